@@ -32,6 +32,7 @@ void func_0bda(gb_context* ctx);
 void func_0be5(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
+void func_13b0(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
@@ -57,7 +58,7 @@ void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 2736 instruction(s) in 85 routine(s):
+// Region home_main_region: bank 0x00, 2866 instruction(s) in 90 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -116,6 +117,11 @@ void rst_00(gb_context* ctx);
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
 //   area_test                    0x2213-0x224B  reconstructed
+//   tile_block_copy              0x3641-0x366E  reconstructed
+//   picture_block_copy           0x3B7D-0x3B99  reconstructed
+//   scene_name_writer            0x2CB6-0x2CDD  reconstructed
+//   raster_stat_handler          0x3775-0x37A1  reconstructed
+//   raster_step                  0x37A2-0x37D1  reconstructed
 //   frame_handler_05f8           0x05F8-0x0641  reconstructed
 //   frame_handler_band           0x065F-0x067C  reconstructed
 //   frame_handler_timer          0x06A6-0x0776  reconstructed
@@ -152,7 +158,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -160,15 +166,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -177,7 +183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -186,7 +192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -195,7 +201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -204,7 +210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -213,13 +219,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -228,7 +234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -237,7 +243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -246,7 +252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -255,7 +261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -264,13 +270,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -279,7 +285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -287,7 +293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -297,7 +303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -305,7 +311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -318,7 +324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,13 +332,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -356,7 +362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -364,39 +370,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -426,7 +432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -435,7 +441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -446,7 +452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -457,13 +463,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -473,7 +479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -482,7 +488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -490,7 +496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -503,7 +509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -519,7 +525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -531,7 +537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -539,7 +545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -884,7 +890,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1138,7 +1144,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1181,7 +1187,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1330,7 +1336,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1480,7 +1486,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[171] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2066,7 +2072,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2140,7 +2146,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2261,7 +2267,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2613,7 +2619,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[171] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -2624,7 +2630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
@@ -2632,7 +2638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -2641,7 +2647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -2650,7 +2656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -2658,7 +2664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -2667,7 +2673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
@@ -2675,7 +2681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2685,7 +2691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -2694,7 +2700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2705,7 +2711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2715,7 +2721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -2724,7 +2730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2735,7 +2741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2745,7 +2751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -2754,7 +2760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2764,7 +2770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -2773,7 +2779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2784,7 +2790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -2794,7 +2800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -2803,7 +2809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2814,7 +2820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2824,7 +2830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -2833,7 +2839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2849,7 +2855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2859,7 +2865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -2868,7 +2874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2884,7 +2890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -2893,7 +2899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2909,7 +2915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -2918,7 +2924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2934,7 +2940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -2943,7 +2949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2959,13 +2965,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2975,7 +2981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -2984,11 +2990,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -2997,7 +3003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3007,7 +3013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3016,11 +3022,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3029,7 +3035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3038,11 +3044,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3051,7 +3057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3061,7 +3067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3070,11 +3076,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3083,7 +3089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3092,11 +3098,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3105,15 +3111,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3129,7 +3135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3145,7 +3151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3154,7 +3160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3170,15 +3176,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3187,7 +3193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3203,7 +3209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3212,23 +3218,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[171] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3238,7 +3244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3247,11 +3253,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -3260,7 +3266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -3269,7 +3275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3285,7 +3291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3295,7 +3301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -3304,7 +3310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3315,7 +3321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3325,7 +3331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -3334,7 +3340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3345,7 +3351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -3354,7 +3360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3364,7 +3370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -3373,7 +3379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -3382,11 +3388,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -3395,7 +3401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3405,15 +3411,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3421,7 +3427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3432,7 +3438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3442,7 +3448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -3451,11 +3457,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -3464,7 +3470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -3473,15 +3479,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[156]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -3490,7 +3496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3506,7 +3512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3516,7 +3522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -3525,11 +3531,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -3538,7 +3544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -3547,7 +3553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3563,7 +3569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3579,7 +3585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -3588,7 +3594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3604,7 +3610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3614,7 +3620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -3623,7 +3629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -3631,7 +3637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -3640,7 +3646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3650,7 +3656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -3659,7 +3665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3667,7 +3673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3677,7 +3683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -3686,7 +3692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3694,7 +3700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3704,7 +3710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -3713,7 +3719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3723,7 +3729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3733,7 +3739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -3742,11 +3748,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -3755,7 +3761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -3764,11 +3770,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -3777,7 +3783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3787,7 +3793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -3796,11 +3802,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -3809,7 +3815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3819,7 +3825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -3828,11 +3834,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -3841,21 +3847,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3865,7 +3871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -3874,7 +3880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3884,7 +3890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -3893,7 +3899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -3902,7 +3908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -3911,11 +3917,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -3924,7 +3930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -3933,7 +3939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3949,7 +3955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3959,7 +3965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3975,7 +3981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3985,7 +3991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4001,7 +4007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4011,7 +4017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4020,11 +4026,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4033,15 +4039,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4050,7 +4056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4066,7 +4072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4076,7 +4082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4085,11 +4091,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4098,7 +4104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -4106,27 +4112,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4136,7 +4142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4145,7 +4151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4156,7 +4162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4166,7 +4172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4175,7 +4181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4185,7 +4191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4194,7 +4200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4210,11 +4216,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4223,13 +4229,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4239,7 +4245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4248,7 +4254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4264,7 +4270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -4273,7 +4279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -4282,7 +4288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -4291,7 +4297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -4300,11 +4306,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -4313,7 +4319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -4322,7 +4328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4330,7 +4336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -4339,11 +4345,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -4352,7 +4358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4368,7 +4374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4378,7 +4384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4394,13 +4400,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -4409,7 +4415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4425,7 +4431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4441,7 +4447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -4450,7 +4456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4466,7 +4472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4677,7 +4683,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5094,7 +5100,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5154,7 +5160,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5283,7 +5289,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5430,7 +5436,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5513,7 +5519,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5581,7 +5587,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -5694,7 +5700,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -6497,7 +6503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6506,7 +6512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6514,7 +6520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +6528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +6536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6540,7 +6546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6549,7 +6555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6558,7 +6564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6574,7 +6580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6585,7 +6591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6594,7 +6600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6605,7 +6611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6614,7 +6620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6626,7 +6632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6636,7 +6642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6647,7 +6653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6657,7 +6663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6666,7 +6672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6675,7 +6681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6684,7 +6690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6693,7 +6699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6702,7 +6708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6710,7 +6716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6720,7 +6726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6729,7 +6735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6739,7 +6745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6748,7 +6754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6757,7 +6763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6773,7 +6779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6785,7 +6791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6793,7 +6799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6806,7 +6812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6822,7 +6828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6834,7 +6840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6842,7 +6848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6852,7 +6858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6861,7 +6867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6870,7 +6876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6886,7 +6892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6897,7 +6903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6905,7 +6911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6913,7 +6919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6926,7 +6932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6942,7 +6948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6953,7 +6959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6962,7 +6968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6974,7 +6980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6984,7 +6990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -6993,11 +6999,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7006,7 +7012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7016,7 +7022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7025,7 +7031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7035,7 +7041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7044,13 +7050,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7060,7 +7066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7069,7 +7075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7079,7 +7085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7088,7 +7094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7097,11 +7103,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7110,7 +7116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7119,7 +7125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,7 +7141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7151,7 +7157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7161,7 +7167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7169,7 +7175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7179,7 +7185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7188,11 +7194,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7201,7 +7207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7210,7 +7216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7226,7 +7232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7235,7 +7241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7244,7 +7250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7253,7 +7259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7263,7 +7269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7271,13 +7277,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7285,13 +7291,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7301,7 +7307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7313,7 +7319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7321,7 +7327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7330,7 +7336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7346,7 +7352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7359,7 +7365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7375,7 +7381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7386,7 +7392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7394,7 +7400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +7408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7410,7 +7416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7423,13 +7429,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7438,7 +7444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7449,7 +7455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7460,13 +7466,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8072,7 +8078,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8119,7 +8125,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8133,7 +8139,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8152,7 +8158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8162,7 +8168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8171,7 +8177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8180,7 +8186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8189,7 +8195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8200,7 +8206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8209,7 +8215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8218,7 +8224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8227,7 +8233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8236,7 +8242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8245,7 +8251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8256,7 +8262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8265,7 +8271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8276,7 +8282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8285,7 +8291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8294,7 +8300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8306,7 +8312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8314,7 +8320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8326,7 +8332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8334,7 +8340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8346,7 +8352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8354,7 +8360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8366,7 +8372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8656,7 +8662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8666,7 +8672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -8675,7 +8681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -8684,7 +8690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8692,7 +8698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8700,7 +8706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -8709,7 +8715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8725,7 +8731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8737,7 +8743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -8745,7 +8751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8753,7 +8759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -8762,7 +8768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -8771,11 +8777,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -8784,7 +8790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8794,7 +8800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -8803,7 +8809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8819,7 +8825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -8828,11 +8834,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -8841,7 +8847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -8851,7 +8857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8867,7 +8873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8879,7 +8885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -8888,7 +8894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8896,15 +8902,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8912,7 +8918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -8921,11 +8927,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -8934,7 +8940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -8944,7 +8950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8960,7 +8966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -8969,7 +8975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -8980,7 +8986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -8990,7 +8996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -8999,11 +9005,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -9012,7 +9018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9022,7 +9028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -9031,7 +9037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9042,7 +9048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9058,7 +9064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -9068,7 +9074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9079,7 +9085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -9088,7 +9094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9104,7 +9110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -9114,7 +9120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9127,7 +9133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9143,7 +9149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9155,13 +9161,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -9171,7 +9177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -9180,7 +9186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -9190,7 +9196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -9199,7 +9205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -10481,7 +10487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10491,7 +10497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -10500,7 +10506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10508,7 +10514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -10516,7 +10522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10524,7 +10530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10532,7 +10538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10542,7 +10548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -10551,7 +10557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10559,7 +10565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10575,7 +10581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -10584,7 +10590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10600,7 +10606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10608,7 +10614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10624,7 +10630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10640,7 +10646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10656,7 +10662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10672,7 +10678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10688,7 +10694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10704,7 +10710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10712,7 +10718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10728,7 +10734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10744,7 +10750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10760,7 +10766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10776,7 +10782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10792,7 +10798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10808,7 +10814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10816,7 +10822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10832,7 +10838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10848,7 +10854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10864,7 +10870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10880,7 +10886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10896,7 +10902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10904,7 +10910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10920,7 +10926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10936,7 +10942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10952,7 +10958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10968,7 +10974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10984,7 +10990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10992,7 +10998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11008,7 +11014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11016,7 +11022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11032,7 +11038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11040,7 +11046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11056,7 +11062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11072,7 +11078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11080,7 +11086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11096,7 +11102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11112,7 +11118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11122,7 +11128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -11131,11 +11137,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -11144,7 +11150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -11153,11 +11159,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -11166,7 +11172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -11175,11 +11181,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -11188,7 +11194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -11197,11 +11203,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -11210,7 +11216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -11219,11 +11225,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -11232,7 +11238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -11241,11 +11247,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -11254,7 +11260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -11263,11 +11269,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -11276,7 +11282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11284,7 +11290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11300,7 +11306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11316,7 +11322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11332,7 +11338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11348,15 +11354,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -11366,7 +11372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11382,7 +11388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,7 +11396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11406,7 +11412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11422,15 +11428,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -11440,7 +11446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11456,7 +11462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11472,7 +11478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -11482,7 +11488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11498,7 +11504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11514,7 +11520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11522,7 +11528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11538,7 +11544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11554,7 +11560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11570,7 +11576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11586,7 +11592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11596,7 +11602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -11605,11 +11611,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -11618,7 +11624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -11627,11 +11633,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -11640,7 +11646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -11649,11 +11655,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -11662,7 +11668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -11671,11 +11677,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -11684,7 +11690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -11693,11 +11699,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -11706,7 +11712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -11715,11 +11721,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -11728,7 +11734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -11737,11 +11743,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -11750,7 +11756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11758,7 +11764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11774,7 +11780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11790,7 +11796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11806,7 +11812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11822,15 +11828,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11838,7 +11844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11854,7 +11860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11870,15 +11876,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11886,7 +11892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11902,7 +11908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11918,7 +11924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11934,7 +11940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11950,7 +11956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11960,7 +11966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -11969,11 +11975,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -11982,7 +11988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -11991,11 +11997,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -12004,7 +12010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -12013,11 +12019,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -12026,7 +12032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -12035,11 +12041,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -12048,7 +12054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -12057,11 +12063,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -12070,7 +12076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -12079,11 +12085,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -12092,7 +12098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -12101,11 +12107,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -12114,7 +12120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12122,7 +12128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12138,15 +12144,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12154,7 +12160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12170,7 +12176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12186,7 +12192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12202,7 +12208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12218,15 +12224,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12234,7 +12240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12250,7 +12256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12260,7 +12266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -12269,11 +12275,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -12282,7 +12288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -12291,11 +12297,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -12304,7 +12310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -12313,11 +12319,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -12326,7 +12332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -12335,11 +12341,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -12348,7 +12354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -12357,11 +12363,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -12370,7 +12376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -12379,11 +12385,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -12392,7 +12398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -12401,11 +12407,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -12414,7 +12420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12422,7 +12428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12438,15 +12444,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12454,7 +12460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12470,7 +12476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12486,7 +12492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12502,7 +12508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12518,15 +12524,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12534,7 +12540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12550,7 +12556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12560,7 +12566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -12569,11 +12575,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -12582,7 +12588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -12591,11 +12597,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -12604,7 +12610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -12613,11 +12619,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -12626,7 +12632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -12635,11 +12641,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -12648,7 +12654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -12657,11 +12663,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -12670,7 +12676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -12679,11 +12685,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -12692,7 +12698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -12701,11 +12707,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -12714,7 +12720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12722,7 +12728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12738,7 +12744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12746,7 +12752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12762,15 +12768,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12778,7 +12784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12786,7 +12792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12802,7 +12808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12818,15 +12824,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12834,7 +12840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12850,7 +12856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12858,7 +12864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12874,7 +12880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12882,7 +12888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12898,7 +12904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12906,7 +12912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12922,7 +12928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12930,7 +12936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12938,7 +12944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12954,7 +12960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12962,7 +12968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12978,7 +12984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12986,7 +12992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13002,7 +13008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13018,7 +13024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13026,7 +13032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13042,7 +13048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13058,7 +13064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -13067,7 +13073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13083,7 +13089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -13092,7 +13098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13108,7 +13114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13116,7 +13122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13132,7 +13138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13140,7 +13146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13156,7 +13162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13164,7 +13170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13180,7 +13186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13188,7 +13194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13204,7 +13210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13212,7 +13218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13228,7 +13234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13236,7 +13242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13252,7 +13258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13260,7 +13266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13276,7 +13282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13284,7 +13290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13300,7 +13306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13308,7 +13314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13324,7 +13330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13332,7 +13338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13348,7 +13354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13356,7 +13362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13372,7 +13378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13380,7 +13386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13396,7 +13402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13404,7 +13410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13420,7 +13426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13428,7 +13434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13444,7 +13450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13452,7 +13458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13468,7 +13474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13476,7 +13482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13492,7 +13498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13500,7 +13506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13516,7 +13522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13524,7 +13530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13540,7 +13546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13548,7 +13554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13564,7 +13570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13572,7 +13578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13588,7 +13594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13596,7 +13602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13612,7 +13618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13620,7 +13626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13636,7 +13642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13644,7 +13650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13660,7 +13666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13668,7 +13674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13684,7 +13690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13692,7 +13698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13708,7 +13714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13716,7 +13722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13732,7 +13738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13740,7 +13746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13756,7 +13762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13764,7 +13770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13780,7 +13786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13788,7 +13794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13804,7 +13810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13812,7 +13818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13828,7 +13834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +13842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13852,7 +13858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13860,7 +13866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13876,7 +13882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13884,7 +13890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -13893,7 +13899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13901,7 +13907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -13910,7 +13916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13918,7 +13924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13926,7 +13932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -13935,7 +13941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13951,7 +13957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13959,7 +13965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -13968,7 +13974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13976,7 +13982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13984,7 +13990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13994,7 +14000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -14003,7 +14009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -14012,7 +14018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -14021,13 +14027,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14035,7 +14041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14043,7 +14049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14051,7 +14057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14059,7 +14065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -14068,7 +14074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14076,7 +14082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -14085,7 +14091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14093,7 +14099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -14102,7 +14108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14110,7 +14116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -14119,7 +14125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -14128,7 +14134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -14137,7 +14143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -14146,13 +14152,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14160,7 +14166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14168,7 +14174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -14177,7 +14183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14187,7 +14193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -14196,7 +14202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14204,7 +14210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14214,7 +14220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -14223,7 +14229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -14232,11 +14238,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -14245,7 +14251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -14254,7 +14260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -14263,7 +14269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -14272,7 +14278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -14281,13 +14287,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14295,7 +14301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -14305,7 +14311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -14314,11 +14320,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -14327,7 +14333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -14336,23 +14342,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -14361,15 +14367,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -14378,7 +14384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14394,7 +14400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -14404,7 +14410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -14413,7 +14419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -14423,7 +14429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14439,7 +14445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14451,7 +14457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -14461,7 +14467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -14470,7 +14476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -14480,7 +14486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -14489,7 +14495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -14498,7 +14504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -14507,7 +14513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14515,7 +14521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -14523,7 +14529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -14533,7 +14539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14549,7 +14555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14561,7 +14567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -14571,7 +14577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -14580,7 +14586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -14590,7 +14596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -14599,7 +14605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -14608,7 +14614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -14617,7 +14623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14625,7 +14631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -14635,7 +14641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -14644,7 +14650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -14653,7 +14659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14669,7 +14675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14680,7 +14686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -14690,7 +14696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14706,7 +14712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14718,7 +14724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -14728,7 +14734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -14737,7 +14743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -14747,7 +14753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -14756,7 +14762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -14765,7 +14771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -14774,7 +14780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14782,7 +14788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14795,7 +14801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14811,7 +14817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14822,7 +14828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -14831,7 +14837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -14842,7 +14848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -14851,7 +14857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -14860,7 +14866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -14869,15 +14875,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[167]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -14887,7 +14893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14903,7 +14909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14915,7 +14921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -14925,7 +14931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -14934,7 +14940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -14943,7 +14949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -14952,7 +14958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -14961,7 +14967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -14970,7 +14976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -14979,7 +14985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -14988,7 +14994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -14997,7 +15003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -15006,7 +15012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -15015,7 +15021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -15025,7 +15031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -15034,7 +15040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -15044,7 +15050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -15053,7 +15059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -15062,7 +15068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15070,7 +15076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15083,7 +15089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15099,7 +15105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15111,7 +15117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15119,7 +15125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -15127,7 +15133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15135,7 +15141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -15144,7 +15150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -15153,7 +15159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -15162,7 +15168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -15171,7 +15177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -15179,7 +15185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -15188,7 +15194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15204,7 +15210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15220,7 +15226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -15229,7 +15235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15245,7 +15251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -15253,7 +15259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15261,7 +15267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15311,7 +15317,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -15327,7 +15333,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -18238,7 +18244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -18248,7 +18254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -18257,7 +18263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18273,7 +18279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -18285,7 +18291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -18295,7 +18301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -18304,7 +18310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -18313,7 +18319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18329,7 +18335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -18338,11 +18344,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -18351,15 +18357,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18369,7 +18375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18385,7 +18391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -18395,7 +18401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -18404,7 +18410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18414,7 +18420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -18423,11 +18429,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -18436,7 +18442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -18445,7 +18451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -18453,7 +18459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -18461,7 +18467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -18470,11 +18476,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -18483,7 +18489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -18492,7 +18498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18500,13 +18506,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18514,7 +18520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -18523,7 +18529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -18532,11 +18538,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -18545,7 +18551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18553,7 +18559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -18562,7 +18568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -18571,15 +18577,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18587,15 +18593,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18603,7 +18609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -18612,7 +18618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18628,7 +18634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -18637,7 +18643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18653,7 +18659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -18662,7 +18668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -18671,15 +18677,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18687,19 +18693,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
@@ -18707,7 +18713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18717,7 +18723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -18726,11 +18732,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -18739,7 +18745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -18748,7 +18754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -18757,23 +18763,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -18782,7 +18788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18798,7 +18804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -18807,7 +18813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18823,7 +18829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -18832,7 +18838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18848,15 +18854,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18866,7 +18872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -18875,11 +18881,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -18888,15 +18894,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -18905,7 +18911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -18914,15 +18920,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -18931,7 +18937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18947,7 +18953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -18956,7 +18962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18972,7 +18978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -18981,7 +18987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18997,15 +19003,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19015,7 +19021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -19024,11 +19030,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -19037,15 +19043,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -19054,7 +19060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -19063,15 +19069,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -19080,7 +19086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19096,7 +19102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -19105,7 +19111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19121,7 +19127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -19130,7 +19136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19146,15 +19152,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19164,7 +19170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -19173,11 +19179,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -19186,7 +19192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[106] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -19194,7 +19200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -19202,7 +19208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[109] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -19210,7 +19216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -19219,7 +19225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19235,7 +19241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -19244,7 +19250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19260,7 +19266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -19269,7 +19275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19285,7 +19291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -19295,7 +19301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19311,7 +19317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19323,7 +19329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -19333,7 +19339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -19342,7 +19348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -19352,7 +19358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -19361,7 +19367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -19369,7 +19375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -19378,7 +19384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19394,7 +19400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19406,7 +19412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -19416,7 +19422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -19425,11 +19431,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -19438,7 +19444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -19448,7 +19454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -19457,11 +19463,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -19470,7 +19476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -19478,13 +19484,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -19493,7 +19499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19509,15 +19515,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -19526,7 +19532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -19535,11 +19541,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -19548,7 +19554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -19557,7 +19563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -19566,7 +19572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19582,7 +19588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -19591,7 +19597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19607,7 +19613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19623,13 +19629,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -19637,15 +19643,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19655,7 +19661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19671,7 +19677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -19680,7 +19686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19690,7 +19696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -19698,7 +19704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -19706,7 +19712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -19715,11 +19721,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -19728,7 +19734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19738,7 +19744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19754,7 +19760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -19763,7 +19769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19779,7 +19785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -19787,15 +19793,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[111] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -19803,7 +19809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -19812,7 +19818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19828,7 +19834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -19838,7 +19844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -19847,11 +19853,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -19860,13 +19866,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -19876,7 +19882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19892,7 +19898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -19902,7 +19908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -19911,11 +19917,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -19924,13 +19930,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -19938,7 +19944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19948,7 +19954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19964,16 +19970,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -20304,7 +20310,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -20346,7 +20352,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -20806,7 +20812,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[191] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -21034,7 +21040,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[191] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -21279,7 +21285,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -21503,7 +21509,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[193] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[198] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -21511,7 +21517,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[199] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -21681,7 +21687,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[167]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -21735,7 +21741,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[167]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -21759,7 +21765,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[170] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -22109,7 +22115,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -22192,7 +22198,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -22214,7 +22220,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -22261,7 +22267,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[155]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -23801,6 +23807,220 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x2CB6: L_2CB6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB8: L_2CB8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(136);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2CB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB9: L_2CB9: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(136);
+        ctx->a = 0x06;
+        ctx->pc = 0x2CBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CBB: L_2CBB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CBD: L_2CBD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CC0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CC0: L_2CC0: {
+        // LD A,(0xFFD5)
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CC3: L_2CC3: {
+        // LD DE,0x471E
+        GBRT_COUNT_NATIVE(136);
+        ctx->de = 0x471E;
+        ctx->pc = 0x2CC6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CC6: L_2CC6: {
+        // CALL 0x1CE5
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        return;
+    }
+    case 0x2CC9: L_2CC9: {
+        // LD DE,0x9E08
+        GBRT_COUNT_NATIVE(136);
+        ctx->de = 0x9E08;
+        ctx->pc = 0x2CCC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CCC: L_2CCC: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(136);
+        ctx->b = 0x04;
+        ctx->pc = 0x2CCE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CCE: L_2CCE: {
+        // LD C,0x9D
+        GBRT_COUNT_NATIVE(136);
+        ctx->c = 0x9D;
+        ctx->pc = 0x2CD0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD0: L_2CD0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(136);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x2CD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD1: L_2CD1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(136);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x2CD2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD2: L_2CD2: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD3: L_2CD3: {
+        // INC DE
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x2CD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD4: L_2CD4: {
+        // DEC B
+        GBRT_COUNT_NATIVE(136);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x2CD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD5: L_2CD5: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(136);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2CD0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2CD7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD7: L_2CD7: {
+        // POP AF
+        GBRT_COUNT_NATIVE(136);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CD8: L_2CD8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CDA: L_2CDA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CDD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CDD: L_2CDD: {
+        // RET
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(95);
@@ -24866,7 +25086,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[156]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -27129,6 +27349,338 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3641: L_3641: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(134);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3642;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3642: L_3642: {
+        // XOR A
+        GBRT_COUNT_NATIVE(134);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3643;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3643: L_3643: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
+            ctx->hram[0x56] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3645;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3645: L_3645: {
+        // POP AF
+        GBRT_COUNT_NATIVE(134);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3646;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3646: L_3646: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3648;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3648: L_3648: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x364A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364A: L_364A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(134);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x364B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364B: L_364B: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x364D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364D: L_364D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x364F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x364F: L_364F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3652;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3652) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3652: L_3652: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x3653;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3653: L_3653: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3655;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3655: L_3655: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x3656;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3656: L_3656: {
+        // INC HL
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3657;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3657: L_3657: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3658;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3658: L_3658: {
+        // INC DE
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3659;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3659: L_3659: {
+        // DEC C
+        GBRT_COUNT_NATIVE(134);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x365A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365A: L_365A: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3653, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x365C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365C: L_365C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(134);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x365D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365D: L_365D: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x20;
+        ctx->pc = 0x365F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x365F: L_365F: {
+        // SUB C
+        GBRT_COUNT_NATIVE(134);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x3660;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3660: L_3660: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(134);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3661;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3661: L_3661: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(134);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3662;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3662: L_3662: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x3665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3664, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3664: L_3664: {
+        // INC D
+        GBRT_COUNT_NATIVE(134);
+        ctx->d = gb_inc8(ctx, ctx->d);
+        ctx->pc = 0x3665;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3665: L_3665: {
+        // DEC B
+        GBRT_COUNT_NATIVE(134);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3666;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3666: L_3666: {
+        // JR NZ,-22
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3652, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3668, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3668: L_3668: {
+        // POP AF
+        GBRT_COUNT_NATIVE(134);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3669;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3669: L_3669: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x366B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x366B: L_366B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x366E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x366E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x366E: L_366E: {
+        // RET
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(105);
@@ -27695,9 +28247,596 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3775: L_3775: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3776: L_3776: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3777;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3777: L_3777: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3778;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3778: L_3778: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x377A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377A: L_377A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x377B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377B: L_377B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x01;
+        ctx->pc = 0x377D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377D: L_377D: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x377F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x377F: L_377F: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3781;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3781: L_3781: {
+        // LDH A,(0xFF45)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3783: L_3783: {
+        // CP 0x7F
+        GBRT_COUNT_NATIVE(137);
+        gb_cp8(ctx, 0x7F);
+        ctx->pc = 0x3785;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3785: L_3785: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(137);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3796, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3787, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3787: L_3787: {
+        // CALL 0x37A2
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_call(ctx, 0x37A2, 0x378A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        return;
+    }
+    case 0x378A: L_378A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(137);
+        ctx->e = ctx->a;
+        ctx->pc = 0x378B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x378B: L_378B: {
+        // LDH A,(0xFF41)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x378D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x378D: L_378D: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(137);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x378F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x378F: L_378F: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(137);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x378B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3791, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3791: L_3791: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3792: L_3792: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3794;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3794: L_3794: {
+        // JR 3
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_jump(ctx, 0x3799, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[137] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        return;
+    }
+    case 0x3796: L_3796: {
+        // CALL 0x13B0
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_call(ctx, 0x13B0, 0x3799);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        return;
+    }
+    case 0x3799: L_3799: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x379A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379A: L_379A: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x379C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379C: L_379C: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x379E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379E: L_379E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x379F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x379F: L_379F: {
+        // POP DE
+        GBRT_COUNT_NATIVE(137);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x37A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A0: L_37A0: {
+        // POP HL
+        GBRT_COUNT_NATIVE(137);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x37A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A1: L_37A1: {
+        // RETI
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_reti(ctx);
+        return;
+    }
+    case 0x37A2: L_37A2: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x37A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A3: L_37A3: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A5: L_37A5: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(138);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A6: L_37A6: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0x01;
+        ctx->pc = 0x37A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37A8: L_37A8: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37AA: L_37AA: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37AC: L_37AC: {
+        // LD A,(0xDCE8)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37AF: L_37AF: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = ctx->a;
+        ctx->pc = 0x37B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B0: L_37B0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(138);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x37B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B1: L_37B1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(138);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x37B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B2: L_37B2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = ctx->a;
+        ctx->pc = 0x37B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B3: L_37B3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(138);
+        ctx->b = 0x00;
+        ctx->pc = 0x37B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B5: L_37B5: {
+        // LD HL,0x3768
+        GBRT_COUNT_NATIVE(138);
+        ctx->hl = 0x3768;
+        ctx->pc = 0x37B8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B8: L_37B8: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(138);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x37B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37B9: L_37B9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x37BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BA: L_37BA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x37BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BB: L_37BB: {
+        // LDH (0xFF45),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF45, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BD: L_37BD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x37BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BE: L_37BE: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->e = ctx->a;
+        ctx->pc = 0x37BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37BF: L_37BF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x37C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C0: L_37C0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->d = ctx->a;
+        ctx->pc = 0x37C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C1: L_37C1: {
+        // LD A,(0xDCE8)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C4: L_37C4: {
+        // INC A
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x37C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C5: L_37C5: {
+        // LD (0xDCE8),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C8: L_37C8: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37C9: L_37C9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = ctx->a;
+        ctx->pc = 0x37CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CA: L_37CA: {
+        // POP AF
+        GBRT_COUNT_NATIVE(138);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x37CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CB: L_37CB: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CD: L_37CD: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37CF: L_37CF: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = ctx->c;
+        ctx->pc = 0x37D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D0: L_37D0: {
+        // POP BC
+        GBRT_COUNT_NATIVE(138);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x37D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D1: L_37D1: {
+        // RET
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -27706,7 +28845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27722,7 +28861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27738,7 +28877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -27746,7 +28885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -27755,7 +28894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27771,7 +28910,184 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3B7D: L_3B7D: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(135);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3B80;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B80: L_3B80: {
+        // LD DE,0x9883
+        GBRT_COUNT_NATIVE(135);
+        ctx->de = 0x9883;
+        ctx->pc = 0x3B83;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B83: L_3B83: {
+        // LD C,0x0E
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = 0x0E;
+        ctx->pc = 0x3B85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B85: L_3B85: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B86: L_3B86: {
+        // LD B,0x0E
+        GBRT_COUNT_NATIVE(135);
+        ctx->b = 0x0E;
+        ctx->pc = 0x3B88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B88: L_3B88: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3B89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B89: L_3B89: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8A: L_3B8A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3B8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8B: L_3B8B: {
+        // DEC B
+        GBRT_COUNT_NATIVE(135);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3B8C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8C: L_3B8C: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B88, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B8E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8E: L_3B8E: {
+        // POP DE
+        GBRT_COUNT_NATIVE(135);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3B8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B8F: L_3B8F: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3B90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B90: L_3B90: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(135);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x3B92;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B92: L_3B92: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(135);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3B93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B93: L_3B93: {
+        // JR NC,1
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x3B96, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B95, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B95: L_3B95: {
+        // INC D
+        GBRT_COUNT_NATIVE(135);
+        ctx->d = gb_inc8(ctx, ctx->d);
+        ctx->pc = 0x3B96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B96: L_3B96: {
+        // DEC C
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x3B97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B97: L_3B97: {
+        // JR NZ,-20
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B85, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B99, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B99: L_3B99: {
+        // RET
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -27886,7 +29202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27894,7 +29210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27902,7 +29218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -27911,7 +29227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -27921,7 +29237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -27930,11 +29246,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[140] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -27943,7 +29259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -27952,7 +29268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -27961,7 +29277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -27970,7 +29286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -27979,7 +29295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -27988,7 +29304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -27998,7 +29314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -28007,7 +29323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -28016,7 +29332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28032,7 +29348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28040,7 +29356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28048,13 +29364,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -28064,7 +29380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -28073,11 +29389,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -28086,7 +29402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -28095,15 +29411,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -28113,7 +29429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -28122,11 +29438,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -28135,7 +29451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -28144,7 +29460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -28154,7 +29470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -28163,11 +29479,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -28176,7 +29492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -28186,7 +29502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -28195,11 +29511,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -28208,7 +29524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -28217,7 +29533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -28226,15 +29542,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -28243,7 +29559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28259,7 +29575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -28268,7 +29584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28284,7 +29600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -28293,7 +29609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28309,7 +29625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -28318,7 +29634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28334,7 +29650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -28343,7 +29659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28359,13 +29675,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -28374,7 +29690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28390,7 +29706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -28399,7 +29715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28415,7 +29731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -28424,7 +29740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -28433,15 +29749,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -28647,6 +29963,8 @@ void func_2c51(gb_context* ctx) { home_main_region(ctx); }
 void func_2c76(gb_context* ctx) { home_main_region(ctx); }
 void func_2c82(gb_context* ctx) { home_main_region(ctx); }
 void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
+void func_2cb6(gb_context* ctx) { home_main_region(ctx); }
+void func_2cd0(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
@@ -28672,10 +29990,24 @@ void func_34c9(gb_context* ctx) { home_main_region(ctx); }
 void func_34cb(gb_context* ctx) { home_main_region(ctx); }
 void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
+void func_3641(gb_context* ctx) { home_main_region(ctx); }
+void func_3646(gb_context* ctx) { home_main_region(ctx); }
+void func_3652(gb_context* ctx) { home_main_region(ctx); }
+void func_3653(gb_context* ctx) { home_main_region(ctx); }
+void func_3665(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
+void func_3775(gb_context* ctx) { home_main_region(ctx); }
+void func_378b(gb_context* ctx) { home_main_region(ctx); }
+void func_3796(gb_context* ctx) { home_main_region(ctx); }
+void func_3799(gb_context* ctx) { home_main_region(ctx); }
+void func_37a2(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
+void func_3b85(gb_context* ctx) { home_main_region(ctx); }
+void func_3b88(gb_context* ctx) { home_main_region(ctx); }
+void func_3b96(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
 void func_3faa(gb_context* ctx) { home_main_region(ctx); }
@@ -28704,15 +30036,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28720,7 +30052,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28730,7 +30062,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28738,7 +30070,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28746,7 +30078,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -28755,7 +30087,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -28764,11 +30096,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -28777,7 +30109,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
