@@ -588,6 +588,10 @@ TEST_F(HomeBankPalettesText, FadeInStepsThirtyTwoTimesFromWhiteToTheTargets) {
     EXPECT_EQ(hram(t, kWramShadow), 3);
     // 3 to start, 15 a step, 2 between steps, 4 to end.
     EXPECT_EQ(r.counted.native_in("fade_in_steps"), 3u + 32u * 15u + 31u * 2u + 4u);
+    std::printf("[ share    ] fade-in from the driver: %llu native, %llu interpreted (the bank-6 step and the other "
+                "banks' stand-ins; %.1f %% native)\n",
+                static_cast<unsigned long long>(r.counted.native_total),
+                static_cast<unsigned long long>(r.counted.interpreted), 100.0 * (1.0 - r.counted.interpreted_share()));
 }
 
 // The fade-in through 0x1481: after each step exactly one level frame, run
