@@ -18,6 +18,7 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_026c(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
@@ -60,7 +61,7 @@ void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 3183 instruction(s) in 97 routine(s):
+// Region home_main_region: bank 0x00, 3514 instruction(s) in 107 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -119,6 +120,11 @@ void rst_00(gb_context* ctx);
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
 //   area_test                    0x2213-0x224B  reconstructed
+//   fade_in_steps                0x18A0-0x18DF  reconstructed
+//   background_palette_load      0x196B-0x1996  reconstructed
+//   object_palette_load          0x1997-0x19B0  reconstructed
+//   palette_far_copy             0x19B1-0x19D4  reconstructed
+//   white_fill                   0x19D5-0x19DF  reconstructed
 //   tile_block_copy              0x3641-0x366E  reconstructed
 //   picture_block_copy           0x3B7D-0x3B99  reconstructed
 //   scene_name_writer            0x2CB6-0x2CDD  reconstructed
@@ -143,6 +149,11 @@ void rst_00(gb_context* ctx);
 //   player_sprite                0x39CD-0x3A05  reconstructed
 //   level_start_up_frames        0x18F2-0x194E  reconstructed
 //   start_up_routine_call        0x194F-0x1957  reconstructed
+//   character_tile               0x0272-0x0288  reconstructed
+//   text_expander                0x0289-0x0309  reconstructed
+//   text_row_writer              0x030A-0x03B0  reconstructed
+//   expand_text_at_pointer       0x3910-0x392F  reconstructed
+//   expand_variant_text          0x3930-0x3959  reconstructed
 //   vblank_handler               0x0DBA-0x0E67  reconstructed
 //   vblank_mode0                 0x0E7E-0x0E86  reconstructed
 //   vblank_mode_hud              0x0154-0x016B  reconstructed
@@ -167,7 +178,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -175,15 +186,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -192,7 +203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -201,7 +212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -210,7 +221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -219,7 +230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -228,13 +239,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -243,7 +254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -252,7 +263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -261,7 +272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -270,7 +281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -279,13 +290,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -294,7 +305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -302,7 +313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -312,7 +323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -320,7 +331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -333,7 +344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -341,13 +352,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -355,7 +366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -363,7 +374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -371,7 +382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -379,39 +390,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -441,7 +452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -450,7 +461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -461,7 +472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -472,13 +483,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -488,7 +499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -497,7 +508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -505,7 +516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -518,7 +529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -534,7 +545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -546,7 +557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -554,7 +565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -844,6 +855,1790 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x0272: L_0272: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0273;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0273: L_0273: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(163);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x0275;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0275: L_0275: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(163);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0276: L_0276: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0278: L_0278: {
+        // AND A
+        GBRT_COUNT_NATIVE(163);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0279: L_0279: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(163);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0284, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[163] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x027B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027B: L_027B: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x027C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027C: L_027C: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(163);
+        ctx->h = 0x00;
+        ctx->pc = 0x027E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027E: L_027E: {
+        // LD DE,0x616A
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0x616A;
+        ctx->pc = 0x0281;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0281: L_0281: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(163);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0282;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0282: L_0282: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0283: L_0283: {
+        // POP DE
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0284: L_0284: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0286: L_0286: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(163);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x0287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0287: L_0287: {
+        // POP HL
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0288;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0288: L_0288: {
+        // RET
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0289: L_0289: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028B: L_028B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = ctx->c;
+        ctx->pc = 0x028C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028C: L_028C: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028E: L_028E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = ctx->b;
+        ctx->pc = 0x028F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028F: L_028F: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0291;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0291: L_0291: {
+        // XOR A
+        GBRT_COUNT_NATIVE(164);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0292;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0292: L_0292: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0294: L_0294: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0296;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0296: L_0296: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(164);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0298;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0298: L_0298: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(164);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[164] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x029A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029A: L_029A: {
+        // LD A,0x5B
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x5B;
+        ctx->pc = 0x029C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029C: L_029C: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0272, 0x029F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x029F: L_029F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A0: L_02A0: {
+        // LD A,0x5C
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x5C;
+        ctx->pc = 0x02A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A2: L_02A2: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0272, 0x02A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02A5: L_02A5: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(164);
+        ctx->b = 0x12;
+        ctx->pc = 0x02A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A7: L_02A7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A8: L_02A8: {
+        // DEC B
+        GBRT_COUNT_NATIVE(164);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A9: L_02A9: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(164);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[164] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02AB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AB: L_02AB: {
+        // LD A,0x5D
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x5D;
+        ctx->pc = 0x02AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AD: L_02AD: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0272, 0x02B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02B0: L_02B0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B1: L_02B1: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B3: L_02B3: {
+        // INC A
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x02B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B4: L_02B4: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B6: L_02B6: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B7: L_02B7: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(164);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B8: L_02B8: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(164);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B9: L_02B9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BA: L_02BA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BB: L_02BB: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(164);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x02BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BD: L_02BD: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(164);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[164] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02BF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BF: L_02BF: {
+        // CP 0xFE
+        GBRT_COUNT_NATIVE(164);
+        gb_cp8(ctx, 0xFE);
+        ctx->pc = 0x02C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C1: L_02C1: {
+        // JR NZ,29
+        GBRT_COUNT_NATIVE(164);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[164] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C3: L_02C3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x02C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C4: L_02C4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C5: L_02C5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C6: L_02C6: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(164);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C7: L_02C7: {
+        // SLA A
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C9: L_02C9: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(164);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CA: L_02CA: {
+        // SLA A
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CC: L_02CC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(164);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CD: L_02CD: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D0: L_02D0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(164);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x02D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D1: L_02D1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(164);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D2: L_02D2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(164);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D3: L_02D3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(164);
+        ctx->b = 0x00;
+        ctx->pc = 0x02D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D5: L_02D5: {
+        // LD HL,0x6038
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = 0x6038;
+        ctx->pc = 0x02D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D8: L_02D8: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(164);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x02D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D9: L_02D9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DA: L_02DA: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DB: L_02DB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(164);
+        ctx->l = ctx->a;
+        ctx->pc = 0x02DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DC: L_02DC: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x030A, 0x02DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02DF: L_02DF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E0: L_02E0: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x030A, 0x02E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02E3: L_02E3: {
+        // JR -43
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_jump(ctx, 0x02BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
+        return;
+    }
+    case 0x02E5: L_02E5: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(164);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E6: L_02E6: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(164);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E7: L_02E7: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E9: L_02E9: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(164);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x02EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EB: L_02EB: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(164);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0309, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[164] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02ED: L_02ED: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x61;
+        ctx->pc = 0x02EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EF: L_02EF: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0272, 0x02F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F2: L_02F2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F3: L_02F3: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x60;
+        ctx->pc = 0x02F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F5: L_02F5: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0272, 0x02F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F8: L_02F8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(164);
+        ctx->b = 0x12;
+        ctx->pc = 0x02FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FA: L_02FA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FB: L_02FB: {
+        // DEC B
+        GBRT_COUNT_NATIVE(164);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FC: L_02FC: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(164);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[164] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FE: L_02FE: {
+        // LD A,0x5F
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x5F;
+        ctx->pc = 0x0300;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0300: L_0300: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0272, 0x0303);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x0303: L_0303: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0304: L_0304: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0306;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0306: L_0306: {
+        // INC A
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0307;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0307: L_0307: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0309: L_0309: {
+        // RET
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x030A: L_030A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x030B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030B: L_030B: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = 0x00;
+        ctx->pc = 0x030D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030D: L_030D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x030E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030E: L_030E: {
+        // AND A
+        GBRT_COUNT_NATIVE(165);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x030F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030F: L_030F: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0311, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0311: L_0311: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0313;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0313: L_0313: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0315, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0315: L_0315: {
+        // INC B
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0316;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0316: L_0316: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x0318;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0318: L_0318: {
+        // JR C,-13
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x030D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x031A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031A: L_031A: {
+        // INC B
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x031B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031B: L_031B: {
+        // JR -16
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_jump(ctx, 0x030D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+        return;
+    }
+    case 0x031D: L_031D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(165);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x031E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031E: L_031E: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(165);
+        ctx->c = 0x14;
+        ctx->pc = 0x0320;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0320: L_0320: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0322;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0322: L_0322: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(165);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0324;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0324: L_0324: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x032D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0326, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0326: L_0326: {
+        // LD A,0x62
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x62;
+        ctx->pc = 0x0328;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0328: L_0328: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x026C, 0x032B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x032B: L_032B: {
+        // LD C,0x12
+        GBRT_COUNT_NATIVE(165);
+        ctx->c = 0x12;
+        ctx->pc = 0x032D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032D: L_032D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = ctx->c;
+        ctx->pc = 0x032E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032E: L_032E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(165);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x032F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032F: L_032F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0330;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0330: L_0330: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = 0x00;
+        ctx->pc = 0x0332;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0332: L_0332: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0334: L_0334: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(165);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x0336;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0336: L_0336: {
+        // JP Z,0x0340
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0340, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0339, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0339: L_0339: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033A: L_033A: {
+        // SRL A
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x033C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033C: L_033C: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = ctx->a;
+        ctx->pc = 0x033D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033D: L_033D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033E: L_033E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(165);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x033F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033F: L_033F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0340;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0340: L_0340: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0341;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0341: L_0341: {
+        // AND A
+        GBRT_COUNT_NATIVE(165);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0342: L_0342: {
+        // JP Z,0x0350
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0350, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0345, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0345: L_0345: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x20;
+        ctx->pc = 0x0347;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0347: L_0347: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0272, 0x034A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x034A: L_034A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x034B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034B: L_034B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x034C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034C: L_034C: {
+        // DEC B
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x034D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034D: L_034D: {
+        // JP NZ,0x034A
+        GBRT_COUNT_NATIVE(165);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x034A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0350: L_0350: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0351: L_0351: {
+        // AND A
+        GBRT_COUNT_NATIVE(165);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0352;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0352: L_0352: {
+        // JP Z,0x0392
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0392, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0355, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0355: L_0355: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0357;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0357: L_0357: {
+        // JP Z,0x0391
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0391, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035A: L_035A: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x035C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035C: L_035C: {
+        // JP C,0x038A
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x038A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035F: L_035F: {
+        // CP 0x81
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0x81);
+        ctx->pc = 0x0361;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0361: L_0361: {
+        // JP C,0x037F
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x037F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0364, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0364: L_0364: {
+        // CP 0xC1
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0xC1);
+        ctx->pc = 0x0366;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0366: L_0366: {
+        // JP C,0x0374
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0374, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0369, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0369: L_0369: {
+        // SUB 0xA1
+        GBRT_COUNT_NATIVE(165);
+        gb_sub8(ctx, 0xA1);
+        ctx->pc = 0x036B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036B: L_036B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(165);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x036C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036C: L_036C: {
+        // LD A,0x45
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x45;
+        ctx->pc = 0x036E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036E: L_036E: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x026C, 0x0371);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0371: L_0371: {
+        // POP AF
+        GBRT_COUNT_NATIVE(165);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0372: L_0372: {
+        // JR 24
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x0374: L_0374: {
+        // SUB 0x61
+        GBRT_COUNT_NATIVE(165);
+        gb_sub8(ctx, 0x61);
+        ctx->pc = 0x0376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0376: L_0376: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(165);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0377: L_0377: {
+        // LD A,0x41
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x41;
+        ctx->pc = 0x0379;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0379: L_0379: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x026C, 0x037C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x037C: L_037C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(165);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x037D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x037D: L_037D: {
+        // JR 13
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x037F: L_037F: {
+        // SUB 0x21
+        GBRT_COUNT_NATIVE(165);
+        gb_sub8(ctx, 0x21);
+        ctx->pc = 0x0381;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0381: L_0381: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(165);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0382: L_0382: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x20;
+        ctx->pc = 0x0384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0384: L_0384: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x026C, 0x0387);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0387: L_0387: {
+        // POP AF
+        GBRT_COUNT_NATIVE(165);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0388: L_0388: {
+        // JR 2
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x038A: L_038A: {
+        // ADD A,0x1F
+        GBRT_COUNT_NATIVE(165);
+        gb_add8(ctx, 0x1F);
+        ctx->pc = 0x038C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x038C: L_038C: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x026C, 0x038F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x038F: L_038F: {
+        // JR -65
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+        return;
+    }
+    case 0x0391: L_0391: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x0392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0392: L_0392: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0393;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0393: L_0393: {
+        // AND A
+        GBRT_COUNT_NATIVE(165);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0394;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0394: L_0394: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03A0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0396, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0396: L_0396: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x20;
+        ctx->pc = 0x0398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0398: L_0398: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0272, 0x039B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x039B: L_039B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x039C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039C: L_039C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x039D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039D: L_039D: {
+        // DEC C
+        GBRT_COUNT_NATIVE(165);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x039E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039E: L_039E: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(165);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x039B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A0: L_03A0: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A2: L_03A2: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(165);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x03A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A4: L_03A4: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03AB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A6: L_03A6: {
+        // LD A,0x5E
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x5E;
+        ctx->pc = 0x03A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A8: L_03A8: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x026C, 0x03AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x03AB: L_03AB: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AD: L_03AD: {
+        // INC A
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x03AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AE: L_03AE: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03B0: L_03B0: {
+        // RET
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x03B6: L_03B6: {
         // LD A,0x09
         GBRT_COUNT_NATIVE(122);
@@ -899,7 +2694,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1153,7 +2948,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1196,7 +2991,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1345,7 +3140,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1495,7 +3290,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2081,7 +3876,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2155,7 +3950,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2276,7 +4071,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2628,7 +4423,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -2639,7 +4434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
@@ -2647,7 +4442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -2656,7 +4451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -2665,7 +4460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -2673,7 +4468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -2682,7 +4477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
@@ -2690,7 +4485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2700,7 +4495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -2709,7 +4504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2720,7 +4515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2730,7 +4525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -2739,7 +4534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2750,7 +4545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2760,7 +4555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -2769,7 +4564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2779,7 +4574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -2788,7 +4583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2799,7 +4594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -2809,7 +4604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -2818,7 +4613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2829,7 +4624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2839,7 +4634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -2848,7 +4643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2864,7 +4659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2874,7 +4669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -2883,7 +4678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2899,7 +4694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -2908,7 +4703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2924,7 +4719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -2933,7 +4728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2949,7 +4744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -2958,7 +4753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2974,13 +4769,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2990,7 +4785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -2999,11 +4794,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -3012,7 +4807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3022,7 +4817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3031,11 +4826,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3044,7 +4839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3053,11 +4848,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3066,7 +4861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3076,7 +4871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3085,11 +4880,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3098,7 +4893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3107,11 +4902,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3120,15 +4915,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3144,7 +4939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3160,7 +4955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3169,7 +4964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3185,15 +4980,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3202,7 +4997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3218,7 +5013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3227,23 +5022,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3253,7 +5048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3262,11 +5057,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -3275,7 +5070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -3284,7 +5079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3300,7 +5095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3310,7 +5105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -3319,7 +5114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3330,7 +5125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3340,7 +5135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -3349,7 +5144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3360,7 +5155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -3369,7 +5164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3379,7 +5174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -3388,7 +5183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -3397,11 +5192,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -3410,7 +5205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3420,15 +5215,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3436,7 +5231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3447,7 +5242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3457,7 +5252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -3466,11 +5261,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -3479,7 +5274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -3488,15 +5283,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163]) goto L_0010;
+        if (!off[173]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -3505,7 +5300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3521,7 +5316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3531,7 +5326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -3540,11 +5335,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -3553,7 +5348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -3562,7 +5357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3578,7 +5373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3594,7 +5389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -3603,7 +5398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3619,7 +5414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3629,7 +5424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -3638,7 +5433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -3646,7 +5441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -3655,7 +5450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3665,7 +5460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -3674,7 +5469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3682,7 +5477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3692,7 +5487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -3701,7 +5496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3709,7 +5504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3719,7 +5514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -3728,7 +5523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3738,7 +5533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3748,7 +5543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -3757,11 +5552,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -3770,7 +5565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -3779,11 +5574,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -3792,7 +5587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3802,7 +5597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -3811,11 +5606,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -3824,7 +5619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3834,7 +5629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -3843,11 +5638,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -3856,21 +5651,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3880,7 +5675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -3889,7 +5684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3899,7 +5694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -3908,7 +5703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -3917,7 +5712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -3926,11 +5721,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -3939,7 +5734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -3948,7 +5743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3964,7 +5759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3974,7 +5769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3990,7 +5785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -4000,7 +5795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4016,7 +5811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4026,7 +5821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4035,11 +5830,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4048,15 +5843,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4065,7 +5860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4081,7 +5876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4091,7 +5886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4100,11 +5895,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4113,7 +5908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -4121,27 +5916,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4151,7 +5946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4160,7 +5955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4171,7 +5966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4181,7 +5976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4190,7 +5985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4200,7 +5995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4209,7 +6004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4225,11 +6020,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4238,13 +6033,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4254,7 +6049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4263,7 +6058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4279,7 +6074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -4288,7 +6083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -4297,7 +6092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -4306,7 +6101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -4315,11 +6110,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -4328,7 +6123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -4337,7 +6132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4345,7 +6140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -4354,11 +6149,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -4367,7 +6162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4383,7 +6178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4393,7 +6188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4409,13 +6204,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -4424,7 +6219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4440,7 +6235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4456,7 +6251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -4465,7 +6260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4481,7 +6276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4692,7 +6487,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5109,7 +6904,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5169,7 +6964,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5298,7 +7093,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5445,7 +7240,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5528,7 +7323,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5596,7 +7391,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -5709,7 +7504,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -6512,7 +8307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6521,7 +8316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6529,7 +8324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6537,7 +8332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6545,7 +8340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6555,7 +8350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6564,7 +8359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6573,7 +8368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6589,7 +8384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6600,7 +8395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6609,7 +8404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6620,7 +8415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6629,7 +8424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6641,7 +8436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6651,7 +8446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6662,7 +8457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6672,7 +8467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6681,7 +8476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6690,7 +8485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6699,7 +8494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6708,7 +8503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6717,7 +8512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6725,7 +8520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6735,7 +8530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6744,7 +8539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6754,7 +8549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6763,7 +8558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6772,7 +8567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6788,7 +8583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6800,7 +8595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6808,7 +8603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6821,7 +8616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6837,7 +8632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6849,7 +8644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6857,7 +8652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6867,7 +8662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6876,7 +8671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6885,7 +8680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6901,7 +8696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6912,7 +8707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6920,7 +8715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6928,7 +8723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6941,7 +8736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6957,7 +8752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6968,7 +8763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6977,7 +8772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6989,7 +8784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6999,7 +8794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -7008,11 +8803,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[158] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7021,7 +8816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7031,7 +8826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7040,7 +8835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7050,7 +8845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7059,13 +8854,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7075,7 +8870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7084,7 +8879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7094,7 +8889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7103,7 +8898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7112,11 +8907,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[158] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7125,7 +8920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7134,7 +8929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7150,7 +8945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7166,7 +8961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7176,7 +8971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7184,7 +8979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7194,7 +8989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7203,11 +8998,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[158] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[168] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7216,7 +9011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7225,7 +9020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7241,7 +9036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7250,7 +9045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7259,7 +9054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7268,7 +9063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7278,7 +9073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7286,13 +9081,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7300,13 +9095,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7316,7 +9111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7328,7 +9123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7336,7 +9131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7345,7 +9140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7361,7 +9156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7374,7 +9169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7390,7 +9185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7401,7 +9196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7409,7 +9204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7417,7 +9212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7425,7 +9220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7438,13 +9233,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7453,7 +9248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7464,7 +9259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7475,13 +9270,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8087,7 +9882,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8134,7 +9929,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8148,7 +9943,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8167,7 +9962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8177,7 +9972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8186,7 +9981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8195,7 +9990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8204,7 +9999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8215,7 +10010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8224,7 +10019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8233,7 +10028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8242,7 +10037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8251,7 +10046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8260,7 +10055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8271,7 +10066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8280,7 +10075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8291,7 +10086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8300,7 +10095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8309,7 +10104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8321,7 +10116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8329,7 +10124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8341,7 +10136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8349,7 +10144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8361,7 +10156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8369,7 +10164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8381,7 +10176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8605,7 +10400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F2: L_17F2: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -8615,7 +10410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F4: L_17F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17F5;
@@ -8624,7 +10419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F5: L_17F5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x02;
         ctx->pc = 0x17F7;
         gb_tick(ctx, 8);
@@ -8633,7 +10428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F7: L_17F7: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8649,7 +10444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F9: L_17F9: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8660,7 +10455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FB: L_17FB: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8670,7 +10465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FE: L_17FE: {
         // AND A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x17FF;
         gb_tick(ctx, 4);
@@ -8679,7 +10474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FF: L_17FF: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0x10;
         ctx->pc = 0x1801;
         gb_tick(ctx, 8);
@@ -8688,11 +10483,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1801: L_1801: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
             return;
         }
         gbrt_timed_jump(ctx, 0x1803, 8);
@@ -8701,7 +10496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1803: L_1803: {
         // XOR A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1804;
         gb_tick(ctx, 4);
@@ -8710,7 +10505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1804: L_1804: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8726,7 +10521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1806: L_1806: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = 0xD0;
         ctx->pc = 0x1808;
         gb_tick(ctx, 8);
@@ -8735,7 +10530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1808: L_1808: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8751,7 +10546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180A: L_180A: {
         // LD A,(0xC48A)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
         gb_tick(ctx, 1);
@@ -8761,7 +10556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180D: L_180D: {
         // LDH (0xFFC2),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8777,7 +10572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180F: L_180F: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -8787,7 +10582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1811: L_1811: {
         // LDH (0xFFC3),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8803,7 +10598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1813: L_1813: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->c = 0x08;
         ctx->pc = 0x1815;
         gb_tick(ctx, 8);
@@ -8812,15 +10607,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1815: L_1815: {
         // JR 19
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_jump(ctx, 0x182A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
         return;
     }
     case 0x1817: L_1817: {
         // LD A,L
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->l;
         ctx->pc = 0x1818;
         gb_tick(ctx, 4);
@@ -8829,7 +10624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1818: L_1818: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8845,7 +10640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181A: L_181A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->h;
         ctx->pc = 0x181B;
         gb_tick(ctx, 4);
@@ -8854,7 +10649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181B: L_181B: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8870,7 +10665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181D: L_181D: {
         // POP AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8883,7 +10678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181E: L_181E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8899,7 +10694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1820: L_1820: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8910,13 +10705,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1822: L_1822: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1823: L_1823: {
         // POP AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8929,7 +10724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1824: L_1824: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8945,7 +10740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1826: L_1826: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8956,7 +10751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1828: L_1828: {
         // SCF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -8967,13 +10762,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1829: L_1829: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x182A: L_182A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->l;
         ctx->pc = 0x182B;
         gb_tick(ctx, 4);
@@ -8982,7 +10777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182B: L_182B: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x182D;
         gb_tick(ctx, 8);
@@ -8991,11 +10786,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182D: L_182D: {
         // JR NC,-12
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1823, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
             return;
         }
         gbrt_timed_jump(ctx, 0x182F, 8);
@@ -9004,7 +10799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182F: L_182F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9014,7 +10809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1830: L_1830: {
         // INC DE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1831;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9022,7 +10817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1831: L_1831: {
         // AND A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1832;
         gb_tick(ctx, 4);
@@ -9031,11 +10826,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1832: L_1832: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1859, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
             return;
         }
         gbrt_timed_jump(ctx, 0x1834, 8);
@@ -9044,7 +10839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1834: L_1834: {
         // LD B,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->b = ctx->a;
         ctx->pc = 0x1835;
         gb_tick(ctx, 4);
@@ -9053,7 +10848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1835: L_1835: {
         // LDH A,(0xFFC0)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
         gb_tick(ctx, 1);
@@ -9063,7 +10858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1837: L_1837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9071,7 +10866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1838: L_1838: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -9081,7 +10876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183A: L_183A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x183B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9089,7 +10884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183B: L_183B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->b;
         ctx->pc = 0x183C;
         gb_tick(ctx, 4);
@@ -9098,7 +10893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183C: L_183C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x183D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9106,7 +10901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183D: L_183D: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x183E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9114,7 +10909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183E: L_183E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -9124,7 +10919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1840: L_1840: {
         // LD L,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->l = ctx->a;
         ctx->pc = 0x1841;
         gb_tick(ctx, 4);
@@ -9133,7 +10928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1841: L_1841: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -9143,7 +10938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1843: L_1843: {
         // LD H,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->h = ctx->a;
         ctx->pc = 0x1844;
         gb_tick(ctx, 4);
@@ -9152,7 +10947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1844: L_1844: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9162,7 +10957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1845: L_1845: {
         // POP HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1846;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9170,7 +10965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1846: L_1846: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x1848;
         gb_tick(ctx, 8);
@@ -9179,7 +10974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1848: L_1848: {
         // LD B,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->b = ctx->a;
         ctx->pc = 0x1849;
         gb_tick(ctx, 4);
@@ -9188,7 +10983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1849: L_1849: {
         // LDH A,(0xFFC4)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC4) : ctx->hram[0x44]);
         gb_tick(ctx, 1);
@@ -9198,7 +10993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184B: L_184B: {
         // OR B
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x184C;
         gb_tick(ctx, 4);
@@ -9207,7 +11002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184C: L_184C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x184D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9215,7 +11010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184D: L_184D: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -9225,7 +11020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184F: L_184F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1850;
         gb_tick(ctx, 4);
@@ -9234,7 +11029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1850: L_1850: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9250,7 +11045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1852: L_1852: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -9260,7 +11055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1854: L_1854: {
         // INC A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1855;
         gb_tick(ctx, 4);
@@ -9269,7 +11064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1855: L_1855: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9285,15 +11080,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1857: L_1857: {
         // JR 5
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_jump(ctx, 0x185E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
         return;
     }
     case 0x1859: L_1859: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -9303,7 +11098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185B: L_185B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x185C;
         gb_tick(ctx, 4);
@@ -9312,7 +11107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185C: L_185C: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9328,7 +11123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185E: L_185E: {
         // LD A,(0xC48A)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
         gb_tick(ctx, 1);
@@ -9338,7 +11133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1861: L_1861: {
         // DEC A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1862;
         gb_tick(ctx, 4);
@@ -9347,7 +11142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1862: L_1862: {
         // LD (0xC48A),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9363,11 +11158,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1865: L_1865: {
         // JR NZ,-61
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x182A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1867, 8);
@@ -9376,7 +11171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1867: L_1867: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1868;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9384,7 +11179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1868: L_1868: {
         // LDH A,(0xFFC5)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC5) : ctx->hram[0x45]);
         gb_tick(ctx, 1);
@@ -9394,7 +11189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186A: L_186A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->l = ctx->a;
         ctx->pc = 0x186B;
         gb_tick(ctx, 4);
@@ -9403,7 +11198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186B: L_186B: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->h = 0x00;
         ctx->pc = 0x186D;
         gb_tick(ctx, 8);
@@ -9412,7 +11207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186D: L_186D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x186E;
         gb_tick(ctx, 8);
@@ -9421,7 +11216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186E: L_186E: {
         // LD D,H
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->d = ctx->h;
         ctx->pc = 0x186F;
         gb_tick(ctx, 4);
@@ -9430,7 +11225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186F: L_186F: {
         // LD E,L
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->e = ctx->l;
         ctx->pc = 0x1870;
         gb_tick(ctx, 4);
@@ -9439,7 +11234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1870: L_1870: {
         // POP HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1871;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9447,7 +11242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1871: L_1871: {
         // LDH A,(0xFFC2)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC2) : ctx->hram[0x42]);
         gb_tick(ctx, 1);
@@ -9457,7 +11252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1873: L_1873: {
         // LD (0xC48A),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9473,7 +11268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1876: L_1876: {
         // LDH A,(0xFFC3)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC3) : ctx->hram[0x43]);
         gb_tick(ctx, 1);
@@ -9483,7 +11278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1878: L_1878: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9499,7 +11294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187A: L_187A: {
         // LDH A,(0xFFC0)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
         gb_tick(ctx, 1);
@@ -9509,7 +11304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187C: L_187C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x187D;
         gb_tick(ctx, 4);
@@ -9518,7 +11313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187D: L_187D: {
         // LDH (0xFFC0),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9534,7 +11329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187F: L_187F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9542,7 +11337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1880: L_1880: {
         // LD HL,0xC48B
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = 0xC48B;
         ctx->pc = 0x1883;
         gb_tick(ctx, 12);
@@ -9551,7 +11346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1883: L_1883: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -9562,7 +11357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1884: L_1884: {
         // POP HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9570,11 +11365,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1885: L_1885: {
         // JR NZ,-93
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x182A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1887, 8);
@@ -9583,15 +11378,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1887: L_1887: {
         // JR -114
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_jump(ctx, 0x1817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
         return;
     }
     case 0x1889: L_1889: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->b = 0x00;
         ctx->pc = 0x188B;
         gb_tick(ctx, 8);
@@ -9600,7 +11395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188B: L_188B: {
         // LD HL,0xC48F
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->hl = 0xC48F;
         ctx->pc = 0x188E;
         gb_tick(ctx, 12);
@@ -9609,7 +11404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188E: L_188E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9619,7 +11414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188F: L_188F: {
         // AND A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1890;
         gb_tick(ctx, 4);
@@ -9628,11 +11423,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1890: L_1890: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1894, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[150] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
             return;
         }
         gbrt_timed_jump(ctx, 0x1892, 8);
@@ -9641,7 +11436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1892: L_1892: {
         // SET 5,B
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->b |= 0x20;
         ctx->pc = 0x1894;
         gb_tick(ctx, 8);
@@ -9650,7 +11445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1894: L_1894: {
         // LD A,(0xDFAB)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAB]);
         gb_tick(ctx, 1);
@@ -9660,7 +11455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1897: L_1897: {
         // AND A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1898;
         gb_tick(ctx, 4);
@@ -9669,11 +11464,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1898: L_1898: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x189C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[150] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
             return;
         }
         gbrt_timed_jump(ctx, 0x189A, 8);
@@ -9682,7 +11477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189A: L_189A: {
         // SET 7,B
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->b |= 0x80;
         ctx->pc = 0x189C;
         gb_tick(ctx, 8);
@@ -9691,7 +11486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189C: L_189C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = ctx->b;
         ctx->pc = 0x189D;
         gb_tick(ctx, 4);
@@ -9700,7 +11495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189D: L_189D: {
         // LDH (0xFFC4),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9716,7 +11511,337 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189F: L_189F: {
         // RET
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x18A0: L_18A0: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A2: L_18A2: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(134);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x18A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A3: L_18A3: {
+        // LD D,0x1F
+        GBRT_COUNT_NATIVE(134);
+        ctx->d = 0x1F;
+        ctx->pc = 0x18A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A5: L_18A5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x18A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A6: L_18A6: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x02;
+        ctx->pc = 0x18A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A8: L_18A8: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AA: L_18AA: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AC: L_18AC: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x06;
+        ctx->pc = 0x18AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AE: L_18AE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B0: L_18B0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18B3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18B3: L_18B3: {
+        // CALL 0x4C8A
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_call(ctx, 0x4C8A, 0x18B6);
+        return;
+    }
+    case 0x18B6: L_18B6: {
+        // LD A,(0xC3EB)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B9: L_18B9: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(134);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x18BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BB: L_18BB: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x18CE) == 0x00) goto L_18CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BD: L_18BD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x01;
+        ctx->pc = 0x18BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BF: L_18BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C1: L_18C1: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C4: L_18C4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x01;
+        ctx->pc = 0x18C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C6: L_18C6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C8: L_18C8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18CB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18CB: L_18CB: {
+        // CALL 0x2661
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_call(ctx, 0x2661, 0x18CE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x2661) == 0x00) goto L_2661;
+        return;
+    }
+    case 0x18CE: L_18CE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(134);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x18CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18CF: L_18CF: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = ctx->d;
+        ctx->pc = 0x18D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D0: L_18D0: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(134);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x18D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D2: L_18D2: {
+        // JP Z,0x18D9
+        GBRT_COUNT_NATIVE(134);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18D9, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x18D9) == 0x00) goto L_18D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18D5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D5: L_18D5: {
+        // DEC D
+        GBRT_COUNT_NATIVE(134);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x18D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D6: L_18D6: {
+        // JP 0x18A5
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_jump(ctx, 0x18A5, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[134] && gb_rom_bank_of(ctx, 0x18A5) == 0x00) goto L_18A5;
+        return;
+    }
+    case 0x18D9: L_18D9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(134);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x18DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DA: L_18DA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DC: L_18DC: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DF: L_18DF: {
+        // RET
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9788,7 +11913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9798,7 +11923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -9807,7 +11932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -9816,7 +11941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -9824,7 +11949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9832,7 +11957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -9841,7 +11966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9857,7 +11982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9869,7 +11994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -9877,7 +12002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9885,7 +12010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -9894,7 +12019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -9903,11 +12028,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -9916,7 +12041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -9926,7 +12051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -9935,7 +12060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9951,7 +12076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -9960,11 +12085,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -9973,7 +12098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -9983,7 +12108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9999,7 +12124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10011,7 +12136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -10020,7 +12145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10028,15 +12153,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10044,7 +12169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -10053,11 +12178,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -10066,7 +12191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -10076,7 +12201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10092,7 +12217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -10101,7 +12226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -10112,7 +12237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -10122,7 +12247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -10131,11 +12256,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -10144,7 +12269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -10154,7 +12279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -10163,7 +12288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -10174,7 +12299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10190,7 +12315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -10200,7 +12325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -10211,7 +12336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -10220,7 +12345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10236,7 +12361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -10246,7 +12371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10259,7 +12384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10275,7 +12400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10287,13 +12412,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -10303,7 +12428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -10312,7 +12437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -10322,7 +12447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -10331,7 +12456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -10455,6 +12580,721 @@ static void home_main_region(gb_context* ctx) {
     case 0x196A: L_196A: {
         // RET
         GBRT_COUNT_NATIVE(91);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x196B: L_196B: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x196D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196D: L_196D: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(135);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x196E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196E: L_196E: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1970;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1970: L_1970: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(135);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1971: L_1971: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = ctx->b;
+        ctx->pc = 0x1972;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1972: L_1972: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1974: L_1974: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1977) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1977: L_1977: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = 0x02;
+        ctx->pc = 0x1979;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1979: L_1979: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197B: L_197B: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197D: L_197D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x197E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197E: L_197E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197F: L_197F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x1980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1980: L_1980: {
+        // DEC C
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x1981;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1981: L_1981: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x197D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x197D) == 0x00) goto L_197D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1983, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1983: L_1983: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(135);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x1986;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1986: L_1986: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = 0x20;
+        ctx->pc = 0x1988;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1988: L_1988: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_call(ctx, 0x19D5, 0x198B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x198B: L_198B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(135);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x198C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198C: L_198C: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x198E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198E: L_198E: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1990: L_1990: {
+        // POP AF
+        GBRT_COUNT_NATIVE(135);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1991;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1991: L_1991: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1993;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1993: L_1993: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1996;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1996) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1996: L_1996: {
+        // RET
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1997: L_1997: {
+        // CALL 0x19B1
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_call(ctx, 0x19B1, 0x199A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[137] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) goto L_19B1;
+        return;
+    }
+    case 0x199A: L_199A: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x199C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199C: L_199C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(136);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x199D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199D: L_199D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(136);
+        ctx->a = 0x02;
+        ctx->pc = 0x199F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199F: L_199F: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A1: L_19A1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A3: L_19A3: {
+        // LD HL,0xD120
+        GBRT_COUNT_NATIVE(136);
+        ctx->hl = 0xD120;
+        ctx->pc = 0x19A6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A6: L_19A6: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(136);
+        ctx->c = 0x20;
+        ctx->pc = 0x19A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A8: L_19A8: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_call(ctx, 0x19D5, 0x19AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x19AB: L_19AB: {
+        // POP AF
+        GBRT_COUNT_NATIVE(136);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AC: L_19AC: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AE: L_19AE: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B0: L_19B0: {
+        // RET
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19B1: L_19B1: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B3: L_19B3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B4: L_19B4: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B6: L_19B6: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B7: L_19B7: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = ctx->b;
+        ctx->pc = 0x19B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B8: L_19B8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BA: L_19BA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19BD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19BD: L_19BD: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x02;
+        ctx->pc = 0x19BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BF: L_19BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C1: L_19C1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C3: L_19C3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x19C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C4: L_19C4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C5: L_19C5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x19C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C6: L_19C6: {
+        // DEC C
+        GBRT_COUNT_NATIVE(137);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C7: L_19C7: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(137);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x19C3) == 0x00) goto L_19C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19C9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C9: L_19C9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CA: L_19CA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CC: L_19CC: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CE: L_19CE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CF: L_19CF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D1: L_19D1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19D4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19D4: L_19D4: {
+        // RET
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19D5: L_19D5: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0xFF;
+        ctx->pc = 0x19D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D7: L_19D7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D8: L_19D8: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0x7F;
+        ctx->pc = 0x19DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DA: L_19DA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DB: L_19DB: {
+        // DEC C
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DC: L_19DC: {
+        // JP NZ,0x19D5
+        GBRT_COUNT_NATIVE(138);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19D5, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19DF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DF: L_19DF: {
+        // RET
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11613,7 +14453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11623,7 +14463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -11632,7 +14472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11640,7 +14480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -11648,7 +14488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11656,7 +14496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11664,7 +14504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11674,7 +14514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -11683,7 +14523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11691,7 +14531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11707,7 +14547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -11716,7 +14556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11732,7 +14572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11740,7 +14580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11756,7 +14596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11772,7 +14612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11788,7 +14628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11804,7 +14644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11820,7 +14660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11836,7 +14676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11844,7 +14684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11860,7 +14700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11876,7 +14716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11892,7 +14732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11908,7 +14748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11924,7 +14764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11940,7 +14780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11948,7 +14788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11964,7 +14804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11980,7 +14820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11996,7 +14836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12012,7 +14852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12028,7 +14868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12036,7 +14876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12052,7 +14892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12068,7 +14908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12084,7 +14924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12100,7 +14940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12116,7 +14956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12124,7 +14964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12140,7 +14980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12148,7 +14988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12164,7 +15004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12172,7 +15012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12188,7 +15028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12204,7 +15044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12212,7 +15052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12228,7 +15068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12244,7 +15084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12254,7 +15094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -12263,11 +15103,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -12276,7 +15116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -12285,11 +15125,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -12298,7 +15138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -12307,11 +15147,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -12320,7 +15160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -12329,11 +15169,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -12342,7 +15182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -12351,11 +15191,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -12364,7 +15204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -12373,11 +15213,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -12386,7 +15226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -12395,11 +15235,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -12408,7 +15248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12416,7 +15256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12432,7 +15272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12448,7 +15288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12464,7 +15304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12480,15 +15320,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12498,7 +15338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12514,7 +15354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12522,7 +15362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12538,7 +15378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12554,15 +15394,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12572,7 +15412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12588,7 +15428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12604,7 +15444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -12614,7 +15454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12630,7 +15470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12646,7 +15486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12654,7 +15494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12670,7 +15510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12686,7 +15526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12702,7 +15542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12718,7 +15558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12728,7 +15568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -12737,11 +15577,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -12750,7 +15590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -12759,11 +15599,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -12772,7 +15612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -12781,11 +15621,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -12794,7 +15634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -12803,11 +15643,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -12816,7 +15656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -12825,11 +15665,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -12838,7 +15678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -12847,11 +15687,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -12860,7 +15700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -12869,11 +15709,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -12882,7 +15722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12890,7 +15730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12906,7 +15746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12922,7 +15762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12938,7 +15778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12954,15 +15794,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12970,7 +15810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12986,7 +15826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13002,15 +15842,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13018,7 +15858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13034,7 +15874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13050,7 +15890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13066,7 +15906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13082,7 +15922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13092,7 +15932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -13101,11 +15941,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -13114,7 +15954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -13123,11 +15963,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -13136,7 +15976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -13145,11 +15985,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -13158,7 +15998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -13167,11 +16007,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -13180,7 +16020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -13189,11 +16029,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -13202,7 +16042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -13211,11 +16051,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -13224,7 +16064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -13233,11 +16073,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -13246,7 +16086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13254,7 +16094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13270,15 +16110,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13286,7 +16126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13302,7 +16142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13318,7 +16158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13334,7 +16174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13350,15 +16190,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13366,7 +16206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13382,7 +16222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13392,7 +16232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -13401,11 +16241,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -13414,7 +16254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -13423,11 +16263,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -13436,7 +16276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -13445,11 +16285,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -13458,7 +16298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -13467,11 +16307,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -13480,7 +16320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -13489,11 +16329,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -13502,7 +16342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -13511,11 +16351,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -13524,7 +16364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -13533,11 +16373,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -13546,7 +16386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13554,7 +16394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13570,15 +16410,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13586,7 +16426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13602,7 +16442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13618,7 +16458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13634,7 +16474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13650,15 +16490,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13666,7 +16506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13682,7 +16522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13692,7 +16532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -13701,11 +16541,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -13714,7 +16554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -13723,11 +16563,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -13736,7 +16576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -13745,11 +16585,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -13758,7 +16598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -13767,11 +16607,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -13780,7 +16620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -13789,11 +16629,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -13802,7 +16642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -13811,11 +16651,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -13824,7 +16664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -13833,11 +16673,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -13846,7 +16686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13854,7 +16694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13870,7 +16710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13878,7 +16718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13894,15 +16734,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13910,7 +16750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13918,7 +16758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13934,7 +16774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13950,15 +16790,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13966,7 +16806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13982,7 +16822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13990,7 +16830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14006,7 +16846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14014,7 +16854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14030,7 +16870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14038,7 +16878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14054,7 +16894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14062,7 +16902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14070,7 +16910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14086,7 +16926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14094,7 +16934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14110,7 +16950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14118,7 +16958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14134,7 +16974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14150,7 +16990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14158,7 +16998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14174,7 +17014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14190,7 +17030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -14199,7 +17039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14215,7 +17055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -14224,7 +17064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14240,7 +17080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14248,7 +17088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14264,7 +17104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14272,7 +17112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14288,7 +17128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14296,7 +17136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14312,7 +17152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14320,7 +17160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14336,7 +17176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14344,7 +17184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14360,7 +17200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14368,7 +17208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14384,7 +17224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14392,7 +17232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14408,7 +17248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14416,7 +17256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14432,7 +17272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14440,7 +17280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14456,7 +17296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14464,7 +17304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14480,7 +17320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14488,7 +17328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14504,7 +17344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14512,7 +17352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14528,7 +17368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14536,7 +17376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14552,7 +17392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14560,7 +17400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14576,7 +17416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14584,7 +17424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14600,7 +17440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14608,7 +17448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14624,7 +17464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14632,7 +17472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14648,7 +17488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14656,7 +17496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14672,7 +17512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14680,7 +17520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14696,7 +17536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14704,7 +17544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14720,7 +17560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14728,7 +17568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14744,7 +17584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14752,7 +17592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14768,7 +17608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14776,7 +17616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14792,7 +17632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14800,7 +17640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14816,7 +17656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14824,7 +17664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14840,7 +17680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14848,7 +17688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14864,7 +17704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14872,7 +17712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14888,7 +17728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14896,7 +17736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14912,7 +17752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14920,7 +17760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14936,7 +17776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14944,7 +17784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14960,7 +17800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14968,7 +17808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14984,7 +17824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14992,7 +17832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15008,7 +17848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15016,7 +17856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -15025,7 +17865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15033,7 +17873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -15042,7 +17882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15050,7 +17890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15058,7 +17898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -15067,7 +17907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15083,7 +17923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15091,7 +17931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -15100,7 +17940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15108,7 +17948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15116,7 +17956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15126,7 +17966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -15135,7 +17975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -15144,7 +17984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -15153,13 +17993,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15167,7 +18009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15175,7 +18017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15183,7 +18025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15191,7 +18033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -15200,7 +18042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15208,7 +18050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -15217,7 +18059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15225,7 +18067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -15234,7 +18076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15242,7 +18084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -15251,7 +18093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -15260,7 +18102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -15269,7 +18111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -15278,13 +18120,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15292,7 +18136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15300,7 +18144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -15309,7 +18153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15319,7 +18163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -15328,7 +18172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15336,7 +18180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15346,7 +18190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -15355,7 +18199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -15364,11 +18208,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -15377,7 +18221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -15386,7 +18230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -15395,7 +18239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -15404,7 +18248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -15413,13 +18257,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15427,7 +18273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -15437,7 +18283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -15446,11 +18292,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -15459,7 +18305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -15468,23 +18314,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -15493,15 +18339,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -15510,7 +18356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15526,7 +18372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15536,7 +18382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -15545,7 +18391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -15555,7 +18401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15571,7 +18417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15583,7 +18429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -15593,7 +18439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -15602,7 +18448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -15612,7 +18458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -15621,7 +18467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -15630,7 +18476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -15639,7 +18485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15647,7 +18493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -15655,7 +18501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -15665,7 +18511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15681,7 +18527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15693,7 +18539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -15703,7 +18549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -15712,7 +18558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -15722,7 +18568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -15731,7 +18577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -15740,7 +18586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -15749,7 +18595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15757,7 +18603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -15767,7 +18613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -15776,7 +18622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -15785,7 +18631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15801,7 +18647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15812,7 +18658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -15822,7 +18668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15838,7 +18684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15850,7 +18696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -15860,7 +18706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -15869,7 +18715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -15879,7 +18725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -15888,7 +18734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -15897,7 +18743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -15906,7 +18752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15914,7 +18760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15927,7 +18773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15943,7 +18789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15954,7 +18800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -15963,7 +18809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -15974,7 +18820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -15983,7 +18829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -15992,7 +18838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -16001,15 +18847,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_00(ctx);
+        if (!off[184]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -16019,7 +18865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16035,7 +18881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16047,7 +18893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -16057,7 +18903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -16066,7 +18912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -16075,7 +18921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -16084,7 +18930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -16093,7 +18939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -16102,7 +18948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -16111,7 +18957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -16120,7 +18966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -16129,7 +18975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -16138,7 +18984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -16147,7 +18993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -16157,7 +19003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -16166,7 +19012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -16176,7 +19022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -16185,7 +19031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -16194,7 +19040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -16202,7 +19048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16215,7 +19061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16231,7 +19077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16243,7 +19089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16251,7 +19097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -16259,7 +19105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16267,7 +19113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -16276,7 +19122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -16285,7 +19131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -16294,7 +19140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -16303,7 +19149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -16311,7 +19157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -16320,7 +19166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16336,7 +19182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16352,7 +19198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -16361,7 +19207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16377,7 +19223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -16385,7 +19231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16393,7 +19239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16443,7 +19289,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -16459,7 +19305,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -19370,7 +22216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -19380,7 +22226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -19389,7 +22235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19405,7 +22251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19417,7 +22263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -19427,7 +22273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -19436,7 +22282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -19445,7 +22291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19461,7 +22307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -19470,11 +22316,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -19483,15 +22329,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19501,7 +22347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19517,7 +22363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -19527,7 +22373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -19536,7 +22382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19546,7 +22392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -19555,11 +22401,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -19568,7 +22414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -19577,7 +22423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -19585,7 +22431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -19593,7 +22439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -19602,11 +22448,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -19615,7 +22461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -19624,7 +22470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19632,13 +22478,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19646,7 +22492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -19655,7 +22501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -19664,11 +22510,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -19677,7 +22523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19685,7 +22531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -19694,7 +22540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -19703,15 +22549,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19719,15 +22565,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19735,7 +22581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -19744,7 +22590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19760,7 +22606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -19769,7 +22615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19785,7 +22631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -19794,7 +22640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -19803,15 +22649,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19819,19 +22665,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
@@ -19839,7 +22685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19849,7 +22695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -19858,11 +22704,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -19871,7 +22717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -19880,7 +22726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -19889,23 +22735,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -19914,7 +22760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19930,7 +22776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -19939,7 +22785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19955,7 +22801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -19964,7 +22810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19980,15 +22826,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19998,7 +22844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -20007,11 +22853,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -20020,15 +22866,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -20037,7 +22883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -20046,15 +22892,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -20063,7 +22909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20079,7 +22925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -20088,7 +22934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20104,7 +22950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -20113,7 +22959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20129,15 +22975,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20147,7 +22993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -20156,11 +23002,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -20169,15 +23015,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -20186,7 +23032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -20195,15 +23041,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -20212,7 +23058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20228,7 +23074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -20237,7 +23083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20253,7 +23099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -20262,7 +23108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20278,15 +23124,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20296,7 +23142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -20305,11 +23151,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -20318,7 +23164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[106] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -20326,7 +23172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -20334,7 +23180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[109] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -20342,7 +23188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -20351,7 +23197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20367,7 +23213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -20376,7 +23222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20392,7 +23238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -20401,7 +23247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20417,7 +23263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -20427,7 +23273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20443,7 +23289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20455,7 +23301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -20465,7 +23311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -20474,7 +23320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -20484,7 +23330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -20493,7 +23339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -20501,7 +23347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -20510,7 +23356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20526,7 +23372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20538,7 +23384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -20548,7 +23394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -20557,11 +23403,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -20570,7 +23416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -20580,7 +23426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -20589,11 +23435,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -20602,7 +23448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -20610,13 +23456,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -20625,7 +23471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20641,15 +23487,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -20658,7 +23504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -20667,11 +23513,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -20680,7 +23526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -20689,7 +23535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -20698,7 +23544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20714,7 +23560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -20723,7 +23569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20739,7 +23585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20755,13 +23601,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -20769,15 +23615,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20787,7 +23633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20803,7 +23649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -20812,7 +23658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20822,7 +23668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -20830,7 +23676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -20838,7 +23684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -20847,11 +23693,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -20860,7 +23706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20870,7 +23716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20886,7 +23732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -20895,7 +23741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20911,7 +23757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -20919,15 +23765,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[111] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -20935,7 +23781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -20944,7 +23790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20960,7 +23806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -20970,7 +23816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -20979,11 +23825,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -20992,13 +23838,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -21008,7 +23854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21024,7 +23870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -21034,7 +23880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -21043,11 +23889,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -21056,13 +23902,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -21070,7 +23916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -21080,7 +23926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21096,16 +23942,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -21436,7 +24282,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -21478,7 +24324,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[213] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[223] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -21938,7 +24784,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[198] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[208] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -22166,7 +25012,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[198] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[208] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -22411,7 +25257,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -22419,7 +25265,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
         return;
     }
     case 0x277D: L_277D: {
@@ -22637,7 +25483,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[205] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[215] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -22645,7 +25491,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[216] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -22815,7 +25661,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_00(ctx);
+        if (!off[184]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -22869,7 +25715,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_00(ctx);
+        if (!off[184]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -22893,7 +25739,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[187] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -23243,7 +26089,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -23326,7 +26172,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -23345,7 +26191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285C: L_285C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23355,7 +26201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285E: L_285E: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2860;
         gb_tick(ctx, 8);
@@ -23364,11 +26210,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2860: L_2860: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2862, 8);
@@ -23377,7 +26223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2862: L_2862: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2864;
         gb_tick(ctx, 8);
@@ -23386,11 +26232,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2864: L_2864: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2866, 8);
@@ -23399,7 +26245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2866: L_2866: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2868;
         gb_tick(ctx, 8);
@@ -23408,11 +26254,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2868: L_2868: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x286A, 8);
@@ -23421,7 +26267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286A: L_286A: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x286C;
         gb_tick(ctx, 8);
@@ -23430,7 +26276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286C: L_286C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23441,7 +26287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286D: L_286D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -23451,7 +26297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2870: L_2870: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23467,7 +26313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2872: L_2872: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -23477,7 +26323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2875: L_2875: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x2877;
         gb_tick(ctx, 8);
@@ -23486,7 +26332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2877: L_2877: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x2879;
         gb_tick(ctx, 8);
@@ -23495,7 +26341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2879: L_2879: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->de = 0xD5FD;
         ctx->pc = 0x287C;
         gb_tick(ctx, 12);
@@ -23504,15 +26350,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x287C: L_287C: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x294C, 0x287F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x287F: L_287F: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -23522,7 +26368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2882: L_2882: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23538,7 +26384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2884: L_2884: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -23548,7 +26394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2887: L_2887: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x2889;
         gb_tick(ctx, 8);
@@ -23557,7 +26403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2889: L_2889: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x288B;
         gb_tick(ctx, 8);
@@ -23566,7 +26412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x288B: L_288B: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->de = 0xD5FD;
         ctx->pc = 0x288E;
         gb_tick(ctx, 12);
@@ -23575,15 +26421,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x288E: L_288E: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x294C, 0x2891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x2891: L_2891: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -23593,7 +26439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2894: L_2894: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23609,7 +26455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2896: L_2896: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -23619,7 +26465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2899: L_2899: {
         // SUB 0x0C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_sub8(ctx, 0x0C);
         ctx->pc = 0x289B;
         gb_tick(ctx, 8);
@@ -23628,7 +26474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x289B: L_289B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x289D;
         gb_tick(ctx, 8);
@@ -23637,7 +26483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x289D: L_289D: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->de = 0xD5FD;
         ctx->pc = 0x28A0;
         gb_tick(ctx, 12);
@@ -23646,15 +26492,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A0: L_28A0: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x294C, 0x28A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x28A3: L_28A3: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE2]);
         gb_tick(ctx, 1);
@@ -23664,7 +26510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A6: L_28A6: {
         // AND A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28A7;
         gb_tick(ctx, 4);
@@ -23673,7 +26519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A7: L_28A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -23684,7 +26530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A8: L_28A8: {
         // XOR A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x28A9;
         gb_tick(ctx, 4);
@@ -23693,7 +26539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A9: L_28A9: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23709,7 +26555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AB: L_28AB: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23725,7 +26571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AD: L_28AD: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = 0x2C;
         ctx->pc = 0x28AF;
         gb_tick(ctx, 8);
@@ -23734,7 +26580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AF: L_28AF: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x1BCA, 0x28B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -23742,7 +26588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B2: L_28B2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23752,7 +26598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B3: L_28B3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23768,7 +26614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B5: L_28B5: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = 0x0C;
         ctx->pc = 0x28B7;
         gb_tick(ctx, 8);
@@ -23777,7 +26623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B7: L_28B7: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -23787,7 +26633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B9: L_28B9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->e = ctx->a;
         ctx->pc = 0x28BA;
         gb_tick(ctx, 4);
@@ -23796,7 +26642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BA: L_28BA: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -23806,7 +26652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BC: L_28BC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->d = ctx->a;
         ctx->pc = 0x28BD;
         gb_tick(ctx, 4);
@@ -23815,7 +26661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BD: L_28BD: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x28C0;
         gb_tick(ctx, 12);
@@ -23824,7 +26670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C0: L_28C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->e;
         ctx->pc = 0x28C1;
         gb_tick(ctx, 4);
@@ -23833,7 +26679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C1: L_28C1: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x28C3;
         gb_tick(ctx, 8);
@@ -23842,11 +26688,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C3: L_28C3: {
         // JP NC,0x28E5
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x28E5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
             return;
         }
         gbrt_timed_jump(ctx, 0x28C6, 12);
@@ -23855,7 +26701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C6: L_28C6: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->c = 0x04;
         ctx->pc = 0x28C8;
         gb_tick(ctx, 8);
@@ -23864,7 +26710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C8: L_28C8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x28C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23872,7 +26718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C9: L_28C9: {
         // INC HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23880,7 +26726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CA: L_28CA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23890,7 +26736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CB: L_28CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23900,7 +26746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CC: L_28CC: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23908,7 +26754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CD: L_28CD: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x28CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23916,7 +26762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CE: L_28CE: {
         // CALL 0x28EC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x28EC, 0x28D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[63] && gb_rom_bank_of(ctx, 0x28EC) == 0x00) return func_28ec(ctx);
@@ -23924,7 +26770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D1: L_28D1: {
         // POP DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23932,7 +26778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D2: L_28D2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23942,7 +26788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D3: L_28D3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23952,7 +26798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D4: L_28D4: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23960,7 +26806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D5: L_28D5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x28D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23968,7 +26814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D6: L_28D6: {
         // CALL 0x2932
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x2932, 0x28D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[60] && gb_rom_bank_of(ctx, 0x2932) == 0x00) return func_2932(ctx);
@@ -23976,7 +26822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D9: L_28D9: {
         // POP DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23984,7 +26830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DA: L_28DA: {
         // POP BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23992,7 +26838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DB: L_28DB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -24002,7 +26848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DD: L_28DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -24012,7 +26858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DE: L_28DE: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24020,7 +26866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DF: L_28DF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->c;
         ctx->pc = 0x28E0;
         gb_tick(ctx, 4);
@@ -24029,7 +26875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E0: L_28E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -24039,7 +26885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E1: L_28E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24047,7 +26893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E2: L_28E2: {
         // DEC B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x28E3;
         gb_tick(ctx, 4);
@@ -24056,11 +26902,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E3: L_28E3: {
         // JR NZ,-37
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x28C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x28E5, 8);
@@ -24069,7 +26915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E5: L_28E5: {
         // LD A,E
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->e;
         ctx->pc = 0x28E6;
         gb_tick(ctx, 4);
@@ -24078,7 +26924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E6: L_28E6: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24094,7 +26940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E8: L_28E8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->d;
         ctx->pc = 0x28E9;
         gb_tick(ctx, 4);
@@ -24103,7 +26949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E9: L_28E9: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24119,13 +26965,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28EB: L_28EB: {
         // RET
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x294C: L_294C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x294D;
         gb_tick(ctx, 4);
@@ -24134,7 +26980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x294D: L_294D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = 0x00;
         ctx->pc = 0x294F;
         gb_tick(ctx, 8);
@@ -24143,7 +26989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x294F: L_294F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2950;
         gb_tick(ctx, 8);
@@ -24152,7 +26998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2950: L_2950: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2951;
         gb_tick(ctx, 8);
@@ -24161,7 +27007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2951: L_2951: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2952;
         gb_tick(ctx, 8);
@@ -24170,7 +27016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2952: L_2952: {
         // LD D,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->d = ctx->h;
         ctx->pc = 0x2953;
         gb_tick(ctx, 4);
@@ -24179,7 +27025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2953: L_2953: {
         // LD E,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->e = ctx->l;
         ctx->pc = 0x2954;
         gb_tick(ctx, 4);
@@ -24188,7 +27034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2954: L_2954: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -24198,7 +27044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2956: L_2956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x2957;
         gb_tick(ctx, 4);
@@ -24207,7 +27053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2957: L_2957: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -24217,7 +27063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2959: L_2959: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = ctx->a;
         ctx->pc = 0x295A;
         gb_tick(ctx, 4);
@@ -24226,7 +27072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295A: L_295A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->l;
         ctx->pc = 0x295B;
         gb_tick(ctx, 4);
@@ -24235,7 +27081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295B: L_295B: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x295D;
         gb_tick(ctx, 8);
@@ -24244,7 +27090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295D: L_295D: {
         // RET NC
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24255,7 +27101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295E: L_295E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -24265,7 +27111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2961: L_2961: {
         // LD B,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = ctx->a;
         ctx->pc = 0x2962;
         gb_tick(ctx, 4);
@@ -24274,7 +27120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2962: L_2962: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -24284,7 +27130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2963: L_2963: {
         // SUB B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2964;
         gb_tick(ctx, 4);
@@ -24293,7 +27139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2964: L_2964: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x2966;
         gb_tick(ctx, 8);
@@ -24302,7 +27148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2966: L_2966: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24310,7 +27156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2967: L_2967: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24318,7 +27164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2968: L_2968: {
         // INC DE
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2969;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24326,7 +27172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2969: L_2969: {
         // INC DE
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x296A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24334,7 +27180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296A: L_296A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -24344,7 +27190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296B: L_296B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x296C;
         gb_tick(ctx, 4);
@@ -24353,7 +27199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296C: L_296C: {
         // INC DE
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x296D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24361,7 +27207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296D: L_296D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -24371,7 +27217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296E: L_296E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = ctx->a;
         ctx->pc = 0x296F;
         gb_tick(ctx, 4);
@@ -24380,7 +27226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296F: L_296F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -24390,7 +27236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2972: L_2972: {
         // LD C,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->c = ctx->a;
         ctx->pc = 0x2973;
         gb_tick(ctx, 4);
@@ -24399,7 +27245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2973: L_2973: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -24409,7 +27255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2976: L_2976: {
         // LD B,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = ctx->a;
         ctx->pc = 0x2977;
         gb_tick(ctx, 4);
@@ -24418,7 +27264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2977: L_2977: {
         // LD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->l;
         ctx->pc = 0x2978;
         gb_tick(ctx, 4);
@@ -24427,7 +27273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2978: L_2978: {
         // SUB C
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x2979;
         gb_tick(ctx, 4);
@@ -24436,7 +27282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2979: L_2979: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x297A;
         gb_tick(ctx, 4);
@@ -24445,7 +27291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297A: L_297A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->h;
         ctx->pc = 0x297B;
         gb_tick(ctx, 4);
@@ -24454,7 +27300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297B: L_297B: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x297C;
         gb_tick(ctx, 4);
@@ -24463,7 +27309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297C: L_297C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = ctx->a;
         ctx->pc = 0x297D;
         gb_tick(ctx, 4);
@@ -24472,11 +27318,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297D: L_297D: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x298F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
             return;
         }
         gbrt_timed_jump(ctx, 0x297F, 8);
@@ -24485,7 +27331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297F: L_297F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->l;
         ctx->pc = 0x2980;
         gb_tick(ctx, 4);
@@ -24494,7 +27340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2980: L_2980: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x2982;
         gb_tick(ctx, 8);
@@ -24503,11 +27349,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2982: L_2982: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x298F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
             return;
         }
         gbrt_timed_jump(ctx, 0x2984, 8);
@@ -24516,7 +27362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2984: L_2984: {
         // POP HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24524,7 +27370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2985: L_2985: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x2987;
         gb_tick(ctx, 8);
@@ -24533,7 +27379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2987: L_2987: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2988;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24541,7 +27387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2988: L_2988: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -24551,7 +27397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298A: L_298A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x298B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24559,7 +27405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298B: L_298B: {
         // XOR A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x298C;
         gb_tick(ctx, 4);
@@ -24568,7 +27414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298C: L_298C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x298D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24576,15 +27422,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298D: L_298D: {
         // JR 2
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_jump(ctx, 0x2991, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
         return;
     }
     case 0x298F: L_298F: {
         // POP HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24592,13 +27438,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2990: L_2990: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2991: L_2991: {
         // LD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->l;
         ctx->pc = 0x2992;
         gb_tick(ctx, 4);
@@ -24607,7 +27453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2992: L_2992: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24623,7 +27469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2994: L_2994: {
         // LD A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->h;
         ctx->pc = 0x2995;
         gb_tick(ctx, 4);
@@ -24632,7 +27478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2995: L_2995: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24651,7 +27497,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -24698,7 +27544,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) goto L_0008;
+        if (!off[172]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -26240,7 +29086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -26250,7 +29096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB8: L_2CB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CB9;
@@ -26259,7 +29105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB9: L_2CB9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x06;
         ctx->pc = 0x2CBB;
         gb_tick(ctx, 8);
@@ -26268,7 +29114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26284,7 +29130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBD: L_2CBD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26296,7 +29142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -26306,7 +29152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC3: L_2CC3: {
         // LD DE,0x471E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x471E;
         ctx->pc = 0x2CC6;
         gb_tick(ctx, 12);
@@ -26315,7 +29161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC6: L_2CC6: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -26323,7 +29169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC9: L_2CC9: {
         // LD DE,0x9E08
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x9E08;
         ctx->pc = 0x2CCC;
         gb_tick(ctx, 12);
@@ -26332,7 +29178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCC: L_2CCC: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = 0x04;
         ctx->pc = 0x2CCE;
         gb_tick(ctx, 8);
@@ -26341,7 +29187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCE: L_2CCE: {
         // LD C,0x9D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x9D;
         ctx->pc = 0x2CD0;
         gb_tick(ctx, 8);
@@ -26350,7 +29196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD0: L_2CD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2CD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26358,7 +29204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD1: L_2CD1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2CD2;
         gb_tick(ctx, 4);
@@ -26367,7 +29213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -26377,7 +29223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD3: L_2CD3: {
         // INC DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26385,7 +29231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD4: L_2CD4: {
         // DEC B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x2CD5;
         gb_tick(ctx, 4);
@@ -26394,11 +29240,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD5: L_2CD5: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x2CD7, 8);
@@ -26407,7 +29253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD7: L_2CD7: {
         // POP AF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -26420,7 +29266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26436,7 +29282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDA: L_2CDA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26448,7 +29294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDD: L_2CDD: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -27517,7 +30363,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163]) goto L_0010;
+        if (!off[173]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -29782,7 +32628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3641: L_3641: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3642;
@@ -29791,7 +32637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3642: L_3642: {
         // XOR A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3643;
         gb_tick(ctx, 4);
@@ -29800,7 +32646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29816,7 +32662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3645: L_3645: {
         // POP AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -29829,7 +32675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29845,7 +32691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -29855,7 +32701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364A: L_364A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x364B;
@@ -29864,7 +32710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -29874,7 +32720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29890,7 +32736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364F: L_364F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -29902,7 +32748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3652: L_3652: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29910,7 +32756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -29920,7 +32766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3655: L_3655: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -29931,7 +32777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3656: L_3656: {
         // INC HL
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3657;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29939,7 +32785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3657: L_3657: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -29949,7 +32795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3658: L_3658: {
         // INC DE
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29957,7 +32803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3659: L_3659: {
         // DEC C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x365A;
         gb_tick(ctx, 4);
@@ -29966,11 +32812,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365A: L_365A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3653, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[134] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
             return;
         }
         gbrt_timed_jump(ctx, 0x365C, 8);
@@ -29979,7 +32825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365C: L_365C: {
         // POP BC
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x365D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29987,7 +32833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365D: L_365D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x20;
         ctx->pc = 0x365F;
         gb_tick(ctx, 8);
@@ -29996,7 +32842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365F: L_365F: {
         // SUB C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x3660;
         gb_tick(ctx, 4);
@@ -30005,7 +32851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3660: L_3660: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3661;
         gb_tick(ctx, 4);
@@ -30014,7 +32860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3661: L_3661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->e = ctx->a;
         ctx->pc = 0x3662;
         gb_tick(ctx, 4);
@@ -30023,11 +32869,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3662: L_3662: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[134] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
             return;
         }
         gbrt_timed_jump(ctx, 0x3664, 8);
@@ -30036,7 +32882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3664: L_3664: {
         // INC D
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3665;
         gb_tick(ctx, 4);
@@ -30045,7 +32891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3665: L_3665: {
         // DEC B
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3666;
         gb_tick(ctx, 4);
@@ -30054,11 +32900,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3666: L_3666: {
         // JR NZ,-22
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3652, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[134] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
             return;
         }
         gbrt_timed_jump(ctx, 0x3668, 8);
@@ -30067,7 +32913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3668: L_3668: {
         // POP AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -30080,7 +32926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30096,7 +32942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366B: L_366B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30108,7 +32954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366E: L_366E: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -30680,7 +33526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3775: L_3775: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3776;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30688,7 +33534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3776: L_3776: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30696,7 +33542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3777: L_3777: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3778;
@@ -30705,7 +33551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -30715,7 +33561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377A: L_377A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x377B;
@@ -30724,7 +33570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377B: L_377B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x01;
         ctx->pc = 0x377D;
         gb_tick(ctx, 8);
@@ -30733,7 +33579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30749,7 +33595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377F: L_377F: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -30760,7 +33606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3781: L_3781: {
         // LDH A,(0xFF45)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
         gb_tick(ctx, 1);
@@ -30770,7 +33616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3783: L_3783: {
         // CP 0x7F
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x7F);
         ctx->pc = 0x3785;
         gb_tick(ctx, 8);
@@ -30779,11 +33625,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3785: L_3785: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3796, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
             return;
         }
         gbrt_timed_jump(ctx, 0x3787, 8);
@@ -30792,15 +33638,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3787: L_3787: {
         // CALL 0x37A2
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x37A2, 0x378A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
         return;
     }
     case 0x378A: L_378A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->a;
         ctx->pc = 0x378B;
         gb_tick(ctx, 4);
@@ -30809,7 +33655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378B: L_378B: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -30819,7 +33665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378D: L_378D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x378F;
         gb_tick(ctx, 8);
@@ -30828,11 +33674,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378F: L_378F: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x378B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3791, 8);
@@ -30841,7 +33687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3791: L_3791: {
         // LD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->e;
         ctx->pc = 0x3792;
         gb_tick(ctx, 4);
@@ -30850,7 +33696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3792: L_3792: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -30861,15 +33707,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3794: L_3794: {
         // JR 3
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x3799, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[137] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
         return;
     }
     case 0x3796: L_3796: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x13B0, 0x3799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
@@ -30877,7 +33723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3799: L_3799: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -30890,7 +33736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30906,7 +33752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379C: L_379C: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -30917,7 +33763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379E: L_379E: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -30930,7 +33776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379F: L_379F: {
         // POP DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30938,7 +33784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A0: L_37A0: {
         // POP HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30946,13 +33792,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A1: L_37A1: {
         // RETI
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x37A2: L_37A2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x37A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30960,7 +33806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -30970,7 +33816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A5: L_37A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37A6;
@@ -30979,7 +33825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A6: L_37A6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x37A8;
         gb_tick(ctx, 8);
@@ -30988,7 +33834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31004,7 +33850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AA: L_37AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -31015,7 +33861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -31025,7 +33871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AF: L_37AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x37B0;
         gb_tick(ctx, 4);
@@ -31034,7 +33880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B0: L_37B0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x37B1;
         gb_tick(ctx, 4);
@@ -31043,7 +33889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B1: L_37B1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x37B2;
         gb_tick(ctx, 4);
@@ -31052,7 +33898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B2: L_37B2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x37B3;
         gb_tick(ctx, 4);
@@ -31061,7 +33907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B3: L_37B3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = 0x00;
         ctx->pc = 0x37B5;
         gb_tick(ctx, 8);
@@ -31070,7 +33916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B5: L_37B5: {
         // LD HL,0x3768
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->hl = 0x3768;
         ctx->pc = 0x37B8;
         gb_tick(ctx, 12);
@@ -31079,7 +33925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B8: L_37B8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x37B9;
         gb_tick(ctx, 8);
@@ -31088,7 +33934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B9: L_37B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31096,7 +33942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BA: L_37BA: {
         // DEC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x37BB;
         gb_tick(ctx, 4);
@@ -31105,7 +33951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BB: L_37BB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -31116,7 +33962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BD: L_37BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31124,7 +33970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BE: L_37BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x37BF;
         gb_tick(ctx, 4);
@@ -31133,7 +33979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BF: L_37BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31141,7 +33987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C0: L_37C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->d = ctx->a;
         ctx->pc = 0x37C1;
         gb_tick(ctx, 4);
@@ -31150,7 +33996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -31160,7 +34006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C4: L_37C4: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x37C5;
         gb_tick(ctx, 4);
@@ -31169,7 +34015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31185,7 +34031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C8: L_37C8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -31195,7 +34041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C9: L_37C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x37CA;
         gb_tick(ctx, 4);
@@ -31204,7 +34050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CA: L_37CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -31217,7 +34063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31233,7 +34079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CD: L_37CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -31244,7 +34090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CF: L_37CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->c;
         ctx->pc = 0x37D0;
         gb_tick(ctx, 4);
@@ -31253,7 +34099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D0: L_37D0: {
         // POP BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -31261,13 +34107,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D1: L_37D1: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x389A: L_389A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -31277,7 +34123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389C: L_389C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x389D;
@@ -31286,7 +34132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389D: L_389D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -31296,7 +34142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389F: L_389F: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31312,7 +34158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A1: L_38A1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -31322,7 +34168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A3: L_38A3: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31338,7 +34184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A5: L_38A5: {
         // XOR A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38A6;
         gb_tick(ctx, 4);
@@ -31347,7 +34193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A6: L_38A6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31363,7 +34209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A8: L_38A8: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31379,7 +34225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AA: L_38AA: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31395,7 +34241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AC: L_38AC: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDE]);
         gb_tick(ctx, 1);
@@ -31405,7 +34251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AF: L_38AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->b = ctx->a;
         ctx->pc = 0x38B0;
         gb_tick(ctx, 4);
@@ -31414,7 +34260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B0: L_38B0: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x04;
         ctx->pc = 0x38B2;
         gb_tick(ctx, 8);
@@ -31423,7 +34269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B2: L_38B2: {
         // SUB B
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x38B3;
         gb_tick(ctx, 4);
@@ -31432,7 +34278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B3: L_38B3: {
         // AND 0xFF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_and8(ctx, 0xFF);
         ctx->pc = 0x38B5;
         gb_tick(ctx, 8);
@@ -31441,7 +34287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B5: L_38B5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31457,7 +34303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B7: L_38B7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x01;
         ctx->pc = 0x38B9;
         gb_tick(ctx, 8);
@@ -31466,7 +34312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B9: L_38B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31482,7 +34328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38BB: L_38BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -31494,7 +34340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38BE: L_38BE: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
         gb_tick(ctx, 1);
@@ -31504,7 +34350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C0: L_38C0: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x38C2;
         gb_tick(ctx, 8);
@@ -31513,7 +34359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C2: L_38C2: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x1BCA, 0x38C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -31521,7 +34367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C5: L_38C5: {
         // LD BC,0xFFD5
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->bc = 0xFFD5;
         ctx->pc = 0x38C8;
         gb_tick(ctx, 12);
@@ -31530,7 +34376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C8: L_38C8: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x1B58, 0x38CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -31538,7 +34384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CB: L_38CB: {
         // POP AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -31551,7 +34397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CC: L_38CC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31567,7 +34413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CE: L_38CE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -31579,13 +34425,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D1: L_38D1: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38D2: L_38D2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -31595,7 +34441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D4: L_38D4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x38D5;
@@ -31604,7 +34450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D5: L_38D5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -31614,7 +34460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D7: L_38D7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31630,7 +34476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D9: L_38D9: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = 0x78;
         ctx->pc = 0x38DB;
         gb_tick(ctx, 8);
@@ -31639,7 +34485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DB: L_38DB: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31655,7 +34501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DD: L_38DD: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = 0x00;
         ctx->pc = 0x38DF;
         gb_tick(ctx, 8);
@@ -31664,7 +34510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DF: L_38DF: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31680,7 +34526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E1: L_38E1: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31696,7 +34542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E3: L_38E3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31712,7 +34558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E5: L_38E5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31728,7 +34574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E7: L_38E7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = 0x01;
         ctx->pc = 0x38E9;
         gb_tick(ctx, 8);
@@ -31737,7 +34583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E9: L_38E9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31753,7 +34599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38EB: L_38EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -31765,7 +34611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38EE: L_38EE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = 0x0E;
         ctx->pc = 0x38F0;
         gb_tick(ctx, 8);
@@ -31774,7 +34620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F0: L_38F0: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_call(ctx, 0x1BCA, 0x38F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -31782,7 +34628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F3: L_38F3: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_call(ctx, 0x1B58, 0x38F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -31790,7 +34636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F6: L_38F6: {
         // POP AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -31803,7 +34649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F7: L_38F7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31819,7 +34665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F9: L_38F9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -31831,13 +34677,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FC: L_38FC: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -31846,7 +34692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31862,7 +34708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31878,7 +34724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -31886,7 +34732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -31895,7 +34741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31911,13 +34757,477 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3910: L_3910: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3912;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3912: L_3912: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(166);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3913: L_3913: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3914: L_3914: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3915;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3915: L_3915: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(166);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3916;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3916: L_3916: {
+        // INC HL
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3917: L_3917: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3918: L_3918: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(166);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3919;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3919: L_3919: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(166);
+        ctx->e = ctx->c;
+        ctx->pc = 0x391A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391A: L_391A: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(166);
+        ctx->a = 0x05;
+        ctx->pc = 0x391C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391C: L_391C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x391E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391E: L_391E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3921;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3921) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3921: L_3921: {
+        // POP HL
+        GBRT_COUNT_NATIVE(166);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3922;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3922: L_3922: {
+        // XOR A
+        GBRT_COUNT_NATIVE(166);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3923;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3923: L_3923: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(166);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3926;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3926: L_3926: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_call(ctx, 0x0289, 0x3929);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3929: L_3929: {
+        // POP AF
+        GBRT_COUNT_NATIVE(166);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x392A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392A: L_392A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392C: L_392C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x392F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x392F: L_392F: {
+        // RET
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3930: L_3930: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3932;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3932: L_3932: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(167);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3933: L_3933: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3934;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3934: L_3934: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3937;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3937: L_3937: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(167);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3938;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3938: L_3938: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(167);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3939;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3939: L_3939: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(167);
+        ctx->e = ctx->a;
+        ctx->pc = 0x393A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393A: L_393A: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(167);
+        ctx->a = ctx->d;
+        ctx->pc = 0x393B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393B: L_393B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(167);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x393D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393D: L_393D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(167);
+        ctx->d = ctx->a;
+        ctx->pc = 0x393E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393E: L_393E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x393F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393F: L_393F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(167);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3940;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3940: L_3940: {
+        // INC DE
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3941;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3941: L_3941: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3942: L_3942: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(167);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3943;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3943: L_3943: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(167);
+        ctx->e = ctx->c;
+        ctx->pc = 0x3944;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3944: L_3944: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(167);
+        ctx->a = 0x05;
+        ctx->pc = 0x3946;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3946: L_3946: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3948;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3948: L_3948: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x394B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x394B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x394B: L_394B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(167);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x394C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394C: L_394C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(167);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x394D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394D: L_394D: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(167);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3950;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3950: L_3950: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_call(ctx, 0x0289, 0x3953);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3953: L_3953: {
+        // POP AF
+        GBRT_COUNT_NATIVE(167);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3954;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3954: L_3954: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3956: L_3956: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3959;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3959) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3959: L_3959: {
+        // RET
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x39CD: L_39CD: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -31927,7 +35237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39CF: L_39CF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x39D0;
@@ -31936,7 +35246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D0: L_39D0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = 0x01;
         ctx->pc = 0x39D2;
         gb_tick(ctx, 8);
@@ -31945,7 +35255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D2: L_39D2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31961,7 +35271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D4: L_39D4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -31973,7 +35283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D7: L_39D7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = 0x00;
         ctx->pc = 0x39D9;
         gb_tick(ctx, 8);
@@ -31982,7 +35292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D9: L_39D9: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -31998,7 +35308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DB: L_39DB: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = 0xC0;
         ctx->pc = 0x39DD;
         gb_tick(ctx, 8);
@@ -32007,7 +35317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DD: L_39DD: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32023,7 +35333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DF: L_39DF: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -32033,7 +35343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E1: L_39E1: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32049,7 +35359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E3: L_39E3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -32059,7 +35369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E5: L_39E5: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32075,7 +35385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E7: L_39E7: {
         // XOR A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x39E8;
         gb_tick(ctx, 4);
@@ -32084,7 +35394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E8: L_39E8: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32100,7 +35410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EA: L_39EA: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -32110,7 +35420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EC: L_39EC: {
         // AND 0x0C
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_and8(ctx, 0x0C);
         ctx->pc = 0x39EE;
         gb_tick(ctx, 8);
@@ -32119,7 +35429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EE: L_39EE: {
         // SRL A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x39F0;
         gb_tick(ctx, 8);
@@ -32128,7 +35438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F0: L_39F0: {
         // SRL A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x39F2;
         gb_tick(ctx, 8);
@@ -32137,7 +35447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F2: L_39F2: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32153,7 +35463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F4: L_39F4: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = 0x0A;
         ctx->pc = 0x39F6;
         gb_tick(ctx, 8);
@@ -32162,7 +35472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F6: L_39F6: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x1BCA, 0x39F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -32170,7 +35480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F9: L_39F9: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x1B58, 0x39FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -32178,7 +35488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39FC: L_39FC: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x1548, 0x39FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[101] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
@@ -32186,7 +35496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39FF: L_39FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -32199,7 +35509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A00: L_3A00: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32215,7 +35525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A02: L_3A02: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -32227,13 +35537,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A05: L_3A05: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3B7D: L_3B7D: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->hl = 0xC835;
         ctx->pc = 0x3B80;
         gb_tick(ctx, 12);
@@ -32242,7 +35552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B80: L_3B80: {
         // LD DE,0x9883
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->de = 0x9883;
         ctx->pc = 0x3B83;
         gb_tick(ctx, 12);
@@ -32251,7 +35561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B83: L_3B83: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->c = 0x0E;
         ctx->pc = 0x3B85;
         gb_tick(ctx, 8);
@@ -32260,7 +35570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B85: L_3B85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32268,7 +35578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B86: L_3B86: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = 0x0E;
         ctx->pc = 0x3B88;
         gb_tick(ctx, 8);
@@ -32277,7 +35587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B88: L_3B88: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32285,7 +35595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B89: L_3B89: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -32295,7 +35605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8A: L_3B8A: {
         // INC DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32303,7 +35613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8B: L_3B8B: {
         // DEC B
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3B8C;
         gb_tick(ctx, 4);
@@ -32312,11 +35622,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8C: L_3B8C: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B8E, 8);
@@ -32325,7 +35635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8E: L_3B8E: {
         // POP DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32333,7 +35643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8F: L_3B8F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = ctx->e;
         ctx->pc = 0x3B90;
         gb_tick(ctx, 4);
@@ -32342,7 +35652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B90: L_3B90: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x3B92;
         gb_tick(ctx, 8);
@@ -32351,7 +35661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B92: L_3B92: {
         // LD E,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->e = ctx->a;
         ctx->pc = 0x3B93;
         gb_tick(ctx, 4);
@@ -32360,11 +35670,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B93: L_3B93: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3B96, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B95, 8);
@@ -32373,7 +35683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B95: L_3B95: {
         // INC D
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3B96;
         gb_tick(ctx, 4);
@@ -32382,7 +35692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B96: L_3B96: {
         // DEC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x3B97;
         gb_tick(ctx, 4);
@@ -32391,11 +35701,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B97: L_3B97: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B99, 8);
@@ -32404,7 +35714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B99: L_3B99: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -32519,7 +35829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32527,7 +35837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32535,7 +35845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -32544,7 +35854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -32554,7 +35864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -32563,11 +35873,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[150] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -32576,7 +35886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -32585,7 +35895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -32594,7 +35904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -32603,7 +35913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -32612,7 +35922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -32621,7 +35931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -32631,7 +35941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -32640,7 +35950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -32649,7 +35959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32665,7 +35975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32673,7 +35983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32681,13 +35991,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -32697,7 +36007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -32706,11 +36016,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -32719,7 +36029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -32728,15 +36038,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -32746,7 +36056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -32755,11 +36065,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -32768,7 +36078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -32777,7 +36087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -32787,7 +36097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -32796,11 +36106,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -32809,7 +36119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -32819,7 +36129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -32828,11 +36138,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -32841,7 +36151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -32850,7 +36160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -32859,15 +36169,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -32876,7 +36186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32892,7 +36202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -32901,7 +36211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32917,7 +36227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -32926,7 +36236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32942,7 +36252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -32951,7 +36261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32967,7 +36277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -32976,7 +36286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32992,13 +36302,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -33007,7 +36317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33023,7 +36333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -33032,7 +36342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33048,7 +36358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -33057,7 +36367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -33066,15 +36376,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -33096,6 +36406,34 @@ void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
+void func_0272(gb_context* ctx) { home_main_region(ctx); }
+void func_0284(gb_context* ctx) { home_main_region(ctx); }
+void func_0289(gb_context* ctx) { home_main_region(ctx); }
+void func_02a7(gb_context* ctx) { home_main_region(ctx); }
+void func_02b6(gb_context* ctx) { home_main_region(ctx); }
+void func_02ba(gb_context* ctx) { home_main_region(ctx); }
+void func_02e0(gb_context* ctx) { home_main_region(ctx); }
+void func_02e5(gb_context* ctx) { home_main_region(ctx); }
+void func_02fa(gb_context* ctx) { home_main_region(ctx); }
+void func_02fe(gb_context* ctx) { home_main_region(ctx); }
+void func_0306(gb_context* ctx) { home_main_region(ctx); }
+void func_0309(gb_context* ctx) { home_main_region(ctx); }
+void func_030a(gb_context* ctx) { home_main_region(ctx); }
+void func_030d(gb_context* ctx) { home_main_region(ctx); }
+void func_031d(gb_context* ctx) { home_main_region(ctx); }
+void func_032d(gb_context* ctx) { home_main_region(ctx); }
+void func_0340(gb_context* ctx) { home_main_region(ctx); }
+void func_034a(gb_context* ctx) { home_main_region(ctx); }
+void func_0350(gb_context* ctx) { home_main_region(ctx); }
+void func_0374(gb_context* ctx) { home_main_region(ctx); }
+void func_037f(gb_context* ctx) { home_main_region(ctx); }
+void func_038a(gb_context* ctx) { home_main_region(ctx); }
+void func_038c(gb_context* ctx) { home_main_region(ctx); }
+void func_0391(gb_context* ctx) { home_main_region(ctx); }
+void func_0392(gb_context* ctx) { home_main_region(ctx); }
+void func_039b(gb_context* ctx) { home_main_region(ctx); }
+void func_03a0(gb_context* ctx) { home_main_region(ctx); }
+void func_03ab(gb_context* ctx) { home_main_region(ctx); }
 void func_03b6(gb_context* ctx) { home_main_region(ctx); }
 void func_03e2(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
@@ -33169,6 +36507,10 @@ void func_1868(gb_context* ctx) { home_main_region(ctx); }
 void func_1889(gb_context* ctx) { home_main_region(ctx); }
 void func_1894(gb_context* ctx) { home_main_region(ctx); }
 void func_189c(gb_context* ctx) { home_main_region(ctx); }
+void func_18a0(gb_context* ctx) { home_main_region(ctx); }
+void func_18a5(gb_context* ctx) { home_main_region(ctx); }
+void func_18ce(gb_context* ctx) { home_main_region(ctx); }
+void func_18d9(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
 void func_18e9(gb_context* ctx) { home_main_region(ctx); }
 void func_18f2(gb_context* ctx) { home_main_region(ctx); }
@@ -33179,6 +36521,12 @@ void func_1920(gb_context* ctx) { home_main_region(ctx); }
 void func_1931(gb_context* ctx) { home_main_region(ctx); }
 void func_194f(gb_context* ctx) { home_main_region(ctx); }
 void func_1958(gb_context* ctx) { home_main_region(ctx); }
+void func_196b(gb_context* ctx) { home_main_region(ctx); }
+void func_197d(gb_context* ctx) { home_main_region(ctx); }
+void func_1997(gb_context* ctx) { home_main_region(ctx); }
+void func_19b1(gb_context* ctx) { home_main_region(ctx); }
+void func_19c3(gb_context* ctx) { home_main_region(ctx); }
+void func_19d5(gb_context* ctx) { home_main_region(ctx); }
 void func_19e0(gb_context* ctx) { home_main_region(ctx); }
 void func_19e9(gb_context* ctx) { home_main_region(ctx); }
 void func_19fa(gb_context* ctx) { home_main_region(ctx); }
@@ -33346,6 +36694,8 @@ void func_389a(gb_context* ctx) { home_main_region(ctx); }
 void func_38bb(gb_context* ctx) { home_main_region(ctx); }
 void func_38d2(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_3910(gb_context* ctx) { home_main_region(ctx); }
+void func_3930(gb_context* ctx) { home_main_region(ctx); }
 void func_39cd(gb_context* ctx) { home_main_region(ctx); }
 void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
 void func_3b85(gb_context* ctx) { home_main_region(ctx); }
@@ -33379,15 +36729,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[173] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[183] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33395,7 +36745,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -33405,7 +36755,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33413,7 +36763,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33421,7 +36771,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -33430,7 +36780,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -33439,11 +36789,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[173] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[183] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -33452,7 +36802,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_ret(ctx);
         return;
     }
