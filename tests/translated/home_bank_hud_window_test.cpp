@@ -10,8 +10,8 @@
 // fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
 // digits 03:5687, the window scroll 06:4A6A, the main-region routine that
 // runs on into 0x22A9, bank 1's sprite-grid writers), and the data the
-// routines read: the HUD graphics at 04:66C1, 04:65F5 and 13:6278 (unpacked by the real data unpacker), the
-// tile block at 04:62A2, the writer table 01:5F23, the object type table
+// routines read: the HUD graphics at 04:66C1, 04:65F5 and 13:6278 (unpacked
+// by the real data unpacker), the tile block at 04:62A2, the writer table 01:5F23, the object type table
 // 01:529A with two type records, and a byte of bank 6.
 #include <gtest/gtest.h>
 
