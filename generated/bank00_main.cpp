@@ -20,6 +20,7 @@ static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
@@ -29,7 +30,9 @@ void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0bcf(gb_context* ctx);
 void func_0bda(gb_context* ctx);
+void func_0bdc(gb_context* ctx);
 void func_0be5(gb_context* ctx);
+void func_0be7(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
 void func_1496(gb_context* ctx);
@@ -54,10 +57,12 @@ void func_2a23(gb_context* ctx);
 void func_2b75(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
+void func_3700(gb_context* ctx);
+void func_3ac1(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 2736 instruction(s) in 85 routine(s):
+// Region home_main_region: bank 0x00, 3327 instruction(s) in 101 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -122,6 +127,22 @@ void rst_00(gb_context* ctx);
 //   timed_table_step             0x0777-0x07B3  reconstructed
 //   scene_loop                   0x24D2-0x2660  reconstructed
 //   scene_setup                  0x1CF2-0x2070  reconstructed
+//   load_mode4_graphics          0x019C-0x020B  reconstructed
+//   load_status_panel            0x08A9-0x0977  reconstructed
+//   load_scene_patterns          0x2C8D-0x2CB4  reconstructed
+//   message_screen               0x3618-0x3640  reconstructed
+//   load_mode2_graphics          0x366F-0x36F3  reconstructed
+//   copy_256_bytes               0x36F4-0x36FF  reconstructed
+//   load_mode3_graphics          0x37D2-0x3886  reconstructed
+//   load_font_bd                 0x395A-0x3980  reconstructed
+//   load_variant_screen          0x3981-0x39CA  reconstructed
+//   load_menu_screen             0x3A06-0x3A45  reconstructed
+//   load_password_screen         0x3A46-0x3AA5  reconstructed
+//   load_picture_patterns        0x3AA6-0x3AC0  reconstructed
+//   load_cut_scene_picture       0x3AF6-0x3B69  reconstructed
+//   load_bold_font               0x3B9A-0x3BC8  reconstructed
+//   load_title_picture           0x3E3E-0x3E8E  reconstructed
+//   load_title                   0x3E8F-0x3ED5  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
@@ -152,7 +173,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -160,15 +181,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(168);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -177,7 +198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(168);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -186,7 +207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(168);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -195,7 +216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(168);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -204,7 +225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(168);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -213,13 +234,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -228,7 +249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -237,7 +258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -246,7 +267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -255,7 +276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -264,13 +285,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -279,7 +300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -287,7 +308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -297,7 +318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -305,7 +326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -318,7 +339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,13 +347,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -356,7 +377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -364,39 +385,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -426,7 +447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -435,7 +456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -446,7 +467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -457,13 +478,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -473,7 +494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -482,7 +503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -490,7 +511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -503,7 +524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -519,7 +540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -531,7 +552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -539,7 +560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -795,6 +816,505 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x019C: L_019C: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x019E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x019E: L_019E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(140);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x019F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x019F: L_019F: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A1: L_01A1: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(140);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x01A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A2: L_01A2: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x0B;
+        ctx->pc = 0x01A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A4: L_01A4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A6: L_01A6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01A9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01A9: L_01A9: {
+        // LD HL,0x5B28
+        GBRT_COUNT_NATIVE(140);
+        ctx->hl = 0x5B28;
+        ctx->pc = 0x01AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01AC: L_01AC: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(140);
+        ctx->de = 0x8000;
+        ctx->pc = 0x01AF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01AF: L_01AF: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01B2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01B2: L_01B2: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(140);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x01B5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01B5: L_01B5: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(140);
+        ctx->de = 0x9000;
+        ctx->pc = 0x01B8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01B8: L_01B8: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(140);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x01BB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01BB: L_01BB: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_rst(ctx, 0x0000, 0x01BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x01BC: L_01BC: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x04;
+        ctx->pc = 0x01BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01BE: L_01BE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C0: L_01C0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01C3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01C3: L_01C3: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(140);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x01C6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C6: L_01C6: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(140);
+        ctx->de = 0xC835;
+        ctx->pc = 0x01C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C9: L_01C9: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01CC: L_01CC: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x0C;
+        ctx->pc = 0x01CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01CE: L_01CE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D0: L_01D0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01D3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01D3: L_01D3: {
+        // LD HL,0x7548
+        GBRT_COUNT_NATIVE(140);
+        ctx->hl = 0x7548;
+        ctx->pc = 0x01D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D6: L_01D6: {
+        // LD DE,0xCB05
+        GBRT_COUNT_NATIVE(140);
+        ctx->de = 0xCB05;
+        ctx->pc = 0x01D9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D9: L_01D9: {
+        // LD BC,0x072C
+        GBRT_COUNT_NATIVE(140);
+        ctx->bc = 0x072C;
+        ctx->pc = 0x01DC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01DC: L_01DC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01DF: L_01DF: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x02;
+        ctx->pc = 0x01E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E1: L_01E1: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E3: L_01E3: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E5: L_01E5: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x0D;
+        ctx->pc = 0x01E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E7: L_01E7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E9: L_01E9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01EC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01EC: L_01EC: {
+        // LD HL,0x4000
+        GBRT_COUNT_NATIVE(140);
+        ctx->hl = 0x4000;
+        ctx->pc = 0x01EF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01EF: L_01EF: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(140);
+        ctx->de = 0xD260;
+        ctx->pc = 0x01F2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F2: L_01F2: {
+        // LD BC,0x072C
+        GBRT_COUNT_NATIVE(140);
+        ctx->bc = 0x072C;
+        ctx->pc = 0x01F5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F5: L_01F5: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01F8: L_01F8: {
+        // POP AF
+        GBRT_COUNT_NATIVE(140);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x01F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F9: L_01F9: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FB: L_01FB: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FD: L_01FD: {
+        // POP AF
+        GBRT_COUNT_NATIVE(140);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x01FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FE: L_01FE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0200;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0200: L_0200: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0203;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0203) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0203: L_0203: {
+        // CALL 0x2B75
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_call(ctx, 0x2B75, 0x0206);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        return;
+    }
+    case 0x0206: L_0206: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x14;
+        ctx->pc = 0x0208;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0208: L_0208: {
+        // LD (0xDF54),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x020B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x020B: L_020B: {
+        // RET
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
@@ -884,7 +1404,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1138,7 +1658,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1181,7 +1701,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1273,6 +1793,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x2C8D
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2C8D, 0x0420);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x0420: L_0420: {
@@ -1330,7 +1852,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1480,7 +2002,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[182] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2066,7 +2588,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2140,7 +2662,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2261,7 +2783,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2486,6 +3008,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x2C8D
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2C8D, 0x053F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x053F: L_053F: {
@@ -2613,7 +3137,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[182] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -3215,7 +3739,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[182] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
@@ -3476,7 +4000,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[167]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
@@ -4036,7 +4560,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
@@ -4115,7 +4639,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(136);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
@@ -4470,6 +4994,1079 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x08A9: L_08A9: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x14;
+        ctx->pc = 0x08AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AB: L_08AB: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AE: L_08AE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(141);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x08AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AF: L_08AF: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B2: L_08B2: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B5: L_08B5: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(141);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x08B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B7: L_08B7: {
+        // JP NZ,0x08BF
+        GBRT_COUNT_NATIVE(141);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x08BF, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x08BF) == 0x00) goto L_08BF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x08BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BA: L_08BA: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x12;
+        ctx->pc = 0x08BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BC: L_08BC: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BF: L_08BF: {
+        // XOR A
+        GBRT_COUNT_NATIVE(141);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x08C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C0: L_08C0: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C3: L_08C3: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C6: L_08C6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C8: L_08C8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(141);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x08C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C9: L_08C9: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x10;
+        ctx->pc = 0x08CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08CB: L_08CB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08CD: L_08CD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x08D0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x08D0: L_08D0: {
+        // LD HL,0x5E30
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0x5E30;
+        ctx->pc = 0x08D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D3: L_08D3: {
+        // LD DE,0x8880
+        GBRT_COUNT_NATIVE(141);
+        ctx->de = 0x8880;
+        ctx->pc = 0x08D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D6: L_08D6: {
+        // LD BC,0x0440
+        GBRT_COUNT_NATIVE(141);
+        ctx->bc = 0x0440;
+        ctx->pc = 0x08D9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D9: L_08D9: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_rst(ctx, 0x0000, 0x08DA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x08DA: L_08DA: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0xFF;
+        ctx->pc = 0x08DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DC: L_08DC: {
+        // SUB 0x78
+        GBRT_COUNT_NATIVE(141);
+        gb_sub8(ctx, 0x78);
+        ctx->pc = 0x08DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DE: L_08DE: {
+        // INC A
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x08DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DF: L_08DF: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E1: L_08E1: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x13;
+        ctx->pc = 0x08E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E3: L_08E3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E5: L_08E5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x08E8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x08E8: L_08E8: {
+        // LD HL,0x4170
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0x4170;
+        ctx->pc = 0x08EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08EB: L_08EB: {
+        // LD DE,0xD6FD
+        GBRT_COUNT_NATIVE(141);
+        ctx->de = 0xD6FD;
+        ctx->pc = 0x08EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08EE: L_08EE: {
+        // LD B,0x78
+        GBRT_COUNT_NATIVE(141);
+        ctx->b = 0x78;
+        ctx->pc = 0x08F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F0: L_08F0: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F2: L_08F2: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x08F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F3: L_08F3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x08F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F4: L_08F4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F5: L_08F5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x08F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F6: L_08F6: {
+        // DEC B
+        GBRT_COUNT_NATIVE(141);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x08F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F7: L_08F7: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(141);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x08F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x08F0) == 0x00) goto L_08F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x08F9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F9: L_08F9: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FB: L_08FB: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(141);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x08FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FC: L_08FC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x02;
+        ctx->pc = 0x08FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FE: L_08FE: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0900: L_0900: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0902;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0902: L_0902: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x13;
+        ctx->pc = 0x0904;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0904: L_0904: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0906;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0906: L_0906: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0909;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0909) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0909: L_0909: {
+        // LD HL,0x41E8
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0x41E8;
+        ctx->pc = 0x090C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x090C: L_090C: {
+        // LD DE,0xDE30
+        GBRT_COUNT_NATIVE(141);
+        ctx->de = 0xDE30;
+        ctx->pc = 0x090F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x090F: L_090F: {
+        // LD BC,0x0078
+        GBRT_COUNT_NATIVE(141);
+        ctx->bc = 0x0078;
+        ctx->pc = 0x0912;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0912: L_0912: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_rst(ctx, 0x0000, 0x0913);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x0913: L_0913: {
+        // POP AF
+        GBRT_COUNT_NATIVE(141);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0914: L_0914: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0916: L_0916: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0918: L_0918: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x091B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091B: L_091B: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x88;
+        ctx->pc = 0x091D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091D: L_091D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x091E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091E: L_091E: {
+        // LD DE,0x9C01
+        GBRT_COUNT_NATIVE(141);
+        ctx->de = 0x9C01;
+        ctx->pc = 0x0921;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0921: L_0921: {
+        // LD BC,0x00BF
+        GBRT_COUNT_NATIVE(141);
+        ctx->bc = 0x00BF;
+        ctx->pc = 0x0924;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0924: L_0924: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_rst(ctx, 0x0000, 0x0925);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x0925: L_0925: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0927;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0927: L_0927: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(141);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0928;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0928: L_0928: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x01;
+        ctx->pc = 0x092A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092A: L_092A: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x092C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092C: L_092C: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x092E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092E: L_092E: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x0931;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0931: L_0931: {
+        // LD (HL),0x06
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x06);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0933: L_0933: {
+        // LD DE,0x9C01
+        GBRT_COUNT_NATIVE(141);
+        ctx->de = 0x9C01;
+        ctx->pc = 0x0936;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0936: L_0936: {
+        // LD BC,0x00BF
+        GBRT_COUNT_NATIVE(141);
+        ctx->bc = 0x00BF;
+        ctx->pc = 0x0939;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0939: L_0939: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_rst(ctx, 0x0000, 0x093A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x093A: L_093A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(141);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x093B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093B: L_093B: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x093D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093D: L_093D: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x093F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093F: L_093F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(141);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0940;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0940: L_0940: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0942: L_0942: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0945;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0945) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0945: L_0945: {
+        // XOR A
+        GBRT_COUNT_NATIVE(141);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0946;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0946: L_0946: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0949;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0949: L_0949: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x094C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x094C: L_094C: {
+        // LD HL,0x13D1
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0x13D1;
+        ctx->pc = 0x094F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x094F: L_094F: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_call(ctx, 0x0B1F, 0x0952);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x0952: L_0952: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x01;
+        ctx->pc = 0x0954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0954: L_0954: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF67, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF67, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F67] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0957;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0957: L_0957: {
+        // XOR A
+        GBRT_COUNT_NATIVE(141);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0958;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0958: L_0958: {
+        // LD (0xC3F9),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
+            ctx->wram[0x03F9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x095B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x095B: L_095B: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x095E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x095E: L_095E: {
+        // LD (0xDF6C),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0961: L_0961: {
+        // LD (0xDF63),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF63, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0964: L_0964: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0967;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0967: L_0967: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x06;
+        ctx->pc = 0x0969;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0969: L_0969: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x096C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x096C: L_096C: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x05;
+        ctx->pc = 0x096E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x096E: L_096E: {
+        // LD (0xC3F8),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
+            ctx->wram[0x03F8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0971: L_0971: {
+        // LD A,0x29
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x29;
+        ctx->pc = 0x0973;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0973: L_0973: {
+        // LD HL,0xDFBC
+        GBRT_COUNT_NATIVE(141);
+        ctx->hl = 0xDFBC;
+        ctx->pc = 0x0976;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0976: L_0976: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(141);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0977: L_0977: {
+        // RET
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x0978: L_0978: {
         // CALL 0x43FD
         GBRT_COUNT_NATIVE(81);
@@ -4677,7 +6274,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5094,7 +6691,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5154,7 +6751,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[158] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5276,6 +6873,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x3E8F
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x3E8F) == 0x00) goto L_3E8F;
         return;
     }
     case 0x0A23: L_0A23: {
@@ -5283,7 +6882,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5430,7 +7029,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5513,7 +7112,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5581,7 +7180,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[158] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -6497,7 +8096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6506,7 +8105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6514,7 +8113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +8121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +8129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6540,7 +8139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6549,7 +8148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6558,7 +8157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6574,7 +8173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6585,7 +8184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6594,7 +8193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6605,7 +8204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6614,7 +8213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6626,7 +8225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6636,7 +8235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6647,7 +8246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6657,7 +8256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6666,7 +8265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6675,7 +8274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6684,7 +8283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6693,7 +8292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6702,7 +8301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6710,7 +8309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6720,7 +8319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6729,7 +8328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6739,7 +8338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6748,7 +8347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6757,7 +8356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6773,7 +8372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6785,7 +8384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6793,7 +8392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6806,7 +8405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6822,7 +8421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6834,7 +8433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6842,7 +8441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6852,7 +8451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6861,7 +8460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6870,7 +8469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6886,7 +8485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6897,7 +8496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6905,7 +8504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6913,7 +8512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6926,7 +8525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6942,7 +8541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6953,7 +8552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6962,7 +8561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6974,7 +8573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6984,7 +8583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -6993,11 +8592,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7006,7 +8605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7016,7 +8615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7025,7 +8624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7035,7 +8634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7044,13 +8643,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7060,7 +8659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7069,7 +8668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7079,7 +8678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7088,7 +8687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7097,11 +8696,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7110,7 +8709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7119,7 +8718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,7 +8734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7151,7 +8750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7161,7 +8760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7169,7 +8768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7179,7 +8778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7188,11 +8787,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7201,7 +8800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7210,7 +8809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7226,7 +8825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7235,7 +8834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7244,7 +8843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7253,7 +8852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7263,7 +8862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7271,13 +8870,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7285,13 +8884,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7301,7 +8900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7313,7 +8912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7321,7 +8920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7330,7 +8929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7346,7 +8945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7359,7 +8958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7375,7 +8974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7386,7 +8985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7394,7 +8993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +9001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7410,7 +9009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7423,13 +9022,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(163);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7438,7 +9037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7449,7 +9048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7460,13 +9059,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8072,7 +9671,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8119,7 +9718,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8133,7 +9732,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8152,7 +9751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8162,7 +9761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8171,7 +9770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8180,7 +9779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8189,7 +9788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8200,7 +9799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8209,7 +9808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8218,7 +9817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8227,7 +9826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8236,7 +9835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8245,7 +9844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8256,7 +9855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8265,7 +9864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8276,7 +9875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8285,7 +9884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8294,7 +9893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8306,7 +9905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8314,7 +9913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8326,7 +9925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8334,7 +9933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8346,7 +9945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8354,7 +9953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8366,7 +9965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8656,7 +10255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8666,7 +10265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -8675,7 +10274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -8684,7 +10283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8692,7 +10291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8700,7 +10299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -8709,7 +10308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8725,7 +10324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8737,7 +10336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -8745,7 +10344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8753,7 +10352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -8762,7 +10361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -8771,11 +10370,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -8784,7 +10383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8794,7 +10393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -8803,7 +10402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8819,7 +10418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -8828,11 +10427,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -8841,7 +10440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -8851,7 +10450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8867,7 +10466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8879,7 +10478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -8888,7 +10487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8896,15 +10495,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8912,7 +10511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -8921,11 +10520,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -8934,7 +10533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -8944,7 +10543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8960,7 +10559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -8969,7 +10568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -8980,7 +10579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -8990,7 +10589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -8999,11 +10598,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -9012,7 +10611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9022,7 +10621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -9031,7 +10630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9042,7 +10641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9058,7 +10657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -9068,7 +10667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9079,7 +10678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -9088,7 +10687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9104,7 +10703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -9114,7 +10713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9127,7 +10726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9143,7 +10742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9155,13 +10754,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -9171,7 +10770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(161);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -9180,7 +10779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -9190,7 +10789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(161);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -9199,7 +10798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -14339,7 +15938,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
@@ -14364,7 +15963,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
@@ -14872,7 +16471,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(139);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[178]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
@@ -15311,7 +16910,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -15327,7 +16926,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -18354,7 +19953,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
@@ -18574,7 +20173,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
@@ -18674,7 +20273,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
@@ -18760,7 +20359,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
@@ -18768,7 +20367,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
@@ -18891,7 +20490,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
@@ -18917,7 +20516,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
@@ -19040,7 +20639,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
@@ -19066,7 +20665,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(138);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
@@ -20304,7 +21903,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -20346,7 +21945,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -20806,7 +22405,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[202] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -21034,7 +22633,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[202] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -21279,7 +22878,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -21503,7 +23102,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[193] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[209] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -21511,7 +23110,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -21681,7 +23280,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[178]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -21735,7 +23334,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[178]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -21759,7 +23358,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -22109,7 +23708,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -22192,7 +23791,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -22214,7 +23813,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -22261,7 +23860,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[166]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -23801,6 +25400,230 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x2C8D: L_2C8D: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C8F: L_2C8F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(142);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C90: L_2C90: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C92: L_2C92: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(142);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2C93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C93: L_2C93: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(142);
+        ctx->a = 0x01;
+        ctx->pc = 0x2C95;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C95: L_2C95: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C97: L_2C97: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C99: L_2C99: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(142);
+        ctx->a = 0x04;
+        ctx->pc = 0x2C9B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C9B: L_2C9B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C9D: L_2C9D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CA0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CA0: L_2CA0: {
+        // LD HL,0x645E
+        GBRT_COUNT_NATIVE(142);
+        ctx->hl = 0x645E;
+        ctx->pc = 0x2CA3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CA3: L_2CA3: {
+        // LD DE,0x9140
+        GBRT_COUNT_NATIVE(142);
+        ctx->de = 0x9140;
+        ctx->pc = 0x2CA6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CA6: L_2CA6: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(142);
+        gbrt_timed_call(ctx, 0x0CAA, 0x2CA9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x2CA9: L_2CA9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(142);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAA: L_2CAA: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAC: L_2CAC: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAE: L_2CAE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(142);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAF: L_2CAF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB1: L_2CB1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(142);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CB4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CB4: L_2CB4: {
+        // RET
+        GBRT_COUNT_NATIVE(142);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(95);
@@ -24866,7 +26689,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[167]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -27129,6 +28952,817 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3618: L_3618: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(143);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x361A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361A: L_361A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(143);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x361B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361B: L_361B: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(143);
+        ctx->a = 0x05;
+        ctx->pc = 0x361D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361D: L_361D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(143);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x361F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361F: L_361F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(143);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3622;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3622) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3622: L_3622: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(143);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3624;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3624: L_3624: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(143);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3627);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3627: L_3627: {
+        // CALL 0x0BE7
+        GBRT_COUNT_NATIVE(143);
+        gbrt_timed_call(ctx, 0x0BE7, 0x362A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0BE7) == 0x00) return func_0be7(ctx);
+        return;
+    }
+    case 0x362A: L_362A: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(143);
+        gbrt_timed_rst(ctx, 0x0008, 0x362B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166]) goto L_0008;
+        return;
+    }
+    case 0x362E: L_362E: {
+        // LD HL,0x9920
+        GBRT_COUNT_NATIVE(143);
+        ctx->hl = 0x9920;
+        ctx->pc = 0x3631;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3631: L_3631: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(143);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3633;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3633: L_3633: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(143);
+        ctx->b = 0x00;
+        ctx->pc = 0x3635;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3635: L_3635: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(143);
+        ctx->a = 0x02;
+        ctx->pc = 0x3637;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3637: L_3637: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(143);
+        gbrt_timed_call(ctx, 0x0289, 0x363A);
+        return;
+    }
+    case 0x363A: L_363A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(143);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x363B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x363B: L_363B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(143);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x363D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x363D: L_363D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(143);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3640;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3640) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3640: L_3640: {
+        // RET
+        GBRT_COUNT_NATIVE(143);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x366F: L_366F: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3671;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3671: L_3671: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(144);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3672;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3672: L_3672: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x0B;
+        ctx->pc = 0x3674;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3674: L_3674: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3676;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3676: L_3676: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3679;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3679) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3679: L_3679: {
+        // LD HL,0x4920
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x4920;
+        ctx->pc = 0x367C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x367C: L_367C: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0x8000;
+        ctx->pc = 0x367F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x367F: L_367F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3682);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3682: L_3682: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x3685;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3685: L_3685: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3688;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3688: L_3688: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(144);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x368B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x368B: L_368B: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_rst(ctx, 0x0000, 0x368C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x368C: L_368C: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x05;
+        ctx->pc = 0x368E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x368E: L_368E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3690;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3690: L_3690: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3693;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3693) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3693: L_3693: {
+        // LD HL,0x756A
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x756A;
+        ctx->pc = 0x3696;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3696: L_3696: {
+        // LD DE,0xCCEE
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0xCCEE;
+        ctx->pc = 0x3699;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3699: L_3699: {
+        // LD BC,0x0030
+        GBRT_COUNT_NATIVE(144);
+        ctx->bc = 0x0030;
+        ctx->pc = 0x369C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x369C: L_369C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x0CAA, 0x369F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x369F: L_369F: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_rst(ctx, 0x0008, 0x36A0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166]) goto L_0008;
+        return;
+    }
+    case 0x36A3: L_36A3: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x12;
+        ctx->pc = 0x36A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36A5: L_36A5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36A7: L_36A7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36AA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36AA: L_36AA: {
+        // LD HL,0x4FA4
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x4FA4;
+        ctx->pc = 0x36AD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36AD: L_36AD: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0xC835;
+        ctx->pc = 0x36B0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B0: L_36B0: {
+        // CALL 0x36F4
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x36F4, 0x36B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        return;
+    }
+    case 0x36B3: L_36B3: {
+        // XOR A
+        GBRT_COUNT_NATIVE(144);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x36B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B4: L_36B4: {
+        // CALL 0x3700
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x3700, 0x36B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[220] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        return;
+    }
+    case 0x36B7: L_36B7: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x12;
+        ctx->pc = 0x36B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B9: L_36B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36BB: L_36BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36BE: L_36BE: {
+        // LD HL,0x50A4
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x50A4;
+        ctx->pc = 0x36C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C1: L_36C1: {
+        // LD DE,0xD5E1
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0xD5E1;
+        ctx->pc = 0x36C4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C4: L_36C4: {
+        // CALL 0x36F4
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x36F4, 0x36C7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        return;
+    }
+    case 0x36C7: L_36C7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(144);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x36C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C8: L_36C8: {
+        // CALL 0x3700
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x3700, 0x36CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[220] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        return;
+    }
+    case 0x36CB: L_36CB: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0x05;
+        ctx->pc = 0x36CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36CD: L_36CD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36CF: L_36CF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36D2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36D2: L_36D2: {
+        // LD HL,0x7512
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x7512;
+        ctx->pc = 0x36D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36D5: L_36D5: {
+        // LD DE,0x8F70
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0x8F70;
+        ctx->pc = 0x36D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36D8: L_36D8: {
+        // LD BC,0x0090
+        GBRT_COUNT_NATIVE(144);
+        ctx->bc = 0x0090;
+        ctx->pc = 0x36DB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36DB: L_36DB: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_call(ctx, 0x0CAA, 0x36DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x36DE: L_36DE: {
+        // LD HL,0x9811
+        GBRT_COUNT_NATIVE(144);
+        ctx->hl = 0x9811;
+        ctx->pc = 0x36E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E1: L_36E1: {
+        // LD DE,0x0020
+        GBRT_COUNT_NATIVE(144);
+        ctx->de = 0x0020;
+        ctx->pc = 0x36E4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E4: L_36E4: {
+        // LD B,0x0F
+        GBRT_COUNT_NATIVE(144);
+        ctx->b = 0x0F;
+        ctx->pc = 0x36E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E6: L_36E6: {
+        // LD A,0xF6
+        GBRT_COUNT_NATIVE(144);
+        ctx->a = 0xF6;
+        ctx->pc = 0x36E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E8: L_36E8: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E9: L_36E9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(144);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x36EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EA: L_36EA: {
+        // DEC B
+        GBRT_COUNT_NATIVE(144);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x36EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EB: L_36EB: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(144);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x36E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x36E8) == 0x00) goto L_36E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x36ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36ED: L_36ED: {
+        // POP AF
+        GBRT_COUNT_NATIVE(144);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x36EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EE: L_36EE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F0: L_36F0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(144);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36F3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36F3: L_36F3: {
+        // RET
+        GBRT_COUNT_NATIVE(144);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x36F4: L_36F4: {
+        // LD BC,0x0100
+        GBRT_COUNT_NATIVE(145);
+        ctx->bc = 0x0100;
+        ctx->pc = 0x36F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F7: L_36F7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(145);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x36F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F8: L_36F8: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(145);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F9: L_36F9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(145);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x36FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FA: L_36FA: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(145);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x36FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FB: L_36FB: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(145);
+        ctx->a = ctx->b;
+        ctx->pc = 0x36FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FC: L_36FC: {
+        // OR C
+        GBRT_COUNT_NATIVE(145);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x36FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FD: L_36FD: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(145);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x36F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x36F7) == 0x00) goto L_36F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x36FF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FF: L_36FF: {
+        // RET
+        GBRT_COUNT_NATIVE(145);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(105);
@@ -27695,9 +30329,856 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x37D2: L_37D2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D4: L_37D4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(146);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D5: L_37D5: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D7: L_37D7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(146);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D8: L_37D8: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DA: L_37DA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(146);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DB: L_37DB: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x0D;
+        ctx->pc = 0x37DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DD: L_37DD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DF: L_37DF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x37E2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x37E2: L_37E2: {
+        // LD HL,0x4E18
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x4E18;
+        ctx->pc = 0x37E5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37E5: L_37E5: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0x8000;
+        ctx->pc = 0x37E8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37E8: L_37E8: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x0CAA, 0x37EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x37EB: L_37EB: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x37EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37EE: L_37EE: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0x9000;
+        ctx->pc = 0x37F1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F1: L_37F1: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x37F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F4: L_37F4: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_rst(ctx, 0x0000, 0x37F5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x37F5: L_37F5: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x12;
+        ctx->pc = 0x37F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F7: L_37F7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F9: L_37F9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x37FC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x37FC: L_37FC: {
+        // LD HL,0x5A00
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x5A00;
+        ctx->pc = 0x37FF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37FF: L_37FF: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0x9800;
+        ctx->pc = 0x3802;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3802: L_3802: {
+        // LD BC,0x00E0
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = 0x00E0;
+        ctx->pc = 0x3805;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3805: L_3805: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3808);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3808: L_3808: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x380B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380B: L_380B: {
+        // LD B,0xE0
+        GBRT_COUNT_NATIVE(146);
+        ctx->b = 0xE0;
+        ctx->pc = 0x380D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380D: L_380D: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x380E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380E: L_380E: {
+        // ADD A,0x80
+        GBRT_COUNT_NATIVE(146);
+        gb_add8(ctx, 0x80);
+        ctx->pc = 0x3810;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3810: L_3810: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3811;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3811: L_3811: {
+        // DEC B
+        GBRT_COUNT_NATIVE(146);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3812;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3812: L_3812: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x380D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x380D) == 0x00) goto L_380D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3814, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3814: L_3814: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x01;
+        ctx->pc = 0x3816;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3816: L_3816: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3818;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3818: L_3818: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x381A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381A: L_381A: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x11;
+        ctx->pc = 0x381C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381C: L_381C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x381E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381E: L_381E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3821) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3821: L_3821: {
+        // LD HL,0x6ADC
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x6ADC;
+        ctx->pc = 0x3824;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3824: L_3824: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3827;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3827: L_3827: {
+        // LD BC,0x01D5
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = 0x01D5;
+        ctx->pc = 0x382A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x382A: L_382A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x0CAA, 0x382D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x382D: L_382D: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x12;
+        ctx->pc = 0x382F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x382F: L_382F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3831;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3831: L_3831: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3834) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3834: L_3834: {
+        // LD HL,0x5AE0
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x5AE0;
+        ctx->pc = 0x3837;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3837: L_3837: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0x9800;
+        ctx->pc = 0x383A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x383A: L_383A: {
+        // LD BC,0x00E0
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = 0x00E0;
+        ctx->pc = 0x383D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x383D: L_383D: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3840);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3840: L_3840: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x3843;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3843: L_3843: {
+        // LD B,0xE0
+        GBRT_COUNT_NATIVE(146);
+        ctx->b = 0xE0;
+        ctx->pc = 0x3845;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3845: L_3845: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3846;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3846: L_3846: {
+        // OR 0x08
+        GBRT_COUNT_NATIVE(146);
+        gb_or8(ctx, 0x08);
+        ctx->pc = 0x3848;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3848: L_3848: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3849;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3849: L_3849: {
+        // DEC B
+        GBRT_COUNT_NATIVE(146);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x384A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384A: L_384A: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(146);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3845, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x3845) == 0x00) goto L_3845;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x384C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384C: L_384C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(146);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x384D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384D: L_384D: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x384F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384F: L_384F: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3851;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3851: L_3851: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x0A;
+        ctx->pc = 0x3853;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3853: L_3853: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3855;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3855: L_3855: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3858;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3858) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3858: L_3858: {
+        // LD HL,0x4AB8
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x4AB8;
+        ctx->pc = 0x385B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x385B: L_385B: {
+        // LD DE,0xC4B1
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0xC4B1;
+        ctx->pc = 0x385E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x385E: L_385E: {
+        // LD BC,0x0A50
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = 0x0A50;
+        ctx->pc = 0x3861;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3861: L_3861: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3864);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3864: L_3864: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(146);
+        ctx->a = 0x02;
+        ctx->pc = 0x3866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3866: L_3866: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3868;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3868: L_3868: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x386A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x386A: L_386A: {
+        // LD HL,0x5508
+        GBRT_COUNT_NATIVE(146);
+        ctx->hl = 0x5508;
+        ctx->pc = 0x386D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x386D: L_386D: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(146);
+        ctx->de = 0xD260;
+        ctx->pc = 0x3870;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3870: L_3870: {
+        // LD BC,0x0A50
+        GBRT_COUNT_NATIVE(146);
+        ctx->bc = 0x0A50;
+        ctx->pc = 0x3873;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3873: L_3873: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3876);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3876: L_3876: {
+        // POP AF
+        GBRT_COUNT_NATIVE(146);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3877: L_3877: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3879: L_3879: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x387B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387B: L_387B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(146);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x387C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387C: L_387C: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x387E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387E: L_387E: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3880: L_3880: {
+        // POP AF
+        GBRT_COUNT_NATIVE(146);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3881;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3881: L_3881: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3883;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3883: L_3883: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(146);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3886;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3886) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3886: L_3886: {
+        // RET
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -27706,7 +31187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27722,7 +31203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27738,7 +31219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -27746,7 +31227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -27755,7 +31236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27771,7 +31252,2737 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x395A: L_395A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x395C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395C: L_395C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(147);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x395D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395D: L_395D: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = 0x04;
+        ctx->pc = 0x395F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395F: L_395F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3961: L_3961: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3964) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3964: L_3964: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(147);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x3967;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3967: L_3967: {
+        // LD DE,0x8BD0
+        GBRT_COUNT_NATIVE(147);
+        ctx->de = 0x8BD0;
+        ctx->pc = 0x396A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x396A: L_396A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_call(ctx, 0x0CAA, 0x396D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x396D: L_396D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(147);
+        ctx->a = 0x01;
+        ctx->pc = 0x396F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x396F: L_396F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3971: L_3971: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3974) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3974: L_3974: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(147);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x3977;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3977: L_3977: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_call(ctx, 0x225E, 0x397A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x397A: L_397A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(147);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x397B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x397B: L_397B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x397D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x397D: L_397D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(147);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3980) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3980: L_3980: {
+        // RET
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3981: L_3981: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3983;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3983: L_3983: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(148);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3984;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3984: L_3984: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(148);
+        ctx->a = 0x12;
+        ctx->pc = 0x3986;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3986: L_3986: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3988;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3988: L_3988: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x398B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x398B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x398B: L_398B: {
+        // LD HL,0x7D48
+        GBRT_COUNT_NATIVE(148);
+        ctx->hl = 0x7D48;
+        ctx->pc = 0x398E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x398E: L_398E: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(148);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3991;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3991: L_3991: {
+        // LD BC,0x0081
+        GBRT_COUNT_NATIVE(148);
+        ctx->bc = 0x0081;
+        ctx->pc = 0x3994;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3994: L_3994: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3997);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3997: L_3997: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(148);
+        ctx->a = 0x13;
+        ctx->pc = 0x3999;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3999: L_3999: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x399B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x399B: L_399B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x399E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x399E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x399E: L_399E: {
+        // LD HL,0x6490
+        GBRT_COUNT_NATIVE(148);
+        ctx->hl = 0x6490;
+        ctx->pc = 0x39A1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A1: L_39A1: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(148);
+        ctx->de = 0xC835;
+        ctx->pc = 0x39A4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A4: L_39A4: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_call(ctx, 0x0CAA, 0x39A7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x39A7: L_39A7: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(148);
+        ctx->a = 0x0C;
+        ctx->pc = 0x39A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A9: L_39A9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39AB: L_39AB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39AE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39AE: L_39AE: {
+        // LD HL,0x7FD8
+        GBRT_COUNT_NATIVE(148);
+        ctx->hl = 0x7FD8;
+        ctx->pc = 0x39B1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B1: L_39B1: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(148);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x39B4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B4: L_39B4: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_call(ctx, 0x0CAA, 0x39B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x39B7: L_39B7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(148);
+        ctx->a = 0x01;
+        ctx->pc = 0x39B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B9: L_39B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39BB: L_39BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39BE: L_39BE: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(148);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x39C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C1: L_39C1: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_call(ctx, 0x225E, 0x39C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x39C4: L_39C4: {
+        // POP AF
+        GBRT_COUNT_NATIVE(148);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x39C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C5: L_39C5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C7: L_39C7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(148);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39CA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39CA: L_39CA: {
+        // RET
+        GBRT_COUNT_NATIVE(148);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3A06: L_3A06: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A08: L_3A08: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(149);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3A09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A09: L_3A09: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x11;
+        ctx->pc = 0x3A0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A0B: L_3A0B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A0D: L_3A0D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A10) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A10: L_3A10: {
+        // LD HL,0x59A0
+        GBRT_COUNT_NATIVE(149);
+        ctx->hl = 0x59A0;
+        ctx->pc = 0x3A13;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A13: L_3A13: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(149);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3A16;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A16: L_3A16: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A19: L_3A19: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x12;
+        ctx->pc = 0x3A1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A1B: L_3A1B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A1D: L_3A1D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A20) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A20: L_3A20: {
+        // LD HL,0x7A88
+        GBRT_COUNT_NATIVE(149);
+        ctx->hl = 0x7A88;
+        ctx->pc = 0x3A23;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A23: L_3A23: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(149);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3A26;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A26: L_3A26: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(149);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A29;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A29: L_3A29: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A2C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A2C: L_3A2C: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x13;
+        ctx->pc = 0x3A2E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A2E: L_3A2E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A30: L_3A30: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A33) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A33: L_3A33: {
+        // LD HL,0x6650
+        GBRT_COUNT_NATIVE(149);
+        ctx->hl = 0x6650;
+        ctx->pc = 0x3A36;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A36: L_3A36: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(149);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3A39;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A39: L_3A39: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(149);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A3C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A3C: L_3A3C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A3F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A3F: L_3A3F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(149);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3A40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A40: L_3A40: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A42: L_3A42: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A45) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A45: L_3A45: {
+        // RET
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3A46: L_3A46: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A48: L_3A48: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(150);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3A49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A49: L_3A49: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x11;
+        ctx->pc = 0x3A4B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A4B: L_3A4B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A4D: L_3A4D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A50) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A50: L_3A50: {
+        // LD HL,0x6E84
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x6E84;
+        ctx->pc = 0x3A53;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A53: L_3A53: {
+        // LD DE,0x8810
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0x8810;
+        ctx->pc = 0x3A56;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A56: L_3A56: {
+        // LD BC,0x01F0
+        GBRT_COUNT_NATIVE(150);
+        ctx->bc = 0x01F0;
+        ctx->pc = 0x3A59;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A59: L_3A59: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A5C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A5C: L_3A5C: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x10;
+        ctx->pc = 0x3A5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A5E: L_3A5E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A60: L_3A60: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A63) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A63: L_3A63: {
+        // LD HL,0x7B08
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x7B08;
+        ctx->pc = 0x3A66;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A66: L_3A66: {
+        // LD DE,0x89F0
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0x89F0;
+        ctx->pc = 0x3A69;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A69: L_3A69: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A6C: L_3A6C: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x12;
+        ctx->pc = 0x3A6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A6E: L_3A6E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A70: L_3A70: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A73) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A73: L_3A73: {
+        // LD HL,0x5E3C
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x5E3C;
+        ctx->pc = 0x3A76;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A76: L_3A76: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3A79;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A79: L_3A79: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(150);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A7C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A7C: L_3A7C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A7F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A7F: L_3A7F: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x13;
+        ctx->pc = 0x3A81;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A81: L_3A81: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A83: L_3A83: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A86) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A86: L_3A86: {
+        // LD HL,0x6138
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x6138;
+        ctx->pc = 0x3A89;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A89: L_3A89: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3A8C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A8C: L_3A8C: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(150);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A8F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A8F: L_3A8F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A92);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A92: L_3A92: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x01;
+        ctx->pc = 0x3A94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A94: L_3A94: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A96: L_3A96: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A99) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A99: L_3A99: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x3A9C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A9C: L_3A9C: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x225E, 0x3A9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x3A9F: L_3A9F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(150);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA0: L_3AA0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA2: L_3AA2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3AA5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3AA5: L_3AA5: {
+        // RET
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3AA6: L_3AA6: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3AA9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA9: L_3AA9: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3AAC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AAC: L_3AAC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3AAF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3AAF: L_3AAF: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3AB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB2: L_3AB2: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3AB5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB5: L_3AB5: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3AB8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB8: L_3AB8: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0000, 0x3AB9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x3AB9: L_3AB9: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3ABC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ABC: L_3ABC: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3ABF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ABF: L_3ABF: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0000, 0x3AC0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x3AC0: L_3AC0: {
+        // RET
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3AF6: L_3AF6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AF8: L_3AF8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(152);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3AF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AF9: L_3AF9: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AFB: L_3AFB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AFD: L_3AFD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B00) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B00: L_3B00: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B02: L_3B02: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B03;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B03: L_3B03: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B05: L_3B05: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B06: L_3B06: {
+        // CALL 0x3AA6
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x3AA6, 0x3B09);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
+        return;
+    }
+    case 0x3B09: L_3B09: {
+        // LD A,(0xDEC9)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0C: L_3B0C: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0E: L_3B0E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3B0F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0F: L_3B0F: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B11: L_3B11: {
+        // AND B
+        GBRT_COUNT_NATIVE(152);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x3B12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B12: L_3B12: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(152);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3B14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B14: L_3B14: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(152);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B19, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x3B19) == 0x00) goto L_3B19;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B16, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B16: L_3B16: {
+        // CALL 0x3AC1
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x3AC1, 0x3B19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[218] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        return;
+    }
+    case 0x3B19: L_3B19: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3B1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B1B: L_3B1B: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3B1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3B1E: L_3B1E: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B20: L_3B20: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B22: L_3B22: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B25) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B25: L_3B25: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B27: L_3B27: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B28: L_3B28: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2A: L_3B2A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B2B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2B: L_3B2B: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(152);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3B2E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2E: L_3B2E: {
+        // LD BC,0x00C4
+        GBRT_COUNT_NATIVE(152);
+        ctx->bc = 0x00C4;
+        ctx->pc = 0x3B31;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B31: L_3B31: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3B34);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3B34: L_3B34: {
+        // CALL 0x3B7D
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x3B7D, 0x3B37);
+        return;
+    }
+    case 0x3B37: L_3B37: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B39: L_3B39: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B3B: L_3B3B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B3E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B3E: L_3B3E: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B40: L_3B40: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B41: L_3B41: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B43: L_3B43: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(152);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B44;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B44: L_3B44: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(152);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3B47;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B47: L_3B47: {
+        // LD BC,0x00C4
+        GBRT_COUNT_NATIVE(152);
+        ctx->bc = 0x00C4;
+        ctx->pc = 0x3B4A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B4A: L_3B4A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3B4D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3B4D: L_3B4D: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B4F: L_3B4F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(152);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3B50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B50: L_3B50: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0x01;
+        ctx->pc = 0x3B52;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B52: L_3B52: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B54: L_3B54: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B56: L_3B56: {
+        // LD A,0x07
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0x07;
+        ctx->pc = 0x3B58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B58: L_3B58: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3B5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3B5B: L_3B5B: {
+        // CALL 0x3B7D
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x3B7D, 0x3B5E);
+        return;
+    }
+    case 0x3B5E: L_3B5E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(152);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3B5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B5F: L_3B5F: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B61: L_3B61: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B63: L_3B63: {
+        // POP AF
+        GBRT_COUNT_NATIVE(152);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3B64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B64: L_3B64: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B66: L_3B66: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B69) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B69: L_3B69: {
+        // RET
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3B9A: L_3B9A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9C: L_3B9C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(153);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3B9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9D: L_3B9D: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x04;
+        ctx->pc = 0x3B9F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9F: L_3B9F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BA1: L_3BA1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BA4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BA4: L_3BA4: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x3BA7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BA7: L_3BA7: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3BAA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BAA: L_3BAA: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3BAD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3BAD: L_3BAD: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3BB0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB0: L_3BB0: {
+        // LD DE,0x8C50
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0x8C50;
+        ctx->pc = 0x3BB3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB3: L_3BB3: {
+        // LD BC,0x03B0
+        GBRT_COUNT_NATIVE(153);
+        ctx->bc = 0x03B0;
+        ctx->pc = 0x3BB6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB6: L_3BB6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB7: L_3BB7: {
+        // SRL A
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x3BB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB9: L_3BB9: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x3BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBA: L_3BBA: {
+        // INC HL
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3BBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBB: L_3BBB: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBC: L_3BBC: {
+        // INC DE
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBD: L_3BBD: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x3BBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBE: L_3BBE: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = ctx->b;
+        ctx->pc = 0x3BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBF: L_3BBF: {
+        // OR C
+        GBRT_COUNT_NATIVE(153);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x3BC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC0: L_3BC0: {
+        // JR NZ,-12
+        GBRT_COUNT_NATIVE(153);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3BB6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x3BB6) == 0x00) goto L_3BB6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3BC2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC2: L_3BC2: {
+        // POP AF
+        GBRT_COUNT_NATIVE(153);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC3: L_3BC3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC5: L_3BC5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BC8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BC8: L_3BC8: {
+        // RET
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3E3E: L_3E3E: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E40: L_3E40: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(154);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3E41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E41: L_3E41: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x0A;
+        ctx->pc = 0x3E43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E43: L_3E43: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E45: L_3E45: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E48) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E48: L_3E48: {
+        // LD HL,0x7394
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x7394;
+        ctx->pc = 0x3E4B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E4B: L_3E4B: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3E4E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E4E: L_3E4E: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E51);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E51: L_3E51: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3E54;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E54: L_3E54: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3E57;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E57: L_3E57: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3E5A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E5A: L_3E5A: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x3E5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x3E5B: L_3E5B: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3E5E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E5E: L_3E5E: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3E61;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E61: L_3E61: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x3E62);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[178]) return rst_00(ctx);
+        return;
+    }
+    case 0x3E62: L_3E62: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x12;
+        ctx->pc = 0x3E64;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E64: L_3E64: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E66: L_3E66: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E69) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E69: L_3E69: {
+        // LD HL,0x4618
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x4618;
+        ctx->pc = 0x3E6C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E6C: L_3E6C: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3E6F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E6F: L_3E6F: {
+        // LD BC,0x0123
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0123;
+        ctx->pc = 0x3E72;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E72: L_3E72: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E75);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E75: L_3E75: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x13;
+        ctx->pc = 0x3E77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E77: L_3E77: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E79: L_3E79: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E7C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E7C: L_3E7C: {
+        // LD HL,0x440C
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x440C;
+        ctx->pc = 0x3E7F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E7F: L_3E7F: {
+        // LD DE,0xD005
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xD005;
+        ctx->pc = 0x3E82;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E82: L_3E82: {
+        // LD BC,0x0067
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0067;
+        ctx->pc = 0x3E85;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E85: L_3E85: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E88);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E88: L_3E88: {
+        // POP AF
+        GBRT_COUNT_NATIVE(154);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3E89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E89: L_3E89: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E8B: L_3E8B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E8E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E8E: L_3E8E: {
+        // RET
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3E8F: L_3E8F: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E91: L_3E91: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(155);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3E92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E92: L_3E92: {
+        // CALL 0x3AC1
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_call(ctx, 0x3AC1, 0x3E95);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[218] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        return;
+    }
+    case 0x3E95: L_3E95: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = 0x10;
+        ctx->pc = 0x3E97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E97: L_3E97: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E99: L_3E99: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E9C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E9C: L_3E9C: {
+        // LD HL,0x6E88
+        GBRT_COUNT_NATIVE(155);
+        ctx->hl = 0x6E88;
+        ctx->pc = 0x3E9F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E9F: L_3E9F: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(155);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3EA2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA2: L_3EA2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EA5: L_3EA5: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = 0x12;
+        ctx->pc = 0x3EA7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA7: L_3EA7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA9: L_3EA9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EAC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EAC: L_3EAC: {
+        // LD HL,0x7564
+        GBRT_COUNT_NATIVE(155);
+        ctx->hl = 0x7564;
+        ctx->pc = 0x3EAF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EAF: L_3EAF: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(155);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3EB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB2: L_3EB2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EB5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EB5: L_3EB5: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = 0x13;
+        ctx->pc = 0x3EB7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB7: L_3EB7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB9: L_3EB9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EBC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EBC: L_3EBC: {
+        // LD HL,0x69FC
+        GBRT_COUNT_NATIVE(155);
+        ctx->hl = 0x69FC;
+        ctx->pc = 0x3EBF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EBF: L_3EBF: {
+        // LD DE,0xD005
+        GBRT_COUNT_NATIVE(155);
+        ctx->de = 0xD005;
+        ctx->pc = 0x3EC2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC2: L_3EC2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EC5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EC5: L_3EC5: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = 0x04;
+        ctx->pc = 0x3EC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC7: L_3EC7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC9: L_3EC9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ECC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3ECC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3ECC: L_3ECC: {
+        // CALL 0x619A
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_call(ctx, 0x619A, 0x3ECF);
+        return;
+    }
+    case 0x3ECF: L_3ECF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(155);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3ED0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED0: L_3ED0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED2: L_3ED2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3ED5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3ED5: L_3ED5: {
+        // RET
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -27886,7 +34097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27894,7 +34105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27902,7 +34113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -27911,7 +34122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -27921,7 +34132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -27930,11 +34141,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[140] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -27943,7 +34154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -27952,7 +34163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -27961,7 +34172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -27970,7 +34181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -27979,7 +34190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -27988,7 +34199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -27998,7 +34209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -28007,7 +34218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -28016,7 +34227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28032,7 +34243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28040,7 +34251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28048,13 +34259,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -28064,7 +34275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -28073,11 +34284,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -28086,7 +34297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -28095,15 +34306,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -28113,7 +34324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -28122,11 +34333,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -28135,7 +34346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -28144,7 +34355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -28154,7 +34365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -28163,11 +34374,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -28176,7 +34387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -28186,7 +34397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -28195,11 +34406,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -28208,7 +34419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -28217,7 +34428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -28226,15 +34437,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -28243,7 +34454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28259,7 +34470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -28268,7 +34479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28284,7 +34495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -28293,7 +34504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28309,7 +34520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -28318,7 +34529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28334,7 +34545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -28343,7 +34554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28359,13 +34570,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -28374,7 +34585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28390,7 +34601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -28399,7 +34610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28415,7 +34626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -28424,7 +34635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -28433,15 +34644,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -28462,6 +34673,7 @@ void func_0150(gb_context* ctx) { home_main_region(ctx); }
 void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
+void func_019c(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
 void func_03b6(gb_context* ctx) { home_main_region(ctx); }
 void func_03e2(gb_context* ctx) { home_main_region(ctx); }
@@ -28496,6 +34708,11 @@ void func_0777(gb_context* ctx) { home_main_region(ctx); }
 void func_078a(gb_context* ctx) { home_main_region(ctx); }
 void func_079a(gb_context* ctx) { home_main_region(ctx); }
 void func_07a7(gb_context* ctx) { home_main_region(ctx); }
+void func_08a9(gb_context* ctx) { home_main_region(ctx); }
+void func_08bf(gb_context* ctx) { home_main_region(ctx); }
+void func_08c6(gb_context* ctx) { home_main_region(ctx); }
+void func_08f0(gb_context* ctx) { home_main_region(ctx); }
+void func_0918(gb_context* ctx) { home_main_region(ctx); }
 void func_0978(gb_context* ctx) { home_main_region(ctx); }
 void func_097b(gb_context* ctx) { home_main_region(ctx); }
 void func_09a8(gb_context* ctx) { home_main_region(ctx); }
@@ -28647,6 +34864,7 @@ void func_2c51(gb_context* ctx) { home_main_region(ctx); }
 void func_2c76(gb_context* ctx) { home_main_region(ctx); }
 void func_2c82(gb_context* ctx) { home_main_region(ctx); }
 void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
+void func_2c8d(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
 void func_2cef(gb_context* ctx) { home_main_region(ctx); }
 void func_2d00(gb_context* ctx) { home_main_region(ctx); }
@@ -28672,10 +34890,29 @@ void func_34c9(gb_context* ctx) { home_main_region(ctx); }
 void func_34cb(gb_context* ctx) { home_main_region(ctx); }
 void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
+void func_3618(gb_context* ctx) { home_main_region(ctx); }
+void func_366f(gb_context* ctx) { home_main_region(ctx); }
+void func_36e8(gb_context* ctx) { home_main_region(ctx); }
+void func_36f4(gb_context* ctx) { home_main_region(ctx); }
+void func_36f7(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
+void func_37d2(gb_context* ctx) { home_main_region(ctx); }
+void func_380d(gb_context* ctx) { home_main_region(ctx); }
+void func_3845(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_395a(gb_context* ctx) { home_main_region(ctx); }
+void func_3981(gb_context* ctx) { home_main_region(ctx); }
+void func_3a06(gb_context* ctx) { home_main_region(ctx); }
+void func_3a46(gb_context* ctx) { home_main_region(ctx); }
+void func_3aa6(gb_context* ctx) { home_main_region(ctx); }
+void func_3af6(gb_context* ctx) { home_main_region(ctx); }
+void func_3b19(gb_context* ctx) { home_main_region(ctx); }
+void func_3b9a(gb_context* ctx) { home_main_region(ctx); }
+void func_3bb6(gb_context* ctx) { home_main_region(ctx); }
+void func_3e3e(gb_context* ctx) { home_main_region(ctx); }
+void func_3e8f(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
 void func_3faa(gb_context* ctx) { home_main_region(ctx); }
@@ -28704,15 +34941,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28720,7 +34957,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28730,7 +34967,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28738,7 +34975,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28746,7 +34983,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -28755,7 +34992,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -28764,11 +35001,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -28777,7 +35014,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
