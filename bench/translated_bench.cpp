@@ -19,6 +19,7 @@
 #ifdef DORVEX_BENCH_KIT_IMAGE
 #include "image_builder.h"
 #include "test_levels.h"
+#include "title_graphics.h"
 #endif
 
 namespace {
@@ -77,6 +78,7 @@ std::optional<std::vector<uint8_t>> bench_image() {
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
         .patch("initial_lives_table", {5, 3, 2});
     test_levels::add_to(builder);
+    title_graphics::add_to(builder);
     kit::BuiltImage image = builder.build();
     if (!image.ok()) return std::nullopt;
     return image.bytes;
