@@ -138,7 +138,7 @@ constexpr u8 kFirstCode = 0x22;  // 'A'
 
 // Stand-ins of this fixture that stand for routines other listings hold;
 // they give way to those listings, which do the same on these inputs.
-const char* const kForeignStandIns[] = {"stand_in_text_expander", "stand_in_pattern_loader", "stand_in_block_copy"};
+const char* const kForeignStandIns[] = {"stand_in_text_expander", "stand_in_pattern_loader"};
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
@@ -474,7 +474,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              expect_picture(c, true);
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, d.picture_attr.out));
          },
-         {"load_picture_patterns", "load_fixed_tile_block", "first_map_fill"}},
+         {"load_picture_patterns", "load_fixed_tile_block", "first_map_fill", "picture_block_copy"}},
         {"0x3B9A, the bold font: b | b >> 1 (0x81 -> 0xC1, 0x01 -> 0x01)", 0x3B9A, {},
          [&](const gb_context* c) {
              banks_back(c);
