@@ -160,6 +160,7 @@ void func_2b75(gb_context* ctx);
 void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2c0a(gb_context* ctx);
+void func_2cb6(gb_context* ctx);
 void func_2cde(gb_context* ctx);
 void func_2d11(gb_context* ctx);
 void func_2d22(gb_context* ctx);
@@ -203,12 +204,16 @@ void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
 void func_34ff(gb_context* ctx);
 void func_35b2(gb_context* ctx);
+void func_3641(gb_context* ctx);
 void func_3700(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
 void func_3732(gb_context* ctx);
+void func_3775(gb_context* ctx);
+void func_37a2(gb_context* ctx);
 void func_38fd(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
+void func_3b7d(gb_context* ctx);
 void func_3e05(gb_context* ctx);
 void func_3e25(gb_context* ctx);
 void func_3f7e(gb_context* ctx);
@@ -235,74 +240,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[93]) return rst_00(ctx);
+            if (!off[98]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[81]) return rst_08(ctx);
+            if (!off[86]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[82]) return rst_10(ctx);
+            if (!off[87]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[83]) return rst_18(ctx);
+            if (!off[88]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[84]) return rst_20(ctx);
+            if (!off[89]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[85]) return rst_28(ctx);
+            if (!off[90]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[86]) return rst_30(ctx);
+            if (!off[91]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[87]) return int_vblank(ctx);
+            if (!off[92]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[88]) return int_lcd_stat(ctx);
+            if (!off[93]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[89]) return int_timer(ctx);
+            if (!off[94]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[90]) return int_serial(ctx);
+            if (!off[95]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[91]) return int_joypad(ctx);
+            if (!off[96]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -329,7 +334,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[79]) return func_0154(ctx);
+            if (!off[84]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -364,7 +369,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x026C: case 0x026F: case 0x0270: case 0x0271:
         if (bank == 0x00) {
-            if (!off[147]) return func_026c(ctx);
+            if (!off[152]) return func_026c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -378,7 +383,7 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x03B1: case 0x03B4:
         if (bank == 0x00) {
-            if (!off[148]) return func_03b1(ctx);
+            if (!off[153]) return func_03b1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -429,25 +434,25 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0454: case 0x0458:
         if (bank == 0x00) {
-            if (!off[149]) return func_0454(ctx);
+            if (!off[154]) return func_0454(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0459:
         if (bank == 0x00) {
-            if (!off[150]) return func_0459(ctx);
+            if (!off[155]) return func_0459(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x045D:
         if (bank == 0x00) {
-            if (!off[151]) return func_045d(ctx);
+            if (!off[156]) return func_045d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x045E: case 0x0462:
         if (bank == 0x00) {
-            if (!off[152]) return func_045e(ctx);
+            if (!off[157]) return func_045e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -480,7 +485,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x04D3: case 0x04D6: case 0x04D9: case 0x04DB: case 0x04DE: case 0x04E1:
         if (bank == 0x00) {
-            if (!off[153]) return func_04d3(ctx);
+            if (!off[158]) return func_04d3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -518,7 +523,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x055C: case 0x0560:
         if (bank == 0x00) {
-            if (!off[129]) return func_055c(ctx);
+            if (!off[134]) return func_055c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -530,41 +535,41 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0593: case 0x0594: case 0x0596: case 0x0597: case 0x0598: case 0x0599:
     case 0x059A: case 0x059B: case 0x059D: case 0x059E: case 0x05A1:
         if (bank == 0x00) {
-            if (!off[130]) return func_0561(ctx);
+            if (!off[135]) return func_0561(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05A2: case 0x05A6: case 0x05A9: case 0x05AC: case 0x05AD: case 0x05AF:
     case 0x05B0: case 0x05B2: case 0x05B3: case 0x05B5: case 0x05B6: case 0x05B8:
         if (bank == 0x00) {
-            if (!off[131]) return func_05a2(ctx);
+            if (!off[136]) return func_05a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05B9: case 0x05BC: case 0x05BF: case 0x05C2: case 0x05C5: case 0x05C8:
     case 0x05CB:
         if (bank == 0x00) {
-            if (!off[132]) return func_05b9(ctx);
+            if (!off[137]) return func_05b9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05CC: case 0x05CF: case 0x05D2: case 0x05D5: case 0x05D8: case 0x05DB:
     case 0x05DC: case 0x05DE: case 0x05E1: case 0x05E4:
         if (bank == 0x00) {
-            if (!off[133]) return func_05cc(ctx);
+            if (!off[138]) return func_05cc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05E5: case 0x05E8: case 0x05EB: case 0x05EE: case 0x05F1: case 0x05F4:
     case 0x05F7:
         if (bank == 0x00) {
-            if (!off[134]) return func_05e5(ctx);
+            if (!off[139]) return func_05e5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[65]) return func_05f8(ctx);
+            if (!off[70]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -582,7 +587,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[65]) return func_05f8(ctx);
+            if (!off[70]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -590,7 +595,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[66]) return func_065f(ctx);
+            if (!off[71]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -603,7 +608,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[67]) return func_06a6(ctx);
+            if (!off[72]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -625,7 +630,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[67]) return func_06a6(ctx);
+            if (!off[72]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -636,7 +641,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[68]) return func_0777(ctx);
+            if (!off[73]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -648,7 +653,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07F1: case 0x07F4: case 0x07F6: case 0x07F8: case 0x07FA: case 0x07FC:
     case 0x07FF:
         if (bank == 0x00) {
-            if (!off[165]) return func_07b4(ctx);
+            if (!off[170]) return func_07b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -672,7 +677,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0877: case 0x087A: case 0x087C: case 0x087F: case 0x0882: case 0x0883:
     case 0x0886: case 0x0887: case 0x0889: case 0x088B: case 0x088C: case 0x088F:
         if (bank == 0x00) {
-            if (!off[165]) return func_07b4(ctx);
+            if (!off[170]) return func_07b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -680,7 +685,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x089E: case 0x08A1: case 0x08A2: case 0x08A3: case 0x08A4: case 0x08A5:
     case 0x08A6: case 0x08A8:
         if (bank == 0x00) {
-            if (!off[169]) return func_0890(ctx);
+            if (!off[174]) return func_0890(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -780,25 +785,25 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[116]) return func_0b1f(ctx);
+            if (!off[121]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[118]) return func_0b2f(ctx);
+            if (!off[123]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[119]) return func_0b37(ctx);
+            if (!off[124]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[120]) return func_0b39(ctx);
+            if (!off[125]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -810,21 +815,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[117]) return func_0b3b(ctx);
+            if (!off[122]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[128]) return func_0b6f(ctx);
+            if (!off[133]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[121]) return func_0b87(ctx);
+            if (!off[126]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -834,39 +839,39 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[122]) return func_0b98(ctx);
+            if (!off[127]) return func_0b98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BCF: case 0x0BD2: case 0x0BD3: case 0x0BD5: case 0x0BD6: case 0x0BD7:
     case 0x0BD9:
         if (bank == 0x00) {
-            if (!off[139]) return func_0bcf(ctx);
+            if (!off[144]) return func_0bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BDA: case 0x0BDC: case 0x0BDF: case 0x0BE0: case 0x0BE2: case 0x0BE4:
         if (bank == 0x00) {
-            if (!off[140]) return func_0bda(ctx);
+            if (!off[145]) return func_0bda(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BE5: case 0x0BE7: case 0x0BEA: case 0x0BEB: case 0x0BED: case 0x0BEF:
         if (bank == 0x00) {
-            if (!off[141]) return func_0be5(ctx);
+            if (!off[146]) return func_0be5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BF0: case 0x0BF1: case 0x0BF2: case 0x0BF3: case 0x0BF4: case 0x0BF5:
     case 0x0BF6: case 0x0BF7: case 0x0BF8: case 0x0BFA:
         if (bank == 0x00) {
-            if (!off[142]) return func_0bf0(ctx);
+            if (!off[147]) return func_0bf0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BFB: case 0x0BFD: case 0x0BFE: case 0x0BFF:
         if (bank == 0x00) {
-            if (!off[143]) return func_0bfb(ctx);
+            if (!off[148]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -880,13 +885,13 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0C01: case 0x0C02:
         if (bank == 0x00) {
-            if (!off[143]) return func_0bfb(ctx);
+            if (!off[148]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0C03: case 0x0C04: case 0x0C06: case 0x0C07:
         if (bank == 0x00) {
-            if (!off[144]) return func_0c03(ctx);
+            if (!off[149]) return func_0c03(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -903,7 +908,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[145]) return func_0c08(ctx);
+            if (!off[150]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -918,7 +923,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0CF7: case 0x0CF8: case 0x0CF9: case 0x0CFB: case 0x0CFC: case 0x0CFD:
     case 0x0CFF:
         if (bank == 0x00) {
-            if (!off[113]) return func_0caa(ctx);
+            if (!off[118]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -954,7 +959,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DAF: case 0x0DB0: case 0x0DB1: case 0x0DB2: case 0x0DB3: case 0x0DB4:
     case 0x0DB7:
         if (bank == 0x00) {
-            if (!off[113]) return func_0caa(ctx);
+            if (!off[118]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -966,7 +971,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[77]) return func_0dba(ctx);
+            if (!off[82]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -988,19 +993,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[77]) return func_0dba(ctx);
+            if (!off[82]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[78]) return func_0e7e(ctx);
+            if (!off[83]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[146]) return func_0e87(ctx);
+            if (!off[151]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1012,7 +1017,7 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0ED1: case 0x0ED4: case 0x0ED7: case 0x0ED8: case 0x0ED9: case 0x0EDC:
     case 0x0EDF:
         if (bank == 0x00) {
-            if (!off[123]) return func_0e92(ctx);
+            if (!off[128]) return func_0e92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1021,7 +1026,7 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0EF9: case 0x0EFA: case 0x0EFB: case 0x0EFC: case 0x0EFD: case 0x0EFE:
     case 0x0EFF:
         if (bank == 0x00) {
-            if (!off[97]) return dorvex_upload_actor_tiles_0_to_3(ctx);
+            if (!off[102]) return dorvex_upload_actor_tiles_0_to_3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1072,14 +1077,14 @@ void dorvex_dispatch_0f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0FE1: case 0x0FE2: case 0x0FE3: case 0x0FE4: case 0x0FE5: case 0x0FE6:
     case 0x0FE7: case 0x0FE8: case 0x0FEA: case 0x0FEC:
         if (bank == 0x00) {
-            if (!off[97]) return dorvex_upload_actor_tiles_0_to_3(ctx);
+            if (!off[102]) return dorvex_upload_actor_tiles_0_to_3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0FED: case 0x0FF0: case 0x0FF1: case 0x0FF3: case 0x0FF6: case 0x0FF8:
     case 0x0FFB: case 0x0FFE: case 0x0FFF:
         if (bank == 0x00) {
-            if (!off[98]) return dorvex_upload_actor_tiles_4_to_7(ctx);
+            if (!off[103]) return dorvex_upload_actor_tiles_4_to_7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1132,13 +1137,13 @@ void dorvex_dispatch_10(gb_context* ctx, u16 pc, u32 bank) {
     case 0x10F0: case 0x10F1: case 0x10F2: case 0x10F3: case 0x10F4: case 0x10F5:
     case 0x10F7: case 0x10F9:
         if (bank == 0x00) {
-            if (!off[98]) return dorvex_upload_actor_tiles_4_to_7(ctx);
+            if (!off[103]) return dorvex_upload_actor_tiles_4_to_7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x10FA: case 0x10FD: case 0x10FE:
         if (bank == 0x00) {
-            if (!off[99]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            if (!off[104]) return dorvex_upload_actor_tiles_8_to_11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1191,7 +1196,7 @@ void dorvex_dispatch_11(gb_context* ctx, u16 pc, u32 bank) {
     case 0x11F7: case 0x11F8: case 0x11F9: case 0x11FA: case 0x11FB: case 0x11FC:
     case 0x11FD: case 0x11FE: case 0x11FF:
         if (bank == 0x00) {
-            if (!off[99]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            if (!off[104]) return dorvex_upload_actor_tiles_8_to_11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1205,7 +1210,7 @@ void dorvex_dispatch_12(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1200: case 0x1201: case 0x1202: case 0x1204: case 0x1206:
         if (bank == 0x00) {
-            if (!off[99]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            if (!off[104]) return dorvex_upload_actor_tiles_8_to_11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1248,7 +1253,7 @@ void dorvex_dispatch_12(gb_context* ctx, u16 pc, u32 bank) {
     case 0x12F5: case 0x12F6: case 0x12F7: case 0x12F8: case 0x12F9: case 0x12FA:
     case 0x12FB: case 0x12FC: case 0x12FD: case 0x12FE: case 0x12FF:
         if (bank == 0x00) {
-            if (!off[100]) return dorvex_upload_actor_tiles_12_to_15(ctx);
+            if (!off[105]) return dorvex_upload_actor_tiles_12_to_15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1264,7 +1269,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1306: case 0x1307: case 0x1308: case 0x1309: case 0x130A: case 0x130B:
     case 0x130C: case 0x130D: case 0x130E: case 0x130F: case 0x1311: case 0x1313:
         if (bank == 0x00) {
-            if (!off[100]) return dorvex_upload_actor_tiles_12_to_15(ctx);
+            if (!off[105]) return dorvex_upload_actor_tiles_12_to_15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1272,7 +1277,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1320: case 0x1322: case 0x1323: case 0x1326: case 0x1327: case 0x132A:
     case 0x132B: case 0x132E:
         if (bank == 0x00) {
-            if (!off[101]) return dorvex_upload_actor_tile_quarter(ctx);
+            if (!off[106]) return dorvex_upload_actor_tile_quarter(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1281,7 +1286,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1345: case 0x1348: case 0x134B: case 0x134C: case 0x134D: case 0x134E:
     case 0x134F:
         if (bank == 0x00) {
-            if (!off[159]) return func_1331(ctx);
+            if (!off[164]) return func_1331(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1289,7 +1294,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1359: case 0x135B: case 0x135E: case 0x1361: case 0x1362: case 0x1363:
     case 0x1364: case 0x1365:
         if (bank == 0x00) {
-            if (!off[160]) return func_1350(ctx);
+            if (!off[165]) return func_1350(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1298,7 +1303,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x137B: case 0x137D: case 0x1380: case 0x1382: case 0x1384: case 0x1386:
     case 0x1389: case 0x138C: case 0x138D: case 0x138E: case 0x138F: case 0x1390:
         if (bank == 0x00) {
-            if (!off[161]) return func_1366(ctx);
+            if (!off[166]) return func_1366(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1307,21 +1312,21 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13A5: case 0x13A8: case 0x13AB: case 0x13AC: case 0x13AD: case 0x13AE:
     case 0x13AF:
         if (bank == 0x00) {
-            if (!off[162]) return func_1391(ctx);
+            if (!off[167]) return func_1391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13B0: case 0x13B2: case 0x13B4: case 0x13B7: case 0x13B9: case 0x13BB:
     case 0x13BD: case 0x13BF: case 0x13C0: case 0x13C2: case 0x13C4:
         if (bank == 0x00) {
-            if (!off[163]) return func_13b0(ctx);
+            if (!off[168]) return func_13b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13C5: case 0x13C6: case 0x13C7: case 0x13C8: case 0x13C9: case 0x13CC:
     case 0x13CD: case 0x13CE: case 0x13CF: case 0x13D0:
         if (bank == 0x00) {
-            if (!off[164]) return func_13c5(ctx);
+            if (!off[169]) return func_13c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1331,7 +1336,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[158]) return func_13d1(ctx);
+            if (!off[163]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1345,7 +1350,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[158]) return func_13d1(ctx);
+            if (!off[163]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1371,7 +1376,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[114]) return func_146d(ctx);
+            if (!off[119]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1395,40 +1400,40 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[115]) return func_1496(ctx);
+            if (!off[120]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[106]) return func_1497(ctx);
+            if (!off[111]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[107]) return func_14a1(ctx);
+            if (!off[112]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[92]) return func_14aa(ctx);
+            if (!off[97]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14B3: case 0x14B4: case 0x14B6: case 0x14B7: case 0x14B9: case 0x14BA:
     case 0x14BC: case 0x14BD: case 0x14BF: case 0x14C0: case 0x14C1:
         if (bank == 0x00) {
-            if (!off[102]) return func_14b3(ctx);
+            if (!off[107]) return func_14b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14C2: case 0x14C3: case 0x14C5: case 0x14C6: case 0x14C8: case 0x14C9:
     case 0x14CB: case 0x14CC: case 0x14CE: case 0x14CF: case 0x14D0:
         if (bank == 0x00) {
-            if (!off[103]) return func_14c2(ctx);
+            if (!off[108]) return func_14c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1436,21 +1441,21 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14D9: case 0x14DC: case 0x14DD: case 0x14DE: case 0x14DF: case 0x14E0:
     case 0x14E2: case 0x14E5: case 0x14E6:
         if (bank == 0x00) {
-            if (!off[104]) return func_14d1(ctx);
+            if (!off[109]) return func_14d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14E7: case 0x14E9: case 0x14EA: case 0x14EB: case 0x14EC: case 0x14ED:
     case 0x14EE: case 0x14F0: case 0x14F1: case 0x14F3: case 0x14F4: case 0x14F5:
         if (bank == 0x00) {
-            if (!off[108]) return func_14e7(ctx);
+            if (!off[113]) return func_14e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14F6: case 0x14F7: case 0x14F8: case 0x14F9: case 0x14FC: case 0x14FD:
     case 0x14FE:
         if (bank == 0x00) {
-            if (!off[109]) return func_14f6(ctx);
+            if (!off[114]) return func_14f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1464,20 +1469,20 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1500: case 0x1501: case 0x1502: case 0x1504: case 0x1505:
         if (bank == 0x00) {
-            if (!off[109]) return func_14f6(ctx);
+            if (!off[114]) return func_14f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1506: case 0x1508: case 0x150B: case 0x150C: case 0x150D: case 0x150F:
     case 0x1512: case 0x1513: case 0x1514: case 0x1515:
         if (bank == 0x00) {
-            if (!off[105]) return func_1506(ctx);
+            if (!off[110]) return func_1506(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1516: case 0x1518: case 0x1519: case 0x151A: case 0x151C: case 0x151D:
         if (bank == 0x00) {
-            if (!off[110]) return func_1516(ctx);
+            if (!off[115]) return func_1516(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1486,7 +1491,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[80]) return func_151e(ctx);
+            if (!off[85]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1595,7 +1600,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[75]) return func_18f2(ctx);
+            if (!off[80]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1615,13 +1620,13 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[75]) return func_18f2(ctx);
+            if (!off[80]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[76]) return func_194f(ctx);
+            if (!off[81]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1674,14 +1679,14 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AE2: case 0x1AE3: case 0x1AE4: case 0x1AE6: case 0x1AE9: case 0x1AEA:
     case 0x1AEB:
         if (bank == 0x00) {
-            if (!off[166]) return func_1ad7(ctx);
+            if (!off[171]) return func_1ad7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AEC: case 0x1AEE: case 0x1AEF: case 0x1AF1: case 0x1AF3: case 0x1AF6:
     case 0x1AF7: case 0x1AF8: case 0x1AFA: case 0x1AFD:
         if (bank == 0x00) {
-            if (!off[111]) return func_1aec(ctx);
+            if (!off[116]) return func_1aec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1699,7 +1704,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B25: case 0x1B27: case 0x1B28: case 0x1B2A: case 0x1B2B: case 0x1B2C:
     case 0x1B2D: case 0x1B2F: case 0x1B30: case 0x1B31: case 0x1B32:
         if (bank == 0x00) {
-            if (!off[167]) return func_1b0e(ctx);
+            if (!off[172]) return func_1b0e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1707,7 +1712,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B39: case 0x1B3B: case 0x1B3C: case 0x1B3D: case 0x1B3F: case 0x1B40:
     case 0x1B41: case 0x1B43: case 0x1B44: case 0x1B45:
         if (bank == 0x00) {
-            if (!off[138]) return func_1b33(ctx);
+            if (!off[143]) return func_1b33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1715,7 +1720,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B4C: case 0x1B4E: case 0x1B4F: case 0x1B50: case 0x1B51: case 0x1B52:
     case 0x1B53: case 0x1B54: case 0x1B55: case 0x1B56: case 0x1B57:
         if (bank == 0x00) {
-            if (!off[112]) return func_1b46(ctx);
+            if (!off[117]) return func_1b46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1734,13 +1739,13 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BB4: case 0x1BB6: case 0x1BB7: case 0x1BB8: case 0x1BBA: case 0x1BBB:
     case 0x1BBD: case 0x1BBE: case 0x1BC0: case 0x1BC1: case 0x1BC2:
         if (bank == 0x00) {
-            if (!off[168]) return func_1b58(ctx);
+            if (!off[173]) return func_1b58(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1BC3: case 0x1BC4: case 0x1BC6: case 0x1BC7: case 0x1BC9:
         if (bank == 0x00) {
-            if (!off[126]) return func_1bc3(ctx);
+            if (!off[131]) return func_1bc3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1752,7 +1757,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BF6: case 0x1BF7: case 0x1BF8: case 0x1BF9: case 0x1BFB: case 0x1BFC:
     case 0x1BFD: case 0x1BFF:
         if (bank == 0x00) {
-            if (!off[127]) return func_1bca(ctx);
+            if (!off[132]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1771,7 +1776,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C1D: case 0x1C1E: case 0x1C1F: case 0x1C21: case 0x1C23: case 0x1C24:
     case 0x1C26: case 0x1C27: case 0x1C28: case 0x1C2A: case 0x1C2D: case 0x1C2E:
         if (bank == 0x00) {
-            if (!off[127]) return func_1bca(ctx);
+            if (!off[132]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1784,7 +1789,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C75: case 0x1C77: case 0x1C79: case 0x1C7A: case 0x1C7B: case 0x1C7D:
     case 0x1C80:
         if (bank == 0x00) {
-            if (!off[135]) return func_1c2f(ctx);
+            if (!off[140]) return func_1c2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1795,7 +1800,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CA7: case 0x1CA9: case 0x1CAC: case 0x1CAE: case 0x1CB0: case 0x1CB1:
     case 0x1CB2: case 0x1CB4:
         if (bank == 0x00) {
-            if (!off[124]) return func_1c81(ctx);
+            if (!off[129]) return func_1c81(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1804,21 +1809,21 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CD2: case 0x1CD5: case 0x1CD8: case 0x1CDB: case 0x1CDE: case 0x1CE1:
     case 0x1CE4:
         if (bank == 0x00) {
-            if (!off[125]) return func_1cb5(ctx);
+            if (!off[130]) return func_1cb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CE5: case 0x1CE6: case 0x1CE7: case 0x1CE9: case 0x1CEA: case 0x1CEB:
     case 0x1CEC: case 0x1CED: case 0x1CEE: case 0x1CEF: case 0x1CF0: case 0x1CF1:
         if (bank == 0x00) {
-            if (!off[136]) return func_1ce5(ctx);
+            if (!off[141]) return func_1ce5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[70]) return func_1cf2(ctx);
+            if (!off[75]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1849,7 +1854,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[70]) return func_1cf2(ctx);
+            if (!off[75]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1883,7 +1888,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[70]) return func_1cf2(ctx);
+            if (!off[75]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1918,7 +1923,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[70]) return func_1cf2(ctx);
+            if (!off[75]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1941,7 +1946,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[70]) return func_1cf2(ctx);
+            if (!off[75]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2031,7 +2036,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x220A: case 0x220C: case 0x220D: case 0x220E: case 0x2210: case 0x2211:
     case 0x2212:
         if (bank == 0x00) {
-            if (!off[137]) return func_2202(ctx);
+            if (!off[142]) return func_2202(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2066,7 +2071,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x22A9: case 0x22AC:
         if (bank == 0x00) {
-            if (!off[155]) return func_22a9(ctx);
+            if (!off[160]) return func_22a9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2122,7 +2127,7 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     case 0x23CB: case 0x23CD: case 0x23CF: case 0x23D1: case 0x23D3: case 0x23D4:
     case 0x23D6:
         if (bank == 0x00) {
-            if (!off[94]) return func_2390(ctx);
+            if (!off[99]) return func_2390(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2131,7 +2136,7 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     case 0x23EE: case 0x23EF: case 0x23F1: case 0x23F2: case 0x23F3: case 0x23F5:
     case 0x23F6: case 0x23F8: case 0x23FA: case 0x23FD: case 0x23FE:
         if (bank == 0x00) {
-            if (!off[95]) return func_23d7(ctx);
+            if (!off[100]) return func_23d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2154,7 +2159,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2453: case 0x2455: case 0x2456: case 0x2457: case 0x2458: case 0x245A:
     case 0x245B: case 0x245D: case 0x245E:
         if (bank == 0x00) {
-            if (!off[95]) return func_23d7(ctx);
+            if (!off[100]) return func_23d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2178,7 +2183,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[69]) return func_24d2(ctx);
+            if (!off[74]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2210,7 +2215,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[69]) return func_24d2(ctx);
+            if (!off[74]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2230,7 +2235,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[69]) return func_24d2(ctx);
+            if (!off[74]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2282,7 +2287,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27C5: case 0x27C7: case 0x27C8: case 0x27CB: case 0x27CE: case 0x27D1:
     case 0x27D4: case 0x27D5: case 0x27D7: case 0x27DA:
         if (bank == 0x00) {
-            if (!off[96]) return func_27c5(ctx);
+            if (!off[101]) return func_27c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2319,7 +2324,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x28F2: case 0x28F3: case 0x28F4: case 0x28F5: case 0x28F6: case 0x28F8:
     case 0x28F9: case 0x28FB: case 0x28FC: case 0x28FD: case 0x28FF:
         if (bank == 0x00) {
-            if (!off[157]) return func_28ec(ctx);
+            if (!off[162]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2338,7 +2343,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2923: case 0x2924: case 0x2926: case 0x2928: case 0x292A: case 0x292B:
     case 0x292C: case 0x292D: case 0x292E: case 0x292F: case 0x2930:
         if (bank == 0x00) {
-            if (!off[157]) return func_28ec(ctx);
+            if (!off[162]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2347,13 +2352,13 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2941: case 0x2942: case 0x2943: case 0x2944: case 0x2945: case 0x2946:
     case 0x2949: case 0x294A: case 0x294B:
         if (bank == 0x00) {
-            if (!off[154]) return func_2932(ctx);
+            if (!off[159]) return func_2932(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2997:
         if (bank == 0x00) {
-            if (!off[156]) return func_2997(ctx);
+            if (!off[161]) return func_2997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2368,7 +2373,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[200]) return func_2998(ctx);
+            if (!off[205]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2383,13 +2388,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[200]) return func_2998(ctx);
+            if (!off[205]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[201]) return func_2a19(ctx);
+            if (!off[206]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2404,14 +2409,14 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[208]) return func_2a23(ctx);
+            if (!off[213]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[202]) return func_2a97(ctx);
+            if (!off[207]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2454,31 +2459,31 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[203]) return func_2b54(ctx);
+            if (!off[208]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[204]) return func_2b5a(ctx);
+            if (!off[209]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[205]) return func_2b63(ctx);
+            if (!off[210]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[206]) return func_2b68(ctx);
+            if (!off[211]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[207]) return func_2b6d(ctx);
+            if (!off[212]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2491,14 +2496,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[172]) return func_2b75(ctx);
+            if (!off[177]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[170]) return func_2bde(ctx);
+            if (!off[175]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2506,7 +2511,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[171]) return func_2bec(ctx);
+            if (!off[176]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2521,7 +2526,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[171]) return func_2bec(ctx);
+            if (!off[176]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2539,6 +2544,15 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
             if (!off[41]) return func_2c0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2CB6: case 0x2CB8: case 0x2CB9: case 0x2CBB: case 0x2CBD: case 0x2CC0:
+    case 0x2CC3: case 0x2CC6: case 0x2CC9: case 0x2CCC: case 0x2CCE: case 0x2CD0:
+    case 0x2CD1: case 0x2CD2: case 0x2CD3: case 0x2CD4: case 0x2CD5: case 0x2CD7:
+    case 0x2CD8: case 0x2CDA: case 0x2CDD:
+        if (bank == 0x00) {
+            if (!off[67]) return func_2cb6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2568,7 +2582,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[213]) return func_2d11(ctx);
+            if (!off[218]) return func_2d11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2585,7 +2599,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[173]) return func_2d56(ctx);
+            if (!off[178]) return func_2d56(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2598,19 +2612,19 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[174]) return func_2d9d(ctx);
+            if (!off[179]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[175]) return func_2db2(ctx);
+            if (!off[180]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[176]) return func_2dbd(ctx);
+            if (!off[181]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2637,34 +2651,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[185]) return func_2f46(ctx);
+            if (!off[190]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[186]) return func_2f51(ctx);
+            if (!off[191]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[187]) return func_2f5c(ctx);
+            if (!off[192]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[189]) return func_2f67(ctx);
+            if (!off[194]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[190]) return func_2f74(ctx);
+            if (!off[195]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2672,21 +2686,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[191]) return func_2f7c(ctx);
+            if (!off[196]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[188]) return func_2f9a(ctx);
+            if (!off[193]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[192]) return func_2fab(ctx);
+            if (!off[197]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2694,7 +2708,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[178]) return func_2fb9(ctx);
+            if (!off[183]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2704,7 +2718,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[179]) return func_2fd2(ctx);
+            if (!off[184]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2720,7 +2734,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[179]) return func_2fd2(ctx);
+            if (!off[184]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2730,7 +2744,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[180]) return func_301f(ctx);
+            if (!off[185]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2746,7 +2760,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[181]) return func_304d(ctx);
+            if (!off[186]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2754,7 +2768,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[182]) return func_30b3(ctx);
+            if (!off[187]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2764,7 +2778,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[183]) return func_30d1(ctx);
+            if (!off[188]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2779,7 +2793,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[183]) return func_30d1(ctx);
+            if (!off[188]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2793,7 +2807,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[184]) return func_310f(ctx);
+            if (!off[189]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2810,13 +2824,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[196]) return func_3160(ctx);
+            if (!off[201]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[214]) return func_31ce(ctx);
+            if (!off[219]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2826,7 +2840,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[193]) return func_31cf(ctx);
+            if (!off[198]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2848,7 +2862,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[193]) return func_31cf(ctx);
+            if (!off[198]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2862,7 +2876,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[194]) return func_3254(ctx);
+            if (!off[199]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2878,7 +2892,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[195]) return func_32aa(ctx);
+            if (!off[200]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2897,7 +2911,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[195]) return func_32aa(ctx);
+            if (!off[200]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2909,7 +2923,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[197]) return func_3320(ctx);
+            if (!off[202]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2924,13 +2938,13 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[198]) return func_3376(ctx);
+            if (!off[203]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[199]) return func_337b(ctx);
+            if (!off[204]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3102,6 +3116,17 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3641: case 0x3642: case 0x3643: case 0x3645: case 0x3646: case 0x3648:
+    case 0x364A: case 0x364B: case 0x364D: case 0x364F: case 0x3652: case 0x3653:
+    case 0x3655: case 0x3656: case 0x3657: case 0x3658: case 0x3659: case 0x365A:
+    case 0x365C: case 0x365D: case 0x365F: case 0x3660: case 0x3661: case 0x3662:
+    case 0x3664: case 0x3665: case 0x3666: case 0x3668: case 0x3669: case 0x366B:
+    case 0x366E:
+        if (bank == 0x00) {
+            if (!off[65]) return func_3641(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -3113,7 +3138,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[211]) return func_3700(ctx);
+            if (!off[216]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3142,6 +3167,27 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3775: case 0x3776: case 0x3777: case 0x3778: case 0x377A: case 0x377B:
+    case 0x377D: case 0x377F: case 0x3781: case 0x3783: case 0x3785: case 0x3787:
+    case 0x378A: case 0x378B: case 0x378D: case 0x378F: case 0x3791: case 0x3792:
+    case 0x3794: case 0x3796: case 0x3799: case 0x379A: case 0x379C: case 0x379E:
+    case 0x379F: case 0x37A0: case 0x37A1:
+        if (bank == 0x00) {
+            if (!off[68]) return func_3775(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x37A2: case 0x37A3: case 0x37A5: case 0x37A6: case 0x37A8: case 0x37AA:
+    case 0x37AC: case 0x37AF: case 0x37B0: case 0x37B1: case 0x37B2: case 0x37B3:
+    case 0x37B5: case 0x37B8: case 0x37B9: case 0x37BA: case 0x37BB: case 0x37BD:
+    case 0x37BE: case 0x37BF: case 0x37C0: case 0x37C1: case 0x37C4: case 0x37C5:
+    case 0x37C8: case 0x37C9: case 0x37CA: case 0x37CB: case 0x37CD: case 0x37CF:
+    case 0x37D0: case 0x37D1:
+        if (bank == 0x00) {
+            if (!off[69]) return func_37a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -3152,7 +3198,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[74]) return func_38fd(ctx);
+            if (!off[79]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3166,7 +3212,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[74]) return func_38fd(ctx);
+            if (!off[79]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3182,7 +3228,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[209]) return func_3ac1(ctx);
+            if (!off[214]) return func_3ac1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3192,6 +3238,20 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3B7D: case 0x3B80: case 0x3B83: case 0x3B85: case 0x3B86: case 0x3B88:
+    case 0x3B89: case 0x3B8A: case 0x3B8B: case 0x3B8C: case 0x3B8E: case 0x3B8F:
+    case 0x3B90: case 0x3B92: case 0x3B93: case 0x3B95: case 0x3B96: case 0x3B97:
+    case 0x3B99:
+        if (bank == 0x00) {
+            if (!off[66]) return func_3b7d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3c(gb_context* ctx, u16 pc, u32 bank) {
@@ -3207,7 +3267,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[210]) return func_3e05(ctx);
+            if (!off[215]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3216,7 +3276,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[212]) return func_3e25(ctx);
+            if (!off[217]) return func_3e25(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3239,7 +3299,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[71]) return func_3f92(ctx);
+            if (!off[76]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3249,14 +3309,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[72]) return func_3fad(ctx);
+            if (!off[77]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[73]) return func_3fe9(ctx);
+            if (!off[78]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3278,7 +3338,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[220]) return func_02_41bb(ctx);
+            if (!off[225]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3292,14 +3352,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[220]) return func_02_41bb(ctx);
+            if (!off[225]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[221]) return func_02_4207(ctx);
+            if (!off[226]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3331,7 +3391,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[222]) return func_02_4216(ctx);
+            if (!off[227]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3366,7 +3426,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[223]) return func_02_4929(ctx);
+            if (!off[228]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3386,7 +3446,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[215]) return func_02_4abc(ctx);
+            if (!off[220]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3417,13 +3477,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[215]) return func_02_4abc(ctx);
+            if (!off[220]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[216]) return func_02_4bc0(ctx);
+            if (!off[221]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3452,13 +3512,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[217]) return func_02_4c1e(ctx);
+            if (!off[222]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[218]) return func_02_4c9f(ctx);
+            if (!off[223]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3466,7 +3526,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[219]) return func_02_4ca8(ctx);
+            if (!off[224]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3633,7 +3693,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[177]) return func_ff80(ctx);
+            if (!off[182]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
