@@ -18,6 +18,7 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_026c(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
@@ -59,7 +60,7 @@ void func_31cf(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 3452 instruction(s) in 97 routine(s):
+// Region home_main_region: bank 0x00, 3783 instruction(s) in 107 routine(s):
 //   player_frame                 0x34FF-0x357B  reconstructed
 //   frame_id_lookup              0x357C-0x35B1  reconstructed
 //   animation_step               0x35B2-0x3615  reconstructed
@@ -123,6 +124,11 @@ void rst_00(gb_context* ctx);
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
 //   area_test                    0x2213-0x224B  reconstructed
+//   fade_in_steps                0x18A0-0x18DF  reconstructed
+//   background_palette_load      0x196B-0x1996  reconstructed
+//   object_palette_load          0x1997-0x19B0  reconstructed
+//   palette_far_copy             0x19B1-0x19D4  reconstructed
+//   white_fill                   0x19D5-0x19DF  reconstructed
 //   pattern_loader               0x2272-0x22A8  reconstructed
 //   pattern_loader_type          0x22AD-0x238F  reconstructed
 //   tile_block_copy              0x3641-0x366E  reconstructed
@@ -142,6 +148,11 @@ void rst_00(gb_context* ctx);
 //   sound_tone_stop              0x38FD-0x390B  reconstructed
 //   level_start_up_frames        0x18F2-0x194E  reconstructed
 //   start_up_routine_call        0x194F-0x1957  reconstructed
+//   character_tile               0x0272-0x0288  reconstructed
+//   text_expander                0x0289-0x0309  reconstructed
+//   text_row_writer              0x030A-0x03B0  reconstructed
+//   expand_text_at_pointer       0x3910-0x392F  reconstructed
+//   expand_variant_text          0x3930-0x3959  reconstructed
 //   vblank_handler               0x0DBA-0x0E67  reconstructed
 //   vblank_mode0                 0x0E7E-0x0E86  reconstructed
 //   vblank_mode_hud              0x0154-0x016B  reconstructed
@@ -166,7 +177,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -174,15 +185,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[81] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(98);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -191,7 +202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(98);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -200,7 +211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(98);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -209,7 +220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(98);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -218,7 +229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(98);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -227,13 +238,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(99);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -242,7 +253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(99);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -251,7 +262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(99);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -260,7 +271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(99);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -269,7 +280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(99);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -278,13 +289,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -293,7 +304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -301,7 +312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -311,7 +322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -319,7 +330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -332,7 +343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,13 +351,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -354,7 +365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -362,7 +373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(101);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -370,7 +381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -378,39 +389,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[92] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -440,7 +451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -449,7 +460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -460,7 +471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -471,13 +482,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -487,7 +498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -496,15 +507,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[106] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        if (!off[116] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
         return;
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -517,7 +528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -533,7 +544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -545,7 +556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -553,7 +564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -636,7 +647,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1BCA, 0x017B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[132] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x017B: L_017B: {
@@ -644,7 +655,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(28);
         gbrt_timed_call(ctx, 0x1B58, 0x017E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[173] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        if (!off[183] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
         return;
     }
     case 0x017E: L_017E: {
@@ -843,6 +854,1790 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x0272: L_0272: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(87);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0273;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0273: L_0273: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(87);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x0275;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0275: L_0275: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(87);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0276: L_0276: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0278: L_0278: {
+        // AND A
+        GBRT_COUNT_NATIVE(87);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0279: L_0279: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(87);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0284, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x027B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027B: L_027B: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(87);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x027C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027C: L_027C: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(87);
+        ctx->h = 0x00;
+        ctx->pc = 0x027E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027E: L_027E: {
+        // LD DE,0x616A
+        GBRT_COUNT_NATIVE(87);
+        ctx->de = 0x616A;
+        ctx->pc = 0x0281;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0281: L_0281: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(87);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0282;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0282: L_0282: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0283: L_0283: {
+        // POP DE
+        GBRT_COUNT_NATIVE(87);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0284: L_0284: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(87);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0286: L_0286: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(87);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x0287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0287: L_0287: {
+        // POP HL
+        GBRT_COUNT_NATIVE(87);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0288;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0288: L_0288: {
+        // RET
+        GBRT_COUNT_NATIVE(87);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0289: L_0289: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028B: L_028B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = ctx->c;
+        ctx->pc = 0x028C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028C: L_028C: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028E: L_028E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = ctx->b;
+        ctx->pc = 0x028F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028F: L_028F: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0291;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0291: L_0291: {
+        // XOR A
+        GBRT_COUNT_NATIVE(88);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0292;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0292: L_0292: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0294: L_0294: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0296;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0296: L_0296: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(88);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0298;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0298: L_0298: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(88);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x029A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029A: L_029A: {
+        // LD A,0x5B
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = 0x5B;
+        ctx->pc = 0x029C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029C: L_029C: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x0272, 0x029F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x029F: L_029F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A0: L_02A0: {
+        // LD A,0x5C
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = 0x5C;
+        ctx->pc = 0x02A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A2: L_02A2: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x0272, 0x02A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02A5: L_02A5: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(88);
+        ctx->b = 0x12;
+        ctx->pc = 0x02A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A7: L_02A7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A8: L_02A8: {
+        // DEC B
+        GBRT_COUNT_NATIVE(88);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A9: L_02A9: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(88);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02AB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AB: L_02AB: {
+        // LD A,0x5D
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = 0x5D;
+        ctx->pc = 0x02AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AD: L_02AD: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x0272, 0x02B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02B0: L_02B0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B1: L_02B1: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B3: L_02B3: {
+        // INC A
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x02B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B4: L_02B4: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B6: L_02B6: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B7: L_02B7: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(88);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B8: L_02B8: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(88);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B9: L_02B9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(88);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BA: L_02BA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BB: L_02BB: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(88);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x02BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BD: L_02BD: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(88);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02BF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BF: L_02BF: {
+        // CP 0xFE
+        GBRT_COUNT_NATIVE(88);
+        gb_cp8(ctx, 0xFE);
+        ctx->pc = 0x02C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C1: L_02C1: {
+        // JR NZ,29
+        GBRT_COUNT_NATIVE(88);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C3: L_02C3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x02C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C4: L_02C4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C5: L_02C5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C6: L_02C6: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(88);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C7: L_02C7: {
+        // SLA A
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C9: L_02C9: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(88);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CA: L_02CA: {
+        // SLA A
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CC: L_02CC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(88);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CD: L_02CD: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D0: L_02D0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(88);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x02D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D1: L_02D1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(88);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D2: L_02D2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(88);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D3: L_02D3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(88);
+        ctx->b = 0x00;
+        ctx->pc = 0x02D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D5: L_02D5: {
+        // LD HL,0x6038
+        GBRT_COUNT_NATIVE(88);
+        ctx->hl = 0x6038;
+        ctx->pc = 0x02D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D8: L_02D8: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(88);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x02D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D9: L_02D9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DA: L_02DA: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DB: L_02DB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(88);
+        ctx->l = ctx->a;
+        ctx->pc = 0x02DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DC: L_02DC: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x030A, 0x02DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02DF: L_02DF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(88);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E0: L_02E0: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x030A, 0x02E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02E3: L_02E3: {
+        // JR -43
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_jump(ctx, 0x02BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
+        return;
+    }
+    case 0x02E5: L_02E5: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(88);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E6: L_02E6: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(88);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E7: L_02E7: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E9: L_02E9: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(88);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x02EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EB: L_02EB: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(88);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0309, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02ED: L_02ED: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = 0x61;
+        ctx->pc = 0x02EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EF: L_02EF: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x0272, 0x02F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F2: L_02F2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F3: L_02F3: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = 0x60;
+        ctx->pc = 0x02F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F5: L_02F5: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x0272, 0x02F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F8: L_02F8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(88);
+        ctx->b = 0x12;
+        ctx->pc = 0x02FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FA: L_02FA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FB: L_02FB: {
+        // DEC B
+        GBRT_COUNT_NATIVE(88);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FC: L_02FC: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(88);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[88] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FE: L_02FE: {
+        // LD A,0x5F
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = 0x5F;
+        ctx->pc = 0x0300;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0300: L_0300: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_call(ctx, 0x0272, 0x0303);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x0303: L_0303: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0304: L_0304: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0306;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0306: L_0306: {
+        // INC A
+        GBRT_COUNT_NATIVE(88);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0307;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0307: L_0307: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(88);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0309: L_0309: {
+        // RET
+        GBRT_COUNT_NATIVE(88);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x030A: L_030A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x030B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030B: L_030B: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = 0x00;
+        ctx->pc = 0x030D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030D: L_030D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x030E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030E: L_030E: {
+        // AND A
+        GBRT_COUNT_NATIVE(89);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x030F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030F: L_030F: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0311, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0311: L_0311: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(89);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0313;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0313: L_0313: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0315, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0315: L_0315: {
+        // INC B
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0316;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0316: L_0316: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(89);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x0318;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0318: L_0318: {
+        // JR C,-13
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x030D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x031A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031A: L_031A: {
+        // INC B
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x031B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031B: L_031B: {
+        // JR -16
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_jump(ctx, 0x030D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+        return;
+    }
+    case 0x031D: L_031D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(89);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x031E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031E: L_031E: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(89);
+        ctx->c = 0x14;
+        ctx->pc = 0x0320;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0320: L_0320: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0322;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0322: L_0322: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(89);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0324;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0324: L_0324: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x032D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0326, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0326: L_0326: {
+        // LD A,0x62
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x62;
+        ctx->pc = 0x0328;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0328: L_0328: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x026C, 0x032B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x032B: L_032B: {
+        // LD C,0x12
+        GBRT_COUNT_NATIVE(89);
+        ctx->c = 0x12;
+        ctx->pc = 0x032D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032D: L_032D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->c;
+        ctx->pc = 0x032E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032E: L_032E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(89);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x032F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032F: L_032F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0330;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0330: L_0330: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = 0x00;
+        ctx->pc = 0x0332;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0332: L_0332: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0334: L_0334: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(89);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x0336;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0336: L_0336: {
+        // JP Z,0x0340
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0340, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0339, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0339: L_0339: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033A: L_033A: {
+        // SRL A
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x033C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033C: L_033C: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = ctx->a;
+        ctx->pc = 0x033D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033D: L_033D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033E: L_033E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(89);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x033F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033F: L_033F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(89);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0340;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0340: L_0340: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0341;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0341: L_0341: {
+        // AND A
+        GBRT_COUNT_NATIVE(89);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0342: L_0342: {
+        // JP Z,0x0350
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0350, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0345, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0345: L_0345: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x20;
+        ctx->pc = 0x0347;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0347: L_0347: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x0272, 0x034A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x034A: L_034A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x034B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034B: L_034B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x034C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034C: L_034C: {
+        // DEC B
+        GBRT_COUNT_NATIVE(89);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x034D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034D: L_034D: {
+        // JP NZ,0x034A
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x034A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0350: L_0350: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0351: L_0351: {
+        // AND A
+        GBRT_COUNT_NATIVE(89);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0352;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0352: L_0352: {
+        // JP Z,0x0392
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0392, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0355, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0355: L_0355: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(89);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0357;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0357: L_0357: {
+        // JP Z,0x0391
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0391, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035A: L_035A: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(89);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x035C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035C: L_035C: {
+        // JP C,0x038A
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x038A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035F: L_035F: {
+        // CP 0x81
+        GBRT_COUNT_NATIVE(89);
+        gb_cp8(ctx, 0x81);
+        ctx->pc = 0x0361;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0361: L_0361: {
+        // JP C,0x037F
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x037F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0364, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0364: L_0364: {
+        // CP 0xC1
+        GBRT_COUNT_NATIVE(89);
+        gb_cp8(ctx, 0xC1);
+        ctx->pc = 0x0366;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0366: L_0366: {
+        // JP C,0x0374
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0374, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0369, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0369: L_0369: {
+        // SUB 0xA1
+        GBRT_COUNT_NATIVE(89);
+        gb_sub8(ctx, 0xA1);
+        ctx->pc = 0x036B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036B: L_036B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(89);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x036C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036C: L_036C: {
+        // LD A,0x45
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x45;
+        ctx->pc = 0x036E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036E: L_036E: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x026C, 0x0371);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0371: L_0371: {
+        // POP AF
+        GBRT_COUNT_NATIVE(89);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0372: L_0372: {
+        // JR 24
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x0374: L_0374: {
+        // SUB 0x61
+        GBRT_COUNT_NATIVE(89);
+        gb_sub8(ctx, 0x61);
+        ctx->pc = 0x0376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0376: L_0376: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(89);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0377: L_0377: {
+        // LD A,0x41
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x41;
+        ctx->pc = 0x0379;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0379: L_0379: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x026C, 0x037C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x037C: L_037C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(89);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x037D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x037D: L_037D: {
+        // JR 13
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x037F: L_037F: {
+        // SUB 0x21
+        GBRT_COUNT_NATIVE(89);
+        gb_sub8(ctx, 0x21);
+        ctx->pc = 0x0381;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0381: L_0381: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(89);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0382: L_0382: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x20;
+        ctx->pc = 0x0384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0384: L_0384: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x026C, 0x0387);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0387: L_0387: {
+        // POP AF
+        GBRT_COUNT_NATIVE(89);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0388: L_0388: {
+        // JR 2
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x038A: L_038A: {
+        // ADD A,0x1F
+        GBRT_COUNT_NATIVE(89);
+        gb_add8(ctx, 0x1F);
+        ctx->pc = 0x038C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x038C: L_038C: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x026C, 0x038F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x038F: L_038F: {
+        // JR -65
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[89] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+        return;
+    }
+    case 0x0391: L_0391: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x0392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0392: L_0392: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0393;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0393: L_0393: {
+        // AND A
+        GBRT_COUNT_NATIVE(89);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0394;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0394: L_0394: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03A0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0396, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0396: L_0396: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x20;
+        ctx->pc = 0x0398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0398: L_0398: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x0272, 0x039B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x039B: L_039B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x039C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039C: L_039C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x039D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039D: L_039D: {
+        // DEC C
+        GBRT_COUNT_NATIVE(89);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x039E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039E: L_039E: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(89);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x039B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A0: L_03A0: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A2: L_03A2: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(89);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x03A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A4: L_03A4: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(89);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03AB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[89] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A6: L_03A6: {
+        // LD A,0x5E
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = 0x5E;
+        ctx->pc = 0x03A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A8: L_03A8: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_call(ctx, 0x026C, 0x03AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x03AB: L_03AB: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AD: L_03AD: {
+        // INC A
+        GBRT_COUNT_NATIVE(89);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x03AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AE: L_03AE: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(89);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03B0: L_03B0: {
+        // RET
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x03B6: L_03B6: {
         // LD A,0x09
         GBRT_COUNT_NATIVE(51);
@@ -898,7 +2693,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(51);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1152,7 +2947,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(52);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1195,7 +2990,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(52);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1344,7 +3139,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(53);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1494,7 +3289,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(53);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2080,7 +3875,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2154,7 +3949,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2275,7 +4070,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(56);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2627,7 +4422,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(57);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -2638,15 +4433,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[146] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -2655,7 +4450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -2664,15 +4459,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[145] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -2681,7 +4476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
@@ -2689,7 +4484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2699,7 +4494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -2708,7 +4503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2719,7 +4514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2729,7 +4524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -2738,7 +4533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2749,7 +4544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2759,7 +4554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -2768,7 +4563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2778,7 +4573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -2787,7 +4582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2798,7 +4593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -2808,7 +4603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -2817,7 +4612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2828,7 +4623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2838,7 +4633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -2847,7 +4642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2863,7 +4658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2873,7 +4668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -2882,7 +4677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2898,7 +4693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -2907,7 +4702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2923,7 +4718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -2932,7 +4727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2948,7 +4743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -2957,7 +4752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2973,13 +4768,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2989,7 +4784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -2998,11 +4793,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -3011,7 +4806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3021,7 +4816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3030,11 +4825,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3043,7 +4838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3052,11 +4847,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3065,7 +4860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3075,7 +4870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3084,11 +4879,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3097,7 +4892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3106,11 +4901,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3119,15 +4914,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3143,7 +4938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3159,7 +4954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3168,7 +4963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3184,15 +4979,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3201,7 +4996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3217,7 +5012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3226,23 +5021,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3252,7 +5047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3261,11 +5056,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -3274,7 +5069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -3283,7 +5078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3299,7 +5094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3309,7 +5104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -3318,7 +5113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3329,7 +5124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3339,7 +5134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -3348,7 +5143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3359,7 +5154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -3368,7 +5163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3378,7 +5173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -3387,7 +5182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -3396,11 +5191,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -3409,7 +5204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3419,15 +5214,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3435,7 +5230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3446,7 +5241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3456,7 +5251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -3465,11 +5260,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -3478,7 +5273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -3487,15 +5282,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87]) goto L_0010;
+        if (!off[97]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -3504,7 +5299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3520,7 +5315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3530,7 +5325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -3539,11 +5334,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -3552,7 +5347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -3561,7 +5356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3577,7 +5372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3593,7 +5388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -3602,7 +5397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3618,7 +5413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3628,7 +5423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -3637,15 +5432,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
+        if (!off[120] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
         return;
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -3654,7 +5449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3664,7 +5459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -3673,7 +5468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3681,7 +5476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3691,7 +5486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -3700,7 +5495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3708,7 +5503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3718,7 +5513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -3727,7 +5522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3737,7 +5532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3747,7 +5542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -3756,11 +5551,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -3769,7 +5564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -3778,11 +5573,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -3791,7 +5586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3801,7 +5596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -3810,11 +5605,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -3823,7 +5618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3833,7 +5628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -3842,11 +5637,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -3855,21 +5650,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3879,7 +5674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -3888,7 +5683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3898,7 +5693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -3907,7 +5702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -3916,7 +5711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -3925,11 +5720,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -3938,7 +5733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -3947,7 +5742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3963,7 +5758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3973,7 +5768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3989,7 +5784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3999,7 +5794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4015,7 +5810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4025,7 +5820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4034,11 +5829,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4047,15 +5842,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4064,7 +5859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4080,7 +5875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4090,7 +5885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4099,11 +5894,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4112,7 +5907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[31] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -4120,27 +5915,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4150,7 +5945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4159,7 +5954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4170,7 +5965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4180,7 +5975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4189,7 +5984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4199,7 +5994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4208,7 +6003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4224,11 +6019,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4237,13 +6032,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4253,7 +6048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4262,7 +6057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4278,7 +6073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -4287,7 +6082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -4296,7 +6091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -4305,7 +6100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -4314,11 +6109,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -4327,7 +6122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -4336,7 +6131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4344,7 +6139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -4353,11 +6148,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[78] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -4366,7 +6161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4382,7 +6177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4392,7 +6187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4408,13 +6203,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -4423,7 +6218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4439,7 +6234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4455,7 +6250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -4464,7 +6259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4480,7 +6275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4642,7 +6437,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(10);
         gbrt_timed_call(ctx, 0x0561, 0x099D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[145] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x099D: L_099D: {
@@ -4691,7 +6486,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(10);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5108,7 +6903,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5168,7 +6963,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[83] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5297,7 +7092,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5444,7 +7239,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5527,7 +7322,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5595,7 +7390,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[83] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -5708,7 +7503,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -6226,7 +8021,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[127] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[137] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -6259,7 +8054,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[133] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[143] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
@@ -6267,7 +8062,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[123] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[133] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -6275,7 +8070,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0BDA, 0x0AEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
+        if (!off[155] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
         return;
     }
     case 0x0AEE: L_0AEE: {
@@ -6283,7 +8078,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
@@ -6483,7 +8278,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0BE5, 0x0B1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
         return;
     }
     case 0x0B1A: L_0B1A: {
@@ -6500,7 +8295,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0BCF, 0x0B1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
+        if (!off[154] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
         return;
     }
     case 0x0B1E: L_0B1E: {
@@ -6511,7 +8306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6520,7 +8315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6528,7 +8323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6536,7 +8331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6544,7 +8339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6554,7 +8349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6563,7 +8358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6572,7 +8367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6588,7 +8383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6599,7 +8394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6608,7 +8403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6619,7 +8414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6628,7 +8423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6640,7 +8435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6650,7 +8445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6661,7 +8456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6671,7 +8466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6680,7 +8475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6689,7 +8484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6698,7 +8493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6707,7 +8502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6716,7 +8511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6724,7 +8519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6734,7 +8529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6743,7 +8538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6753,7 +8548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6762,7 +8557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6771,7 +8566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6787,7 +8582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6799,15 +8594,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[130] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6820,7 +8615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6836,7 +8631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6848,7 +8643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6856,7 +8651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6866,7 +8661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6875,7 +8670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6884,7 +8679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6900,7 +8695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6911,7 +8706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6919,7 +8714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6927,7 +8722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6940,7 +8735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6956,7 +8751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6967,7 +8762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6976,7 +8771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6988,7 +8783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6998,7 +8793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -7007,11 +8802,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7020,7 +8815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7030,7 +8825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7039,7 +8834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7049,7 +8844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7058,13 +8853,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7074,7 +8869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7083,7 +8878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7093,7 +8888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7102,7 +8897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7111,11 +8906,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7124,7 +8919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7133,7 +8928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7149,7 +8944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7165,7 +8960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7175,15 +8970,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[130] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7193,7 +8988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7202,11 +8997,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7215,7 +9010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7224,7 +9019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7240,7 +9035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7249,7 +9044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7258,7 +9053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7267,7 +9062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7277,7 +9072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7285,13 +9080,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7299,13 +9094,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7315,7 +9110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7327,15 +9122,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[121] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7344,7 +9139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7360,7 +9155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7373,7 +9168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7389,7 +9184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7400,7 +9195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7408,7 +9203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7416,7 +9211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7424,7 +9219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7437,13 +9232,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(93);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7452,7 +9247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7463,7 +9258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7474,13 +9269,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8053,7 +9848,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[126] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[136] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -8086,7 +9881,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8100,7 +9895,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(13);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[126] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[136] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -8133,7 +9928,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(13);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8147,7 +9942,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(14);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8155,7 +9950,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(14);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[127] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[137] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -8166,7 +9961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8176,7 +9971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8185,7 +9980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8194,7 +9989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8203,7 +9998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8214,7 +10009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8223,7 +10018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8232,7 +10027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8241,7 +10036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8250,7 +10045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8259,7 +10054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8270,7 +10065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8279,7 +10074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8290,7 +10085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8299,7 +10094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8308,7 +10103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8320,7 +10115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8328,7 +10123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8340,7 +10135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8348,7 +10143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8360,7 +10155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8368,7 +10163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8380,7 +10175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8866,7 +10661,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(3);
         gbrt_timed_call(ctx, 0x14F6, 0x15AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x14F6) == 0x00) return func_14f6(ctx);
+        if (!off[124] && gb_rom_bank_of(ctx, 0x14F6) == 0x00) return func_14f6(ctx);
         return;
     }
     case 0x15AB: L_15AB: {
@@ -10516,7 +12311,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(3);
         gbrt_timed_rst(ctx, 0x0008, 0x16B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x16B8: L_16B8: {
@@ -11004,6 +12799,336 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x18A0: L_18A0: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A2: L_18A2: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(63);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x18A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A3: L_18A3: {
+        // LD D,0x1F
+        GBRT_COUNT_NATIVE(63);
+        ctx->d = 0x1F;
+        ctx->pc = 0x18A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A5: L_18A5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(63);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x18A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A6: L_18A6: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(63);
+        ctx->a = 0x02;
+        ctx->pc = 0x18A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A8: L_18A8: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AA: L_18AA: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AC: L_18AC: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(63);
+        ctx->a = 0x06;
+        ctx->pc = 0x18AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AE: L_18AE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B0: L_18B0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18B3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18B3: L_18B3: {
+        // CALL 0x4C8A
+        GBRT_COUNT_NATIVE(63);
+        gbrt_timed_call(ctx, 0x4C8A, 0x18B6);
+        return;
+    }
+    case 0x18B6: L_18B6: {
+        // LD A,(0xC3EB)
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B9: L_18B9: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(63);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x18BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BB: L_18BB: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(63);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x18CE) == 0x00) goto L_18CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BD: L_18BD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(63);
+        ctx->a = 0x01;
+        ctx->pc = 0x18BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BF: L_18BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C1: L_18C1: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C4: L_18C4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(63);
+        ctx->a = 0x01;
+        ctx->pc = 0x18C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C6: L_18C6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C8: L_18C8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18CB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18CB: L_18CB: {
+        // CALL 0x2661
+        GBRT_COUNT_NATIVE(63);
+        gbrt_timed_call(ctx, 0x2661, 0x18CE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[36] && gb_rom_bank_of(ctx, 0x2661) == 0x00) goto L_2661;
+        return;
+    }
+    case 0x18CE: L_18CE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(63);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x18CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18CF: L_18CF: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(63);
+        ctx->a = ctx->d;
+        ctx->pc = 0x18D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D0: L_18D0: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(63);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x18D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D2: L_18D2: {
+        // JP Z,0x18D9
+        GBRT_COUNT_NATIVE(63);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18D9, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x18D9) == 0x00) goto L_18D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18D5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D5: L_18D5: {
+        // DEC D
+        GBRT_COUNT_NATIVE(63);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x18D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D6: L_18D6: {
+        // JP 0x18A5
+        GBRT_COUNT_NATIVE(63);
+        gbrt_timed_jump(ctx, 0x18A5, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[63] && gb_rom_bank_of(ctx, 0x18A5) == 0x00) goto L_18A5;
+        return;
+    }
+    case 0x18D9: L_18D9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(63);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x18DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DA: L_18DA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DC: L_18DC: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(63);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DF: L_18DF: {
+        // RET
+        GBRT_COUNT_NATIVE(63);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x18E0: L_18E0: {
         // LD A,0x06
         GBRT_COUNT_NATIVE(21);
@@ -11072,7 +13197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11082,7 +13207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -11091,7 +13216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -11100,15 +13225,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[126] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[136] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11116,7 +13241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -11125,7 +13250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11141,7 +13266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11153,15 +13278,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[106] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        if (!off[116] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
         return;
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11169,7 +13294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -11178,7 +13303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -11187,11 +13312,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -11200,7 +13325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -11210,7 +13335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -11219,7 +13344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11235,7 +13360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -11244,11 +13369,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -11257,7 +13382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -11267,7 +13392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11283,7 +13408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11295,7 +13420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -11304,7 +13429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11312,15 +13437,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[86] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11328,7 +13453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -11337,11 +13462,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -11350,7 +13475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -11360,7 +13485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11376,7 +13501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -11385,7 +13510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11396,7 +13521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -11406,7 +13531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -11415,11 +13540,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -11428,7 +13553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11438,7 +13563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -11447,7 +13572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11458,7 +13583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11474,7 +13599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -11484,7 +13609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11495,7 +13620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -11504,7 +13629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11520,7 +13645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -11530,7 +13655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11543,7 +13668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11559,7 +13684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11571,13 +13696,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -11587,7 +13712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(86);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -11596,7 +13721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -11606,7 +13731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(86);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -11615,7 +13740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -11739,6 +13864,721 @@ static void home_main_region(gb_context* ctx) {
     case 0x196A: L_196A: {
         // RET
         GBRT_COUNT_NATIVE(20);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x196B: L_196B: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x196D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196D: L_196D: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(64);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x196E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196E: L_196E: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1970;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1970: L_1970: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(64);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1971: L_1971: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = ctx->b;
+        ctx->pc = 0x1972;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1972: L_1972: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1974: L_1974: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1977) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1977: L_1977: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = 0x02;
+        ctx->pc = 0x1979;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1979: L_1979: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197B: L_197B: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197D: L_197D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(64);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x197E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197E: L_197E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197F: L_197F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(64);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x1980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1980: L_1980: {
+        // DEC C
+        GBRT_COUNT_NATIVE(64);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x1981;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1981: L_1981: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(64);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x197D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[64] && gb_rom_bank_of(ctx, 0x197D) == 0x00) goto L_197D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1983, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1983: L_1983: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(64);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x1986;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1986: L_1986: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(64);
+        ctx->c = 0x20;
+        ctx->pc = 0x1988;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1988: L_1988: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(64);
+        gbrt_timed_call(ctx, 0x19D5, 0x198B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[67] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x198B: L_198B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(64);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x198C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198C: L_198C: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x198E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198E: L_198E: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1990: L_1990: {
+        // POP AF
+        GBRT_COUNT_NATIVE(64);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1991;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1991: L_1991: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1993;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1993: L_1993: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(64);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1996;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1996) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1996: L_1996: {
+        // RET
+        GBRT_COUNT_NATIVE(64);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1997: L_1997: {
+        // CALL 0x19B1
+        GBRT_COUNT_NATIVE(65);
+        gbrt_timed_call(ctx, 0x19B1, 0x199A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[66] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) goto L_19B1;
+        return;
+    }
+    case 0x199A: L_199A: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x199C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199C: L_199C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(65);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x199D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199D: L_199D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(65);
+        ctx->a = 0x02;
+        ctx->pc = 0x199F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199F: L_199F: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A1: L_19A1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A3: L_19A3: {
+        // LD HL,0xD120
+        GBRT_COUNT_NATIVE(65);
+        ctx->hl = 0xD120;
+        ctx->pc = 0x19A6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A6: L_19A6: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(65);
+        ctx->c = 0x20;
+        ctx->pc = 0x19A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A8: L_19A8: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(65);
+        gbrt_timed_call(ctx, 0x19D5, 0x19AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[67] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x19AB: L_19AB: {
+        // POP AF
+        GBRT_COUNT_NATIVE(65);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AC: L_19AC: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AE: L_19AE: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(65);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B0: L_19B0: {
+        // RET
+        GBRT_COUNT_NATIVE(65);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19B1: L_19B1: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B3: L_19B3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(66);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B4: L_19B4: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B6: L_19B6: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(66);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B7: L_19B7: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(66);
+        ctx->a = ctx->b;
+        ctx->pc = 0x19B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B8: L_19B8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BA: L_19BA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19BD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19BD: L_19BD: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(66);
+        ctx->a = 0x02;
+        ctx->pc = 0x19BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BF: L_19BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C1: L_19C1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C3: L_19C3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(66);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x19C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C4: L_19C4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C5: L_19C5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(66);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x19C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C6: L_19C6: {
+        // DEC C
+        GBRT_COUNT_NATIVE(66);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C7: L_19C7: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(66);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x19C3) == 0x00) goto L_19C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19C9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C9: L_19C9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(66);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CA: L_19CA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CC: L_19CC: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CE: L_19CE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(66);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CF: L_19CF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D1: L_19D1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(66);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19D4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19D4: L_19D4: {
+        // RET
+        GBRT_COUNT_NATIVE(66);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19D5: L_19D5: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(67);
+        ctx->a = 0xFF;
+        ctx->pc = 0x19D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D7: L_19D7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(67);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D8: L_19D8: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(67);
+        ctx->a = 0x7F;
+        ctx->pc = 0x19DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DA: L_19DA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(67);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DB: L_19DB: {
+        // DEC C
+        GBRT_COUNT_NATIVE(67);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DC: L_19DC: {
+        // JP NZ,0x19D5
+        GBRT_COUNT_NATIVE(67);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19D5, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[67] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19DF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DF: L_19DF: {
+        // RET
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12897,7 +15737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12907,7 +15747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -12916,7 +15756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12924,15 +15764,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[151] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12940,7 +15780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12948,7 +15788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12958,7 +15798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -12967,7 +15807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12975,7 +15815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12991,7 +15831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -13000,7 +15840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13016,7 +15856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13024,7 +15864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13040,7 +15880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13056,7 +15896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13072,7 +15912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13088,7 +15928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13104,7 +15944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13120,7 +15960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13128,7 +15968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13144,7 +15984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13160,7 +16000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13176,7 +16016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13192,7 +16032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13208,7 +16048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13224,7 +16064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13232,7 +16072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13248,7 +16088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13264,7 +16104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13280,7 +16120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13296,7 +16136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13312,7 +16152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13320,7 +16160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13336,7 +16176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13352,7 +16192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13368,7 +16208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13384,7 +16224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13400,7 +16240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13408,7 +16248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13424,7 +16264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13432,7 +16272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13448,7 +16288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13456,7 +16296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13472,7 +16312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13488,7 +16328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13496,7 +16336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13512,7 +16352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13528,7 +16368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13538,7 +16378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -13547,11 +16387,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -13560,7 +16400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -13569,11 +16409,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -13582,7 +16422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -13591,11 +16431,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -13604,7 +16444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -13613,11 +16453,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -13626,7 +16466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -13635,11 +16475,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -13648,7 +16488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -13657,11 +16497,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -13670,7 +16510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -13679,11 +16519,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -13692,7 +16532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13700,7 +16540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13716,7 +16556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13732,7 +16572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13748,7 +16588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13764,15 +16604,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -13782,7 +16622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13798,7 +16638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13806,7 +16646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13822,7 +16662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13838,15 +16678,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -13856,7 +16696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13872,7 +16712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13888,7 +16728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -13898,7 +16738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13914,7 +16754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13930,7 +16770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13938,7 +16778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13954,7 +16794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13970,7 +16810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13986,7 +16826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14002,7 +16842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14012,7 +16852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -14021,11 +16861,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -14034,7 +16874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -14043,11 +16883,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -14056,7 +16896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -14065,11 +16905,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -14078,7 +16918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -14087,11 +16927,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -14100,7 +16940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -14109,11 +16949,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -14122,7 +16962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -14131,11 +16971,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -14144,7 +16984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -14153,11 +16993,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -14166,7 +17006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14174,7 +17014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14190,7 +17030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14206,7 +17046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14222,7 +17062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14238,15 +17078,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14254,7 +17094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14270,7 +17110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14286,15 +17126,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14302,7 +17142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14318,7 +17158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14334,7 +17174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14350,7 +17190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14366,7 +17206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14376,7 +17216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -14385,11 +17225,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -14398,7 +17238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -14407,11 +17247,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -14420,7 +17260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -14429,11 +17269,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -14442,7 +17282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -14451,11 +17291,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -14464,7 +17304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -14473,11 +17313,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -14486,7 +17326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -14495,11 +17335,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -14508,7 +17348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -14517,11 +17357,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -14530,7 +17370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14538,7 +17378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14554,15 +17394,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14570,7 +17410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14586,7 +17426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14602,7 +17442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14618,7 +17458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14634,15 +17474,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14650,7 +17490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14666,7 +17506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14676,7 +17516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -14685,11 +17525,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -14698,7 +17538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -14707,11 +17547,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -14720,7 +17560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -14729,11 +17569,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -14742,7 +17582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -14751,11 +17591,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -14764,7 +17604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -14773,11 +17613,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -14786,7 +17626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -14795,11 +17635,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -14808,7 +17648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -14817,11 +17657,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -14830,7 +17670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14838,7 +17678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14854,15 +17694,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14870,7 +17710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14886,7 +17726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14902,7 +17742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14918,7 +17758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14934,15 +17774,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14950,7 +17790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14966,7 +17806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14976,7 +17816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -14985,11 +17825,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -14998,7 +17838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -15007,11 +17847,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -15020,7 +17860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -15029,11 +17869,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -15042,7 +17882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -15051,11 +17891,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -15064,7 +17904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -15073,11 +17913,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -15086,7 +17926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -15095,11 +17935,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -15108,7 +17948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -15117,11 +17957,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -15130,7 +17970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15138,7 +17978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15154,7 +17994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15162,7 +18002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15178,15 +18018,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15194,7 +18034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15202,7 +18042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15218,7 +18058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15234,15 +18074,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15250,7 +18090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15266,7 +18106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15274,7 +18114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15290,7 +18130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15298,7 +18138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15314,7 +18154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15322,7 +18162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15338,7 +18178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15346,7 +18186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15354,7 +18194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15370,7 +18210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15378,7 +18218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15394,7 +18234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15402,7 +18242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15418,7 +18258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15434,7 +18274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15442,7 +18282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15458,7 +18298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15474,7 +18314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -15483,7 +18323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15499,7 +18339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -15508,7 +18348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15524,7 +18364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15532,7 +18372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15548,7 +18388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15556,7 +18396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15572,7 +18412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15580,7 +18420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15596,7 +18436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15604,7 +18444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15620,7 +18460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15628,7 +18468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15644,7 +18484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15652,7 +18492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15668,7 +18508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15676,7 +18516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15692,7 +18532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15700,7 +18540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15716,7 +18556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15724,7 +18564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15740,7 +18580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15748,7 +18588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15764,7 +18604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15772,7 +18612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15788,7 +18628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15796,7 +18636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15812,7 +18652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15820,7 +18660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15836,7 +18676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15844,7 +18684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15860,7 +18700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15868,7 +18708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15884,7 +18724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15892,7 +18732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15908,7 +18748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15916,7 +18756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15932,7 +18772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15940,7 +18780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15956,7 +18796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15964,7 +18804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15980,7 +18820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15988,7 +18828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16004,7 +18844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16012,7 +18852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16028,7 +18868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16036,7 +18876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16052,7 +18892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16060,7 +18900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16076,7 +18916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16084,7 +18924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16100,7 +18940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16108,7 +18948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16124,7 +18964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16132,7 +18972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16148,7 +18988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16156,7 +18996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16172,7 +19012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16180,7 +19020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16196,7 +19036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16204,7 +19044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16220,7 +19060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16228,7 +19068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16244,7 +19084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16252,7 +19092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16268,7 +19108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16276,7 +19116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16292,7 +19132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16300,7 +19140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -16309,7 +19149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16317,7 +19157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -16326,7 +19166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16334,7 +19174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16342,7 +19182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -16351,7 +19191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16367,7 +19207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16375,7 +19215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -16384,7 +19224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16392,7 +19232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16400,7 +19240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16410,7 +19250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -16419,7 +19259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -16428,7 +19268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -16437,13 +19277,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16451,7 +19293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16459,7 +19301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16467,7 +19309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16475,7 +19317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -16484,7 +19326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16492,7 +19334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -16501,7 +19343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16509,7 +19351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -16518,7 +19360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16526,7 +19368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -16535,7 +19377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -16544,7 +19386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -16553,7 +19395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -16562,13 +19404,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16576,7 +19420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16584,7 +19428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -16593,7 +19437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16603,7 +19447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -16612,7 +19456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16620,7 +19464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -16630,7 +19474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -16639,7 +19483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -16648,11 +19492,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -16661,7 +19505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -16670,7 +19514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -16679,7 +19523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -16688,7 +19532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -16697,13 +19541,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16711,7 +19557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -16721,7 +19567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -16730,11 +19576,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -16743,7 +19589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -16752,23 +19598,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[75] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[80] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -16777,15 +19623,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -16794,7 +19640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16810,7 +19656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -16820,7 +19666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -16829,7 +19675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -16839,7 +19685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16855,7 +19701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16867,7 +19713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -16877,7 +19723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -16886,7 +19732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -16896,7 +19742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -16905,7 +19751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -16914,7 +19760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -16923,23 +19769,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
         return;
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -16949,7 +19795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16965,7 +19811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16977,7 +19823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -16987,7 +19833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -16996,7 +19842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -17006,7 +19852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -17015,7 +19861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -17024,7 +19870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -17033,15 +19879,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -17051,7 +19897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -17060,7 +19906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -17069,7 +19915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17085,7 +19931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17096,7 +19942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -17106,7 +19952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17122,7 +19968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17134,7 +19980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -17144,7 +19990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -17153,7 +19999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -17163,7 +20009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -17172,7 +20018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -17181,7 +20027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -17190,15 +20036,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17211,7 +20057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17227,7 +20073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17238,7 +20084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -17247,7 +20093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -17258,7 +20104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -17267,7 +20113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -17276,7 +20122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -17285,15 +20131,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -17303,7 +20149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17319,7 +20165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17331,7 +20177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -17341,7 +20187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -17350,7 +20196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -17359,7 +20205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -17368,7 +20214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -17377,7 +20223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -17386,7 +20232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -17395,7 +20241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -17404,7 +20250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -17413,7 +20259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -17422,7 +20268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -17431,7 +20277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -17441,7 +20287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -17450,7 +20296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -17460,7 +20306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -17469,7 +20315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -17478,15 +20324,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17499,7 +20345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17515,7 +20361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17527,7 +20373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17535,7 +20381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -17543,7 +20389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17551,7 +20397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -17560,7 +20406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -17569,7 +20415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -17578,7 +20424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -17587,15 +20433,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        if (!off[118] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -17604,7 +20450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17620,7 +20466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17636,7 +20482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -17645,7 +20491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17661,7 +20507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -17669,7 +20515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17677,7 +20523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17727,7 +20573,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(58);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -17743,7 +20589,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(58);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -18873,7 +21719,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(60);
         gbrt_timed_call(ctx, 0x2202, 0x218B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x2202) == 0x00) return func_2202(ctx);
+        if (!off[152] && gb_rom_bank_of(ctx, 0x2202) == 0x00) return func_2202(ctx);
         return;
     }
     case 0x218B: L_218B: {
@@ -19196,7 +22042,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(60);
         gbrt_timed_call(ctx, 0x0B39, 0x21B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[135] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x21B6: L_21B6: {
@@ -20042,7 +22888,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(32);
         gbrt_timed_call(ctx, 0x2272, 0x226B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x2272) == 0x00) goto L_2272;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x2272) == 0x00) goto L_2272;
         return;
     }
     case 0x226B: L_226B: {
@@ -20094,7 +22940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2272: L_2272: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2273;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20102,7 +22948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2273: L_2273: {
         // XOR A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2274;
         gb_tick(ctx, 4);
@@ -20111,7 +22957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2274: L_2274: {
         // LD (0xFFAC),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20127,7 +22973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2277: L_2277: {
         // LD HL,0x8010
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = 0x8010;
         ctx->pc = 0x227A;
         gb_tick(ctx, 12);
@@ -20136,7 +22982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227A: L_227A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = ctx->l;
         ctx->pc = 0x227B;
         gb_tick(ctx, 4);
@@ -20145,7 +22991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227B: L_227B: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20161,7 +23007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227E: L_227E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = ctx->h;
         ctx->pc = 0x227F;
         gb_tick(ctx, 4);
@@ -20170,7 +23016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227F: L_227F: {
         // LD (0xFFAB),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20186,7 +23032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2282: L_2282: {
         // LD HL,0xC300
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = 0xC300;
         ctx->pc = 0x2285;
         gb_tick(ctx, 12);
@@ -20195,7 +23041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2285: L_2285: {
         // LD A,L
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = ctx->l;
         ctx->pc = 0x2286;
         gb_tick(ctx, 4);
@@ -20204,7 +23050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2286: L_2286: {
         // LD (0xFFAE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20220,7 +23066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2289: L_2289: {
         // LD A,H
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = ctx->h;
         ctx->pc = 0x228A;
         gb_tick(ctx, 4);
@@ -20229,7 +23075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228A: L_228A: {
         // LD (0xFFAF),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20245,7 +23091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228D: L_228D: {
         // POP HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x228E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20253,7 +23099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228E: L_228E: {
         // NOP
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->pc = 0x228F;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20261,7 +23107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228F: L_228F: {
         // NOP
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->pc = 0x2290;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20269,7 +23115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2290: L_2290: {
         // NOP
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->pc = 0x2291;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20277,7 +23123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2291: L_2291: {
         // NOP
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->pc = 0x2292;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20285,7 +23131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2292: L_2292: {
         // NOP
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         ctx->pc = 0x2293;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20293,7 +23139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2293: L_2293: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20303,7 +23149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2295: L_2295: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2296;
@@ -20312,7 +23158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2296: L_2296: {
         // LD A,(0xC4A7)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A7) : ctx->wram[0x04A7]);
         gb_tick(ctx, 1);
@@ -20322,7 +23168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2299: L_2299: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20338,7 +23184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x229B: L_229B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20350,7 +23196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x229E: L_229E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20360,7 +23206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x229F: L_229F: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x22A1;
         gb_tick(ctx, 8);
@@ -20369,11 +23215,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22A1: L_22A1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x22A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[63] && gb_rom_bank_of(ctx, 0x22A6) == 0x00) goto L_22A6;
+            if (!off[68] && gb_rom_bank_of(ctx, 0x22A6) == 0x00) goto L_22A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x22A3, 8);
@@ -20382,15 +23228,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22A3: L_22A3: {
         // JP 0x22AD
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_jump(ctx, 0x22AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x22AD) == 0x00) goto L_22AD;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x22AD) == 0x00) goto L_22AD;
         return;
     }
     case 0x22A6: L_22A6: {
         // POP AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20403,7 +23249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22A7: L_22A7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20419,7 +23265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22AD: L_22AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x22AE;
         gb_tick(ctx, 4);
@@ -20428,7 +23274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22AE: L_22AE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20436,7 +23282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22AF: L_22AF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->l = ctx->a;
         ctx->pc = 0x22B0;
         gb_tick(ctx, 4);
@@ -20445,7 +23291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B0: L_22B0: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->h = 0x00;
         ctx->pc = 0x22B2;
         gb_tick(ctx, 8);
@@ -20454,7 +23300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B2: L_22B2: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x22B3;
         gb_tick(ctx, 8);
@@ -20463,7 +23309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B3: L_22B3: {
         // LD DE,0xC100
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->de = 0xC100;
         ctx->pc = 0x22B6;
         gb_tick(ctx, 12);
@@ -20472,7 +23318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B6: L_22B6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x22B7;
         gb_tick(ctx, 8);
@@ -20481,7 +23327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B7: L_22B7: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -20491,7 +23337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B9: L_22B9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x22BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20499,7 +23345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BA: L_22BA: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -20509,7 +23355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BC: L_22BC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20519,7 +23365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BD: L_22BD: {
         // POP HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x22BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20527,7 +23373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BE: L_22BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x22BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20535,7 +23381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BF: L_22BF: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20548,7 +23394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C0: L_22C0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20564,7 +23410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C2: L_22C2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20576,7 +23422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C5: L_22C5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20584,7 +23430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C6: L_22C6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = ctx->c;
         ctx->pc = 0x22C7;
         gb_tick(ctx, 4);
@@ -20593,7 +23439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C7: L_22C7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x22C8;
         gb_tick(ctx, 4);
@@ -20602,7 +23448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C8: L_22C8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->e = ctx->a;
         ctx->pc = 0x22C9;
         gb_tick(ctx, 4);
@@ -20611,7 +23457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C9: L_22C9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->d = 0x00;
         ctx->pc = 0x22CB;
         gb_tick(ctx, 8);
@@ -20620,7 +23466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22CB: L_22CB: {
         // LD HL,0x529A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = 0x529A;
         ctx->pc = 0x22CE;
         gb_tick(ctx, 12);
@@ -20629,7 +23475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22CE: L_22CE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x22CF;
         gb_tick(ctx, 8);
@@ -20638,7 +23484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22CF: L_22CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20646,7 +23492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D0: L_22D0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20656,7 +23502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D1: L_22D1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->l = ctx->a;
         ctx->pc = 0x22D2;
         gb_tick(ctx, 4);
@@ -20665,7 +23511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D2: L_22D2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20673,7 +23519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D3: L_22D3: {
         // LD DE,0x0012
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->de = 0x0012;
         ctx->pc = 0x22D6;
         gb_tick(ctx, 12);
@@ -20682,7 +23528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D6: L_22D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x22D7;
         gb_tick(ctx, 8);
@@ -20691,7 +23537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D7: L_22D7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20699,7 +23545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D8: L_22D8: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20715,7 +23561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22DB: L_22DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20725,7 +23571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22DC: L_22DC: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20741,7 +23587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22DF: L_22DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x22E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20749,7 +23595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E0: L_22E0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20757,7 +23603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E1: L_22E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x22E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20765,7 +23611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E2: L_22E2: {
         // INC HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x22E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20773,7 +23619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E3: L_22E3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20781,7 +23627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E4: L_22E4: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20797,7 +23643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E7: L_22E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20805,7 +23651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E8: L_22E8: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20821,7 +23667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22EB: L_22EB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20829,7 +23675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22EC: L_22EC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20839,7 +23685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22ED: L_22ED: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->l = ctx->a;
         ctx->pc = 0x22EE;
         gb_tick(ctx, 4);
@@ -20848,7 +23694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22EE: L_22EE: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -20858,7 +23704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F0: L_22F0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x22F1;
         gb_tick(ctx, 4);
@@ -20867,7 +23713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F1: L_22F1: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -20877,7 +23723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F3: L_22F3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->b = ctx->a;
         ctx->pc = 0x22F4;
         gb_tick(ctx, 4);
@@ -20886,7 +23732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F4: L_22F4: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -20896,7 +23742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F6: L_22F6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->e = ctx->a;
         ctx->pc = 0x22F7;
         gb_tick(ctx, 4);
@@ -20905,7 +23751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F7: L_22F7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -20915,7 +23761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F9: L_22F9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->d = ctx->a;
         ctx->pc = 0x22FA;
         gb_tick(ctx, 4);
@@ -20924,7 +23770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FA: L_22FA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -20934,7 +23780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FC: L_22FC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x22FD;
@@ -20943,7 +23789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FD: L_22FD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -20953,7 +23799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FF: L_22FF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20969,7 +23815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2301: L_2301: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20981,15 +23827,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2304: L_2304: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_call(ctx, 0x0CAA, 0x2307);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2307: L_2307: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -20999,7 +23845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2309: L_2309: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x230A;
         gb_tick(ctx, 4);
@@ -21008,7 +23854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230A: L_230A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = ctx->e;
         ctx->pc = 0x230B;
         gb_tick(ctx, 4);
@@ -21017,7 +23863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230B: L_230B: {
         // SUB C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x230C;
         gb_tick(ctx, 4);
@@ -21026,7 +23872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230C: L_230C: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21042,7 +23888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230F: L_230F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -21052,7 +23898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2311: L_2311: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x2312;
         gb_tick(ctx, 4);
@@ -21061,7 +23907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2312: L_2312: {
         // LD A,D
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = ctx->d;
         ctx->pc = 0x2313;
         gb_tick(ctx, 4);
@@ -21070,7 +23916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2313: L_2313: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x2314;
         gb_tick(ctx, 4);
@@ -21079,7 +23925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2314: L_2314: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21095,7 +23941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2317: L_2317: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21108,7 +23954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2318: L_2318: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21124,7 +23970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x231A: L_231A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21136,7 +23982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x231D: L_231D: {
         // POP HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x231E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21144,7 +23990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x231E: L_231E: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->de = 0x0006;
         ctx->pc = 0x2321;
         gb_tick(ctx, 12);
@@ -21153,7 +23999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2321: L_2321: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2322;
         gb_tick(ctx, 8);
@@ -21162,7 +24008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2322: L_2322: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21170,7 +24016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2323: L_2323: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21186,7 +24032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2326: L_2326: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21194,7 +24040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2327: L_2327: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21210,7 +24056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232A: L_232A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x232B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21218,7 +24064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232B: L_232B: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21228,7 +24074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232C: L_232C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->l = ctx->a;
         ctx->pc = 0x232D;
         gb_tick(ctx, 4);
@@ -21237,7 +24083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232D: L_232D: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -21247,7 +24093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232F: L_232F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->e = ctx->a;
         ctx->pc = 0x2330;
         gb_tick(ctx, 4);
@@ -21256,7 +24102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2330: L_2330: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -21266,7 +24112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2332: L_2332: {
         // LD D,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->d = ctx->a;
         ctx->pc = 0x2333;
         gb_tick(ctx, 4);
@@ -21275,7 +24121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2333: L_2333: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -21285,7 +24131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2335: L_2335: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x2336;
         gb_tick(ctx, 4);
@@ -21294,7 +24140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2336: L_2336: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
         gb_tick(ctx, 1);
@@ -21304,7 +24150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2338: L_2338: {
         // LD B,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->b = ctx->a;
         ctx->pc = 0x2339;
         gb_tick(ctx, 4);
@@ -21313,7 +24159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2339: L_2339: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -21323,7 +24169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x233B: L_233B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x233C;
@@ -21332,7 +24178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x233C: L_233C: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -21342,7 +24188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x233E: L_233E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21358,7 +24204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2340: L_2340: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21370,7 +24216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2343: L_2343: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2344;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21378,7 +24224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2344: L_2344: {
         // AND A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2345;
         gb_tick(ctx, 4);
@@ -21387,11 +24233,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2345: L_2345: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x234D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[64] && gb_rom_bank_of(ctx, 0x234D) == 0x00) goto L_234D;
+            if (!off[69] && gb_rom_bank_of(ctx, 0x234D) == 0x00) goto L_234D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2347, 8);
@@ -21400,7 +24246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2347: L_2347: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x2348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21408,7 +24254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2348: L_2348: {
         // LD B,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->b = ctx->a;
         ctx->pc = 0x2349;
         gb_tick(ctx, 4);
@@ -21417,7 +24263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2349: L_2349: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -21427,7 +24273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234B: L_234B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x234C;
         gb_tick(ctx, 4);
@@ -21436,7 +24282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234C: L_234C: {
         // POP BC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x234D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21444,7 +24290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234D: L_234D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -21454,7 +24300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234E: L_234E: {
         // INC DE
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x234F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21462,7 +24308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234F: L_234F: {
         // DEC BC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x2350;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21470,7 +24316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2350: L_2350: {
         // LD A,B
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = ctx->b;
         ctx->pc = 0x2351;
         gb_tick(ctx, 4);
@@ -21479,7 +24325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2351: L_2351: {
         // OR C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x2352;
         gb_tick(ctx, 4);
@@ -21488,11 +24334,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2352: L_2352: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2343, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[64] && gb_rom_bank_of(ctx, 0x2343) == 0x00) goto L_2343;
+            if (!off[69] && gb_rom_bank_of(ctx, 0x2343) == 0x00) goto L_2343;
             return;
         }
         gbrt_timed_jump(ctx, 0x2354, 8);
@@ -21501,7 +24347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2354: L_2354: {
         // POP AF
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21514,7 +24360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2355: L_2355: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21530,7 +24376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2357: L_2357: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21542,7 +24388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235A: L_235A: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -21552,7 +24398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235C: L_235C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x235D;
         gb_tick(ctx, 4);
@@ -21561,7 +24407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235D: L_235D: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -21571,7 +24417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235F: L_235F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2360;
         gb_tick(ctx, 4);
@@ -21580,7 +24426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2360: L_2360: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21596,7 +24442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2363: L_2363: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -21606,7 +24452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2365: L_2365: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x2366;
         gb_tick(ctx, 4);
@@ -21615,7 +24461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2366: L_2366: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -21625,7 +24471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2368: L_2368: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x2369;
         gb_tick(ctx, 4);
@@ -21634,7 +24480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2369: L_2369: {
         // LD (0xFFAB),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21650,7 +24496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x236C: L_236C: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -21660,7 +24506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x236E: L_236E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x236F;
         gb_tick(ctx, 4);
@@ -21669,7 +24515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x236F: L_236F: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -21679,7 +24525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2371: L_2371: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2372;
         gb_tick(ctx, 4);
@@ -21688,7 +24534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2372: L_2372: {
         // LD (0xFFAE),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21704,7 +24550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2375: L_2375: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
         gb_tick(ctx, 1);
@@ -21714,7 +24560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2377: L_2377: {
         // LD C,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = ctx->a;
         ctx->pc = 0x2378;
         gb_tick(ctx, 4);
@@ -21723,7 +24569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2378: L_2378: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -21733,7 +24579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x237A: L_237A: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x237B;
         gb_tick(ctx, 4);
@@ -21742,7 +24588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x237B: L_237B: {
         // LD (0xFFAF),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21758,7 +24604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x237E: L_237E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -21768,7 +24614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2380: L_2380: {
         // LD L,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->l = ctx->a;
         ctx->pc = 0x2381;
         gb_tick(ctx, 4);
@@ -21777,7 +24623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2381: L_2381: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -21787,7 +24633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2383: L_2383: {
         // LD H,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->h = ctx->a;
         ctx->pc = 0x2384;
         gb_tick(ctx, 4);
@@ -21796,15 +24642,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2384: L_2384: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_call(ctx, 0x14C2, 0x2387);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        if (!off[118] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x2387: L_2387: {
         // LD HL,0xFFAC
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = 0xFFAC;
         ctx->pc = 0x238A;
         gb_tick(ctx, 12);
@@ -21813,7 +24659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238A: L_238A: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21824,7 +24670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238B: L_238B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -21834,7 +24680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238C: L_238C: {
         // POP HL
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x238D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21842,10 +24688,10 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238D: L_238D: {
         // JP 0x2293
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_jump(ctx, 0x2293, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x2293) == 0x00) goto L_2293;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x2293) == 0x00) goto L_2293;
         return;
     }
     case 0x245F: L_245F: {
@@ -22412,7 +25258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -22422,7 +25268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -22431,7 +25277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22447,7 +25293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -22459,7 +25305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -22469,7 +25315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -22478,7 +25324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -22487,7 +25333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22503,7 +25349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -22512,11 +25358,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -22525,15 +25371,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -22543,7 +25389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22559,7 +25405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -22569,7 +25415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -22578,7 +25424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -22588,7 +25434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -22597,11 +25443,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -22610,7 +25456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -22619,23 +25465,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[151] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[171] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
+        if (!off[181] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
         return;
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -22644,11 +25490,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -22657,7 +25503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -22666,7 +25512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22674,13 +25520,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22688,7 +25534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -22697,7 +25543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -22706,11 +25552,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -22719,7 +25565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22727,7 +25573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -22736,7 +25582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -22745,15 +25591,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22761,15 +25607,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22777,7 +25623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -22786,7 +25632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22802,7 +25648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -22811,7 +25657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22827,7 +25673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -22836,7 +25682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -22845,15 +25691,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22861,27 +25707,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -22891,7 +25737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -22900,11 +25746,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -22913,7 +25759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -22922,7 +25768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -22931,23 +25777,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -22956,7 +25802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22972,7 +25818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -22981,7 +25827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22997,7 +25843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -23006,7 +25852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23022,15 +25868,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23040,7 +25886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -23049,11 +25895,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -23062,15 +25908,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -23079,7 +25925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -23088,15 +25934,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -23105,7 +25951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23121,7 +25967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -23130,7 +25976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23146,7 +25992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -23155,7 +26001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23171,15 +26017,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23189,7 +26035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -23198,11 +26044,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -23211,15 +26057,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -23228,7 +26074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -23237,15 +26083,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -23254,7 +26100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23270,7 +26116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -23279,7 +26125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23295,7 +26141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -23304,7 +26150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23320,15 +26166,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23338,7 +26184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -23347,11 +26193,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -23360,7 +26206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -23368,7 +26214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -23376,7 +26222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[38] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -23384,7 +26230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -23393,7 +26239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23409,7 +26255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -23418,7 +26264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23434,7 +26280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -23443,7 +26289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23459,7 +26305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -23469,7 +26315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23485,7 +26331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23497,7 +26343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -23507,7 +26353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -23516,7 +26362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -23526,7 +26372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -23535,15 +26381,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[130] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -23552,7 +26398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23568,7 +26414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23580,7 +26426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -23590,7 +26436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -23599,11 +26445,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -23612,7 +26458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -23622,7 +26468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -23631,11 +26477,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -23644,7 +26490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[41] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -23652,13 +26498,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -23667,7 +26513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23683,15 +26529,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -23700,7 +26546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -23709,11 +26555,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -23722,7 +26568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -23731,7 +26577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -23740,7 +26586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23756,7 +26602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -23765,7 +26611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23781,7 +26627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23797,13 +26643,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[39] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -23811,15 +26657,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23829,7 +26675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23845,7 +26691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -23854,7 +26700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23864,23 +26710,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[151] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[171] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
+        if (!off[181] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
         return;
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -23889,11 +26735,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -23902,7 +26748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -23912,7 +26758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23928,7 +26774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -23937,7 +26783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23953,7 +26799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[39] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -23961,15 +26807,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[40] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -23977,7 +26823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -23986,7 +26832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24002,7 +26848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -24012,7 +26858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -24021,11 +26867,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -24034,13 +26880,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -24050,7 +26896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24066,7 +26912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -24076,7 +26922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -24085,11 +26931,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[79] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -24098,13 +26944,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -24112,7 +26958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -24122,7 +26968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24138,16 +26984,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(79);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[79] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -24251,7 +27097,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[122] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2675: L_2675: {
@@ -24259,7 +27105,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[122] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2678: L_2678: {
@@ -24300,7 +27146,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[122] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2680: L_2680: {
@@ -24346,7 +27192,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[130] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x268B: L_268B: {
@@ -24478,7 +27324,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -24486,7 +27332,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[122] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[132] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x26AF: L_26AF: {
@@ -24506,7 +27352,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x2390, 0x26B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[99] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
+        if (!off[109] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
         return;
     }
     case 0x26B8: L_26B8: {
@@ -24520,7 +27366,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[213] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[223] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -24644,7 +27490,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x27C5, 0x26DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
+        if (!off[111] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
         return;
     }
     case 0x26DE: L_26DE: {
@@ -24652,7 +27498,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x23D7, 0x26E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
+        if (!off[110] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
         return;
     }
     case 0x26E1: L_26E1: {
@@ -24720,7 +27566,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
+        if (!off[150] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
         return;
     }
     case 0x26F0: L_26F0: {
@@ -24982,7 +27828,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[198] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[208] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -25210,7 +28056,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[198] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[208] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -25333,7 +28179,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x27C5, 0x2761);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
+        if (!off[111] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
         return;
     }
     case 0x2761: L_2761: {
@@ -25455,7 +28301,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -25679,7 +28525,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[205] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[215] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -25687,7 +28533,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[216] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -25857,7 +28703,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -25911,7 +28757,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98]) return rst_00(ctx);
+        if (!off[108]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -25919,7 +28765,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[130] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
+        if (!off[140] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
         return;
     }
     case 0x27FC: L_27FC: {
@@ -25935,7 +28781,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[187] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -26068,7 +28914,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        if (!off[118] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x281C: L_281C: {
@@ -26109,7 +28955,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[135] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x2824: L_2824: {
@@ -26287,7 +29133,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -26370,7 +29216,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(38);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -26392,7 +29238,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -26439,7 +29285,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(40);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86]) goto L_0008;
+        if (!off[96]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -27981,7 +30827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27991,7 +30837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB8: L_2CB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CB9;
@@ -28000,7 +30846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB9: L_2CB9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = 0x06;
         ctx->pc = 0x2CBB;
         gb_tick(ctx, 8);
@@ -28009,7 +30855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28025,7 +30871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBD: L_2CBD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -28037,7 +30883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -28047,7 +30893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC3: L_2CC3: {
         // LD DE,0x471E
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->de = 0x471E;
         ctx->pc = 0x2CC6;
         gb_tick(ctx, 12);
@@ -28056,15 +30902,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC6: L_2CC6: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[151] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x2CC9: L_2CC9: {
         // LD DE,0x9E08
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->de = 0x9E08;
         ctx->pc = 0x2CCC;
         gb_tick(ctx, 12);
@@ -28073,7 +30919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCC: L_2CCC: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->b = 0x04;
         ctx->pc = 0x2CCE;
         gb_tick(ctx, 8);
@@ -28082,7 +30928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCE: L_2CCE: {
         // LD C,0x9D
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->c = 0x9D;
         ctx->pc = 0x2CD0;
         gb_tick(ctx, 8);
@@ -28091,7 +30937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD0: L_2CD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2CD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28099,7 +30945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD1: L_2CD1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2CD2;
         gb_tick(ctx, 4);
@@ -28108,7 +30954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28118,7 +30964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD3: L_2CD3: {
         // INC DE
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28126,7 +30972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD4: L_2CD4: {
         // DEC B
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x2CD5;
         gb_tick(ctx, 4);
@@ -28135,11 +30981,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD5: L_2CD5: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[67] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            if (!off[72] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x2CD7, 8);
@@ -28148,7 +30994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD7: L_2CD7: {
         // POP AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28161,7 +31007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28177,7 +31023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDA: L_2CDA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -28189,7 +31035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDD: L_2CDD: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -29258,7 +32104,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(44);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[87]) goto L_0010;
+        if (!off[97]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -30469,7 +33315,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(48);
         gbrt_timed_call(ctx, 0x0B37, 0x344F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[124] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[134] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x344F: L_344F: {
@@ -33168,7 +36014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3641: L_3641: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3642;
@@ -33177,7 +36023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3642: L_3642: {
         // XOR A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3643;
         gb_tick(ctx, 4);
@@ -33186,7 +36032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33202,7 +36048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3645: L_3645: {
         // POP AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -33215,7 +36061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33231,7 +36077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -33241,7 +36087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364A: L_364A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x364B;
@@ -33250,7 +36096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -33260,7 +36106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33276,7 +36122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364F: L_364F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33288,7 +36134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3652: L_3652: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33296,7 +36142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -33306,7 +36152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3655: L_3655: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -33317,7 +36163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3656: L_3656: {
         // INC HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3657;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33325,7 +36171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3657: L_3657: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -33335,7 +36181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3658: L_3658: {
         // INC DE
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33343,7 +36189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3659: L_3659: {
         // DEC C
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x365A;
         gb_tick(ctx, 4);
@@ -33352,11 +36198,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365A: L_365A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3653, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            if (!off[70] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
             return;
         }
         gbrt_timed_jump(ctx, 0x365C, 8);
@@ -33365,7 +36211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365C: L_365C: {
         // POP BC
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x365D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33373,7 +36219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365D: L_365D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = 0x20;
         ctx->pc = 0x365F;
         gb_tick(ctx, 8);
@@ -33382,7 +36228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365F: L_365F: {
         // SUB C
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x3660;
         gb_tick(ctx, 4);
@@ -33391,7 +36237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3660: L_3660: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3661;
         gb_tick(ctx, 4);
@@ -33400,7 +36246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3661: L_3661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         ctx->e = ctx->a;
         ctx->pc = 0x3662;
         gb_tick(ctx, 4);
@@ -33409,11 +36255,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3662: L_3662: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            if (!off[70] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
             return;
         }
         gbrt_timed_jump(ctx, 0x3664, 8);
@@ -33422,7 +36268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3664: L_3664: {
         // INC D
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3665;
         gb_tick(ctx, 4);
@@ -33431,7 +36277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3665: L_3665: {
         // DEC B
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3666;
         gb_tick(ctx, 4);
@@ -33440,11 +36286,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3666: L_3666: {
         // JR NZ,-22
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3652, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            if (!off[70] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
             return;
         }
         gbrt_timed_jump(ctx, 0x3668, 8);
@@ -33453,7 +36299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3668: L_3668: {
         // POP AF
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -33466,7 +36312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33482,7 +36328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366B: L_366B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33494,7 +36340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366E: L_366E: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -34066,7 +36912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3775: L_3775: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3776;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34074,7 +36920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3776: L_3776: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34082,7 +36928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3777: L_3777: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3778;
@@ -34091,7 +36937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -34101,7 +36947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377A: L_377A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x377B;
@@ -34110,7 +36956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377B: L_377B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = 0x01;
         ctx->pc = 0x377D;
         gb_tick(ctx, 8);
@@ -34119,7 +36965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34135,7 +36981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377F: L_377F: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -34146,7 +36992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3781: L_3781: {
         // LDH A,(0xFF45)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
         gb_tick(ctx, 1);
@@ -34156,7 +37002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3783: L_3783: {
         // CP 0x7F
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_cp8(ctx, 0x7F);
         ctx->pc = 0x3785;
         gb_tick(ctx, 8);
@@ -34165,11 +37011,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3785: L_3785: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3796, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            if (!off[73] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
             return;
         }
         gbrt_timed_jump(ctx, 0x3787, 8);
@@ -34178,15 +37024,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3787: L_3787: {
         // CALL 0x37A2
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x37A2, 0x378A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        if (!off[74] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
         return;
     }
     case 0x378A: L_378A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = ctx->a;
         ctx->pc = 0x378B;
         gb_tick(ctx, 4);
@@ -34195,7 +37041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378B: L_378B: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -34205,7 +37051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378D: L_378D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x378F;
         gb_tick(ctx, 8);
@@ -34214,11 +37060,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378F: L_378F: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x378B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[68] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            if (!off[73] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3791, 8);
@@ -34227,7 +37073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3791: L_3791: {
         // LD A,E
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = ctx->e;
         ctx->pc = 0x3792;
         gb_tick(ctx, 4);
@@ -34236,7 +37082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3792: L_3792: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -34247,23 +37093,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3794: L_3794: {
         // JR 3
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_jump(ctx, 0x3799, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        if (!off[73] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
         return;
     }
     case 0x3796: L_3796: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x13B0, 0x3799);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x3799: L_3799: {
         // POP AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -34276,7 +37122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34292,7 +37138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379C: L_379C: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -34303,7 +37149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379E: L_379E: {
         // POP AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -34316,7 +37162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379F: L_379F: {
         // POP DE
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34324,7 +37170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A0: L_37A0: {
         // POP HL
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34332,13 +37178,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A1: L_37A1: {
         // RETI
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x37A2: L_37A2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x37A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34346,7 +37192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -34356,7 +37202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A5: L_37A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37A6;
@@ -34365,7 +37211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A6: L_37A6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x01;
         ctx->pc = 0x37A8;
         gb_tick(ctx, 8);
@@ -34374,7 +37220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34390,7 +37236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AA: L_37AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -34401,7 +37247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -34411,7 +37257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AF: L_37AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->c = ctx->a;
         ctx->pc = 0x37B0;
         gb_tick(ctx, 4);
@@ -34420,7 +37266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B0: L_37B0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x37B1;
         gb_tick(ctx, 4);
@@ -34429,7 +37275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B1: L_37B1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x37B2;
         gb_tick(ctx, 4);
@@ -34438,7 +37284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B2: L_37B2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->c = ctx->a;
         ctx->pc = 0x37B3;
         gb_tick(ctx, 4);
@@ -34447,7 +37293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B3: L_37B3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->b = 0x00;
         ctx->pc = 0x37B5;
         gb_tick(ctx, 8);
@@ -34456,7 +37302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B5: L_37B5: {
         // LD HL,0x3768
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->hl = 0x3768;
         ctx->pc = 0x37B8;
         gb_tick(ctx, 12);
@@ -34465,7 +37311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B8: L_37B8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x37B9;
         gb_tick(ctx, 8);
@@ -34474,7 +37320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B9: L_37B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34482,7 +37328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BA: L_37BA: {
         // DEC A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x37BB;
         gb_tick(ctx, 4);
@@ -34491,7 +37337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BB: L_37BB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -34502,7 +37348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BD: L_37BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34510,7 +37356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BE: L_37BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->e = ctx->a;
         ctx->pc = 0x37BF;
         gb_tick(ctx, 4);
@@ -34519,7 +37365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BF: L_37BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34527,7 +37373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C0: L_37C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->d = ctx->a;
         ctx->pc = 0x37C1;
         gb_tick(ctx, 4);
@@ -34536,7 +37382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -34546,7 +37392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C4: L_37C4: {
         // INC A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x37C5;
         gb_tick(ctx, 4);
@@ -34555,7 +37401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34571,7 +37417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C8: L_37C8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -34581,7 +37427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C9: L_37C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->c = ctx->a;
         ctx->pc = 0x37CA;
         gb_tick(ctx, 4);
@@ -34590,7 +37436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CA: L_37CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -34603,7 +37449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34619,7 +37465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CD: L_37CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -34630,7 +37476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CF: L_37CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = ctx->c;
         ctx->pc = 0x37D0;
         gb_tick(ctx, 4);
@@ -34639,7 +37485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D0: L_37D0: {
         // POP BC
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34647,13 +37493,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D1: L_37D1: {
         // RET
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -34662,7 +37508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34678,7 +37524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34694,15 +37540,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[122] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -34711,7 +37557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34727,13 +37573,477 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(84);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3910: L_3910: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3912;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3912: L_3912: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(90);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3913: L_3913: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(90);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3914: L_3914: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3915;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3915: L_3915: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(90);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3916;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3916: L_3916: {
+        // INC HL
+        GBRT_COUNT_NATIVE(90);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3917: L_3917: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3918: L_3918: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(90);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3919;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3919: L_3919: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(90);
+        ctx->e = ctx->c;
+        ctx->pc = 0x391A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391A: L_391A: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(90);
+        ctx->a = 0x05;
+        ctx->pc = 0x391C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391C: L_391C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x391E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391E: L_391E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3921;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3921) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3921: L_3921: {
+        // POP HL
+        GBRT_COUNT_NATIVE(90);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3922;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3922: L_3922: {
+        // XOR A
+        GBRT_COUNT_NATIVE(90);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3923;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3923: L_3923: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(90);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3926;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3926: L_3926: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(90);
+        gbrt_timed_call(ctx, 0x0289, 0x3929);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3929: L_3929: {
+        // POP AF
+        GBRT_COUNT_NATIVE(90);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x392A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392A: L_392A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392C: L_392C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(90);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x392F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x392F: L_392F: {
+        // RET
+        GBRT_COUNT_NATIVE(90);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3930: L_3930: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3932;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3932: L_3932: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(91);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3933: L_3933: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(91);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3934;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3934: L_3934: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3937;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3937: L_3937: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3938;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3938: L_3938: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(91);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3939;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3939: L_3939: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->e = ctx->a;
+        ctx->pc = 0x393A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393A: L_393A: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(91);
+        ctx->a = ctx->d;
+        ctx->pc = 0x393B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393B: L_393B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(91);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x393D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393D: L_393D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->d = ctx->a;
+        ctx->pc = 0x393E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393E: L_393E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x393F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393F: L_393F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3940;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3940: L_3940: {
+        // INC DE
+        GBRT_COUNT_NATIVE(91);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3941;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3941: L_3941: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3942: L_3942: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(91);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3943;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3943: L_3943: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(91);
+        ctx->e = ctx->c;
+        ctx->pc = 0x3944;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3944: L_3944: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(91);
+        ctx->a = 0x05;
+        ctx->pc = 0x3946;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3946: L_3946: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3948;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3948: L_3948: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x394B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x394B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x394B: L_394B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(91);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x394C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394C: L_394C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(91);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x394D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394D: L_394D: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(91);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3950;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3950: L_3950: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(91);
+        gbrt_timed_call(ctx, 0x0289, 0x3953);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3953: L_3953: {
+        // POP AF
+        GBRT_COUNT_NATIVE(91);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3954;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3954: L_3954: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3956: L_3956: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(91);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3959;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3959) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3959: L_3959: {
+        // RET
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3B7D: L_3B7D: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->hl = 0xC835;
         ctx->pc = 0x3B80;
         gb_tick(ctx, 12);
@@ -34742,7 +38052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B80: L_3B80: {
         // LD DE,0x9883
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->de = 0x9883;
         ctx->pc = 0x3B83;
         gb_tick(ctx, 12);
@@ -34751,7 +38061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B83: L_3B83: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->c = 0x0E;
         ctx->pc = 0x3B85;
         gb_tick(ctx, 8);
@@ -34760,7 +38070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B85: L_3B85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34768,7 +38078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B86: L_3B86: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = 0x0E;
         ctx->pc = 0x3B88;
         gb_tick(ctx, 8);
@@ -34777,7 +38087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B88: L_3B88: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34785,7 +38095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B89: L_3B89: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -34795,7 +38105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8A: L_3B8A: {
         // INC DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34803,7 +38113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8B: L_3B8B: {
         // DEC B
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3B8C;
         gb_tick(ctx, 4);
@@ -34812,11 +38122,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8C: L_3B8C: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B8E, 8);
@@ -34825,7 +38135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8E: L_3B8E: {
         // POP DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34833,7 +38143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8F: L_3B8F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = ctx->e;
         ctx->pc = 0x3B90;
         gb_tick(ctx, 4);
@@ -34842,7 +38152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B90: L_3B90: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x3B92;
         gb_tick(ctx, 8);
@@ -34851,7 +38161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B92: L_3B92: {
         // LD E,A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->e = ctx->a;
         ctx->pc = 0x3B93;
         gb_tick(ctx, 4);
@@ -34860,11 +38170,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B93: L_3B93: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3B96, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B95, 8);
@@ -34873,7 +38183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B95: L_3B95: {
         // INC D
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3B96;
         gb_tick(ctx, 4);
@@ -34882,7 +38192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B96: L_3B96: {
         // DEC C
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x3B97;
         gb_tick(ctx, 4);
@@ -34891,11 +38201,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B97: L_3B97: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B99, 8);
@@ -34904,7 +38214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B99: L_3B99: {
         // RET
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -35019,7 +38329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35027,7 +38337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35035,7 +38345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -35044,7 +38354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -35054,7 +38364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -35063,11 +38373,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[81] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -35076,7 +38386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -35085,7 +38395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -35094,7 +38404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -35103,7 +38413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -35112,7 +38422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -35121,7 +38431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -35131,7 +38441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -35140,7 +38450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -35149,7 +38459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35165,7 +38475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35173,7 +38483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35181,13 +38491,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -35197,7 +38507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -35206,11 +38516,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -35219,7 +38529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -35228,15 +38538,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -35246,7 +38556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -35255,11 +38565,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -35268,7 +38578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -35277,7 +38587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -35287,7 +38597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -35296,11 +38606,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -35309,7 +38619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -35319,7 +38629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -35328,11 +38638,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[77] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -35341,7 +38651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -35350,7 +38660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -35359,15 +38669,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -35376,7 +38686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35392,7 +38702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -35401,7 +38711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35417,7 +38727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -35426,7 +38736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35442,7 +38752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -35451,7 +38761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35467,7 +38777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -35476,7 +38786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35492,13 +38802,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -35507,7 +38817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35523,7 +38833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -35532,7 +38842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35548,7 +38858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -35557,7 +38867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -35566,15 +38876,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -35596,6 +38906,34 @@ void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
+void func_0272(gb_context* ctx) { home_main_region(ctx); }
+void func_0284(gb_context* ctx) { home_main_region(ctx); }
+void func_0289(gb_context* ctx) { home_main_region(ctx); }
+void func_02a7(gb_context* ctx) { home_main_region(ctx); }
+void func_02b6(gb_context* ctx) { home_main_region(ctx); }
+void func_02ba(gb_context* ctx) { home_main_region(ctx); }
+void func_02e0(gb_context* ctx) { home_main_region(ctx); }
+void func_02e5(gb_context* ctx) { home_main_region(ctx); }
+void func_02fa(gb_context* ctx) { home_main_region(ctx); }
+void func_02fe(gb_context* ctx) { home_main_region(ctx); }
+void func_0306(gb_context* ctx) { home_main_region(ctx); }
+void func_0309(gb_context* ctx) { home_main_region(ctx); }
+void func_030a(gb_context* ctx) { home_main_region(ctx); }
+void func_030d(gb_context* ctx) { home_main_region(ctx); }
+void func_031d(gb_context* ctx) { home_main_region(ctx); }
+void func_032d(gb_context* ctx) { home_main_region(ctx); }
+void func_0340(gb_context* ctx) { home_main_region(ctx); }
+void func_034a(gb_context* ctx) { home_main_region(ctx); }
+void func_0350(gb_context* ctx) { home_main_region(ctx); }
+void func_0374(gb_context* ctx) { home_main_region(ctx); }
+void func_037f(gb_context* ctx) { home_main_region(ctx); }
+void func_038a(gb_context* ctx) { home_main_region(ctx); }
+void func_038c(gb_context* ctx) { home_main_region(ctx); }
+void func_0391(gb_context* ctx) { home_main_region(ctx); }
+void func_0392(gb_context* ctx) { home_main_region(ctx); }
+void func_039b(gb_context* ctx) { home_main_region(ctx); }
+void func_03a0(gb_context* ctx) { home_main_region(ctx); }
+void func_03ab(gb_context* ctx) { home_main_region(ctx); }
 void func_03b6(gb_context* ctx) { home_main_region(ctx); }
 void func_03e2(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
@@ -35667,6 +39005,10 @@ void func_1655(gb_context* ctx) { home_main_region(ctx); }
 void func_178f(gb_context* ctx) { home_main_region(ctx); }
 void func_17c5(gb_context* ctx) { home_main_region(ctx); }
 void func_17de(gb_context* ctx) { home_main_region(ctx); }
+void func_18a0(gb_context* ctx) { home_main_region(ctx); }
+void func_18a5(gb_context* ctx) { home_main_region(ctx); }
+void func_18ce(gb_context* ctx) { home_main_region(ctx); }
+void func_18d9(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
 void func_18e9(gb_context* ctx) { home_main_region(ctx); }
 void func_18f2(gb_context* ctx) { home_main_region(ctx); }
@@ -35677,6 +39019,12 @@ void func_1920(gb_context* ctx) { home_main_region(ctx); }
 void func_1931(gb_context* ctx) { home_main_region(ctx); }
 void func_194f(gb_context* ctx) { home_main_region(ctx); }
 void func_1958(gb_context* ctx) { home_main_region(ctx); }
+void func_196b(gb_context* ctx) { home_main_region(ctx); }
+void func_197d(gb_context* ctx) { home_main_region(ctx); }
+void func_1997(gb_context* ctx) { home_main_region(ctx); }
+void func_19b1(gb_context* ctx) { home_main_region(ctx); }
+void func_19c3(gb_context* ctx) { home_main_region(ctx); }
+void func_19d5(gb_context* ctx) { home_main_region(ctx); }
 void func_19e0(gb_context* ctx) { home_main_region(ctx); }
 void func_19e9(gb_context* ctx) { home_main_region(ctx); }
 void func_19fa(gb_context* ctx) { home_main_region(ctx); }
@@ -35853,6 +39201,8 @@ void func_3796(gb_context* ctx) { home_main_region(ctx); }
 void func_3799(gb_context* ctx) { home_main_region(ctx); }
 void func_37a2(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_3910(gb_context* ctx) { home_main_region(ctx); }
+void func_3930(gb_context* ctx) { home_main_region(ctx); }
 void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
 void func_3b85(gb_context* ctx) { home_main_region(ctx); }
 void func_3b88(gb_context* ctx) { home_main_region(ctx); }
@@ -35885,15 +39235,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[97] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35901,7 +39251,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -35911,7 +39261,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35919,7 +39269,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35927,7 +39277,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -35936,7 +39286,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -35945,11 +39295,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -35958,7 +39308,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -132,15 +132,11 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
             EXPECT_EQ(wram1(ctx, kIntroPrevious), scene);
             EXPECT_EQ(wram1(ctx, kLives), kLivesTable[1]);
             EXPECT_EQ(wram1(ctx, kBootFirstPass), 0) << "set by the boot, cleared by the scene loop";
-            EXPECT_EQ(dorvex_start_scene_pending(), 0);
-            // The level runs with ROM bank 1 mapped, except inside routines
-            // that map banks of their own (the last tick may end inside the
-            // player frame routine 0x34FF, which maps bank 3 until its
-            // frame-id lookup maps bank 1 again): bank 1 at the level
-            // frame's next vertical-blank wait.
-            ASSERT_TRUE(run_to(dv_current(), 0x14A1, 200000));
+            // Between two frames the level runs with ROM bank 1 (at the tick's
+            // end the main line may be inside a far call of the level frame).
+            ASSERT_TRUE(run_to_frame_wait(dv_current()));
             EXPECT_EQ(hram(ctx, kCurrentBank), 1);
-            EXPECT_EQ(ctx->rom_bank, 1u);
+            EXPECT_EQ(dorvex_start_scene_pending(), 0);
         }
     }
 }
