@@ -13,10 +13,2400 @@
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
 static inline void gb_pack_flags(gb_context* ctx);
+static void step_hazard_object(gb_context* ctx);
+static void hazard_delay_lookup(gb_context* ctx);
+static void player_damage(gb_context* ctx);
+static void draw_hazard_sprite(gb_context* ctx);
 static void step_mode4_counters(gb_context* ctx);
 static void upload_bg_map_rows(gb_context* ctx);
 static void draw_hud_icons(gb_context* ctx);
+void func_016c(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_45ea(gb_context* ctx);
+void func_02_4614(gb_context* ctx);
+void func_1ab5(gb_context* ctx);
+void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region refresh_lives_digits: bank 0x02, 2 instruction(s) in 1 routine(s):
+//   refresh_lives_digits         0x44B5-0x44B8  exact
+// ---------------------------------------------------------------------------
+void func_02_44b5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44B5: L_44B5: {
+        // CALL 0x1AB5
+        GBRT_COUNT_NATIVE(218);
+        gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
+        return;
+    }
+    case 0x44B8: L_44B8: {
+        // RET
+        GBRT_COUNT_NATIVE(218);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region step_hazard_object: bank 0x02, 126 instruction(s) in 2 routine(s):
+//   step_hazard_object           0x44BD-0x454D  reconstructed
+//   step_hazard_object_after_move 0x4551-0x45B3  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_44bd(gb_context* ctx) { step_hazard_object(ctx); }
+static void step_hazard_object(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44BD: L_44BD: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C0: L_44C0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x44C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C1: L_44C1: {
+        // ADD A,0xB4
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, 0xB4);
+        ctx->pc = 0x44C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C3: L_44C3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->l = ctx->a;
+        ctx->pc = 0x44C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C4: L_44C4: {
+        // ADC A,0x45
+        GBRT_COUNT_NATIVE(219);
+        gb_adc8(ctx, 0x45);
+        ctx->pc = 0x44C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C6: L_44C6: {
+        // SUB L
+        GBRT_COUNT_NATIVE(219);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x44C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C7: L_44C7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->h = ctx->a;
+        ctx->pc = 0x44C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C8: L_44C8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x44C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C9: L_44C9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->e = ctx->a;
+        ctx->pc = 0x44CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CA: L_44CA: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CB: L_44CB: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CE: L_44CE: {
+        // CP D
+        GBRT_COUNT_NATIVE(219);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x44CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CF: L_44CF: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(219);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44D5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[219] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D1: L_44D1: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D4: L_44D4: {
+        // CP E
+        GBRT_COUNT_NATIVE(219);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x44D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D5: L_44D5: {
+        // RET C
+        GBRT_COUNT_NATIVE(219);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D6: L_44D6: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D9: L_44D9: {
+        // AND A
+        GBRT_COUNT_NATIVE(219);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x44DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DA: L_44DA: {
+        // JP NZ,0x4525
+        GBRT_COUNT_NATIVE(219);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4525, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[219] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44DD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DD: L_44DD: {
+        // LD A,(0xDCF0)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E0: L_44E0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->l = ctx->a;
+        ctx->pc = 0x44E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E1: L_44E1: {
+        // LD A,(0xDCF1)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E4: L_44E4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->h = ctx->a;
+        ctx->pc = 0x44E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E5: L_44E5: {
+        // OR L
+        GBRT_COUNT_NATIVE(219);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x44E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E6: L_44E6: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(219);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44EB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[219] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E8: L_44E8: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(219);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x44E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E9: L_44E9: {
+        // JR 49
+        GBRT_COUNT_NATIVE(219);
+        gbrt_timed_jump(ctx, 0x451C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[219] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        return;
+    }
+    case 0x44EB: L_44EB: {
+        // LD A,0x15
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = 0x15;
+        ctx->pc = 0x44ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44ED: L_44ED: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(219);
+        gbrt_timed_rst(ctx, 0x0010, 0x44EE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156]) return rst_10(ctx);
+        return;
+    }
+    case 0x44EE: L_44EE: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = 0x01;
+        ctx->pc = 0x44F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F0: L_44F0: {
+        // LD (0xDCEC),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F3: L_44F3: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F5: L_44F5: {
+        // LD (0xDCED),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCED, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F8: L_44F8: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = 0x28;
+        ctx->pc = 0x44FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FA: L_44FA: {
+        // LD (0xDCEE),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FD: L_44FD: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = 0x10;
+        ctx->pc = 0x44FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FF: L_44FF: {
+        // LD (0xDCF4),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4502;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4502: L_4502: {
+        // LD A,0x2C
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = 0x2C;
+        ctx->pc = 0x4504;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4504: L_4504: {
+        // LD (0xDCF6),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4507;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4507: L_4507: {
+        // XOR A
+        GBRT_COUNT_NATIVE(219);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4508;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4508: L_4508: {
+        // LD (0xDCF5),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x450B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450B: L_450B: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x450E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450E: L_450E: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x450F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450F: L_450F: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4510;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4510: L_4510: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4511;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4511: L_4511: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4512;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4512: L_4512: {
+        // ADD A,0xBA
+        GBRT_COUNT_NATIVE(219);
+        gb_add8(ctx, 0xBA);
+        ctx->pc = 0x4514;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4514: L_4514: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4515;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4515: L_4515: {
+        // ADC A,0x45
+        GBRT_COUNT_NATIVE(219);
+        gb_adc8(ctx, 0x45);
+        ctx->pc = 0x4517;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4517: L_4517: {
+        // SUB L
+        GBRT_COUNT_NATIVE(219);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x4518;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4518: L_4518: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(219);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4519;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4519: L_4519: {
+        // CALL 0x45EA
+        GBRT_COUNT_NATIVE(219);
+        gbrt_timed_call(ctx, 0x45EA, 0x451C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[221] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        return;
+    }
+    case 0x451C: L_451C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = ctx->l;
+        ctx->pc = 0x451D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451D: L_451D: {
+        // LD (0xDCF0),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4520;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4520: L_4520: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4521;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4521: L_4521: {
+        // LD (0xDCF1),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4524;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4524: L_4524: {
+        // RET
+        GBRT_COUNT_NATIVE(219);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4525: L_4525: {
+        // LD A,(0xDCED)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4528;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4528: L_4528: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x452A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452A: L_452A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(219);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x452B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452B: L_452B: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x452D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452D: L_452D: {
+        // LD A,(0xDCEE)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4530;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4530: L_4530: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4532;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4532: L_4532: {
+        // XOR A
+        GBRT_COUNT_NATIVE(219);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4533;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4533: L_4533: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4535;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4535: L_4535: {
+        // LD A,(0xDCF4)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4538;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4538: L_4538: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453A: L_453A: {
+        // LD A,(0xDCF5)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453D: L_453D: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
+            ctx->hram[0x4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453F: L_453F: {
+        // LD A,(0xDCF6)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4542;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4542: L_4542: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4544;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4544: L_4544: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4546;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4546: L_4546: {
+        // AND A
+        GBRT_COUNT_NATIVE(219);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4547;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4547: L_4547: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(219);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4553, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4549, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4549: L_4549: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(219);
+        ctx->a = 0x01;
+        ctx->pc = 0x454B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454B: L_454B: {
+        // LDH (0xFFF5),A
+        GBRT_COUNT_NATIVE(219);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
+            ctx->hram[0x75] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454D: L_454D: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(219);
+        gbrt_timed_rst(ctx, 0x0008, 0x454E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155]) return rst_08(ctx);
+        return;
+    }
+    case 0x4553: L_4553: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4555;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4555: L_4555: {
+        // INC A
+        GBRT_COUNT_NATIVE(220);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4556;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4556: L_4556: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(220);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x4558;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4558: L_4558: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(220);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4561, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x455A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455A: L_455A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(220);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x455B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455B: L_455B: {
+        // LD (0xDCEC),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x455E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455E: L_455E: {
+        // JP 0x459F
+        GBRT_COUNT_NATIVE(220);
+        gbrt_timed_jump(ctx, 0x459F, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        return;
+    }
+    case 0x4561: L_4561: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4563;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4563: L_4563: {
+        // JP 0x459F
+        GBRT_COUNT_NATIVE(220);
+        gbrt_timed_jump(ctx, 0x459F, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        return;
+    }
+    case 0x4566: L_4566: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4568;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4568: L_4568: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(220);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x456A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456A: L_456A: {
+        // JP NZ,0x459F
+        GBRT_COUNT_NATIVE(220);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x456D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456D: L_456D: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x456F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456F: L_456F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(220);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4571;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4571: L_4571: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(220);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x457F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4573, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4573: L_4573: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(220);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x4575;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4575: L_4575: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(220);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x457F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4577, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4577: L_4577: {
+        // XOR A
+        GBRT_COUNT_NATIVE(220);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4578;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4578: L_4578: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x457A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457A: L_457A: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x457C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457C: L_457C: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(220);
+        ctx->a = 0x11;
+        ctx->pc = 0x457E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457E: L_457E: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(220);
+        gbrt_timed_rst(ctx, 0x0010, 0x457F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156]) return rst_10(ctx);
+        return;
+    }
+    case 0x457F: L_457F: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4581;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4581: L_4581: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(220);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4582;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4582: L_4582: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4584;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4584: L_4584: {
+        // SUB B
+        GBRT_COUNT_NATIVE(220);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x4585;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4585: L_4585: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(220);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4589, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4587, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4587: L_4587: {
+        // CPL
+        GBRT_COUNT_NATIVE(220);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x4588;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4588: L_4588: {
+        // INC A
+        GBRT_COUNT_NATIVE(220);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4589;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4589: L_4589: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(220);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x458B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458B: L_458B: {
+        // JP NC,0x459F
+        GBRT_COUNT_NATIVE(220);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x458E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458E: L_458E: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4590;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4590: L_4590: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(220);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4591;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4591: L_4591: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4593;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4593: L_4593: {
+        // SUB B
+        GBRT_COUNT_NATIVE(220);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x4594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4594: L_4594: {
+        // JP C,0x459F
+        GBRT_COUNT_NATIVE(220);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4597, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4597: L_4597: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(220);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x4599;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4599: L_4599: {
+        // JP NC,0x459F
+        GBRT_COUNT_NATIVE(220);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x459C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x459C: L_459C: {
+        // CALL 0x4614
+        GBRT_COUNT_NATIVE(220);
+        gbrt_timed_call(ctx, 0x4614, 0x459F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        return;
+    }
+    case 0x459F: L_459F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A1: L_45A1: {
+        // LD (0xDCEE),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A4: L_45A4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A6: L_45A6: {
+        // LD (0xDCF4),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A9: L_45A9: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45AB: L_45AB: {
+        // LD (0xDCF5),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45AE: L_45AE: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B0: L_45B0: {
+        // LD (0xDCF6),A
+        GBRT_COUNT_NATIVE(220);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B3: L_45B3: {
+        // RET
+        GBRT_COUNT_NATIVE(220);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_44d5(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_44eb(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_451c(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4525(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4553(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4561(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_457f(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4589(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_459f(gb_context* ctx) { step_hazard_object(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hazard_delay_lookup: bank 0x02, 30 instruction(s) in 1 routine(s):
+//   hazard_delay_lookup          0x45EA-0x4613  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_45ea(gb_context* ctx) { hazard_delay_lookup(ctx); }
+static void hazard_delay_lookup(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45EA: L_45EA: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(221);
+        ctx->b = 0x04;
+        ctx->pc = 0x45EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EC: L_45EC: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(221);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x45ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45ED: L_45ED: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(221);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x45EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EE: L_45EE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(221);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EF: L_45EF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(221);
+        ctx->e = ctx->a;
+        ctx->pc = 0x45F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F0: L_45F0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(221);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F1: L_45F1: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(221);
+        ctx->d = ctx->a;
+        ctx->pc = 0x45F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F2: L_45F2: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(221);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F5: L_45F5: {
+        // CP D
+        GBRT_COUNT_NATIVE(221);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x45F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F6: L_45F6: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(221);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[221] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45F8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F8: L_45F8: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(221);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FB: L_45FB: {
+        // CP E
+        GBRT_COUNT_NATIVE(221);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x45FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FC: L_45FC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(221);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FD: L_45FD: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(221);
+        ctx->e = ctx->a;
+        ctx->pc = 0x45FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FE: L_45FE: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(221);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FF: L_45FF: {
+        // POP BC
+        GBRT_COUNT_NATIVE(221);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4600;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4600: L_4600: {
+        // POP HL
+        GBRT_COUNT_NATIVE(221);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4601;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4601: L_4601: {
+        // JR NC,14
+        GBRT_COUNT_NATIVE(221);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4611, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[221] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4603, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4603: L_4603: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(221);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4604;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4604: L_4604: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(221);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x4606;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4606: L_4606: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(221);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4607;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4607: L_4607: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(221);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4608;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4608: L_4608: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(221);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x460A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460A: L_460A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(221);
+        ctx->h = ctx->a;
+        ctx->pc = 0x460B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460B: L_460B: {
+        // DEC B
+        GBRT_COUNT_NATIVE(221);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x460C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460C: L_460C: {
+        // JR NZ,-34
+        GBRT_COUNT_NATIVE(221);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45EC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[221] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x460E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460E: L_460E: {
+        // LD DE,0x0000
+        GBRT_COUNT_NATIVE(221);
+        ctx->de = 0x0000;
+        ctx->pc = 0x4611;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4611: L_4611: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(221);
+        ctx->l = ctx->e;
+        ctx->pc = 0x4612;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4612: L_4612: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(221);
+        ctx->h = ctx->d;
+        ctx->pc = 0x4613;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4613: L_4613: {
+        // RET
+        GBRT_COUNT_NATIVE(221);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_45ec(gb_context* ctx) { hazard_delay_lookup(ctx); }
+void func_02_45fc(gb_context* ctx) { hazard_delay_lookup(ctx); }
+void func_02_4611(gb_context* ctx) { hazard_delay_lookup(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_damage: bank 0x02, 23 instruction(s) in 1 routine(s):
+//   player_damage                0x4614-0x463F  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4614(gb_context* ctx) { player_damage(ctx); }
+static void player_damage(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4614: L_4614: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(222);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4617;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4617: L_4617: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(222);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x4619;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4619: L_4619: {
+        // RET NC
+        GBRT_COUNT_NATIVE(222);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x461A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461A: L_461A: {
+        // LD A,(0xDF77)
+        GBRT_COUNT_NATIVE(222);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x461D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461D: L_461D: {
+        // AND A
+        GBRT_COUNT_NATIVE(222);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x461E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461E: L_461E: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(222);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x461F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461F: L_461F: {
+        // LD A,(0xDF86)
+        GBRT_COUNT_NATIVE(222);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4622;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4622: L_4622: {
+        // DEC A
+        GBRT_COUNT_NATIVE(222);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4623;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4623: L_4623: {
+        // LD (0xDF86),A
+        GBRT_COUNT_NATIVE(222);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF86, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4626;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4626: L_4626: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(222);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4628;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4628: L_4628: {
+        // RET Z
+        GBRT_COUNT_NATIVE(222);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4629, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4629: L_4629: {
+        // LD A,(0xFFE8)
+        GBRT_COUNT_NATIVE(222);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x462C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462C: L_462C: {
+        // CP 0x0B
+        GBRT_COUNT_NATIVE(222);
+        gb_cp8(ctx, 0x0B);
+        ctx->pc = 0x462E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462E: L_462E: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(222);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4637, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[222] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4630, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4630: L_4630: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(222);
+        ctx->a = 0x01;
+        ctx->pc = 0x4632;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4632: L_4632: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(222);
+        gbrt_timed_rst(ctx, 0x0010, 0x4633);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156]) return rst_10(ctx);
+        return;
+    }
+    case 0x4633: L_4633: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(222);
+        ctx->a = 0x0A;
+        ctx->pc = 0x4635;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4635: L_4635: {
+        // JR 5
+        GBRT_COUNT_NATIVE(222);
+        gbrt_timed_jump(ctx, 0x463C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        return;
+    }
+    case 0x4637: L_4637: {
+        // LD A,0x0F
+        GBRT_COUNT_NATIVE(222);
+        ctx->a = 0x0F;
+        ctx->pc = 0x4639;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4639: L_4639: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(222);
+        gbrt_timed_rst(ctx, 0x0010, 0x463A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156]) return rst_10(ctx);
+        return;
+    }
+    case 0x463A: L_463A: {
+        // LD A,0x78
+        GBRT_COUNT_NATIVE(222);
+        ctx->a = 0x78;
+        ctx->pc = 0x463C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463C: L_463C: {
+        // LD (0xDF77),A
+        GBRT_COUNT_NATIVE(222);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF77, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x463F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463F: L_463F: {
+        // RET
+        GBRT_COUNT_NATIVE(222);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4637(gb_context* ctx) { player_damage(ctx); }
+void func_02_463c(gb_context* ctx) { player_damage(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region draw_hazard_sprite: bank 0x02, 40 instruction(s) in 1 routine(s):
+//   draw_hazard_sprite           0x4640-0x468D  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4640(gb_context* ctx) { draw_hazard_sprite(ctx); }
+static void draw_hazard_sprite(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4640: L_4640: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4643;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4643: L_4643: {
+        // AND A
+        GBRT_COUNT_NATIVE(223);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4644;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4644: L_4644: {
+        // RET Z
+        GBRT_COUNT_NATIVE(223);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4645, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4645: L_4645: {
+        // XOR A
+        GBRT_COUNT_NATIVE(223);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4646;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4646: L_4646: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4648;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4648: L_4648: {
+        // LD A,(0xDCF4)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x464B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464B: L_464B: {
+        // AND A
+        GBRT_COUNT_NATIVE(223);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x464C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464C: L_464C: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(223);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x465C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[223] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x464E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464E: L_464E: {
+        // LD A,(0xDCF6)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4651;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4651: L_4651: {
+        // AND 0x04
+        GBRT_COUNT_NATIVE(223);
+        gb_and8(ctx, 0x04);
+        ctx->pc = 0x4653;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4653: L_4653: {
+        // RRCA
+        GBRT_COUNT_NATIVE(223);
+        gb_rrca(ctx);
+        ctx->pc = 0x4654;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4654: L_4654: {
+        // RRCA
+        GBRT_COUNT_NATIVE(223);
+        gb_rrca(ctx);
+        ctx->pc = 0x4655;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4655: L_4655: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(223);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x4657;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4657: L_4657: {
+        // LD (0xFFBB),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x465A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465A: L_465A: {
+        // JR 26
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_jump(ctx, 0x4676, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[223] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        return;
+    }
+    case 0x465C: L_465C: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(223);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x465E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465E: L_465E: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(223);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[223] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4660, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4660: L_4660: {
+        // LD HL,0x468E
+        GBRT_COUNT_NATIVE(223);
+        ctx->hl = 0x468E;
+        ctx->pc = 0x4663;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4663: L_4663: {
+        // JR 3
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_jump(ctx, 0x4668, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[223] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        return;
+    }
+    case 0x4665: L_4665: {
+        // LD HL,0x4692
+        GBRT_COUNT_NATIVE(223);
+        ctx->hl = 0x4692;
+        ctx->pc = 0x4668;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4668: L_4668: {
+        // LD A,(0xDCF6)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x466B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466B: L_466B: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x466C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466C: L_466C: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(223);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4672, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[223] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x466E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466E: L_466E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x466F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466F: L_466F: {
+        // INC HL
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4670;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4670: L_4670: {
+        // JR -7
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_jump(ctx, 0x466B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[223] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        return;
+    }
+    case 0x4672: L_4672: {
+        // INC HL
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4673;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4673: L_4673: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4674;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4674: L_4674: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4676;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4676: L_4676: {
+        // LD A,(0xDCED)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4679;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4679: L_4679: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x467B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467B: L_467B: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(223);
+        ctx->a = 0x00;
+        ctx->pc = 0x467D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467D: L_467D: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x467F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467F: L_467F: {
+        // LD A,(0xDCEE)
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4682;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4682: L_4682: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4684;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4684: L_4684: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(223);
+        ctx->a = 0x00;
+        ctx->pc = 0x4686;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4686: L_4686: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(223);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4688;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4688: L_4688: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(223);
+        ctx->a = 0x01;
+        ctx->pc = 0x468A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x468A: L_468A: {
+        // CALL 0x016C
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_call(ctx, 0x016C, 0x468D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[99] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
+        return;
+    }
+    case 0x468D: L_468D: {
+        // RET
+        GBRT_COUNT_NATIVE(223);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_465c(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4665(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4668(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_466b(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4672(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4676(gb_context* ctx) { draw_hazard_sprite(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region step_mode4_counters: bank 0x02, 36 instruction(s) in 1 routine(s):
@@ -30,7 +2420,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -40,7 +2430,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -49,7 +2439,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -58,11 +2448,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[218] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[224] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -71,7 +2461,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -81,7 +2471,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -90,7 +2480,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -99,11 +2489,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[218] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[224] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -112,7 +2502,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -121,7 +2511,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -137,7 +2527,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -146,7 +2536,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -162,7 +2552,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -172,7 +2562,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -181,7 +2571,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -190,7 +2580,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -206,7 +2596,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -217,7 +2607,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -227,7 +2617,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -236,7 +2626,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -252,7 +2642,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -262,7 +2652,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -271,7 +2661,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -287,7 +2677,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -297,7 +2687,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -306,7 +2696,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -316,7 +2706,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -325,7 +2715,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -335,7 +2725,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -344,11 +2734,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[218] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[224] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -357,7 +2747,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -367,7 +2757,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -376,11 +2766,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[218] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[224] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -389,7 +2779,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -398,7 +2788,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -414,7 +2804,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(224);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -435,7 +2825,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -445,7 +2835,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -454,7 +2844,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -463,15 +2853,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[226] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -484,7 +2874,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -500,7 +2890,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -511,7 +2901,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(225);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -530,7 +2920,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -539,7 +2929,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -548,7 +2938,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -556,7 +2946,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -565,7 +2955,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -576,7 +2966,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -584,7 +2974,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -593,7 +2983,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -603,7 +2993,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -612,11 +3002,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -625,7 +3015,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -635,7 +3025,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -644,11 +3034,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -657,7 +3047,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -665,7 +3055,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -675,7 +3065,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -684,7 +3074,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -692,7 +3082,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -702,7 +3092,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -711,7 +3101,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -719,7 +3109,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -729,7 +3119,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -738,7 +3128,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -746,7 +3136,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -756,7 +3146,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -765,7 +3155,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -773,7 +3163,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -783,7 +3173,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -792,7 +3182,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -800,7 +3190,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -810,7 +3200,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -819,7 +3209,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -827,7 +3217,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -837,7 +3227,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -846,7 +3236,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -854,7 +3244,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -864,7 +3254,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -873,7 +3263,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -881,7 +3271,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -891,7 +3281,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -900,7 +3290,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -908,7 +3298,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -918,7 +3308,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -927,7 +3317,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -935,7 +3325,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -945,7 +3335,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -954,7 +3344,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -962,7 +3352,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -972,7 +3362,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -981,7 +3371,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -989,7 +3379,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -999,7 +3389,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -1008,7 +3398,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1016,7 +3406,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1026,7 +3416,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -1035,7 +3425,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1043,7 +3433,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1053,7 +3443,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -1062,7 +3452,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1070,7 +3460,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1080,7 +3470,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -1089,7 +3479,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1097,7 +3487,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1107,7 +3497,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -1116,7 +3506,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1124,7 +3514,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1134,7 +3524,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -1143,7 +3533,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1151,7 +3541,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1161,7 +3551,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -1170,7 +3560,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1178,7 +3568,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1188,7 +3578,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -1197,7 +3587,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1205,7 +3595,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1213,7 +3603,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -1222,7 +3612,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1233,7 +3623,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1241,7 +3631,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -1250,7 +3640,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -1259,7 +3649,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1269,7 +3659,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -1278,11 +3668,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -1291,7 +3681,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1301,7 +3691,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -1310,11 +3700,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -1323,7 +3713,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1331,7 +3721,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1341,7 +3731,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -1350,7 +3740,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1358,7 +3748,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1368,7 +3758,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -1377,7 +3767,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1385,7 +3775,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1395,7 +3785,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -1404,7 +3794,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1412,7 +3802,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1422,7 +3812,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -1431,7 +3821,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1439,7 +3829,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1449,7 +3839,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -1458,7 +3848,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1466,7 +3856,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1476,7 +3866,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -1485,7 +3875,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1493,7 +3883,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1503,7 +3893,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -1512,7 +3902,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1520,7 +3910,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1530,7 +3920,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -1539,7 +3929,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1547,7 +3937,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1557,7 +3947,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -1566,7 +3956,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1574,7 +3964,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1584,7 +3974,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -1593,7 +3983,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1601,7 +3991,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1611,7 +4001,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -1620,7 +4010,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1628,7 +4018,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1638,7 +4028,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -1647,7 +4037,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1655,7 +4045,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1665,7 +4055,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -1674,7 +4064,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1682,7 +4072,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1692,7 +4082,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -1701,7 +4091,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1709,7 +4099,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1719,7 +4109,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -1728,7 +4118,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1736,7 +4126,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1746,7 +4136,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -1755,7 +4145,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1763,7 +4153,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1773,7 +4163,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -1782,7 +4172,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1790,7 +4180,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1800,7 +4190,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -1809,7 +4199,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1817,7 +4207,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1827,7 +4217,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -1836,7 +4226,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1844,7 +4234,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1854,7 +4244,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -1863,7 +4253,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1871,7 +4261,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -1880,7 +4270,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -1889,7 +4279,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -1898,7 +4288,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -1907,7 +4297,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -1916,7 +4306,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -1925,7 +4315,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -1934,11 +4324,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -1947,7 +4337,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -1956,7 +4346,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1967,7 +4357,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(226);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1991,7 +4381,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -2000,7 +4390,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -2010,7 +4400,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -2019,11 +4409,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[227] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -2032,7 +4422,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -2041,7 +4431,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2049,7 +4439,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -2058,7 +4448,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2068,15 +4458,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[221] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[227] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2084,7 +4474,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2094,7 +4484,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -2103,7 +4493,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -2113,7 +4503,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -2122,11 +4512,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[227] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -2135,7 +4525,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -2144,7 +4534,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2152,7 +4542,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -2161,7 +4551,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2171,13 +4561,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2185,7 +4575,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2195,7 +4585,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_ret(ctx);
         return;
     }

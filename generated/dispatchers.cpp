@@ -19,6 +19,12 @@ void func_026c(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_44b5(gb_context* ctx);
+void func_02_44bd(gb_context* ctx);
+void func_02_4553(gb_context* ctx);
+void func_02_45ea(gb_context* ctx);
+void func_02_4614(gb_context* ctx);
+void func_02_4640(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
 void func_02_4abc(gb_context* ctx);
 void func_02_4bc0(gb_context* ctx);
@@ -3163,7 +3169,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[218]) return func_02_41bb(ctx);
+            if (!off[224]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3177,14 +3183,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[218]) return func_02_41bb(ctx);
+            if (!off[224]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[219]) return func_02_4207(ctx);
+            if (!off[225]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3216,7 +3222,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[220]) return func_02_4216(ctx);
+            if (!off[226]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3229,12 +3235,107 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x44B5: case 0x44B8:
+        if (bank == 0x02) {
+            if (!off[218]) return func_02_44b5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C4: case 0x44C6:
+    case 0x44C7: case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CB: case 0x44CE:
+    case 0x44CF: case 0x44D1: case 0x44D4: case 0x44D5: case 0x44D6: case 0x44D9:
+    case 0x44DA: case 0x44DD: case 0x44E0: case 0x44E1: case 0x44E4: case 0x44E5:
+    case 0x44E6: case 0x44E8: case 0x44E9: case 0x44EB: case 0x44ED: case 0x44EE:
+    case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
+    case 0x44FF:
+        if (bank == 0x02) {
+            if (!off[219]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4502: case 0x4504: case 0x4507: case 0x4508: case 0x450B: case 0x450E:
+    case 0x450F: case 0x4510: case 0x4511: case 0x4512: case 0x4514: case 0x4515:
+    case 0x4517: case 0x4518: case 0x4519: case 0x451C: case 0x451D: case 0x4520:
+    case 0x4521: case 0x4524: case 0x4525: case 0x4528: case 0x452A: case 0x452B:
+    case 0x452D: case 0x4530: case 0x4532: case 0x4533: case 0x4535: case 0x4538:
+    case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
+    case 0x4547: case 0x4549: case 0x454B: case 0x454D:
+        if (bank == 0x02) {
+            if (!off[219]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4553: case 0x4555: case 0x4556: case 0x4558: case 0x455A: case 0x455B:
+    case 0x455E: case 0x4561: case 0x4563: case 0x4566: case 0x4568: case 0x456A:
+    case 0x456D: case 0x456F: case 0x4571: case 0x4573: case 0x4575: case 0x4577:
+    case 0x4578: case 0x457A: case 0x457C: case 0x457E: case 0x457F: case 0x4581:
+    case 0x4582: case 0x4584: case 0x4585: case 0x4587: case 0x4588: case 0x4589:
+    case 0x458B: case 0x458E: case 0x4590: case 0x4591: case 0x4593: case 0x4594:
+    case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
+    case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
+        if (bank == 0x02) {
+            if (!off[220]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45EA: case 0x45EC: case 0x45ED: case 0x45EE: case 0x45EF: case 0x45F0:
+    case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
+    case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
+        if (bank == 0x02) {
+            if (!off[221]) return func_02_45ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4600: case 0x4601: case 0x4603: case 0x4604: case 0x4606: case 0x4607:
+    case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
+    case 0x4612: case 0x4613:
+        if (bank == 0x02) {
+            if (!off[221]) return func_02_45ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4614: case 0x4617: case 0x4619: case 0x461A: case 0x461D: case 0x461E:
+    case 0x461F: case 0x4622: case 0x4623: case 0x4626: case 0x4628: case 0x4629:
+    case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
+    case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
+        if (bank == 0x02) {
+            if (!off[222]) return func_02_4614(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4640: case 0x4643: case 0x4644: case 0x4645: case 0x4646: case 0x4648:
+    case 0x464B: case 0x464C: case 0x464E: case 0x4651: case 0x4653: case 0x4654:
+    case 0x4655: case 0x4657: case 0x465A: case 0x465C: case 0x465E: case 0x4660:
+    case 0x4663: case 0x4665: case 0x4668: case 0x466B: case 0x466C: case 0x466E:
+    case 0x466F: case 0x4670: case 0x4672: case 0x4673: case 0x4674: case 0x4676:
+    case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
+    case 0x4686: case 0x4688: case 0x468A: case 0x468D:
+        if (bank == 0x02) {
+            if (!off[223]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
@@ -3251,7 +3352,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[221]) return func_02_4929(ctx);
+            if (!off[227]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
