@@ -17,13 +17,26 @@ static void step_hazard_object(gb_context* ctx);
 static void hazard_delay_lookup(gb_context* ctx);
 static void player_damage(gb_context* ctx);
 static void draw_hazard_sprite(gb_context* ctx);
+static void build_lane_map_a(gb_context* ctx);
+static void build_lane_map_b(gb_context* ctx);
+static void build_lane_map_c(gb_context* ctx);
+static void fill_lane_segment(gb_context* ctx);
 static void step_mode4_counters(gb_context* ctx);
 static void upload_bg_map_rows(gb_context* ctx);
+static void build_mode4_view(gb_context* ctx);
+static void copy_three_map_rows(gb_context* ctx);
+static void copy_side_strip(gb_context* ctx);
 static void draw_hud_icons(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_4432(gb_context* ctx);
+void func_02_4444(gb_context* ctx);
+void func_02_446b(gb_context* ctx);
+void func_02_4480(gb_context* ctx);
 void func_02_45ea(gb_context* ctx);
 void func_02_4614(gb_context* ctx);
+void func_02_47a1(gb_context* ctx);
+void func_1497(gb_context* ctx);
 void func_1ab5(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
@@ -2409,6 +2422,1436 @@ void func_02_4672(gb_context* ctx) { draw_hazard_sprite(ctx); }
 void func_02_4676(gb_context* ctx) { draw_hazard_sprite(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region lane_map_setup: bank 0x02, 20 instruction(s) in 1 routine(s):
+//   lane_map_setup               0x469A-0x46B6  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_469a(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x469A: L_469A: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(224);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x469D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x469D: L_469D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(224);
+        ctx->b = ctx->a;
+        ctx->pc = 0x469E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x469E: L_469E: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(224);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x469F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x469F: L_469F: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(224);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x46A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A0: L_46A0: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(224);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x46A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A1: L_46A1: {
+        // ADD A,0xB7
+        GBRT_COUNT_NATIVE(224);
+        gb_add8(ctx, 0xB7);
+        ctx->pc = 0x46A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A3: L_46A3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(224);
+        ctx->l = ctx->a;
+        ctx->pc = 0x46A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A4: L_46A4: {
+        // ADC A,0x46
+        GBRT_COUNT_NATIVE(224);
+        gb_adc8(ctx, 0x46);
+        ctx->pc = 0x46A6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A6: L_46A6: {
+        // SUB L
+        GBRT_COUNT_NATIVE(224);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x46A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A7: L_46A7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(224);
+        ctx->h = ctx->a;
+        ctx->pc = 0x46A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A8: L_46A8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(224);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x46A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A9: L_46A9: {
+        // LD (0xC2FB),A
+        GBRT_COUNT_NATIVE(224);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2FB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2FB, v);
+            ctx->wram[0x02FB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x46AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46AC: L_46AC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(224);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x46AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46AD: L_46AD: {
+        // LD (0xC2FC),A
+        GBRT_COUNT_NATIVE(224);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2FC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2FC, v);
+            ctx->wram[0x02FC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x46B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B0: L_46B0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(224);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x46B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B1: L_46B1: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(224);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x46B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B3: L_46B3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(224);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x46B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B4: L_46B4: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(224);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x46B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B5: L_46B5: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(224);
+        ctx->l = ctx->a;
+        ctx->pc = 0x46B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B6: L_46B6: {
+        // JP (HL)
+        GBRT_COUNT_NATIVE(224);
+        gbrt_timed_jump(ctx, ctx->hl, 4);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region build_lane_map_a: bank 0x02, 30 instruction(s) in 1 routine(s):
+//   build_lane_map_a             0x46C6-0x470E  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_46c6(gb_context* ctx) { build_lane_map_a(ctx); }
+static void build_lane_map_a(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x46C6: L_46C6: {
+        // LD HL,0xD5C3
+        GBRT_COUNT_NATIVE(225);
+        ctx->hl = 0xD5C3;
+        ctx->pc = 0x46C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C9: L_46C9: {
+        // LD DE,0x000A
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0x000A;
+        ctx->pc = 0x46CC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46CC: L_46CC: {
+        // LD BC,0x0A00
+        GBRT_COUNT_NATIVE(225);
+        ctx->bc = 0x0A00;
+        ctx->pc = 0x46CF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46CF: L_46CF: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_call(ctx, 0x47A1, 0x46D2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x46D2: L_46D2: {
+        // LD DE,0xD611
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0xD611;
+        ctx->pc = 0x46D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D5: L_46D5: {
+        // LD BC,0x0703
+        GBRT_COUNT_NATIVE(225);
+        ctx->bc = 0x0703;
+        ctx->pc = 0x46D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D8: L_46D8: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_call(ctx, 0x47A1, 0x46DB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x46DB: L_46DB: {
+        // LD DE,0xD655
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0xD655;
+        ctx->pc = 0x46DE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46DE: L_46DE: {
+        // LD BC,0x0603
+        GBRT_COUNT_NATIVE(225);
+        ctx->bc = 0x0603;
+        ctx->pc = 0x46E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E1: L_46E1: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_call(ctx, 0x47A1, 0x46E4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x46E4: L_46E4: {
+        // LD DE,0xD699
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0xD699;
+        ctx->pc = 0x46E7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E7: L_46E7: {
+        // LD BC,0x0503
+        GBRT_COUNT_NATIVE(225);
+        ctx->bc = 0x0503;
+        ctx->pc = 0x46EA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46EA: L_46EA: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_call(ctx, 0x47A1, 0x46ED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x46ED: L_46ED: {
+        // LD DE,0xD6DD
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0xD6DD;
+        ctx->pc = 0x46F0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46F0: L_46F0: {
+        // LD BC,0x0303
+        GBRT_COUNT_NATIVE(225);
+        ctx->bc = 0x0303;
+        ctx->pc = 0x46F3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46F3: L_46F3: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_call(ctx, 0x47A1, 0x46F6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x46F6: L_46F6: {
+        // LD DE,0xD721
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0xD721;
+        ctx->pc = 0x46F9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46F9: L_46F9: {
+        // LD BC,0x0203
+        GBRT_COUNT_NATIVE(225);
+        ctx->bc = 0x0203;
+        ctx->pc = 0x46FC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46FC: L_46FC: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_call(ctx, 0x47A1, 0x46FF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x46FF: L_46FF: {
+        // LD DE,0xD735
+        GBRT_COUNT_NATIVE(225);
+        ctx->de = 0xD735;
+        ctx->pc = 0x4702;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4702: L_4702: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(225);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4703;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4703: L_4703: {
+        // SUB D
+        GBRT_COUNT_NATIVE(225);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x4704;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4704: L_4704: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(225);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x470A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[225] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4706, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4706: L_4706: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(225);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4707;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4707: L_4707: {
+        // SUB E
+        GBRT_COUNT_NATIVE(225);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x4708;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4708: L_4708: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(225);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x470E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[225] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x470A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470A: L_470A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(225);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x470B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470B: L_470B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x470C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470C: L_470C: {
+        // JR -12
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_jump(ctx, 0x4702, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[225] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        return;
+    }
+    case 0x470E: L_470E: {
+        // RET
+        GBRT_COUNT_NATIVE(225);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4702(gb_context* ctx) { build_lane_map_a(ctx); }
+void func_02_470a(gb_context* ctx) { build_lane_map_a(ctx); }
+void func_02_470e(gb_context* ctx) { build_lane_map_a(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region build_lane_map_b: bank 0x02, 30 instruction(s) in 1 routine(s):
+//   build_lane_map_b             0x470F-0x4757  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_470f(gb_context* ctx) { build_lane_map_b(ctx); }
+static void build_lane_map_b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x470F: L_470F: {
+        // LD HL,0xD5C3
+        GBRT_COUNT_NATIVE(226);
+        ctx->hl = 0xD5C3;
+        ctx->pc = 0x4712;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4712: L_4712: {
+        // LD DE,0x000A
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0x000A;
+        ctx->pc = 0x4715;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4715: L_4715: {
+        // LD BC,0x0A00
+        GBRT_COUNT_NATIVE(226);
+        ctx->bc = 0x0A00;
+        ctx->pc = 0x4718;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4718: L_4718: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_call(ctx, 0x47A1, 0x471B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x471B: L_471B: {
+        // LD DE,0xD611
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0xD611;
+        ctx->pc = 0x471E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x471E: L_471E: {
+        // LD BC,0x0703
+        GBRT_COUNT_NATIVE(226);
+        ctx->bc = 0x0703;
+        ctx->pc = 0x4721;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4721: L_4721: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_call(ctx, 0x47A1, 0x4724);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4724: L_4724: {
+        // LD DE,0xD655
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0xD655;
+        ctx->pc = 0x4727;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4727: L_4727: {
+        // LD BC,0x0603
+        GBRT_COUNT_NATIVE(226);
+        ctx->bc = 0x0603;
+        ctx->pc = 0x472A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472A: L_472A: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_call(ctx, 0x47A1, 0x472D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x472D: L_472D: {
+        // LD DE,0xD699
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0xD699;
+        ctx->pc = 0x4730;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4730: L_4730: {
+        // LD BC,0x0503
+        GBRT_COUNT_NATIVE(226);
+        ctx->bc = 0x0503;
+        ctx->pc = 0x4733;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4733: L_4733: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_call(ctx, 0x47A1, 0x4736);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4736: L_4736: {
+        // LD DE,0xD6DD
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0xD6DD;
+        ctx->pc = 0x4739;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4739: L_4739: {
+        // LD BC,0x0303
+        GBRT_COUNT_NATIVE(226);
+        ctx->bc = 0x0303;
+        ctx->pc = 0x473C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473C: L_473C: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_call(ctx, 0x47A1, 0x473F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x473F: L_473F: {
+        // LD DE,0xD721
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0xD721;
+        ctx->pc = 0x4742;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4742: L_4742: {
+        // LD BC,0x0203
+        GBRT_COUNT_NATIVE(226);
+        ctx->bc = 0x0203;
+        ctx->pc = 0x4745;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4745: L_4745: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_call(ctx, 0x47A1, 0x4748);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4748: L_4748: {
+        // LD DE,0xD735
+        GBRT_COUNT_NATIVE(226);
+        ctx->de = 0xD735;
+        ctx->pc = 0x474B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474B: L_474B: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(226);
+        ctx->a = ctx->h;
+        ctx->pc = 0x474C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474C: L_474C: {
+        // SUB D
+        GBRT_COUNT_NATIVE(226);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x474D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474D: L_474D: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(226);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4753, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x474F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474F: L_474F: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(226);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4750;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4750: L_4750: {
+        // SUB E
+        GBRT_COUNT_NATIVE(226);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x4751;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4751: L_4751: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(226);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4757, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[226] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4753, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4753: L_4753: {
+        // XOR A
+        GBRT_COUNT_NATIVE(226);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4754;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4754: L_4754: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4755;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4755: L_4755: {
+        // JR -12
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_jump(ctx, 0x474B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[226] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        return;
+    }
+    case 0x4757: L_4757: {
+        // RET
+        GBRT_COUNT_NATIVE(226);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_474b(gb_context* ctx) { build_lane_map_b(ctx); }
+void func_02_4753(gb_context* ctx) { build_lane_map_b(ctx); }
+void func_02_4757(gb_context* ctx) { build_lane_map_b(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region build_lane_map_c: bank 0x02, 30 instruction(s) in 1 routine(s):
+//   build_lane_map_c             0x4758-0x47A0  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4758(gb_context* ctx) { build_lane_map_c(ctx); }
+static void build_lane_map_c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4758: L_4758: {
+        // LD HL,0xD5C3
+        GBRT_COUNT_NATIVE(227);
+        ctx->hl = 0xD5C3;
+        ctx->pc = 0x475B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475B: L_475B: {
+        // LD DE,0x000A
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0x000A;
+        ctx->pc = 0x475E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475E: L_475E: {
+        // LD BC,0x0A00
+        GBRT_COUNT_NATIVE(227);
+        ctx->bc = 0x0A00;
+        ctx->pc = 0x4761;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4761: L_4761: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_call(ctx, 0x47A1, 0x4764);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4764: L_4764: {
+        // LD DE,0xD611
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0xD611;
+        ctx->pc = 0x4767;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4767: L_4767: {
+        // LD BC,0x0703
+        GBRT_COUNT_NATIVE(227);
+        ctx->bc = 0x0703;
+        ctx->pc = 0x476A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476A: L_476A: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_call(ctx, 0x47A1, 0x476D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x476D: L_476D: {
+        // LD DE,0xD655
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0xD655;
+        ctx->pc = 0x4770;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4770: L_4770: {
+        // LD BC,0x0603
+        GBRT_COUNT_NATIVE(227);
+        ctx->bc = 0x0603;
+        ctx->pc = 0x4773;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4773: L_4773: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_call(ctx, 0x47A1, 0x4776);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4776: L_4776: {
+        // LD DE,0xD699
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0xD699;
+        ctx->pc = 0x4779;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4779: L_4779: {
+        // LD BC,0x0503
+        GBRT_COUNT_NATIVE(227);
+        ctx->bc = 0x0503;
+        ctx->pc = 0x477C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x477C: L_477C: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_call(ctx, 0x47A1, 0x477F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x477F: L_477F: {
+        // LD DE,0xD6DD
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0xD6DD;
+        ctx->pc = 0x4782;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4782: L_4782: {
+        // LD BC,0x0303
+        GBRT_COUNT_NATIVE(227);
+        ctx->bc = 0x0303;
+        ctx->pc = 0x4785;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4785: L_4785: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_call(ctx, 0x47A1, 0x4788);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4788: L_4788: {
+        // LD DE,0xD721
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0xD721;
+        ctx->pc = 0x478B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478B: L_478B: {
+        // LD BC,0x0203
+        GBRT_COUNT_NATIVE(227);
+        ctx->bc = 0x0203;
+        ctx->pc = 0x478E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478E: L_478E: {
+        // CALL 0x47A1
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_call(ctx, 0x47A1, 0x4791);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        return;
+    }
+    case 0x4791: L_4791: {
+        // LD DE,0xD735
+        GBRT_COUNT_NATIVE(227);
+        ctx->de = 0xD735;
+        ctx->pc = 0x4794;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4794: L_4794: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(227);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4795;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4795: L_4795: {
+        // SUB D
+        GBRT_COUNT_NATIVE(227);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x4796;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4796: L_4796: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(227);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x479C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[227] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4798, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4798: L_4798: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(227);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4799;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4799: L_4799: {
+        // SUB E
+        GBRT_COUNT_NATIVE(227);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x479A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479A: L_479A: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(227);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47A0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[227] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x479C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479C: L_479C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(227);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x479D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479D: L_479D: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x479E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479E: L_479E: {
+        // JR -12
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_jump(ctx, 0x4794, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[227] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        return;
+    }
+    case 0x47A0: L_47A0: {
+        // RET
+        GBRT_COUNT_NATIVE(227);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4794(gb_context* ctx) { build_lane_map_c(ctx); }
+void func_02_479c(gb_context* ctx) { build_lane_map_c(ctx); }
+void func_02_47a0(gb_context* ctx) { build_lane_map_c(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region fill_lane_segment: bank 0x02, 37 instruction(s) in 1 routine(s):
+//   fill_lane_segment            0x47A1-0x47DD  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_47a1(gb_context* ctx) { fill_lane_segment(ctx); }
+static void fill_lane_segment(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x47A1: L_47A1: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_call(ctx, 0x1497, 0x47A4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x47A4: L_47A4: {
+        // AND C
+        GBRT_COUNT_NATIVE(228);
+        gb_and8(ctx, ctx->c);
+        ctx->pc = 0x47A5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A5: L_47A5: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(228);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x47A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A6: L_47A6: {
+        // DEC A
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x47A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A7: L_47A7: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(228);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A9: L_47A9: {
+        // INC HL
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x47AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AA: L_47AA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x47AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AB: L_47AB: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(228);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47AD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AD: L_47AD: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_call(ctx, 0x1497, 0x47B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x47B0: L_47B0: {
+        // CP 0x55
+        GBRT_COUNT_NATIVE(228);
+        gb_cp8(ctx, 0x55);
+        ctx->pc = 0x47B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B2: L_47B2: {
+        // JR NC,4
+        GBRT_COUNT_NATIVE(228);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47B8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47B4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B4: L_47B4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = 0x01;
+        ctx->pc = 0x47B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B6: L_47B6: {
+        // JR 10
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_jump(ctx, 0x47C2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        return;
+    }
+    case 0x47B8: L_47B8: {
+        // CP 0xAA
+        GBRT_COUNT_NATIVE(228);
+        gb_cp8(ctx, 0xAA);
+        ctx->pc = 0x47BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BA: L_47BA: {
+        // JR NC,4
+        GBRT_COUNT_NATIVE(228);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47C0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47BC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BC: L_47BC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = 0x02;
+        ctx->pc = 0x47BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BE: L_47BE: {
+        // JR 2
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_jump(ctx, 0x47C2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        return;
+    }
+    case 0x47C0: L_47C0: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = 0x03;
+        ctx->pc = 0x47C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C2: L_47C2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x47C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C3: L_47C3: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(228);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
+            ctx->hram[0x57] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C5: L_47C5: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x47C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C6: L_47C6: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(228);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C8: L_47C8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(228);
+        ctx->c = ctx->a;
+        ctx->pc = 0x47C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C9: L_47C9: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_call(ctx, 0x1497, 0x47CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x47CC: L_47CC: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(228);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x47CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CE: L_47CE: {
+        // CP C
+        GBRT_COUNT_NATIVE(228);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x47CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CF: L_47CF: {
+        // POP BC
+        GBRT_COUNT_NATIVE(228);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x47D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D0: L_47D0: {
+        // JR NC,3
+        GBRT_COUNT_NATIVE(228);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47D5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47D2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D2: L_47D2: {
+        // LDH A,(0xFFD7)
+        GBRT_COUNT_NATIVE(228);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D4: L_47D4: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x47D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D5: L_47D5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = ctx->h;
+        ctx->pc = 0x47D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D6: L_47D6: {
+        // CP D
+        GBRT_COUNT_NATIVE(228);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x47D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D7: L_47D7: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(228);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47DB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47D9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D9: L_47D9: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(228);
+        ctx->a = ctx->l;
+        ctx->pc = 0x47DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DA: L_47DA: {
+        // CP E
+        GBRT_COUNT_NATIVE(228);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x47DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DB: L_47DB: {
+        // JR C,-60
+        GBRT_COUNT_NATIVE(228);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47A1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DD: L_47DD: {
+        // RET
+        GBRT_COUNT_NATIVE(228);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_47a7(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47b8(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47c0(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47c2(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47d5(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47db(gb_context* ctx) { fill_lane_segment(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region step_mode4_counters: bank 0x02, 36 instruction(s) in 1 routine(s):
 //   step_mode4_counters          0x41BB-0x4206  reconstructed
 // ---------------------------------------------------------------------------
@@ -2420,7 +3863,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -2430,7 +3873,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -2439,7 +3882,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -2448,11 +3891,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[224] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[229] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -2461,7 +3904,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -2471,7 +3914,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -2480,7 +3923,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -2489,11 +3932,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[224] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[229] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -2502,7 +3945,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -2511,7 +3954,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2527,7 +3970,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -2536,7 +3979,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2552,7 +3995,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -2562,7 +4005,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -2571,7 +4014,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -2580,7 +4023,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2596,7 +4039,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2607,7 +4050,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -2617,7 +4060,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -2626,7 +4069,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2642,7 +4085,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -2652,7 +4095,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -2661,7 +4104,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2677,7 +4120,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -2687,7 +4130,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -2696,7 +4139,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -2706,7 +4149,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -2715,7 +4158,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -2725,7 +4168,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -2734,11 +4177,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[224] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[229] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -2747,7 +4190,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -2757,7 +4200,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -2766,11 +4209,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[224] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[229] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -2779,7 +4222,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -2788,7 +4231,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2804,7 +4247,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(229);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2825,7 +4268,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -2835,7 +4278,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -2844,7 +4287,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -2853,15 +4296,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[226] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[231] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2874,7 +4317,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2890,7 +4333,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2901,7 +4344,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2920,7 +4363,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -2929,7 +4372,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -2938,7 +4381,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2946,7 +4389,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -2955,7 +4398,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2966,7 +4409,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2974,7 +4417,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -2983,7 +4426,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2993,7 +4436,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -3002,11 +4445,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[231] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -3015,7 +4458,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3025,7 +4468,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -3034,11 +4477,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[231] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -3047,7 +4490,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3055,7 +4498,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3065,7 +4508,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -3074,7 +4517,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3082,7 +4525,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3092,7 +4535,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -3101,7 +4544,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3109,7 +4552,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3119,7 +4562,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -3128,7 +4571,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3136,7 +4579,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3146,7 +4589,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -3155,7 +4598,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3163,7 +4606,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3173,7 +4616,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -3182,7 +4625,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3190,7 +4633,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3200,7 +4643,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -3209,7 +4652,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3217,7 +4660,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3227,7 +4670,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -3236,7 +4679,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3244,7 +4687,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3254,7 +4697,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -3263,7 +4706,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3271,7 +4714,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3281,7 +4724,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -3290,7 +4733,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3298,7 +4741,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3308,7 +4751,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -3317,7 +4760,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3325,7 +4768,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3335,7 +4778,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -3344,7 +4787,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3352,7 +4795,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3362,7 +4805,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -3371,7 +4814,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3379,7 +4822,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3389,7 +4832,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -3398,7 +4841,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3406,7 +4849,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3416,7 +4859,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -3425,7 +4868,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3433,7 +4876,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3443,7 +4886,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -3452,7 +4895,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3460,7 +4903,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3470,7 +4913,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -3479,7 +4922,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3487,7 +4930,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3497,7 +4940,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -3506,7 +4949,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3514,7 +4957,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3524,7 +4967,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -3533,7 +4976,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3541,7 +4984,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3551,7 +4994,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -3560,7 +5003,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3568,7 +5011,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3578,7 +5021,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -3587,7 +5030,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3595,7 +5038,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3603,7 +5046,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -3612,7 +5055,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3623,7 +5066,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3631,7 +5074,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -3640,7 +5083,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -3649,7 +5092,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3659,7 +5102,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -3668,11 +5111,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[231] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -3681,7 +5124,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3691,7 +5134,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -3700,11 +5143,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[231] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -3713,7 +5156,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3721,7 +5164,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3731,7 +5174,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -3740,7 +5183,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3748,7 +5191,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3758,7 +5201,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -3767,7 +5210,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3775,7 +5218,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3785,7 +5228,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -3794,7 +5237,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3802,7 +5245,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3812,7 +5255,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -3821,7 +5264,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3829,7 +5272,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3839,7 +5282,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -3848,7 +5291,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3856,7 +5299,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3866,7 +5309,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -3875,7 +5318,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3883,7 +5326,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3893,7 +5336,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -3902,7 +5345,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3910,7 +5353,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3920,7 +5363,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -3929,7 +5372,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3937,7 +5380,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3947,7 +5390,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -3956,7 +5399,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3964,7 +5407,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3974,7 +5417,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -3983,7 +5426,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3991,7 +5434,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4001,7 +5444,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -4010,7 +5453,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4018,7 +5461,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4028,7 +5471,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -4037,7 +5480,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4045,7 +5488,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4055,7 +5498,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -4064,7 +5507,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4072,7 +5515,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4082,7 +5525,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -4091,7 +5534,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4099,7 +5542,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4109,7 +5552,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -4118,7 +5561,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4126,7 +5569,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4136,7 +5579,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -4145,7 +5588,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4153,7 +5596,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4163,7 +5606,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -4172,7 +5615,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4180,7 +5623,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4190,7 +5633,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -4199,7 +5642,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4207,7 +5650,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4217,7 +5660,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -4226,7 +5669,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4234,7 +5677,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4244,7 +5687,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -4253,7 +5696,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4261,7 +5704,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -4270,7 +5713,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -4279,7 +5722,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -4288,7 +5731,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -4297,7 +5740,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -4306,7 +5749,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -4315,7 +5758,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -4324,11 +5767,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[231] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -4337,7 +5780,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -4346,7 +5789,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4357,7 +5800,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(231);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4368,6 +5811,2588 @@ void func_02_4223(gb_context* ctx) { upload_bg_map_rows(ctx); }
 void func_02_4227(gb_context* ctx) { upload_bg_map_rows(ctx); }
 void func_02_4272(gb_context* ctx) { upload_bg_map_rows(ctx); }
 void func_02_4276(gb_context* ctx) { upload_bg_map_rows(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region build_mode4_view: bank 0x02, 210 instruction(s) in 2 routine(s):
+//   build_mode4_view             0x42C7-0x4431  reconstructed
+//   copy_block_to_map_buffer     0x4456-0x446A  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_42c7(gb_context* ctx) { build_mode4_view(ctx); }
+static void build_mode4_view(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x42C7: L_42C7: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CA: L_42CA: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = ctx->a;
+        ctx->pc = 0x42CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CB: L_42CB: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CE: L_42CE: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = ctx->a;
+        ctx->pc = 0x42CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CF: L_42CF: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x42D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D0: L_42D0: {
+        // LD A,(0xDCF7)
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D3: L_42D3: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x42D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D4: L_42D4: {
+        // ADD A,0x95
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, 0x95);
+        ctx->pc = 0x42D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D6: L_42D6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x42D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D7: L_42D7: {
+        // ADC A,0x44
+        GBRT_COUNT_NATIVE(232);
+        gb_adc8(ctx, 0x44);
+        ctx->pc = 0x42D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D9: L_42D9: {
+        // SUB L
+        GBRT_COUNT_NATIVE(232);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x42DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DA: L_42DA: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->h = ctx->a;
+        ctx->pc = 0x42DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DB: L_42DB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x42DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DC: L_42DC: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DD: L_42DD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x42DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DE: L_42DE: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x42DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DF: L_42DF: {
+        // LD DE,0xCB2D
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xCB2D;
+        ctx->pc = 0x42E2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E2: L_42E2: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x42E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E3: L_42E3: {
+        // LD DE,0xC885
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC885;
+        ctx->pc = 0x42E6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E6: L_42E6: {
+        // CALL 0x446B
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x446B, 0x42E9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[236] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        return;
+    }
+    case 0x42E9: L_42E9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x42EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EA: L_42EA: {
+        // LD DE,0xD288
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xD288;
+        ctx->pc = 0x42ED;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42ED: L_42ED: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x42EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EE: L_42EE: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x42F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F0: L_42F0: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F2: L_42F2: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F4: L_42F4: {
+        // LD DE,0xC899
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC899;
+        ctx->pc = 0x42F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F7: L_42F7: {
+        // CALL 0x446B
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x446B, 0x42FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[236] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        return;
+    }
+    case 0x42FA: L_42FA: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x42FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FC: L_42FC: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FE: L_42FE: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4300;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4300: L_4300: {
+        // POP BC
+        GBRT_COUNT_NATIVE(232);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4301;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4301: L_4301: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4302;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4302: L_4302: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4303;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4303: L_4303: {
+        // AND 0x07
+        GBRT_COUNT_NATIVE(232);
+        gb_and8(ctx, 0x07);
+        ctx->pc = 0x4305;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4305: L_4305: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4306;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4306: L_4306: {
+        // ADD A,0x9D
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, 0x9D);
+        ctx->pc = 0x4308;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4308: L_4308: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4309;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4309: L_4309: {
+        // ADC A,0x44
+        GBRT_COUNT_NATIVE(232);
+        gb_adc8(ctx, 0x44);
+        ctx->pc = 0x430B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430B: L_430B: {
+        // SUB L
+        GBRT_COUNT_NATIVE(232);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x430C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430C: L_430C: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->h = ctx->a;
+        ctx->pc = 0x430D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430D: L_430D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x430E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430E: L_430E: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x430F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430F: L_430F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4310;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4310: L_4310: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4311: L_4311: {
+        // LD DE,0xCBE1
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xCBE1;
+        ctx->pc = 0x4314;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4314: L_4314: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4315;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4315: L_4315: {
+        // LD DE,0xC8FD
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC8FD;
+        ctx->pc = 0x4318;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4318: L_4318: {
+        // CALL 0x4480
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4480, 0x431B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        return;
+    }
+    case 0x431B: L_431B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x431C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431C: L_431C: {
+        // LD DE,0xD33C
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xD33C;
+        ctx->pc = 0x431F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431F: L_431F: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4320;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4320: L_4320: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x4322;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4322: L_4322: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4324;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4324: L_4324: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4326;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4326: L_4326: {
+        // LD DE,0xC911
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC911;
+        ctx->pc = 0x4329;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4329: L_4329: {
+        // CALL 0x4480
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4480, 0x432C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        return;
+    }
+    case 0x432C: L_432C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x432E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432E: L_432E: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4330;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4330: L_4330: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4332;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4332: L_4332: {
+        // POP BC
+        GBRT_COUNT_NATIVE(232);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4333;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4333: L_4333: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4334: L_4334: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4335;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4335: L_4335: {
+        // AND 0x07
+        GBRT_COUNT_NATIVE(232);
+        gb_and8(ctx, 0x07);
+        ctx->pc = 0x4337;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4337: L_4337: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4338;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4338: L_4338: {
+        // ADD A,0x9D
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, 0x9D);
+        ctx->pc = 0x433A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433A: L_433A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x433B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433B: L_433B: {
+        // ADC A,0x44
+        GBRT_COUNT_NATIVE(232);
+        gb_adc8(ctx, 0x44);
+        ctx->pc = 0x433D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433D: L_433D: {
+        // SUB L
+        GBRT_COUNT_NATIVE(232);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x433E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433E: L_433E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->h = ctx->a;
+        ctx->pc = 0x433F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433F: L_433F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4340;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4340: L_4340: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4341;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4341: L_4341: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4342: L_4342: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4343;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4343: L_4343: {
+        // LD DE,0xCDF1
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xCDF1;
+        ctx->pc = 0x4346;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4346: L_4346: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4347;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4347: L_4347: {
+        // LD DE,0xC90B
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC90B;
+        ctx->pc = 0x434A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434A: L_434A: {
+        // CALL 0x4480
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4480, 0x434D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        return;
+    }
+    case 0x434D: L_434D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x434E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434E: L_434E: {
+        // LD DE,0xD54C
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xD54C;
+        ctx->pc = 0x4351;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4351: L_4351: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4352;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4352: L_4352: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x4354;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4354: L_4354: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4356;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4356: L_4356: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4358;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4358: L_4358: {
+        // LD DE,0xC91F
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC91F;
+        ctx->pc = 0x435B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435B: L_435B: {
+        // CALL 0x4480
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4480, 0x435E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        return;
+    }
+    case 0x435E: L_435E: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x4360;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4360: L_4360: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4362;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4362: L_4362: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4364: L_4364: {
+        // POP BC
+        GBRT_COUNT_NATIVE(232);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4365;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4365: L_4365: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4366;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4366: L_4366: {
+        // ADD A,0xC3
+        GBRT_COUNT_NATIVE(232);
+        gb_add8(ctx, 0xC3);
+        ctx->pc = 0x4368;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4368: L_4368: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4369;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4369: L_4369: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = ctx->b;
+        ctx->pc = 0x436A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436A: L_436A: {
+        // ADC A,0xD5
+        GBRT_COUNT_NATIVE(232);
+        gb_adc8(ctx, 0xD5);
+        ctx->pc = 0x436C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436C: L_436C: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(232);
+        ctx->h = ctx->a;
+        ctx->pc = 0x436D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436D: L_436D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x436E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436E: L_436E: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x436F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436F: L_436F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(232);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4370;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4370: L_4370: {
+        // CALL 0x4432
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4432, 0x4373);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        return;
+    }
+    case 0x4373: L_4373: {
+        // LD DE,0xC903
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC903;
+        ctx->pc = 0x4376;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4376: L_4376: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x02;
+        ctx->pc = 0x4378;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4378: L_4378: {
+        // LD C,0x08
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x08;
+        ctx->pc = 0x437A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437A: L_437A: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x437D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x437D: L_437D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(232);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x437E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437E: L_437E: {
+        // CALL 0x4444
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4444, 0x4381);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        return;
+    }
+    case 0x4381: L_4381: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x4383;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4383: L_4383: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4385;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4385: L_4385: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4387;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4387: L_4387: {
+        // LD DE,0xC917
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC917;
+        ctx->pc = 0x438A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438A: L_438A: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x02;
+        ctx->pc = 0x438C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438C: L_438C: {
+        // LD C,0x08
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x08;
+        ctx->pc = 0x438E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438E: L_438E: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x4391);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x4391: L_4391: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x4393;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4393: L_4393: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4395;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4395: L_4395: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4397;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4397: L_4397: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4398;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4398: L_4398: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4399;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4399: L_4399: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x439A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439A: L_439A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(232);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x439B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439B: L_439B: {
+        // CALL 0x4432
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4432, 0x439E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        return;
+    }
+    case 0x439E: L_439E: {
+        // LD DE,0x0010
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0x0010;
+        ctx->pc = 0x43A1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A1: L_43A1: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x43A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A2: L_43A2: {
+        // LD DE,0xC952
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC952;
+        ctx->pc = 0x43A5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A5: L_43A5: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x02;
+        ctx->pc = 0x43A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A7: L_43A7: {
+        // LD C,0x0A
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x0A;
+        ctx->pc = 0x43A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A9: L_43A9: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x43AC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x43AC: L_43AC: {
+        // POP AF
+        GBRT_COUNT_NATIVE(232);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x43AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AD: L_43AD: {
+        // CALL 0x4444
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4444, 0x43B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        return;
+    }
+    case 0x43B0: L_43B0: {
+        // LD DE,0x0010
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0x0010;
+        ctx->pc = 0x43B3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B3: L_43B3: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x43B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B4: L_43B4: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x43B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B6: L_43B6: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B8: L_43B8: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BA: L_43BA: {
+        // LD DE,0xC966
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC966;
+        ctx->pc = 0x43BD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BD: L_43BD: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x02;
+        ctx->pc = 0x43BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BF: L_43BF: {
+        // LD C,0x0A
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x0A;
+        ctx->pc = 0x43C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C1: L_43C1: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x43C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x43C4: L_43C4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x43C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C6: L_43C6: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C8: L_43C8: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CA: L_43CA: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x43CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CB: L_43CB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x43CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CC: L_43CC: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x43CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CD: L_43CD: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(232);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x43CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CE: L_43CE: {
+        // CALL 0x4432
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4432, 0x43D1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        return;
+    }
+    case 0x43D1: L_43D1: {
+        // LD DE,0x0024
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0x0024;
+        ctx->pc = 0x43D4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D4: L_43D4: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x43D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D5: L_43D5: {
+        // LD DE,0xC9A0
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC9A0;
+        ctx->pc = 0x43D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D8: L_43D8: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x04;
+        ctx->pc = 0x43DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DA: L_43DA: {
+        // LD C,0x0E
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x0E;
+        ctx->pc = 0x43DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DC: L_43DC: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x43DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x43DF: L_43DF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(232);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x43E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E0: L_43E0: {
+        // CALL 0x4444
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4444, 0x43E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        return;
+    }
+    case 0x43E3: L_43E3: {
+        // LD DE,0x0024
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0x0024;
+        ctx->pc = 0x43E6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E6: L_43E6: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x43E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E7: L_43E7: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x43E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E9: L_43E9: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EB: L_43EB: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43ED: L_43ED: {
+        // LD DE,0xC9B4
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xC9B4;
+        ctx->pc = 0x43F0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F0: L_43F0: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x04;
+        ctx->pc = 0x43F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F2: L_43F2: {
+        // LD C,0x0E
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x0E;
+        ctx->pc = 0x43F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F4: L_43F4: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x43F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x43F7: L_43F7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x43F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F9: L_43F9: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FB: L_43FB: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FD: L_43FD: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x43FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FE: L_43FE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x43FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FF: L_43FF: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4400;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4400: L_4400: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(232);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4401;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4401: L_4401: {
+        // CALL 0x4432
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4432, 0x4404);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        return;
+    }
+    case 0x4404: L_4404: {
+        // LD DE,0x005C
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0x005C;
+        ctx->pc = 0x4407;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4407: L_4407: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4408;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4408: L_4408: {
+        // LD DE,0xCA3F
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xCA3F;
+        ctx->pc = 0x440B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440B: L_440B: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x03;
+        ctx->pc = 0x440D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440D: L_440D: {
+        // LD C,0x10
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x10;
+        ctx->pc = 0x440F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440F: L_440F: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x4412);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x4412: L_4412: {
+        // POP AF
+        GBRT_COUNT_NATIVE(232);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4413;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4413: L_4413: {
+        // CALL 0x4444
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4444, 0x4416);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        return;
+    }
+    case 0x4416: L_4416: {
+        // LD DE,0x005C
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0x005C;
+        ctx->pc = 0x4419;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4419: L_4419: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(232);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x441A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441A: L_441A: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x02;
+        ctx->pc = 0x441C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441C: L_441C: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x441E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441E: L_441E: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4420;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4420: L_4420: {
+        // LD DE,0xCA53
+        GBRT_COUNT_NATIVE(232);
+        ctx->de = 0xCA53;
+        ctx->pc = 0x4423;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4423: L_4423: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(232);
+        ctx->b = 0x03;
+        ctx->pc = 0x4425;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4425: L_4425: {
+        // LD C,0x10
+        GBRT_COUNT_NATIVE(232);
+        ctx->c = 0x10;
+        ctx->pc = 0x4427;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4427: L_4427: {
+        // CALL 0x4456
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_call(ctx, 0x4456, 0x442A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        return;
+    }
+    case 0x442A: L_442A: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(232);
+        ctx->a = 0x01;
+        ctx->pc = 0x442C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442C: L_442C: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x442E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442E: L_442E: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(232);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4430;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4430: L_4430: {
+        // POP HL
+        GBRT_COUNT_NATIVE(232);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4431;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4431: L_4431: {
+        // RET
+        GBRT_COUNT_NATIVE(232);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4456: L_4456: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(233);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4457;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4457: L_4457: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(233);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4458;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4458: L_4458: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(233);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4459;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4459: L_4459: {
+        // INC DE
+        GBRT_COUNT_NATIVE(233);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x445A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445A: L_445A: {
+        // DEC C
+        GBRT_COUNT_NATIVE(233);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x445B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445B: L_445B: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(233);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4457, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[233] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x445D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445D: L_445D: {
+        // POP BC
+        GBRT_COUNT_NATIVE(233);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x445E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445E: L_445E: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(233);
+        ctx->a = 0x28;
+        ctx->pc = 0x4460;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4460: L_4460: {
+        // SUB C
+        GBRT_COUNT_NATIVE(233);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x4461;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4461: L_4461: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(233);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x4462;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4462: L_4462: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(233);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4463;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4463: L_4463: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(233);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4464;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4464: L_4464: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(233);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4466;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4466: L_4466: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(233);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4467;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4467: L_4467: {
+        // DEC B
+        GBRT_COUNT_NATIVE(233);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4468;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4468: L_4468: {
+        // JR NZ,-20
+        GBRT_COUNT_NATIVE(233);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4456, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x446A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446A: L_446A: {
+        // RET
+        GBRT_COUNT_NATIVE(233);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4456(gb_context* ctx) { build_mode4_view(ctx); }
+void func_02_4457(gb_context* ctx) { build_mode4_view(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region lane_tile_source: bank 0x02, 13 instruction(s) in 1 routine(s):
+//   lane_tile_source             0x4432-0x4443  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4432(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4432: L_4432: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(234);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x4434;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4434: L_4434: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(234);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4435;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4435: L_4435: {
+        // ADD A,0xAD
+        GBRT_COUNT_NATIVE(234);
+        gb_add8(ctx, 0xAD);
+        ctx->pc = 0x4437;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4437: L_4437: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(234);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4438;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4438: L_4438: {
+        // ADC A,0x44
+        GBRT_COUNT_NATIVE(234);
+        gb_adc8(ctx, 0x44);
+        ctx->pc = 0x443A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443A: L_443A: {
+        // SUB L
+        GBRT_COUNT_NATIVE(234);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x443B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443B: L_443B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(234);
+        ctx->h = ctx->a;
+        ctx->pc = 0x443C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443C: L_443C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(234);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x443D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443D: L_443D: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(234);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x443E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443E: L_443E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(234);
+        ctx->l = ctx->a;
+        ctx->pc = 0x443F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443F: L_443F: {
+        // LD DE,0xD001
+        GBRT_COUNT_NATIVE(234);
+        ctx->de = 0xD001;
+        ctx->pc = 0x4442;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4442: L_4442: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(234);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4443;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4443: L_4443: {
+        // RET
+        GBRT_COUNT_NATIVE(234);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region lane_attr_source: bank 0x02, 13 instruction(s) in 1 routine(s):
+//   lane_attr_source             0x4444-0x4455  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4444(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4444: L_4444: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(235);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x4446;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4446: L_4446: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(235);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4447;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4447: L_4447: {
+        // ADD A,0xAD
+        GBRT_COUNT_NATIVE(235);
+        gb_add8(ctx, 0xAD);
+        ctx->pc = 0x4449;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4449: L_4449: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(235);
+        ctx->l = ctx->a;
+        ctx->pc = 0x444A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444A: L_444A: {
+        // ADC A,0x44
+        GBRT_COUNT_NATIVE(235);
+        gb_adc8(ctx, 0x44);
+        ctx->pc = 0x444C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444C: L_444C: {
+        // SUB L
+        GBRT_COUNT_NATIVE(235);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x444D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444D: L_444D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(235);
+        ctx->h = ctx->a;
+        ctx->pc = 0x444E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444E: L_444E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(235);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x444F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444F: L_444F: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(235);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4450;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4450: L_4450: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(235);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4451;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4451: L_4451: {
+        // LD DE,0xD75C
+        GBRT_COUNT_NATIVE(235);
+        ctx->de = 0xD75C;
+        ctx->pc = 0x4454;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4454: L_4454: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(235);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4455;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4455: L_4455: {
+        // RET
+        GBRT_COUNT_NATIVE(235);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region copy_three_map_rows: bank 0x02, 16 instruction(s) in 1 routine(s):
+//   copy_three_map_rows          0x446B-0x447F  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_446b(gb_context* ctx) { copy_three_map_rows(ctx); }
+static void copy_three_map_rows(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x446B: L_446B: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(236);
+        ctx->b = 0x03;
+        ctx->pc = 0x446D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446D: L_446D: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(236);
+        ctx->c = 0x14;
+        ctx->pc = 0x446F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446F: L_446F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(236);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4470: L_4470: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(236);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4471;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4471: L_4471: {
+        // INC DE
+        GBRT_COUNT_NATIVE(236);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4472;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4472: L_4472: {
+        // DEC C
+        GBRT_COUNT_NATIVE(236);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x4473;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4473: L_4473: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(236);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x446F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[236] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4475, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4475: L_4475: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(236);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4476;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4476: L_4476: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(236);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x4478;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4478: L_4478: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(236);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4479;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4479: L_4479: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(236);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x447A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447A: L_447A: {
+        // SUB E
+        GBRT_COUNT_NATIVE(236);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x447B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447B: L_447B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(236);
+        ctx->d = ctx->a;
+        ctx->pc = 0x447C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447C: L_447C: {
+        // DEC B
+        GBRT_COUNT_NATIVE(236);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x447D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447D: L_447D: {
+        // JR NZ,-18
+        GBRT_COUNT_NATIVE(236);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x446D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[236] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x447F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447F: L_447F: {
+        // RET
+        GBRT_COUNT_NATIVE(236);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_446d(gb_context* ctx) { copy_three_map_rows(ctx); }
+void func_02_446f(gb_context* ctx) { copy_three_map_rows(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region copy_side_strip: bank 0x02, 16 instruction(s) in 1 routine(s):
+//   copy_side_strip              0x4480-0x4494  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4480(gb_context* ctx) { copy_side_strip(ctx); }
+static void copy_side_strip(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4480: L_4480: {
+        // LD B,0x0B
+        GBRT_COUNT_NATIVE(237);
+        ctx->b = 0x0B;
+        ctx->pc = 0x4482;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4482: L_4482: {
+        // LD C,0x06
+        GBRT_COUNT_NATIVE(237);
+        ctx->c = 0x06;
+        ctx->pc = 0x4484;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4484: L_4484: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(237);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4485;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4485: L_4485: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(237);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4486;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4486: L_4486: {
+        // INC DE
+        GBRT_COUNT_NATIVE(237);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4487;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4487: L_4487: {
+        // DEC C
+        GBRT_COUNT_NATIVE(237);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x4488;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4488: L_4488: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(237);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4484, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x448A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448A: L_448A: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(237);
+        ctx->a = ctx->e;
+        ctx->pc = 0x448B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448B: L_448B: {
+        // ADD A,0x22
+        GBRT_COUNT_NATIVE(237);
+        gb_add8(ctx, 0x22);
+        ctx->pc = 0x448D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448D: L_448D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(237);
+        ctx->e = ctx->a;
+        ctx->pc = 0x448E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448E: L_448E: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(237);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x448F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448F: L_448F: {
+        // SUB E
+        GBRT_COUNT_NATIVE(237);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x4490;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4490: L_4490: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(237);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4491;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4491: L_4491: {
+        // DEC B
+        GBRT_COUNT_NATIVE(237);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x4492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4492: L_4492: {
+        // JR NZ,-18
+        GBRT_COUNT_NATIVE(237);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4482, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4494, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4494: L_4494: {
+        // RET
+        GBRT_COUNT_NATIVE(237);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4482(gb_context* ctx) { copy_side_strip(ctx); }
+void func_02_4484(gb_context* ctx) { copy_side_strip(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region draw_hud_icons: bank 0x02, 23 instruction(s) in 1 routine(s):
@@ -4381,7 +8406,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -4390,7 +8415,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -4400,7 +8425,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -4409,11 +8434,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[227] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[238] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -4422,7 +8447,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -4431,7 +8456,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4439,7 +8464,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -4448,7 +8473,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4458,15 +8483,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[227] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[238] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4474,7 +8499,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4484,7 +8509,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -4493,7 +8518,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -4503,7 +8528,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -4512,11 +8537,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[227] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[238] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -4525,7 +8550,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -4534,7 +8559,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4542,7 +8567,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -4551,7 +8576,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4561,13 +8586,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4575,7 +8600,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4585,7 +8610,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -19,12 +19,23 @@ void func_026c(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_42c7(gb_context* ctx);
+void func_02_4432(gb_context* ctx);
+void func_02_4444(gb_context* ctx);
+void func_02_4456(gb_context* ctx);
+void func_02_446b(gb_context* ctx);
+void func_02_4480(gb_context* ctx);
 void func_02_44b5(gb_context* ctx);
 void func_02_44bd(gb_context* ctx);
 void func_02_4553(gb_context* ctx);
 void func_02_45ea(gb_context* ctx);
 void func_02_4614(gb_context* ctx);
 void func_02_4640(gb_context* ctx);
+void func_02_469a(gb_context* ctx);
+void func_02_46c6(gb_context* ctx);
+void func_02_470f(gb_context* ctx);
+void func_02_4758(gb_context* ctx);
+void func_02_47a1(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
 void func_02_4abc(gb_context* ctx);
 void func_02_4bc0(gb_context* ctx);
@@ -3169,7 +3180,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[224]) return func_02_41bb(ctx);
+            if (!off[229]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3183,14 +3194,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[224]) return func_02_41bb(ctx);
+            if (!off[229]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[225]) return func_02_4207(ctx);
+            if (!off[230]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3222,7 +3233,18 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[226]) return func_02_4216(ctx);
+            if (!off[231]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42C7: case 0x42CA: case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0:
+    case 0x42D3: case 0x42D4: case 0x42D6: case 0x42D7: case 0x42D9: case 0x42DA:
+    case 0x42DB: case 0x42DC: case 0x42DD: case 0x42DE: case 0x42DF: case 0x42E2:
+    case 0x42E3: case 0x42E6: case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE:
+    case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
+    case 0x42FE:
+        if (bank == 0x02) {
+            if (!off[232]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3232,11 +3254,93 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4300: case 0x4301: case 0x4302: case 0x4303: case 0x4305: case 0x4306:
+    case 0x4308: case 0x4309: case 0x430B: case 0x430C: case 0x430D: case 0x430E:
+    case 0x430F: case 0x4310: case 0x4311: case 0x4314: case 0x4315: case 0x4318:
+    case 0x431B: case 0x431C: case 0x431F: case 0x4320: case 0x4322: case 0x4324:
+    case 0x4326: case 0x4329: case 0x432C: case 0x432E: case 0x4330: case 0x4332:
+    case 0x4333: case 0x4334: case 0x4335: case 0x4337: case 0x4338: case 0x433A:
+    case 0x433B: case 0x433D: case 0x433E: case 0x433F: case 0x4340: case 0x4341:
+    case 0x4342: case 0x4343: case 0x4346: case 0x4347: case 0x434A: case 0x434D:
+    case 0x434E: case 0x4351: case 0x4352: case 0x4354: case 0x4356: case 0x4358:
+    case 0x435B: case 0x435E: case 0x4360: case 0x4362: case 0x4364: case 0x4365:
+    case 0x4366: case 0x4368: case 0x4369: case 0x436A: case 0x436C: case 0x436D:
+    case 0x436E: case 0x436F: case 0x4370: case 0x4373: case 0x4376: case 0x4378:
+    case 0x437A: case 0x437D: case 0x437E: case 0x4381: case 0x4383: case 0x4385:
+    case 0x4387: case 0x438A: case 0x438C: case 0x438E: case 0x4391: case 0x4393:
+    case 0x4395: case 0x4397: case 0x4398: case 0x4399: case 0x439A: case 0x439B:
+    case 0x439E: case 0x43A1: case 0x43A2: case 0x43A5: case 0x43A7: case 0x43A9:
+    case 0x43AC: case 0x43AD: case 0x43B0: case 0x43B3: case 0x43B4: case 0x43B6:
+    case 0x43B8: case 0x43BA: case 0x43BD: case 0x43BF: case 0x43C1: case 0x43C4:
+    case 0x43C6: case 0x43C8: case 0x43CA: case 0x43CB: case 0x43CC: case 0x43CD:
+    case 0x43CE: case 0x43D1: case 0x43D4: case 0x43D5: case 0x43D8: case 0x43DA:
+    case 0x43DC: case 0x43DF: case 0x43E0: case 0x43E3: case 0x43E6: case 0x43E7:
+    case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
+    case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
+        if (bank == 0x02) {
+            if (!off[232]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4400: case 0x4401: case 0x4404: case 0x4407: case 0x4408: case 0x440B:
+    case 0x440D: case 0x440F: case 0x4412: case 0x4413: case 0x4416: case 0x4419:
+    case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
+    case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
+        if (bank == 0x02) {
+            if (!off[232]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4432: case 0x4434: case 0x4435: case 0x4437: case 0x4438: case 0x443A:
+    case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
+    case 0x4443:
+        if (bank == 0x02) {
+            if (!off[234]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4444: case 0x4446: case 0x4447: case 0x4449: case 0x444A: case 0x444C:
+    case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
+    case 0x4455:
+        if (bank == 0x02) {
+            if (!off[235]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4456: case 0x4457: case 0x4458: case 0x4459: case 0x445A: case 0x445B:
+    case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
+    case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
+        if (bank == 0x02) {
+            if (!off[233]) return func_02_4456(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x446B: case 0x446D: case 0x446F: case 0x4470: case 0x4471: case 0x4472:
+    case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
+    case 0x447B: case 0x447C: case 0x447D: case 0x447F:
+        if (bank == 0x02) {
+            if (!off[236]) return func_02_446b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4480: case 0x4482: case 0x4484: case 0x4485: case 0x4486: case 0x4487:
+    case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
+    case 0x4490: case 0x4491: case 0x4492: case 0x4494:
+        if (bank == 0x02) {
+            if (!off[237]) return func_02_4480(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
             if (!off[218]) return func_02_44b5(ctx);
@@ -3333,12 +3437,74 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x469A: case 0x469D: case 0x469E: case 0x469F: case 0x46A0: case 0x46A1:
+    case 0x46A3: case 0x46A4: case 0x46A6: case 0x46A7: case 0x46A8: case 0x46A9:
+    case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
+    case 0x46B5: case 0x46B6:
+        if (bank == 0x02) {
+            if (!off[224]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46C6: case 0x46C9: case 0x46CC: case 0x46CF: case 0x46D2: case 0x46D5:
+    case 0x46D8: case 0x46DB: case 0x46DE: case 0x46E1: case 0x46E4: case 0x46E7:
+    case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
+    case 0x46FC: case 0x46FF:
+        if (bank == 0x02) {
+            if (!off[225]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
+    case 0x470A: case 0x470B: case 0x470C: case 0x470E:
+        if (bank == 0x02) {
+            if (!off[225]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x470F: case 0x4712: case 0x4715: case 0x4718: case 0x471B: case 0x471E:
+    case 0x4721: case 0x4724: case 0x4727: case 0x472A: case 0x472D: case 0x4730:
+    case 0x4733: case 0x4736: case 0x4739: case 0x473C: case 0x473F: case 0x4742:
+    case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
+    case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
+        if (bank == 0x02) {
+            if (!off[226]) return func_02_470f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4758: case 0x475B: case 0x475E: case 0x4761: case 0x4764: case 0x4767:
+    case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4776: case 0x4779:
+    case 0x477C: case 0x477F: case 0x4782: case 0x4785: case 0x4788: case 0x478B:
+    case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
+    case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+        if (bank == 0x02) {
+            if (!off[227]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47A1: case 0x47A4: case 0x47A5: case 0x47A6: case 0x47A7: case 0x47A9:
+    case 0x47AA: case 0x47AB: case 0x47AD: case 0x47B0: case 0x47B2: case 0x47B4:
+    case 0x47B6: case 0x47B8: case 0x47BA: case 0x47BC: case 0x47BE: case 0x47C0:
+    case 0x47C2: case 0x47C3: case 0x47C5: case 0x47C6: case 0x47C8: case 0x47C9:
+    case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0: case 0x47D2: case 0x47D4:
+    case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
+    case 0x47DD:
+        if (bank == 0x02) {
+            if (!off[228]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
@@ -3352,7 +3518,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[227]) return func_02_4929(ctx);
+            if (!off[238]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
