@@ -21,6 +21,8 @@ static void build_lane_map_a(gb_context* ctx);
 static void build_lane_map_b(gb_context* ctx);
 static void build_lane_map_c(gb_context* ctx);
 static void fill_lane_segment(gb_context* ctx);
+static void spawn_window_object(gb_context* ctx);
+static void box_script_event(gb_context* ctx);
 static void step_mode4_counters(gb_context* ctx);
 static void upload_bg_map_rows(gb_context* ctx);
 static void build_mode4_view(gb_context* ctx);
@@ -36,8 +38,11 @@ void func_02_4480(gb_context* ctx);
 void func_02_45ea(gb_context* ctx);
 void func_02_4614(gb_context* ctx);
 void func_02_47a1(gb_context* ctx);
+void func_02_482e(gb_context* ctx);
 void func_1497(gb_context* ctx);
+void func_1a71(gb_context* ctx);
 void func_1ab5(gb_context* ctx);
+void func_2d56(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
 
@@ -52,7 +57,7 @@ void func_02_44b5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44B5: L_44B5: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(235);
         gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
@@ -60,7 +65,7 @@ void func_02_44b5(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // RET
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(235);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -80,7 +85,7 @@ static void step_hazard_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44BD: L_44BD: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -90,7 +95,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C0: L_44C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 4);
@@ -99,7 +104,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // ADD A,0xB4
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, 0xB4);
         ctx->pc = 0x44C3;
         gb_tick(ctx, 8);
@@ -108,7 +113,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->l = ctx->a;
         ctx->pc = 0x44C4;
         gb_tick(ctx, 4);
@@ -117,7 +122,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C4: L_44C4: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x44C6;
         gb_tick(ctx, 8);
@@ -126,7 +131,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C6: L_44C6: {
         // SUB L
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x44C7;
         gb_tick(ctx, 4);
@@ -135,7 +140,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C7: L_44C7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->h = ctx->a;
         ctx->pc = 0x44C8;
         gb_tick(ctx, 4);
@@ -144,7 +149,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x44C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -152,7 +157,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C9: L_44C9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->e = ctx->a;
         ctx->pc = 0x44CA;
         gb_tick(ctx, 4);
@@ -161,7 +166,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -171,7 +176,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CB: L_44CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -181,7 +186,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // CP D
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x44CF;
         gb_tick(ctx, 4);
@@ -190,11 +195,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CF: L_44CF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[219] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            if (!off[236] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D1, 8);
@@ -203,7 +208,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D1: L_44D1: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -213,7 +218,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP E
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x44D5;
         gb_tick(ctx, 4);
@@ -222,7 +227,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D5: L_44D5: {
         // RET C
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -233,7 +238,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
         gb_tick(ctx, 1);
@@ -243,7 +248,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // AND A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x44DA;
         gb_tick(ctx, 4);
@@ -252,11 +257,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DA: L_44DA: {
         // JP NZ,0x4525
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4525, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[219] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            if (!off[236] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 12);
@@ -265,7 +270,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(0xDCF0)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF0]);
         gb_tick(ctx, 1);
@@ -275,7 +280,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->l = ctx->a;
         ctx->pc = 0x44E1;
         gb_tick(ctx, 4);
@@ -284,7 +289,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(0xDCF1)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF1]);
         gb_tick(ctx, 1);
@@ -294,7 +299,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->h = ctx->a;
         ctx->pc = 0x44E5;
         gb_tick(ctx, 4);
@@ -303,7 +308,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // OR L
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x44E6;
         gb_tick(ctx, 4);
@@ -312,11 +317,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[219] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            if (!off[236] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E8, 8);
@@ -325,7 +330,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // DEC HL
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x44E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -333,15 +338,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // JR 49
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_jump(ctx, 0x451C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[219] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        if (!off[236] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
         return;
     }
     case 0x44EB: L_44EB: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = 0x15;
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -350,15 +355,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // RST 10H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_rst(ctx, 0x0010, 0x44EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156]) return rst_10(ctx);
+        if (!off[166]) return rst_10(ctx);
         return;
     }
     case 0x44EE: L_44EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = 0x01;
         ctx->pc = 0x44F0;
         gb_tick(ctx, 8);
@@ -367,7 +372,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -383,7 +388,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F3: L_44F3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -393,7 +398,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LD (0xDCED),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -409,7 +414,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = 0x28;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -418,7 +423,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -434,7 +439,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FD: L_44FD: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = 0x10;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 8);
@@ -443,7 +448,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -459,7 +464,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = 0x2C;
         ctx->pc = 0x4504;
         gb_tick(ctx, 8);
@@ -468,7 +473,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -484,7 +489,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4507: L_4507: {
         // XOR A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4508;
         gb_tick(ctx, 4);
@@ -493,7 +498,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4508: L_4508: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -509,7 +514,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450B: L_450B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -519,7 +524,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x450F;
         gb_tick(ctx, 4);
@@ -528,7 +533,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450F: L_450F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4510;
         gb_tick(ctx, 4);
@@ -537,7 +542,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -546,7 +551,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4512;
         gb_tick(ctx, 4);
@@ -555,7 +560,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // ADD A,0xBA
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, 0xBA);
         ctx->pc = 0x4514;
         gb_tick(ctx, 8);
@@ -564,7 +569,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -573,7 +578,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x4517;
         gb_tick(ctx, 8);
@@ -582,7 +587,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4517: L_4517: {
         // SUB L
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4518;
         gb_tick(ctx, 4);
@@ -591,7 +596,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->h = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -600,15 +605,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // CALL 0x45EA
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_call(ctx, 0x45EA, 0x451C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[221] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        if (!off[238] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
         return;
     }
     case 0x451C: L_451C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = ctx->l;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -617,7 +622,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -633,7 +638,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4520: L_4520: {
         // LD A,H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = ctx->h;
         ctx->pc = 0x4521;
         gb_tick(ctx, 4);
@@ -642,7 +647,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -658,13 +663,13 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // RET
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4525: L_4525: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
         gb_tick(ctx, 1);
@@ -674,7 +679,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -690,7 +695,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452A: L_452A: {
         // XOR A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x452B;
         gb_tick(ctx, 4);
@@ -699,7 +704,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -715,7 +720,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452D: L_452D: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
         gb_tick(ctx, 1);
@@ -725,7 +730,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -741,7 +746,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // XOR A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -750,7 +755,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -766,7 +771,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
         gb_tick(ctx, 1);
@@ -776,7 +781,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4538: L_4538: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -792,7 +797,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453A: L_453A: {
         // LD A,(0xDCF5)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF5]);
         gb_tick(ctx, 1);
@@ -802,7 +807,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453D: L_453D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -818,7 +823,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -828,7 +833,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4542: L_4542: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -844,7 +849,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -854,7 +859,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // AND A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -863,11 +868,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4553, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
             return;
         }
         gbrt_timed_jump(ctx, 0x4549, 8);
@@ -876,7 +881,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         ctx->a = 0x01;
         ctx->pc = 0x454B;
         gb_tick(ctx, 8);
@@ -885,7 +890,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454B: L_454B: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -901,15 +906,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_rst(ctx, 0x0008, 0x454E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) return rst_08(ctx);
+        if (!off[165]) return rst_08(ctx);
         return;
     }
     case 0x4553: L_4553: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
         gb_tick(ctx, 1);
@@ -919,7 +924,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // INC A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4556;
         gb_tick(ctx, 4);
@@ -928,7 +933,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4556: L_4556: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4558;
         gb_tick(ctx, 8);
@@ -937,11 +942,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4558: L_4558: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4561, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
             return;
         }
         gbrt_timed_jump(ctx, 0x455A, 8);
@@ -950,7 +955,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455A: L_455A: {
         // XOR A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x455B;
         gb_tick(ctx, 4);
@@ -959,7 +964,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455B: L_455B: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -975,15 +980,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455E: L_455E: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4561: L_4561: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -999,15 +1004,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4563: L_4563: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4566: L_4566: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1017,7 +1022,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x456A;
         gb_tick(ctx, 8);
@@ -1026,11 +1031,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // JP NZ,0x459F
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x456D, 12);
@@ -1039,7 +1044,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456D: L_456D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1049,7 +1054,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456F: L_456F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4571;
         gb_tick(ctx, 8);
@@ -1058,11 +1063,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4571: L_4571: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4573, 8);
@@ -1071,7 +1076,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4573: L_4573: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x4575;
         gb_tick(ctx, 8);
@@ -1080,11 +1085,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4575: L_4575: {
         // JR C,8
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4577, 8);
@@ -1093,7 +1098,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4577: L_4577: {
         // XOR A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4578;
         gb_tick(ctx, 4);
@@ -1102,7 +1107,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4578: L_4578: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1118,7 +1123,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457A: L_457A: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1134,7 +1139,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457C: L_457C: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         ctx->a = 0x11;
         ctx->pc = 0x457E;
         gb_tick(ctx, 8);
@@ -1143,15 +1148,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457E: L_457E: {
         // RST 10H
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gbrt_timed_rst(ctx, 0x0010, 0x457F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156]) return rst_10(ctx);
+        if (!off[166]) return rst_10(ctx);
         return;
     }
     case 0x457F: L_457F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -1161,7 +1166,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4581: L_4581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         ctx->b = ctx->a;
         ctx->pc = 0x4582;
         gb_tick(ctx, 4);
@@ -1170,7 +1175,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1180,7 +1185,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // SUB B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4585;
         gb_tick(ctx, 4);
@@ -1189,11 +1194,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4585: L_4585: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
             return;
         }
         gbrt_timed_jump(ctx, 0x4587, 8);
@@ -1202,7 +1207,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // CPL
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1213,7 +1218,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4588: L_4588: {
         // INC A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4589;
         gb_tick(ctx, 4);
@@ -1222,7 +1227,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4589: L_4589: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x458B;
         gb_tick(ctx, 8);
@@ -1231,11 +1236,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458B: L_458B: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x458E, 12);
@@ -1244,7 +1249,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458E: L_458E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1254,7 +1259,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4590: L_4590: {
         // LD B,A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         ctx->b = ctx->a;
         ctx->pc = 0x4591;
         gb_tick(ctx, 4);
@@ -1263,7 +1268,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4591: L_4591: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1273,7 +1278,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4593: L_4593: {
         // SUB B
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4594;
         gb_tick(ctx, 4);
@@ -1282,11 +1287,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4594: L_4594: {
         // JP C,0x459F
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4597, 12);
@@ -1295,7 +1300,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4597: L_4597: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4599;
         gb_tick(ctx, 8);
@@ -1304,11 +1309,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4599: L_4599: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x459C, 12);
@@ -1317,15 +1322,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x459C: L_459C: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gbrt_timed_call(ctx, 0x4614, 0x459F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[239] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x459F: L_459F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1335,7 +1340,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A1: L_45A1: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1351,7 +1356,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A4: L_45A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1361,7 +1366,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A6: L_45A6: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1377,7 +1382,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A9: L_45A9: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
         gb_tick(ctx, 1);
@@ -1387,7 +1392,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1403,7 +1408,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
         gb_tick(ctx, 1);
@@ -1413,7 +1418,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1429,7 +1434,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // RET
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(237);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1457,7 +1462,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45EA: L_45EA: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->b = 0x04;
         ctx->pc = 0x45EC;
         gb_tick(ctx, 8);
@@ -1466,7 +1471,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1474,7 +1479,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45ED: L_45ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x45EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1482,7 +1487,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1490,7 +1495,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EF: L_45EF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->e = ctx->a;
         ctx->pc = 0x45F0;
         gb_tick(ctx, 4);
@@ -1499,7 +1504,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1507,7 +1512,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F1: L_45F1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->d = ctx->a;
         ctx->pc = 0x45F2;
         gb_tick(ctx, 4);
@@ -1516,7 +1521,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -1526,7 +1531,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F5: L_45F5: {
         // CP D
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x45F6;
         gb_tick(ctx, 4);
@@ -1535,11 +1540,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            if (!off[238] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x45F8, 8);
@@ -1548,7 +1553,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -1558,7 +1563,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // CP E
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x45FC;
         gb_tick(ctx, 4);
@@ -1567,7 +1572,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FC: L_45FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1575,7 +1580,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->e = ctx->a;
         ctx->pc = 0x45FE;
         gb_tick(ctx, 4);
@@ -1584,7 +1589,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FE: L_45FE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1594,7 +1599,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // POP BC
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4600;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1602,7 +1607,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4600: L_4600: {
         // POP HL
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1610,11 +1615,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4611, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            if (!off[238] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
             return;
         }
         gbrt_timed_jump(ctx, 0x4603, 8);
@@ -1623,7 +1628,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LD A,L
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = ctx->l;
         ctx->pc = 0x4604;
         gb_tick(ctx, 4);
@@ -1632,7 +1637,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x4606;
         gb_tick(ctx, 8);
@@ -1641,7 +1646,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD L,A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->l = ctx->a;
         ctx->pc = 0x4607;
         gb_tick(ctx, 4);
@@ -1650,7 +1655,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4607: L_4607: {
         // LD A,H
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = ctx->h;
         ctx->pc = 0x4608;
         gb_tick(ctx, 4);
@@ -1659,7 +1664,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x460A;
         gb_tick(ctx, 8);
@@ -1668,7 +1673,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->h = ctx->a;
         ctx->pc = 0x460B;
         gb_tick(ctx, 4);
@@ -1677,7 +1682,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // DEC B
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x460C;
         gb_tick(ctx, 4);
@@ -1686,11 +1691,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460C: L_460C: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            if (!off[238] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x460E, 8);
@@ -1699,7 +1704,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->de = 0x0000;
         ctx->pc = 0x4611;
         gb_tick(ctx, 12);
@@ -1708,7 +1713,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // LD L,E
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->l = ctx->e;
         ctx->pc = 0x4612;
         gb_tick(ctx, 4);
@@ -1717,7 +1722,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4612: L_4612: {
         // LD H,D
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         ctx->h = ctx->d;
         ctx->pc = 0x4613;
         gb_tick(ctx, 4);
@@ -1726,7 +1731,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // RET
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1748,7 +1753,7 @@ static void player_damage(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4614: L_4614: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -1758,7 +1763,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4619;
         gb_tick(ctx, 8);
@@ -1767,7 +1772,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4619: L_4619: {
         // RET NC
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1778,7 +1783,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461A: L_461A: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -1788,7 +1793,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // AND A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x461E;
         gb_tick(ctx, 4);
@@ -1797,7 +1802,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461E: L_461E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1808,7 +1813,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461F: L_461F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -1818,7 +1823,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4622: L_4622: {
         // DEC A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4623;
         gb_tick(ctx, 4);
@@ -1827,7 +1832,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4623: L_4623: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1843,7 +1848,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4628;
         gb_tick(ctx, 8);
@@ -1852,7 +1857,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4628: L_4628: {
         // RET Z
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1863,7 +1868,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4629: L_4629: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -1873,7 +1878,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x462E;
         gb_tick(ctx, 8);
@@ -1882,11 +1887,11 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462E: L_462E: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            if (!off[239] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
             return;
         }
         gbrt_timed_jump(ctx, 0x4630, 8);
@@ -1895,7 +1900,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         ctx->a = 0x01;
         ctx->pc = 0x4632;
         gb_tick(ctx, 8);
@@ -1904,15 +1909,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4632: L_4632: {
         // RST 10H
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gbrt_timed_rst(ctx, 0x0010, 0x4633);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156]) return rst_10(ctx);
+        if (!off[166]) return rst_10(ctx);
         return;
     }
     case 0x4633: L_4633: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         ctx->a = 0x0A;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -1921,15 +1926,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // JR 5
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gbrt_timed_jump(ctx, 0x463C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
         return;
     }
     case 0x4637: L_4637: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         ctx->a = 0x0F;
         ctx->pc = 0x4639;
         gb_tick(ctx, 8);
@@ -1938,15 +1943,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // RST 10H
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gbrt_timed_rst(ctx, 0x0010, 0x463A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156]) return rst_10(ctx);
+        if (!off[166]) return rst_10(ctx);
         return;
     }
     case 0x463A: L_463A: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         ctx->a = 0x78;
         ctx->pc = 0x463C;
         gb_tick(ctx, 8);
@@ -1955,7 +1960,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1971,7 +1976,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463F: L_463F: {
         // RET
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(239);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1992,7 +1997,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4640: L_4640: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
         gb_tick(ctx, 1);
@@ -2002,7 +2007,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4643: L_4643: {
         // AND A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4644;
         gb_tick(ctx, 4);
@@ -2011,7 +2016,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // RET Z
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2022,7 +2027,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // XOR A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4646;
         gb_tick(ctx, 4);
@@ -2031,7 +2036,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2047,7 +2052,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
         gb_tick(ctx, 1);
@@ -2057,7 +2062,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464B: L_464B: {
         // AND A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x464C;
         gb_tick(ctx, 4);
@@ -2066,11 +2071,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            if (!off[240] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
             return;
         }
         gbrt_timed_jump(ctx, 0x464E, 8);
@@ -2079,7 +2084,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -2089,7 +2094,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4651: L_4651: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x4653;
         gb_tick(ctx, 8);
@@ -2098,7 +2103,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // RRCA
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_rrca(ctx);
         ctx->pc = 0x4654;
         gb_tick(ctx, 4);
@@ -2107,7 +2112,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // RRCA
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_rrca(ctx);
         ctx->pc = 0x4655;
         gb_tick(ctx, 4);
@@ -2116,7 +2121,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4655: L_4655: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4657;
         gb_tick(ctx, 8);
@@ -2125,7 +2130,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2141,15 +2146,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR 26
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_jump(ctx, 0x4676, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[223] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        if (!off[240] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
         return;
     }
     case 0x465C: L_465C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x465E;
         gb_tick(ctx, 8);
@@ -2158,11 +2163,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465E: L_465E: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            if (!off[240] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4660, 8);
@@ -2171,7 +2176,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // LD HL,0x468E
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         ctx->hl = 0x468E;
         ctx->pc = 0x4663;
         gb_tick(ctx, 12);
@@ -2180,15 +2185,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // JR 3
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_jump(ctx, 0x4668, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[223] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        if (!off[240] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
         return;
     }
     case 0x4665: L_4665: {
         // LD HL,0x4692
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         ctx->hl = 0x4692;
         ctx->pc = 0x4668;
         gb_tick(ctx, 12);
@@ -2197,7 +2202,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -2207,7 +2212,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2218,11 +2223,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4672, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            if (!off[240] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
             return;
         }
         gbrt_timed_jump(ctx, 0x466E, 8);
@@ -2231,7 +2236,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466E: L_466E: {
         // INC HL
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x466F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2239,7 +2244,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466F: L_466F: {
         // INC HL
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2247,15 +2252,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // JR -7
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_jump(ctx, 0x466B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[223] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        if (!off[240] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
         return;
     }
     case 0x4672: L_4672: {
         // INC HL
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4673;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2263,7 +2268,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4673: L_4673: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2273,7 +2278,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4674: L_4674: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2289,7 +2294,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
         gb_tick(ctx, 1);
@@ -2299,7 +2304,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4679: L_4679: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2315,7 +2320,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467B: L_467B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = 0x00;
         ctx->pc = 0x467D;
         gb_tick(ctx, 8);
@@ -2324,7 +2329,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2340,7 +2345,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
         gb_tick(ctx, 1);
@@ -2350,7 +2355,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4682: L_4682: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2366,7 +2371,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = 0x00;
         ctx->pc = 0x4686;
         gb_tick(ctx, 8);
@@ -2375,7 +2380,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2391,7 +2396,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = 0x01;
         ctx->pc = 0x468A;
         gb_tick(ctx, 8);
@@ -2400,7 +2405,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468A: L_468A: {
         // CALL 0x016C
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_call(ctx, 0x016C, 0x468D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[99] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
@@ -2408,7 +2413,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468D: L_468D: {
         // RET
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2432,7 +2437,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -2442,7 +2447,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -2451,7 +2456,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -2460,7 +2465,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -2469,7 +2474,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -2478,7 +2483,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -2487,7 +2492,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -2496,7 +2501,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -2505,7 +2510,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -2514,7 +2519,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -2523,7 +2528,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2531,7 +2536,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2547,7 +2552,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2555,7 +2560,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2571,7 +2576,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2579,7 +2584,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2595,7 +2600,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2603,7 +2608,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2613,7 +2618,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -2622,7 +2627,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(241);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -2641,7 +2646,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -2650,7 +2655,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -2659,7 +2664,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -2668,15 +2673,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -2685,7 +2690,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -2694,15 +2699,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -2711,7 +2716,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -2720,15 +2725,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -2737,7 +2742,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -2746,15 +2751,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -2763,7 +2768,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -2772,15 +2777,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -2789,7 +2794,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -2798,15 +2803,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -2815,7 +2820,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -2824,7 +2829,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -2833,11 +2838,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -2846,7 +2851,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -2855,7 +2860,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -2864,11 +2869,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -2877,7 +2882,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -2886,7 +2891,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2894,15 +2899,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[225] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[242] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2924,7 +2929,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -2933,7 +2938,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -2942,7 +2947,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -2951,15 +2956,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -2968,7 +2973,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -2977,15 +2982,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -2994,7 +2999,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -3003,15 +3008,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -3020,7 +3025,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -3029,15 +3034,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -3046,7 +3051,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -3055,15 +3060,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -3072,7 +3077,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -3081,15 +3086,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -3098,7 +3103,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -3107,7 +3112,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -3116,11 +3121,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[243] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -3129,7 +3134,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -3138,7 +3143,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -3147,11 +3152,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[243] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -3160,7 +3165,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -3169,7 +3174,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3177,15 +3182,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[226] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[243] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3207,7 +3212,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -3216,7 +3221,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -3225,7 +3230,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -3234,15 +3239,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -3251,7 +3256,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -3260,15 +3265,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -3277,7 +3282,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -3286,15 +3291,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -3303,7 +3308,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -3312,15 +3317,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -3329,7 +3334,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -3338,15 +3343,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -3355,7 +3360,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -3364,15 +3369,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -3381,7 +3386,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -3390,7 +3395,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -3399,11 +3404,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[227] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[244] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -3412,7 +3417,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -3421,7 +3426,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -3430,11 +3435,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[227] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[244] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -3443,7 +3448,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -3452,7 +3457,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3460,15 +3465,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[227] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[244] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3479,8 +3484,9 @@ void func_02_479c(gb_context* ctx) { build_lane_map_c(ctx); }
 void func_02_47a0(gb_context* ctx) { build_lane_map_c(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region fill_lane_segment: bank 0x02, 37 instruction(s) in 1 routine(s):
+// Region fill_lane_segment: bank 0x02, 74 instruction(s) in 2 routine(s):
 //   fill_lane_segment            0x47A1-0x47DD  reconstructed
+//   window_object_step           0x47DE-0x4821  reconstructed
 // ---------------------------------------------------------------------------
 void func_02_47a1(gb_context* ctx) { fill_lane_segment(ctx); }
 static void fill_lane_segment(gb_context* ctx) {
@@ -3490,7 +3496,7 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3498,7 +3504,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -3507,7 +3513,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -3516,7 +3522,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -3525,7 +3531,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3535,7 +3541,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3543,7 +3549,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -3552,11 +3558,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -3565,7 +3571,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3573,7 +3579,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -3582,11 +3588,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -3595,7 +3601,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -3604,15 +3610,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -3621,11 +3627,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -3634,7 +3640,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -3643,15 +3649,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[228] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[245] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -3660,7 +3666,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3668,7 +3674,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3684,7 +3690,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3692,7 +3698,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -3702,7 +3708,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -3711,7 +3717,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3719,7 +3725,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -3728,7 +3734,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -3737,7 +3743,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3745,11 +3751,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -3758,7 +3764,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -3768,7 +3774,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3776,7 +3782,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -3785,7 +3791,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -3794,11 +3800,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -3807,7 +3813,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -3816,7 +3822,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -3825,11 +3831,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -3838,7 +3844,352 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(245);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x47DE: L_47DE: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(246);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E1: L_47E1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(246);
+        ctx->l = ctx->a;
+        ctx->pc = 0x47E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E2: L_47E2: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(246);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E5: L_47E5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(246);
+        ctx->h = ctx->a;
+        ctx->pc = 0x47E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E6: L_47E6: {
+        // OR L
+        GBRT_COUNT_NATIVE(246);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x47E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E7: L_47E7: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(246);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4814, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[246] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47E9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E9: L_47E9: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(246);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EB: L_47EB: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(246);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EC: L_47EC: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(246);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EE: L_47EE: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(246);
+        ctx->d = ctx->a;
+        ctx->pc = 0x47EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EF: L_47EF: {
+        // CP H
+        GBRT_COUNT_NATIVE(246);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x47F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F0: L_47F0: {
+        // RET C
+        GBRT_COUNT_NATIVE(246);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F1: L_47F1: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(246);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47F6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[246] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F3: L_47F3: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(246);
+        ctx->a = ctx->e;
+        ctx->pc = 0x47F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F4: L_47F4: {
+        // CP L
+        GBRT_COUNT_NATIVE(246);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x47F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F5: L_47F5: {
+        // RET C
+        GBRT_COUNT_NATIVE(246);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F6: L_47F6: {
+        // LD HL,0xDCD4
+        GBRT_COUNT_NATIVE(246);
+        ctx->hl = 0xDCD4;
+        ctx->pc = 0x47F9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F9: L_47F9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(246);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x47FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FA: L_47FA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x47FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FB: L_47FB: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(246);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FC: L_47FC: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(246);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FF: L_47FF: {
+        // AND A
+        GBRT_COUNT_NATIVE(246);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4800;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4800: L_4800: {
+        // RET Z
+        GBRT_COUNT_NATIVE(246);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4801, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4801: L_4801: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(246);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x4803;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4803: L_4803: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(246);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x480D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[246] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4805, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4805: L_4805: {
+        // LD HL,0x2E1A
+        GBRT_COUNT_NATIVE(246);
+        ctx->hl = 0x2E1A;
+        ctx->pc = 0x4808;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4808: L_4808: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_call(ctx, 0x2D56, 0x480B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x480B: L_480B: {
+        // JR 6
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_jump(ctx, 0x4813, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[246] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        return;
+    }
+    case 0x480D: L_480D: {
+        // LD HL,0x2E31
+        GBRT_COUNT_NATIVE(246);
+        ctx->hl = 0x2E31;
+        ctx->pc = 0x4810;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4810: L_4810: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_call(ctx, 0x2D56, 0x4813);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x4813: L_4813: {
+        // RET
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4814: L_4814: {
+        // LD HL,0x4822
+        GBRT_COUNT_NATIVE(246);
+        ctx->hl = 0x4822;
+        ctx->pc = 0x4817;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4817: L_4817: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(246);
+        ctx->c = 0x01;
+        ctx->pc = 0x4819;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4819: L_4819: {
+        // CALL 0x482E
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_call(ctx, 0x482E, 0x481C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        return;
+    }
+    case 0x481C: L_481C: {
+        // LD C,0x03
+        GBRT_COUNT_NATIVE(246);
+        ctx->c = 0x03;
+        ctx->pc = 0x481E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481E: L_481E: {
+        // CALL 0x482E
+        GBRT_COUNT_NATIVE(246);
+        gbrt_timed_call(ctx, 0x482E, 0x4821);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        return;
+    }
+    case 0x4821: L_4821: {
+        // RET
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3850,6 +4201,1435 @@ void func_02_47c0(gb_context* ctx) { fill_lane_segment(ctx); }
 void func_02_47c2(gb_context* ctx) { fill_lane_segment(ctx); }
 void func_02_47d5(gb_context* ctx) { fill_lane_segment(ctx); }
 void func_02_47db(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47de(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47f6(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_480d(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_4813(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_4814(gb_context* ctx) { fill_lane_segment(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_window_object: bank 0x02, 74 instruction(s) in 2 routine(s):
+//   spawn_window_object          0x482E-0x48A1  reconstructed
+//   spawn_window_object_exit     0x48A8-0x48AE  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_482e(gb_context* ctx) { spawn_window_object(ctx); }
+static void spawn_window_object(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x482E: L_482E: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x482F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482F: L_482F: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4830: L_4830: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4831;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4831: L_4831: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4833;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4833: L_4833: {
+        // LD A,0xD0
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = 0xD0;
+        ctx->pc = 0x4835;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4835: L_4835: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(247);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4836;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4836: L_4836: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(247);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4837;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4837: L_4837: {
+        // LD D,0xDC
+        GBRT_COUNT_NATIVE(247);
+        ctx->d = 0xDC;
+        ctx->pc = 0x4839;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4839: L_4839: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x483A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483A: L_483A: {
+        // AND A
+        GBRT_COUNT_NATIVE(247);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x483B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483B: L_483B: {
+        // JP NZ,0x48A8
+        GBRT_COUNT_NATIVE(247);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48A8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x483E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483E: L_483E: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x483F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483F: L_483F: {
+        // INC HL
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4840;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4840: L_4840: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4841;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4841: L_4841: {
+        // INC HL
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4842;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4842: L_4842: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4845;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4845: L_4845: {
+        // SUB 0x28
+        GBRT_COUNT_NATIVE(247);
+        gb_sub8(ctx, 0x28);
+        ctx->pc = 0x4847;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4847: L_4847: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(247);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4848;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4848: L_4848: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x484B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484B: L_484B: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(247);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x484D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484D: L_484D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(247);
+        ctx->d = ctx->a;
+        ctx->pc = 0x484E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484E: L_484E: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->d;
+        ctx->pc = 0x484F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484F: L_484F: {
+        // CP B
+        GBRT_COUNT_NATIVE(247);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x4850;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4850: L_4850: {
+        // JR C,6
+        GBRT_COUNT_NATIVE(247);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4858, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[247] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4852, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4852: L_4852: {
+        // JR NZ,84
+        GBRT_COUNT_NATIVE(247);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4854, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4854: L_4854: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4855;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4855: L_4855: {
+        // CP C
+        GBRT_COUNT_NATIVE(247);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x4856;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4856: L_4856: {
+        // JR NC,80
+        GBRT_COUNT_NATIVE(247);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4858, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4858: L_4858: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x485B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485B: L_485B: {
+        // CP B
+        GBRT_COUNT_NATIVE(247);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x485C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485C: L_485C: {
+        // JR C,74
+        GBRT_COUNT_NATIVE(247);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x485E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485E: L_485E: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(247);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4866, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[247] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4860, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4860: L_4860: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4863;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4863: L_4863: {
+        // CP C
+        GBRT_COUNT_NATIVE(247);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x4864;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4864: L_4864: {
+        // JR C,66
+        GBRT_COUNT_NATIVE(247);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4866, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4866: L_4866: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4867;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4867: L_4867: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(247);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x4869;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4869: L_4869: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x486B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486B: L_486B: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->b;
+        ctx->pc = 0x486C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486C: L_486C: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(247);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x486E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486E: L_486E: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4870;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4870: L_4870: {
+        // LD A,0x90
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = 0x90;
+        ctx->pc = 0x4872;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4872: L_4872: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4874;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4874: L_4874: {
+        // XOR A
+        GBRT_COUNT_NATIVE(247);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4875;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4875: L_4875: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4877: L_4877: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4878;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4878: L_4878: {
+        // ADD A,0x70
+        GBRT_COUNT_NATIVE(247);
+        gb_add8(ctx, 0x70);
+        ctx->pc = 0x487A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487A: L_487A: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x487D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487D: L_487D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = ctx->b;
+        ctx->pc = 0x487E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487E: L_487E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(247);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4880;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4880: L_4880: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4883;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4883: L_4883: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4885;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4885: L_4885: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4888;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4888: L_4888: {
+        // ADD A,0xD0
+        GBRT_COUNT_NATIVE(247);
+        gb_add8(ctx, 0xD0);
+        ctx->pc = 0x488A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488A: L_488A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(247);
+        ctx->e = ctx->a;
+        ctx->pc = 0x488B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488B: L_488B: {
+        // LD D,0xDC
+        GBRT_COUNT_NATIVE(247);
+        ctx->d = 0xDC;
+        ctx->pc = 0x488D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488D: L_488D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(247);
+        ctx->a = 0x01;
+        ctx->pc = 0x488F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488F: L_488F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4890;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4890: L_4890: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4891;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4891: L_4891: {
+        // INC HL
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4892;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4892: L_4892: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4893: L_4893: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4894;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4894: L_4894: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(247);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4895;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4895: L_4895: {
+        // INC DE
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4896;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4896: L_4896: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(247);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4897: L_4897: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(247);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4898;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4898: L_4898: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(247);
+        gbrt_timed_rst(ctx, 0x0008, 0x4899);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165]) return rst_08(ctx);
+        return;
+    }
+    case 0x48A8: L_48A8: {
+        // POP BC
+        GBRT_COUNT_NATIVE(248);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x48A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A9: L_48A9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(248);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x48AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AA: L_48AA: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(248);
+        ctx->de = 0x0004;
+        ctx->pc = 0x48AD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AD: L_48AD: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(248);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x48AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AE: L_48AE: {
+        // RET
+        GBRT_COUNT_NATIVE(248);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4858(gb_context* ctx) { spawn_window_object(ctx); }
+void func_02_4866(gb_context* ctx) { spawn_window_object(ctx); }
+void func_02_48a8(gb_context* ctx) { spawn_window_object(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region box_script_event: bank 0x02, 60 instruction(s) in 1 routine(s):
+//   box_script_event             0x48AF-0x4928  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_48af(gb_context* ctx) { box_script_event(ctx); }
+static void box_script_event(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x48AF: L_48AF: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B1: L_48B1: {
+        // AND A
+        GBRT_COUNT_NATIVE(249);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B2: L_48B2: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48B3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B3: L_48B3: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B6: L_48B6: {
+        // AND A
+        GBRT_COUNT_NATIVE(249);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B7: L_48B7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48B8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B8: L_48B8: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BB: L_48BB: {
+        // AND A
+        GBRT_COUNT_NATIVE(249);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BC: L_48BC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BD: L_48BD: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C0: L_48C0: {
+        // AND A
+        GBRT_COUNT_NATIVE(249);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C1: L_48C1: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48C2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C2: L_48C2: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C4: L_48C4: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(249);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x48C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C6: L_48C6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48C7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C7: L_48C7: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C9: L_48C9: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CB: L_48CB: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CD: L_48CD: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CF: L_48CF: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D1: L_48D1: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D3: L_48D3: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D5: L_48D5: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D7: L_48D7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(249);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x48D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D8: L_48D8: {
+        // LD (0xFFB0),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DB: L_48DB: {
+        // LD (0xFFB1),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DE: L_48DE: {
+        // LD A,0x50
+        GBRT_COUNT_NATIVE(249);
+        ctx->a = 0x50;
+        ctx->pc = 0x48E0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E0: L_48E0: {
+        // LD (0xFFB2),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E3: L_48E3: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(249);
+        ctx->a = 0x00;
+        ctx->pc = 0x48E5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E5: L_48E5: {
+        // LD (0xFFB3),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
+            ctx->hram[0x33] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E8: L_48E8: {
+        // LD A,0xE4
+        GBRT_COUNT_NATIVE(249);
+        ctx->a = 0xE4;
+        ctx->pc = 0x48EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EA: L_48EA: {
+        // LD (0xFFB4),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
+            ctx->hram[0x34] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48ED: L_48ED: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(249);
+        ctx->a = 0x0A;
+        ctx->pc = 0x48EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EF: L_48EF: {
+        // LD (0xFFB5),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
+            ctx->hram[0x35] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F2: L_48F2: {
+        // XOR A
+        GBRT_COUNT_NATIVE(249);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x48F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F3: L_48F3: {
+        // LD (0xFFB6),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
+            ctx->hram[0x36] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F6: L_48F6: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(249);
+        ctx->a = 0x0B;
+        ctx->pc = 0x48F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F8: L_48F8: {
+        // LD (0xFFB7),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
+            ctx->hram[0x37] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48FB: L_48FB: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(249);
+        gbrt_timed_call(ctx, 0x1A71, 0x48FE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x48FE: L_48FE: {
+        // AND A
+        GBRT_COUNT_NATIVE(249);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48FF: L_48FF: {
+        // RET Z
+        GBRT_COUNT_NATIVE(249);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4900, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4900: L_4900: {
+        // LD A,(0xDF81)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4903: L_4903: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(249);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x4905;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4905: L_4905: {
+        // RET C
+        GBRT_COUNT_NATIVE(249);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4906, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4906: L_4906: {
+        // LD A,(0xDF75)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4909;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4909: L_4909: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(249);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x490B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490B: L_490B: {
+        // RET C
+        GBRT_COUNT_NATIVE(249);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x490C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490C: L_490C: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x490F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490F: L_490F: {
+        // DEC A
+        GBRT_COUNT_NATIVE(249);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4910;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4910: L_4910: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4913: L_4913: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4914, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4914: L_4914: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(249);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4917: L_4917: {
+        // AND A
+        GBRT_COUNT_NATIVE(249);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4918;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4918: L_4918: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(249);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4922, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x491A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x491A: L_491A: {
+        // LD HL,0x2D8B
+        GBRT_COUNT_NATIVE(249);
+        ctx->hl = 0x2D8B;
+        ctx->pc = 0x491D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x491D: L_491D: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(249);
+        gbrt_timed_call(ctx, 0x2D56, 0x4920);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x4920: L_4920: {
+        // JR 6
+        GBRT_COUNT_NATIVE(249);
+        gbrt_timed_jump(ctx, 0x4928, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[249] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        return;
+    }
+    case 0x4922: L_4922: {
+        // LD HL,0x2D92
+        GBRT_COUNT_NATIVE(249);
+        ctx->hl = 0x2D92;
+        ctx->pc = 0x4925;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4925: L_4925: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(249);
+        gbrt_timed_call(ctx, 0x2D56, 0x4928);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x4928: L_4928: {
+        // RET
+        GBRT_COUNT_NATIVE(249);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4922(gb_context* ctx) { box_script_event(ctx); }
+void func_02_4928(gb_context* ctx) { box_script_event(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region step_mode4_counters: bank 0x02, 36 instruction(s) in 1 routine(s):
@@ -3863,7 +5643,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -3873,7 +5653,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -3882,7 +5662,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -3891,11 +5671,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[250] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -3904,7 +5684,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -3914,7 +5694,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -3923,7 +5703,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -3932,11 +5712,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[250] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -3945,7 +5725,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -3954,7 +5734,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3970,7 +5750,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -3979,7 +5759,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3995,7 +5775,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -4005,7 +5785,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -4014,7 +5794,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -4023,7 +5803,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4039,7 +5819,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4050,7 +5830,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -4060,7 +5840,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -4069,7 +5849,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4085,7 +5865,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -4095,7 +5875,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -4104,7 +5884,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4120,7 +5900,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -4130,7 +5910,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -4139,7 +5919,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -4149,7 +5929,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -4158,7 +5938,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -4168,7 +5948,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -4177,11 +5957,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[250] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -4190,7 +5970,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -4200,7 +5980,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -4209,11 +5989,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[250] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -4222,7 +6002,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -4231,7 +6011,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4247,7 +6027,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(250);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4268,7 +6048,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -4278,7 +6058,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -4287,7 +6067,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -4296,15 +6076,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[231] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[252] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4317,7 +6097,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4333,7 +6113,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4344,7 +6124,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(251);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4363,7 +6143,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -4372,7 +6152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -4381,7 +6161,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4389,7 +6169,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -4398,7 +6178,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4409,7 +6189,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4417,7 +6197,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -4426,7 +6206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4436,7 +6216,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -4445,11 +6225,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -4458,7 +6238,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4468,7 +6248,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -4477,11 +6257,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -4490,7 +6270,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4498,7 +6278,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4508,7 +6288,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -4517,7 +6297,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4525,7 +6305,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4535,7 +6315,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -4544,7 +6324,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4552,7 +6332,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4562,7 +6342,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -4571,7 +6351,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4579,7 +6359,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4589,7 +6369,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -4598,7 +6378,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4606,7 +6386,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4616,7 +6396,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -4625,7 +6405,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4633,7 +6413,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4643,7 +6423,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -4652,7 +6432,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4660,7 +6440,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4670,7 +6450,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -4679,7 +6459,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4687,7 +6467,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4697,7 +6477,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -4706,7 +6486,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4714,7 +6494,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4724,7 +6504,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -4733,7 +6513,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4741,7 +6521,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4751,7 +6531,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -4760,7 +6540,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4768,7 +6548,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4778,7 +6558,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -4787,7 +6567,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4795,7 +6575,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4805,7 +6585,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -4814,7 +6594,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4822,7 +6602,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4832,7 +6612,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -4841,7 +6621,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4849,7 +6629,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4859,7 +6639,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -4868,7 +6648,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4876,7 +6656,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4886,7 +6666,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -4895,7 +6675,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4903,7 +6683,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4913,7 +6693,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -4922,7 +6702,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4930,7 +6710,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4940,7 +6720,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -4949,7 +6729,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4957,7 +6737,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4967,7 +6747,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -4976,7 +6756,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4984,7 +6764,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4994,7 +6774,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -5003,7 +6783,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5011,7 +6791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5021,7 +6801,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -5030,7 +6810,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5038,7 +6818,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5046,7 +6826,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -5055,7 +6835,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5066,7 +6846,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5074,7 +6854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -5083,7 +6863,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -5092,7 +6872,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -5102,7 +6882,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -5111,11 +6891,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -5124,7 +6904,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -5134,7 +6914,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -5143,11 +6923,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -5156,7 +6936,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5164,7 +6944,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5174,7 +6954,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -5183,7 +6963,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5191,7 +6971,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5201,7 +6981,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -5210,7 +6990,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5218,7 +6998,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5228,7 +7008,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -5237,7 +7017,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5245,7 +7025,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5255,7 +7035,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -5264,7 +7044,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5272,7 +7052,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5282,7 +7062,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -5291,7 +7071,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5299,7 +7079,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5309,7 +7089,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -5318,7 +7098,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5326,7 +7106,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5336,7 +7116,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -5345,7 +7125,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5353,7 +7133,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5363,7 +7143,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -5372,7 +7152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5380,7 +7160,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5390,7 +7170,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -5399,7 +7179,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5407,7 +7187,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5417,7 +7197,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -5426,7 +7206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5434,7 +7214,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5444,7 +7224,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -5453,7 +7233,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5461,7 +7241,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5471,7 +7251,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -5480,7 +7260,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5488,7 +7268,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5498,7 +7278,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -5507,7 +7287,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5515,7 +7295,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5525,7 +7305,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -5534,7 +7314,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5542,7 +7322,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5552,7 +7332,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -5561,7 +7341,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5569,7 +7349,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5579,7 +7359,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -5588,7 +7368,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5596,7 +7376,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5606,7 +7386,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -5615,7 +7395,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5623,7 +7403,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5633,7 +7413,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -5642,7 +7422,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5650,7 +7430,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5660,7 +7440,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -5669,7 +7449,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5677,7 +7457,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5687,7 +7467,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -5696,7 +7476,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5704,7 +7484,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -5713,7 +7493,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -5722,7 +7502,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -5731,7 +7511,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -5740,7 +7520,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -5749,7 +7529,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -5758,7 +7538,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -5767,11 +7547,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -5780,7 +7560,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -5789,7 +7569,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5800,7 +7580,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5825,7 +7605,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5835,7 +7615,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -5844,7 +7624,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5854,7 +7634,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -5863,7 +7643,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5871,7 +7651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -5881,7 +7661,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -5890,7 +7670,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -5899,7 +7679,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -5908,7 +7688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -5917,7 +7697,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -5926,7 +7706,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -5935,7 +7715,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5943,7 +7723,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5953,7 +7733,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -5962,7 +7742,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5970,7 +7750,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -5979,7 +7759,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -5988,7 +7768,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -5997,15 +7777,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[236] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[257] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6013,7 +7793,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -6022,7 +7802,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -6031,7 +7811,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -6040,7 +7820,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6056,7 +7836,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6067,7 +7847,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -6076,15 +7856,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[236] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[257] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -6093,7 +7873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6109,7 +7889,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6120,7 +7900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6128,7 +7908,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6136,7 +7916,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -6145,7 +7925,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -6154,7 +7934,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -6163,7 +7943,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -6172,7 +7952,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -6181,7 +7961,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -6190,7 +7970,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -6199,7 +7979,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -6208,7 +7988,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6216,7 +7996,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6226,7 +8006,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -6235,7 +8015,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6243,7 +8023,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -6252,7 +8032,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -6261,7 +8041,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -6270,15 +8050,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6286,7 +8066,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -6295,7 +8075,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -6304,7 +8084,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -6313,7 +8093,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6329,7 +8109,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6340,7 +8120,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -6349,15 +8129,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -6366,7 +8146,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6382,7 +8162,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6393,7 +8173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6401,7 +8181,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6409,7 +8189,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -6418,7 +8198,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -6427,7 +8207,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -6436,7 +8216,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -6445,7 +8225,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -6454,7 +8234,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -6463,7 +8243,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -6472,7 +8252,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -6481,7 +8261,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6489,7 +8269,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6499,7 +8279,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -6508,7 +8288,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6516,7 +8296,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -6525,7 +8305,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -6534,7 +8314,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -6543,15 +8323,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6559,7 +8339,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -6568,7 +8348,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -6577,7 +8357,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -6586,7 +8366,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6602,7 +8382,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6613,7 +8393,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -6622,15 +8402,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -6639,7 +8419,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6655,7 +8435,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6666,7 +8446,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6674,7 +8454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -6683,7 +8463,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -6692,7 +8472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -6701,7 +8481,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -6710,7 +8490,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -6719,7 +8499,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -6728,7 +8508,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6736,7 +8516,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6744,7 +8524,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -6753,15 +8533,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -6770,7 +8550,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -6779,7 +8559,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -6788,15 +8568,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6809,15 +8589,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -6826,7 +8606,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6842,7 +8622,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6853,7 +8633,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -6862,7 +8642,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -6871,7 +8651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -6880,15 +8660,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -6897,7 +8677,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6913,7 +8693,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6924,7 +8704,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6932,7 +8712,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6940,7 +8720,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6948,7 +8728,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -6957,15 +8737,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -6974,7 +8754,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -6983,7 +8763,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -6992,7 +8772,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -7001,7 +8781,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -7010,15 +8790,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7031,15 +8811,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -7048,7 +8828,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -7057,7 +8837,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -7066,7 +8846,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7082,7 +8862,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7093,7 +8873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -7102,7 +8882,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -7111,7 +8891,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -7120,15 +8900,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -7137,7 +8917,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7153,7 +8933,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7164,7 +8944,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7172,7 +8952,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7180,7 +8960,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7188,7 +8968,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -7197,15 +8977,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -7214,7 +8994,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -7223,7 +9003,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -7232,7 +9012,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -7241,7 +9021,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -7250,15 +9030,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7271,15 +9051,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -7288,7 +9068,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -7297,7 +9077,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -7306,7 +9086,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7322,7 +9102,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7333,7 +9113,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -7342,7 +9122,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -7351,7 +9131,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -7360,15 +9140,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -7377,7 +9157,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7393,7 +9173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7404,7 +9184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7412,7 +9192,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7420,7 +9200,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7428,7 +9208,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -7437,15 +9217,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -7454,7 +9234,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -7463,7 +9243,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -7472,7 +9252,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -7481,7 +9261,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -7490,15 +9270,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7511,15 +9291,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -7528,7 +9308,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -7537,7 +9317,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -7546,7 +9326,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7562,7 +9342,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7573,7 +9353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -7582,7 +9362,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -7591,7 +9371,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -7600,15 +9380,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -7617,7 +9397,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7633,7 +9413,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7644,7 +9424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7652,13 +9432,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7666,7 +9446,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7674,7 +9454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7684,7 +9464,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7692,7 +9472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -7701,11 +9481,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[233] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -7714,7 +9494,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7722,7 +9502,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -7731,7 +9511,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -7740,7 +9520,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -7749,7 +9529,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -7758,7 +9538,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -7767,7 +9547,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -7776,7 +9556,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -7785,7 +9565,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -7794,11 +9574,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -7807,7 +9587,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7827,7 +9607,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -7836,7 +9616,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -7845,7 +9625,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -7854,7 +9634,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -7863,7 +9643,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -7872,7 +9652,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -7881,7 +9661,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -7890,7 +9670,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7898,7 +9678,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7908,7 +9688,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -7917,7 +9697,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -7926,7 +9706,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -7935,7 +9715,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7953,7 +9733,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -7962,7 +9742,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -7971,7 +9751,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -7980,7 +9760,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -7989,7 +9769,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -7998,7 +9778,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -8007,7 +9787,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -8016,7 +9796,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8024,7 +9804,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8034,7 +9814,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -8043,7 +9823,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -8052,7 +9832,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -8061,7 +9841,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8080,7 +9860,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -8089,7 +9869,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -8098,7 +9878,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8106,7 +9886,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8116,7 +9896,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8124,7 +9904,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -8133,11 +9913,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -8146,7 +9926,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -8155,7 +9935,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -8164,7 +9944,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -8173,7 +9953,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -8182,7 +9962,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -8191,7 +9971,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -8200,7 +9980,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -8209,11 +9989,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -8222,7 +10002,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8243,7 +10023,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -8252,7 +10032,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -8261,7 +10041,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,7 +10049,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8279,7 +10059,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8287,7 +10067,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -8296,11 +10076,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -8309,7 +10089,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -8318,7 +10098,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -8327,7 +10107,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -8336,7 +10116,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -8345,7 +10125,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -8354,7 +10134,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -8363,7 +10143,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -8372,11 +10152,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -8385,7 +10165,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8406,7 +10186,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -8415,7 +10195,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -8425,7 +10205,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -8434,11 +10214,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[259] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -8447,7 +10227,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -8456,7 +10236,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8464,7 +10244,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -8473,7 +10253,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8483,15 +10263,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[238] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[259] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8499,7 +10279,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8509,7 +10289,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -8518,7 +10298,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -8528,7 +10308,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -8537,11 +10317,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[259] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -8550,7 +10330,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -8559,7 +10339,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8567,7 +10347,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -8576,7 +10356,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8586,13 +10366,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8600,7 +10380,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8610,7 +10390,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_ret(ctx);
         return;
     }
