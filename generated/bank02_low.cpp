@@ -57,7 +57,7 @@ void func_02_44b5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44B5: L_44B5: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(251);
         gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
@@ -65,7 +65,7 @@ void func_02_44b5(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // RET
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(251);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -85,7 +85,7 @@ static void step_hazard_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44BD: L_44BD: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -95,7 +95,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C0: L_44C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 4);
@@ -104,7 +104,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // ADD A,0xB4
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, 0xB4);
         ctx->pc = 0x44C3;
         gb_tick(ctx, 8);
@@ -113,7 +113,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->l = ctx->a;
         ctx->pc = 0x44C4;
         gb_tick(ctx, 4);
@@ -122,7 +122,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C4: L_44C4: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x44C6;
         gb_tick(ctx, 8);
@@ -131,7 +131,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C6: L_44C6: {
         // SUB L
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x44C7;
         gb_tick(ctx, 4);
@@ -140,7 +140,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C7: L_44C7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->h = ctx->a;
         ctx->pc = 0x44C8;
         gb_tick(ctx, 4);
@@ -149,7 +149,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x44C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -157,7 +157,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C9: L_44C9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->e = ctx->a;
         ctx->pc = 0x44CA;
         gb_tick(ctx, 4);
@@ -166,7 +166,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -176,7 +176,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CB: L_44CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -186,7 +186,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // CP D
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x44CF;
         gb_tick(ctx, 4);
@@ -195,11 +195,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CF: L_44CF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D1, 8);
@@ -208,7 +208,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D1: L_44D1: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -218,7 +218,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x44D5;
         gb_tick(ctx, 4);
@@ -227,7 +227,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D5: L_44D5: {
         // RET C
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -238,7 +238,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
         gb_tick(ctx, 1);
@@ -248,7 +248,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // AND A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x44DA;
         gb_tick(ctx, 4);
@@ -257,11 +257,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DA: L_44DA: {
         // JP NZ,0x4525
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4525, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 12);
@@ -270,7 +270,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(0xDCF0)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF0]);
         gb_tick(ctx, 1);
@@ -280,7 +280,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->l = ctx->a;
         ctx->pc = 0x44E1;
         gb_tick(ctx, 4);
@@ -289,7 +289,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(0xDCF1)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF1]);
         gb_tick(ctx, 1);
@@ -299,7 +299,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->h = ctx->a;
         ctx->pc = 0x44E5;
         gb_tick(ctx, 4);
@@ -308,7 +308,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // OR L
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x44E6;
         gb_tick(ctx, 4);
@@ -317,11 +317,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E8, 8);
@@ -330,7 +330,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // DEC HL
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x44E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -338,15 +338,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // JR 49
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_jump(ctx, 0x451C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[236] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        if (!off[252] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
         return;
     }
     case 0x44EB: L_44EB: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x15;
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -355,15 +355,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // RST 10H
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_rst(ctx, 0x0010, 0x44EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166]) return rst_10(ctx);
+        if (!off[182]) return rst_10(ctx);
         return;
     }
     case 0x44EE: L_44EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x01;
         ctx->pc = 0x44F0;
         gb_tick(ctx, 8);
@@ -372,7 +372,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -388,7 +388,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F3: L_44F3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -398,7 +398,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LD (0xDCED),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -414,7 +414,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x28;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -423,7 +423,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -439,7 +439,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FD: L_44FD: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x10;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 8);
@@ -448,7 +448,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -464,7 +464,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x2C;
         ctx->pc = 0x4504;
         gb_tick(ctx, 8);
@@ -473,7 +473,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -489,7 +489,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4507: L_4507: {
         // XOR A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4508;
         gb_tick(ctx, 4);
@@ -498,7 +498,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4508: L_4508: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -514,7 +514,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450B: L_450B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -524,7 +524,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x450F;
         gb_tick(ctx, 4);
@@ -533,7 +533,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450F: L_450F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4510;
         gb_tick(ctx, 4);
@@ -542,7 +542,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -551,7 +551,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4512;
         gb_tick(ctx, 4);
@@ -560,7 +560,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // ADD A,0xBA
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_add8(ctx, 0xBA);
         ctx->pc = 0x4514;
         gb_tick(ctx, 8);
@@ -569,7 +569,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -578,7 +578,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x4517;
         gb_tick(ctx, 8);
@@ -587,7 +587,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4517: L_4517: {
         // SUB L
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4518;
         gb_tick(ctx, 4);
@@ -596,7 +596,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->h = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -605,15 +605,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // CALL 0x45EA
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x45EA, 0x451C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[238] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        if (!off[254] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
         return;
     }
     case 0x451C: L_451C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = ctx->l;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -622,7 +622,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -638,7 +638,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4520: L_4520: {
         // LD A,H
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = ctx->h;
         ctx->pc = 0x4521;
         gb_tick(ctx, 4);
@@ -647,7 +647,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -663,13 +663,13 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // RET
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4525: L_4525: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
         gb_tick(ctx, 1);
@@ -679,7 +679,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -695,7 +695,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452A: L_452A: {
         // XOR A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x452B;
         gb_tick(ctx, 4);
@@ -704,7 +704,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -720,7 +720,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452D: L_452D: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
         gb_tick(ctx, 1);
@@ -730,7 +730,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -746,7 +746,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // XOR A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -755,7 +755,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -771,7 +771,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
         gb_tick(ctx, 1);
@@ -781,7 +781,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4538: L_4538: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -797,7 +797,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453A: L_453A: {
         // LD A,(0xDCF5)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF5]);
         gb_tick(ctx, 1);
@@ -807,7 +807,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453D: L_453D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -823,7 +823,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -833,7 +833,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4542: L_4542: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -849,7 +849,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -859,7 +859,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // AND A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -868,11 +868,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4553, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
             return;
         }
         gbrt_timed_jump(ctx, 0x4549, 8);
@@ -881,7 +881,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x01;
         ctx->pc = 0x454B;
         gb_tick(ctx, 8);
@@ -890,7 +890,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454B: L_454B: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -906,15 +906,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_rst(ctx, 0x0008, 0x454E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x4553: L_4553: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
         gb_tick(ctx, 1);
@@ -924,7 +924,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // INC A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4556;
         gb_tick(ctx, 4);
@@ -933,7 +933,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4556: L_4556: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4558;
         gb_tick(ctx, 8);
@@ -942,11 +942,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4558: L_4558: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4561, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
             return;
         }
         gbrt_timed_jump(ctx, 0x455A, 8);
@@ -955,7 +955,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455A: L_455A: {
         // XOR A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x455B;
         gb_tick(ctx, 4);
@@ -964,7 +964,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455B: L_455B: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -980,15 +980,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455E: L_455E: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[253] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4561: L_4561: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1004,15 +1004,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4563: L_4563: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[253] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4566: L_4566: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1022,7 +1022,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x456A;
         gb_tick(ctx, 8);
@@ -1031,11 +1031,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // JP NZ,0x459F
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x456D, 12);
@@ -1044,7 +1044,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456D: L_456D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1054,7 +1054,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456F: L_456F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4571;
         gb_tick(ctx, 8);
@@ -1063,11 +1063,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4571: L_4571: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4573, 8);
@@ -1076,7 +1076,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4573: L_4573: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x4575;
         gb_tick(ctx, 8);
@@ -1085,11 +1085,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4575: L_4575: {
         // JR C,8
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4577, 8);
@@ -1098,7 +1098,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4577: L_4577: {
         // XOR A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4578;
         gb_tick(ctx, 4);
@@ -1107,7 +1107,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4578: L_4578: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1123,7 +1123,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457A: L_457A: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1139,7 +1139,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457C: L_457C: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = 0x11;
         ctx->pc = 0x457E;
         gb_tick(ctx, 8);
@@ -1148,15 +1148,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457E: L_457E: {
         // RST 10H
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_rst(ctx, 0x0010, 0x457F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166]) return rst_10(ctx);
+        if (!off[182]) return rst_10(ctx);
         return;
     }
     case 0x457F: L_457F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -1166,7 +1166,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4581: L_4581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = ctx->a;
         ctx->pc = 0x4582;
         gb_tick(ctx, 4);
@@ -1175,7 +1175,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1185,7 +1185,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // SUB B
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4585;
         gb_tick(ctx, 4);
@@ -1194,11 +1194,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4585: L_4585: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
             return;
         }
         gbrt_timed_jump(ctx, 0x4587, 8);
@@ -1207,7 +1207,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // CPL
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1218,7 +1218,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4588: L_4588: {
         // INC A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4589;
         gb_tick(ctx, 4);
@@ -1227,7 +1227,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4589: L_4589: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x458B;
         gb_tick(ctx, 8);
@@ -1236,11 +1236,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458B: L_458B: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x458E, 12);
@@ -1249,7 +1249,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458E: L_458E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1259,7 +1259,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4590: L_4590: {
         // LD B,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         ctx->b = ctx->a;
         ctx->pc = 0x4591;
         gb_tick(ctx, 4);
@@ -1268,7 +1268,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4591: L_4591: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1278,7 +1278,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4593: L_4593: {
         // SUB B
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4594;
         gb_tick(ctx, 4);
@@ -1287,11 +1287,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4594: L_4594: {
         // JP C,0x459F
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4597, 12);
@@ -1300,7 +1300,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4597: L_4597: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4599;
         gb_tick(ctx, 8);
@@ -1309,11 +1309,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4599: L_4599: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x459C, 12);
@@ -1322,15 +1322,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x459C: L_459C: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x4614, 0x459F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[239] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x459F: L_459F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1340,7 +1340,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A1: L_45A1: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1356,7 +1356,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A4: L_45A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1366,7 +1366,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A6: L_45A6: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1382,7 +1382,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A9: L_45A9: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
         gb_tick(ctx, 1);
@@ -1392,7 +1392,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1408,7 +1408,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
         gb_tick(ctx, 1);
@@ -1418,7 +1418,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1434,7 +1434,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // RET
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1462,7 +1462,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45EA: L_45EA: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->b = 0x04;
         ctx->pc = 0x45EC;
         gb_tick(ctx, 8);
@@ -1471,7 +1471,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1479,7 +1479,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45ED: L_45ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x45EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1487,7 +1487,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1495,7 +1495,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EF: L_45EF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->e = ctx->a;
         ctx->pc = 0x45F0;
         gb_tick(ctx, 4);
@@ -1504,7 +1504,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1512,7 +1512,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F1: L_45F1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->d = ctx->a;
         ctx->pc = 0x45F2;
         gb_tick(ctx, 4);
@@ -1521,7 +1521,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -1531,7 +1531,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F5: L_45F5: {
         // CP D
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x45F6;
         gb_tick(ctx, 4);
@@ -1540,11 +1540,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x45F8, 8);
@@ -1553,7 +1553,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -1563,7 +1563,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // CP E
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x45FC;
         gb_tick(ctx, 4);
@@ -1572,7 +1572,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FC: L_45FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1580,7 +1580,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->e = ctx->a;
         ctx->pc = 0x45FE;
         gb_tick(ctx, 4);
@@ -1589,7 +1589,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FE: L_45FE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1599,7 +1599,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // POP BC
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4600;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1607,7 +1607,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4600: L_4600: {
         // POP HL
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1615,11 +1615,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4611, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
             return;
         }
         gbrt_timed_jump(ctx, 0x4603, 8);
@@ -1628,7 +1628,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LD A,L
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = ctx->l;
         ctx->pc = 0x4604;
         gb_tick(ctx, 4);
@@ -1637,7 +1637,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x4606;
         gb_tick(ctx, 8);
@@ -1646,7 +1646,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD L,A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->l = ctx->a;
         ctx->pc = 0x4607;
         gb_tick(ctx, 4);
@@ -1655,7 +1655,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4607: L_4607: {
         // LD A,H
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = ctx->h;
         ctx->pc = 0x4608;
         gb_tick(ctx, 4);
@@ -1664,7 +1664,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x460A;
         gb_tick(ctx, 8);
@@ -1673,7 +1673,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->h = ctx->a;
         ctx->pc = 0x460B;
         gb_tick(ctx, 4);
@@ -1682,7 +1682,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // DEC B
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x460C;
         gb_tick(ctx, 4);
@@ -1691,11 +1691,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460C: L_460C: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x460E, 8);
@@ -1704,7 +1704,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0x0000;
         ctx->pc = 0x4611;
         gb_tick(ctx, 12);
@@ -1713,7 +1713,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // LD L,E
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->l = ctx->e;
         ctx->pc = 0x4612;
         gb_tick(ctx, 4);
@@ -1722,7 +1722,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4612: L_4612: {
         // LD H,D
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         ctx->h = ctx->d;
         ctx->pc = 0x4613;
         gb_tick(ctx, 4);
@@ -1731,7 +1731,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // RET
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1753,7 +1753,7 @@ static void player_damage(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4614: L_4614: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -1763,7 +1763,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4619;
         gb_tick(ctx, 8);
@@ -1772,7 +1772,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4619: L_4619: {
         // RET NC
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1783,7 +1783,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461A: L_461A: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -1793,7 +1793,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // AND A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x461E;
         gb_tick(ctx, 4);
@@ -1802,7 +1802,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461E: L_461E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1813,7 +1813,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461F: L_461F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -1823,7 +1823,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4622: L_4622: {
         // DEC A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4623;
         gb_tick(ctx, 4);
@@ -1832,7 +1832,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4623: L_4623: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1848,7 +1848,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4628;
         gb_tick(ctx, 8);
@@ -1857,7 +1857,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4628: L_4628: {
         // RET Z
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1868,7 +1868,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4629: L_4629: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -1878,7 +1878,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x462E;
         gb_tick(ctx, 8);
@@ -1887,11 +1887,11 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462E: L_462E: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[239] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
             return;
         }
         gbrt_timed_jump(ctx, 0x4630, 8);
@@ -1900,7 +1900,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x01;
         ctx->pc = 0x4632;
         gb_tick(ctx, 8);
@@ -1909,15 +1909,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4632: L_4632: {
         // RST 10H
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_rst(ctx, 0x0010, 0x4633);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166]) return rst_10(ctx);
+        if (!off[182]) return rst_10(ctx);
         return;
     }
     case 0x4633: L_4633: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x0A;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -1926,15 +1926,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // JR 5
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_jump(ctx, 0x463C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[239] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        if (!off[255] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
         return;
     }
     case 0x4637: L_4637: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x0F;
         ctx->pc = 0x4639;
         gb_tick(ctx, 8);
@@ -1943,15 +1943,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // RST 10H
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_rst(ctx, 0x0010, 0x463A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166]) return rst_10(ctx);
+        if (!off[182]) return rst_10(ctx);
         return;
     }
     case 0x463A: L_463A: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x78;
         ctx->pc = 0x463C;
         gb_tick(ctx, 8);
@@ -1960,7 +1960,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1976,7 +1976,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463F: L_463F: {
         // RET
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1997,7 +1997,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4640: L_4640: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
         gb_tick(ctx, 1);
@@ -2007,7 +2007,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4643: L_4643: {
         // AND A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4644;
         gb_tick(ctx, 4);
@@ -2016,7 +2016,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // RET Z
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2027,7 +2027,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // XOR A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4646;
         gb_tick(ctx, 4);
@@ -2036,7 +2036,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2052,7 +2052,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
         gb_tick(ctx, 1);
@@ -2062,7 +2062,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464B: L_464B: {
         // AND A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x464C;
         gb_tick(ctx, 4);
@@ -2071,11 +2071,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            if (!off[256] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
             return;
         }
         gbrt_timed_jump(ctx, 0x464E, 8);
@@ -2084,7 +2084,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -2094,7 +2094,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4651: L_4651: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x4653;
         gb_tick(ctx, 8);
@@ -2103,7 +2103,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // RRCA
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_rrca(ctx);
         ctx->pc = 0x4654;
         gb_tick(ctx, 4);
@@ -2112,7 +2112,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // RRCA
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_rrca(ctx);
         ctx->pc = 0x4655;
         gb_tick(ctx, 4);
@@ -2121,7 +2121,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4655: L_4655: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4657;
         gb_tick(ctx, 8);
@@ -2130,7 +2130,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2146,15 +2146,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR 26
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_jump(ctx, 0x4676, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
         return;
     }
     case 0x465C: L_465C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x465E;
         gb_tick(ctx, 8);
@@ -2163,11 +2163,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465E: L_465E: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            if (!off[256] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4660, 8);
@@ -2176,7 +2176,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // LD HL,0x468E
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         ctx->hl = 0x468E;
         ctx->pc = 0x4663;
         gb_tick(ctx, 12);
@@ -2185,15 +2185,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // JR 3
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_jump(ctx, 0x4668, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
         return;
     }
     case 0x4665: L_4665: {
         // LD HL,0x4692
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         ctx->hl = 0x4692;
         ctx->pc = 0x4668;
         gb_tick(ctx, 12);
@@ -2202,7 +2202,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -2212,7 +2212,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2223,11 +2223,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4672, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            if (!off[256] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
             return;
         }
         gbrt_timed_jump(ctx, 0x466E, 8);
@@ -2236,7 +2236,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466E: L_466E: {
         // INC HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x466F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2244,7 +2244,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466F: L_466F: {
         // INC HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2252,15 +2252,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // JR -7
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_jump(ctx, 0x466B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        if (!off[256] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
         return;
     }
     case 0x4672: L_4672: {
         // INC HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4673;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2268,7 +2268,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4673: L_4673: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2278,7 +2278,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4674: L_4674: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2294,7 +2294,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
         gb_tick(ctx, 1);
@@ -2304,7 +2304,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4679: L_4679: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2320,7 +2320,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467B: L_467B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         ctx->a = 0x00;
         ctx->pc = 0x467D;
         gb_tick(ctx, 8);
@@ -2329,7 +2329,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2345,7 +2345,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
         gb_tick(ctx, 1);
@@ -2355,7 +2355,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4682: L_4682: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2371,7 +2371,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         ctx->a = 0x00;
         ctx->pc = 0x4686;
         gb_tick(ctx, 8);
@@ -2380,7 +2380,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2396,7 +2396,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         ctx->a = 0x01;
         ctx->pc = 0x468A;
         gb_tick(ctx, 8);
@@ -2405,7 +2405,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468A: L_468A: {
         // CALL 0x016C
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_call(ctx, 0x016C, 0x468D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[99] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
@@ -2413,7 +2413,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468D: L_468D: {
         // RET
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2437,7 +2437,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -2447,7 +2447,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -2456,7 +2456,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -2465,7 +2465,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -2474,7 +2474,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -2483,7 +2483,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -2492,7 +2492,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -2501,7 +2501,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -2510,7 +2510,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -2519,7 +2519,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -2528,7 +2528,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2536,7 +2536,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2552,7 +2552,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2560,7 +2560,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2576,7 +2576,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2584,7 +2584,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2600,7 +2600,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2608,7 +2608,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2618,7 +2618,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -2627,7 +2627,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -2646,7 +2646,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -2655,7 +2655,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -2664,7 +2664,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -2673,15 +2673,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -2690,7 +2690,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -2699,15 +2699,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -2716,7 +2716,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -2725,15 +2725,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -2742,7 +2742,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -2751,15 +2751,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -2768,7 +2768,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -2777,15 +2777,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -2794,7 +2794,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -2803,15 +2803,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -2820,7 +2820,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -2829,7 +2829,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -2838,11 +2838,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[242] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -2851,7 +2851,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -2860,7 +2860,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -2869,11 +2869,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[242] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -2882,7 +2882,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -2891,7 +2891,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2899,15 +2899,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[242] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[258] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2929,7 +2929,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -2938,7 +2938,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -2947,7 +2947,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -2956,15 +2956,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -2973,7 +2973,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -2982,15 +2982,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -2999,7 +2999,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -3008,15 +3008,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -3025,7 +3025,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -3034,15 +3034,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -3051,7 +3051,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -3060,15 +3060,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -3077,7 +3077,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -3086,15 +3086,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -3103,7 +3103,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -3112,7 +3112,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -3121,11 +3121,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[259] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -3134,7 +3134,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -3143,7 +3143,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -3152,11 +3152,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[259] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -3165,7 +3165,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -3174,7 +3174,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3182,15 +3182,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[243] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[259] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3212,7 +3212,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -3221,7 +3221,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -3230,7 +3230,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -3239,15 +3239,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -3256,7 +3256,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -3265,15 +3265,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -3282,7 +3282,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -3291,15 +3291,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -3308,7 +3308,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -3317,15 +3317,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -3334,7 +3334,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -3343,15 +3343,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -3360,7 +3360,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -3369,15 +3369,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -3386,7 +3386,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -3395,7 +3395,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -3404,11 +3404,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[244] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -3417,7 +3417,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -3426,7 +3426,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -3435,11 +3435,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[244] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -3448,7 +3448,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -3457,7 +3457,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3465,15 +3465,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[244] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[260] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3496,7 +3496,7 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3504,7 +3504,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -3513,7 +3513,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -3522,7 +3522,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -3531,7 +3531,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3541,7 +3541,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3549,7 +3549,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -3558,11 +3558,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -3571,7 +3571,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3579,7 +3579,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -3588,11 +3588,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -3601,7 +3601,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -3610,15 +3610,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -3627,11 +3627,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -3640,7 +3640,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -3649,15 +3649,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[261] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -3666,7 +3666,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3674,7 +3674,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3690,7 +3690,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3698,7 +3698,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -3708,7 +3708,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -3717,7 +3717,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3725,7 +3725,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -3734,7 +3734,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -3743,7 +3743,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3751,11 +3751,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -3764,7 +3764,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -3774,7 +3774,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3782,7 +3782,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -3791,7 +3791,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -3800,11 +3800,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -3813,7 +3813,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -3822,7 +3822,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -3831,11 +3831,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -3844,13 +3844,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
         gb_tick(ctx, 1);
@@ -3860,7 +3860,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E1: L_47E1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->l = ctx->a;
         ctx->pc = 0x47E2;
         gb_tick(ctx, 4);
@@ -3869,7 +3869,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3879,7 +3879,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E5: L_47E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->h = ctx->a;
         ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
@@ -3888,7 +3888,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR L
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -3897,11 +3897,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[246] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
             return;
         }
         gbrt_timed_jump(ctx, 0x47E9, 8);
@@ -3910,7 +3910,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -3920,7 +3920,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = ctx->a;
         ctx->pc = 0x47EC;
         gb_tick(ctx, 4);
@@ -3929,7 +3929,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -3939,7 +3939,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->d = ctx->a;
         ctx->pc = 0x47EF;
         gb_tick(ctx, 4);
@@ -3948,7 +3948,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // CP H
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -3957,7 +3957,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET C
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3968,11 +3968,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[246] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x47F3, 8);
@@ -3981,7 +3981,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = ctx->e;
         ctx->pc = 0x47F4;
         gb_tick(ctx, 4);
@@ -3990,7 +3990,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F4: L_47F4: {
         // CP L
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 4);
@@ -3999,7 +3999,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET C
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4010,7 +4010,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LD HL,0xDCD4
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->hl = 0xDCD4;
         ctx->pc = 0x47F9;
         gb_tick(ctx, 12);
@@ -4019,7 +4019,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F9: L_47F9: {
         // XOR A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 4);
@@ -4028,7 +4028,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4036,7 +4036,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FB: L_47FB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4046,7 +4046,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -4056,7 +4056,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FF: L_47FF: {
         // AND A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4800;
         gb_tick(ctx, 4);
@@ -4065,7 +4065,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4800: L_4800: {
         // RET Z
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4076,7 +4076,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x4803;
         gb_tick(ctx, 8);
@@ -4085,11 +4085,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4803: L_4803: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x480D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[246] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4805, 8);
@@ -4098,7 +4098,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // LD HL,0x2E1A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->hl = 0x2E1A;
         ctx->pc = 0x4808;
         gb_tick(ctx, 12);
@@ -4107,23 +4107,23 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4808: L_4808: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x2D56, 0x480B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x480B: L_480B: {
         // JR 6
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_jump(ctx, 0x4813, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[246] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
         return;
     }
     case 0x480D: L_480D: {
         // LD HL,0x2E31
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->hl = 0x2E31;
         ctx->pc = 0x4810;
         gb_tick(ctx, 12);
@@ -4132,21 +4132,21 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x2D56, 0x4813);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4813: L_4813: {
         // RET
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4814: L_4814: {
         // LD HL,0x4822
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->hl = 0x4822;
         ctx->pc = 0x4817;
         gb_tick(ctx, 12);
@@ -4155,7 +4155,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->c = 0x01;
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -4164,15 +4164,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x482E, 0x481C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[247] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[263] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x481C: L_481C: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->c = 0x03;
         ctx->pc = 0x481E;
         gb_tick(ctx, 8);
@@ -4181,15 +4181,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x481E: L_481E: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x482E, 0x4821);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[247] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[263] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x4821: L_4821: {
         // RET
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4220,7 +4220,7 @@ static void spawn_window_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x482E: L_482E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4228,7 +4228,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4236,7 +4236,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LD A,C
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->c;
         ctx->pc = 0x4831;
         gb_tick(ctx, 4);
@@ -4245,7 +4245,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4261,7 +4261,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = 0xD0;
         ctx->pc = 0x4835;
         gb_tick(ctx, 8);
@@ -4270,7 +4270,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4835: L_4835: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4836;
         gb_tick(ctx, 4);
@@ -4279,7 +4279,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // LD E,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->e = ctx->a;
         ctx->pc = 0x4837;
         gb_tick(ctx, 4);
@@ -4288,7 +4288,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->d = 0xDC;
         ctx->pc = 0x4839;
         gb_tick(ctx, 8);
@@ -4297,7 +4297,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4307,7 +4307,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // AND A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x483B;
         gb_tick(ctx, 4);
@@ -4316,11 +4316,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // JP NZ,0x48A8
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x483E, 12);
@@ -4329,7 +4329,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4339,7 +4339,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // INC HL
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4347,7 +4347,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4357,7 +4357,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // INC HL
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4842;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4365,7 +4365,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -4375,7 +4375,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // SUB 0x28
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_sub8(ctx, 0x28);
         ctx->pc = 0x4847;
         gb_tick(ctx, 8);
@@ -4384,7 +4384,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4847: L_4847: {
         // LD E,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->e = ctx->a;
         ctx->pc = 0x4848;
         gb_tick(ctx, 4);
@@ -4393,7 +4393,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -4403,7 +4403,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484B: L_484B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x484D;
         gb_tick(ctx, 8);
@@ -4412,7 +4412,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->d = ctx->a;
         ctx->pc = 0x484E;
         gb_tick(ctx, 4);
@@ -4421,7 +4421,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484E: L_484E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->d;
         ctx->pc = 0x484F;
         gb_tick(ctx, 4);
@@ -4430,7 +4430,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484F: L_484F: {
         // CP B
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4850;
         gb_tick(ctx, 4);
@@ -4439,11 +4439,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // JR C,6
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4858, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
             return;
         }
         gbrt_timed_jump(ctx, 0x4852, 8);
@@ -4452,11 +4452,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // JR NZ,84
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4854, 8);
@@ -4465,7 +4465,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD A,E
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->e;
         ctx->pc = 0x4855;
         gb_tick(ctx, 4);
@@ -4474,7 +4474,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // CP C
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4856;
         gb_tick(ctx, 4);
@@ -4483,11 +4483,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4856: L_4856: {
         // JR NC,80
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4858, 8);
@@ -4496,7 +4496,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -4506,7 +4506,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485B: L_485B: {
         // CP B
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x485C;
         gb_tick(ctx, 4);
@@ -4515,11 +4515,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // JR C,74
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x485E, 8);
@@ -4528,11 +4528,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485E: L_485E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
             return;
         }
         gbrt_timed_jump(ctx, 0x4860, 8);
@@ -4541,7 +4541,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -4551,7 +4551,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4863: L_4863: {
         // CP C
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4864;
         gb_tick(ctx, 4);
@@ -4560,11 +4560,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // JR C,66
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4866, 8);
@@ -4573,7 +4573,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD A,C
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->c;
         ctx->pc = 0x4867;
         gb_tick(ctx, 4);
@@ -4582,7 +4582,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x4869;
         gb_tick(ctx, 8);
@@ -4591,7 +4591,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4607,7 +4607,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486B: L_486B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->b;
         ctx->pc = 0x486C;
         gb_tick(ctx, 4);
@@ -4616,7 +4616,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x486E;
         gb_tick(ctx, 8);
@@ -4625,7 +4625,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4641,7 +4641,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4870: L_4870: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = 0x90;
         ctx->pc = 0x4872;
         gb_tick(ctx, 8);
@@ -4650,7 +4650,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4666,7 +4666,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // XOR A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4875;
         gb_tick(ctx, 4);
@@ -4675,7 +4675,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4691,7 +4691,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->c;
         ctx->pc = 0x4878;
         gb_tick(ctx, 4);
@@ -4700,7 +4700,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // ADD A,0x70
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_add8(ctx, 0x70);
         ctx->pc = 0x487A;
         gb_tick(ctx, 8);
@@ -4709,7 +4709,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4725,7 +4725,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->b;
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -4734,7 +4734,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4880;
         gb_tick(ctx, 8);
@@ -4743,7 +4743,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4759,7 +4759,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4769,7 +4769,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4785,7 +4785,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x488A;
         gb_tick(ctx, 8);
@@ -4794,7 +4794,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488A: L_488A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->e = ctx->a;
         ctx->pc = 0x488B;
         gb_tick(ctx, 4);
@@ -4803,7 +4803,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->d = 0xDC;
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -4812,7 +4812,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = 0x01;
         ctx->pc = 0x488F;
         gb_tick(ctx, 8);
@@ -4821,7 +4821,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488F: L_488F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4831,7 +4831,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4890: L_4890: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4841,7 +4841,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // INC HL
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4849,7 +4849,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4859,7 +4859,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4869,7 +4869,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // LD L,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->l = ctx->a;
         ctx->pc = 0x4895;
         gb_tick(ctx, 4);
@@ -4878,7 +4878,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // INC DE
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4886,7 +4886,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4896,7 +4896,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LD H,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->h = ctx->a;
         ctx->pc = 0x4898;
         gb_tick(ctx, 4);
@@ -4905,15 +4905,15 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // RST 08H
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_rst(ctx, 0x0008, 0x4899);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x48A8: L_48A8: {
         // POP BC
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4921,7 +4921,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4929,7 +4929,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->de = 0x0004;
         ctx->pc = 0x48AD;
         gb_tick(ctx, 12);
@@ -4938,7 +4938,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x48AE;
         gb_tick(ctx, 8);
@@ -4947,7 +4947,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // RET
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4969,7 +4969,7 @@ static void box_script_event(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -4979,7 +4979,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B2;
         gb_tick(ctx, 4);
@@ -4988,7 +4988,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4999,7 +4999,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
         gb_tick(ctx, 1);
@@ -5009,7 +5009,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B7;
         gb_tick(ctx, 4);
@@ -5018,7 +5018,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B7: L_48B7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5029,7 +5029,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -5039,7 +5039,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BC;
         gb_tick(ctx, 4);
@@ -5048,7 +5048,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BC: L_48BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5059,7 +5059,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
         gb_tick(ctx, 1);
@@ -5069,7 +5069,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C1;
         gb_tick(ctx, 4);
@@ -5078,7 +5078,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5089,7 +5089,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
         gb_tick(ctx, 1);
@@ -5099,7 +5099,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -5108,7 +5108,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5119,7 +5119,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -5129,7 +5129,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5145,7 +5145,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -5155,7 +5155,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5171,7 +5171,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -5181,7 +5181,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5197,7 +5197,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -5207,7 +5207,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5223,7 +5223,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // XOR A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -5232,7 +5232,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5248,7 +5248,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5264,7 +5264,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = 0x50;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 8);
@@ -5273,7 +5273,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5289,7 +5289,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = 0x00;
         ctx->pc = 0x48E5;
         gb_tick(ctx, 8);
@@ -5298,7 +5298,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5314,7 +5314,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = 0xE4;
         ctx->pc = 0x48EA;
         gb_tick(ctx, 8);
@@ -5323,7 +5323,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5339,7 +5339,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = 0x0A;
         ctx->pc = 0x48EF;
         gb_tick(ctx, 8);
@@ -5348,7 +5348,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5364,7 +5364,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // XOR A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48F3;
         gb_tick(ctx, 4);
@@ -5373,7 +5373,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5389,7 +5389,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = 0x0B;
         ctx->pc = 0x48F8;
         gb_tick(ctx, 8);
@@ -5398,7 +5398,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5414,7 +5414,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FB: L_48FB: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x1A71, 0x48FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -5422,7 +5422,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48FF;
         gb_tick(ctx, 4);
@@ -5431,7 +5431,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5442,7 +5442,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
         gb_tick(ctx, 1);
@@ -5452,7 +5452,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -5461,7 +5461,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // RET C
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5472,7 +5472,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
         gb_tick(ctx, 1);
@@ -5482,7 +5482,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -5491,7 +5491,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // RET C
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5502,7 +5502,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5512,7 +5512,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490F: L_490F: {
         // DEC A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4910;
         gb_tick(ctx, 4);
@@ -5521,7 +5521,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5537,7 +5537,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // RET NZ
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5548,7 +5548,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
         gb_tick(ctx, 1);
@@ -5558,7 +5558,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4918;
         gb_tick(ctx, 4);
@@ -5567,11 +5567,11 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4922, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[249] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
             return;
         }
         gbrt_timed_jump(ctx, 0x491A, 8);
@@ -5580,7 +5580,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491A: L_491A: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x491D;
         gb_tick(ctx, 12);
@@ -5589,23 +5589,23 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x2D56, 0x4920);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4920: L_4920: {
         // JR 6
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_jump(ctx, 0x4928, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[249] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        if (!off[265] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
         return;
     }
     case 0x4922: L_4922: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0x2D92;
         ctx->pc = 0x4925;
         gb_tick(ctx, 12);
@@ -5614,15 +5614,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x2D56, 0x4928);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[181] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5643,7 +5643,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -5653,7 +5653,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -5662,7 +5662,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -5671,11 +5671,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[250] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -5684,7 +5684,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -5694,7 +5694,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -5703,7 +5703,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -5712,11 +5712,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[250] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -5725,7 +5725,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -5734,7 +5734,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5750,7 +5750,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -5759,7 +5759,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5775,7 +5775,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -5785,7 +5785,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -5794,7 +5794,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -5803,7 +5803,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5819,7 +5819,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5830,7 +5830,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5840,7 +5840,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -5849,7 +5849,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5865,7 +5865,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5875,7 +5875,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -5884,7 +5884,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5900,7 +5900,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -5910,7 +5910,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -5919,7 +5919,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -5929,7 +5929,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -5938,7 +5938,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5948,7 +5948,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -5957,11 +5957,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[250] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -5970,7 +5970,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5980,7 +5980,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -5989,11 +5989,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[250] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -6002,7 +6002,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -6011,7 +6011,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6027,7 +6027,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6048,7 +6048,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -6058,7 +6058,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -6067,7 +6067,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -6076,15 +6076,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[252] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[268] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6097,7 +6097,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6113,7 +6113,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6124,7 +6124,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6143,7 +6143,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -6152,7 +6152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -6161,7 +6161,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6169,7 +6169,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -6178,7 +6178,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6189,7 +6189,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6197,7 +6197,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -6206,7 +6206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6216,7 +6216,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -6225,11 +6225,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[252] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -6238,7 +6238,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6248,7 +6248,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -6257,11 +6257,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[252] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -6270,7 +6270,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6278,7 +6278,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6288,7 +6288,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -6297,7 +6297,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6305,7 +6305,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6315,7 +6315,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -6324,7 +6324,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6332,7 +6332,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6342,7 +6342,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -6351,7 +6351,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6359,7 +6359,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6369,7 +6369,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -6378,7 +6378,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6386,7 +6386,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6396,7 +6396,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -6405,7 +6405,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6413,7 +6413,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6423,7 +6423,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -6432,7 +6432,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6440,7 +6440,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6450,7 +6450,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -6459,7 +6459,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6467,7 +6467,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6477,7 +6477,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -6486,7 +6486,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6494,7 +6494,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6504,7 +6504,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -6513,7 +6513,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6521,7 +6521,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6531,7 +6531,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -6540,7 +6540,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6548,7 +6548,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6558,7 +6558,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -6567,7 +6567,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6575,7 +6575,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6585,7 +6585,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -6594,7 +6594,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6602,7 +6602,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6612,7 +6612,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -6621,7 +6621,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6629,7 +6629,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6639,7 +6639,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -6648,7 +6648,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6656,7 +6656,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6666,7 +6666,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -6675,7 +6675,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6683,7 +6683,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6693,7 +6693,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -6702,7 +6702,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6710,7 +6710,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6720,7 +6720,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -6729,7 +6729,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6737,7 +6737,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6747,7 +6747,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -6756,7 +6756,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6764,7 +6764,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6774,7 +6774,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -6783,7 +6783,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6791,7 +6791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6801,7 +6801,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -6810,7 +6810,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6818,7 +6818,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6826,7 +6826,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -6835,7 +6835,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6846,7 +6846,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6854,7 +6854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -6863,7 +6863,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -6872,7 +6872,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6882,7 +6882,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -6891,11 +6891,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[252] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -6904,7 +6904,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6914,7 +6914,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -6923,11 +6923,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[252] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -6936,7 +6936,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6944,7 +6944,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6954,7 +6954,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -6963,7 +6963,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6971,7 +6971,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6981,7 +6981,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -6990,7 +6990,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6998,7 +6998,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7008,7 +7008,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -7017,7 +7017,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7025,7 +7025,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7035,7 +7035,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -7044,7 +7044,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7052,7 +7052,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7062,7 +7062,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -7071,7 +7071,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7079,7 +7079,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7089,7 +7089,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -7098,7 +7098,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7106,7 +7106,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7116,7 +7116,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -7125,7 +7125,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7133,7 +7133,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7143,7 +7143,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -7152,7 +7152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7160,7 +7160,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7170,7 +7170,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -7179,7 +7179,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7187,7 +7187,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7197,7 +7197,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -7206,7 +7206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7214,7 +7214,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7224,7 +7224,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -7233,7 +7233,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7241,7 +7241,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7251,7 +7251,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -7260,7 +7260,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7268,7 +7268,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7278,7 +7278,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -7287,7 +7287,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7295,7 +7295,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7305,7 +7305,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -7314,7 +7314,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7322,7 +7322,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7332,7 +7332,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -7341,7 +7341,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7349,7 +7349,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7359,7 +7359,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -7368,7 +7368,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7376,7 +7376,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7386,7 +7386,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -7395,7 +7395,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7403,7 +7403,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7413,7 +7413,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -7422,7 +7422,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7430,7 +7430,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7440,7 +7440,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -7449,7 +7449,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7457,7 +7457,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7467,7 +7467,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -7476,7 +7476,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7484,7 +7484,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -7493,7 +7493,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -7502,7 +7502,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -7511,7 +7511,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -7520,7 +7520,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -7529,7 +7529,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -7538,7 +7538,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -7547,11 +7547,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[252] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -7560,7 +7560,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -7569,7 +7569,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -7580,7 +7580,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7605,7 +7605,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -7615,7 +7615,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -7624,7 +7624,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -7634,7 +7634,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -7643,7 +7643,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7651,7 +7651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -7661,7 +7661,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -7670,7 +7670,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -7679,7 +7679,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -7688,7 +7688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -7697,7 +7697,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -7706,7 +7706,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -7715,7 +7715,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7723,7 +7723,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7733,7 +7733,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -7742,7 +7742,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7750,7 +7750,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -7759,7 +7759,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -7768,7 +7768,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -7777,15 +7777,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[273] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7793,7 +7793,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -7802,7 +7802,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -7811,7 +7811,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -7820,7 +7820,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7836,7 +7836,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7847,7 +7847,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -7856,15 +7856,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[273] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -7873,7 +7873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7889,7 +7889,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7900,7 +7900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7908,7 +7908,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7916,7 +7916,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -7925,7 +7925,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -7934,7 +7934,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -7943,7 +7943,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -7952,7 +7952,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -7961,7 +7961,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -7970,7 +7970,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -7979,7 +7979,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -7988,7 +7988,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7996,7 +7996,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8006,7 +8006,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -8015,7 +8015,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8023,7 +8023,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -8032,7 +8032,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -8041,7 +8041,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -8050,15 +8050,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8066,7 +8066,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -8075,7 +8075,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -8084,7 +8084,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -8093,7 +8093,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8109,7 +8109,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8120,7 +8120,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -8129,15 +8129,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -8146,7 +8146,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8162,7 +8162,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8173,7 +8173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8181,7 +8181,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8189,7 +8189,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -8198,7 +8198,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -8207,7 +8207,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -8216,7 +8216,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -8225,7 +8225,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -8234,7 +8234,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -8243,7 +8243,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -8252,7 +8252,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -8261,7 +8261,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,7 +8269,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8279,7 +8279,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -8288,7 +8288,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8296,7 +8296,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -8305,7 +8305,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -8314,7 +8314,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -8323,15 +8323,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8339,7 +8339,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -8348,7 +8348,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -8357,7 +8357,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -8366,7 +8366,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8382,7 +8382,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8393,7 +8393,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -8402,15 +8402,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -8419,7 +8419,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8435,7 +8435,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8446,7 +8446,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8454,7 +8454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -8463,7 +8463,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -8472,7 +8472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -8481,7 +8481,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -8490,7 +8490,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -8499,7 +8499,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -8508,7 +8508,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8516,7 +8516,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8524,7 +8524,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -8533,15 +8533,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -8550,7 +8550,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -8559,7 +8559,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -8568,15 +8568,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8589,15 +8589,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -8606,7 +8606,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8622,7 +8622,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8633,7 +8633,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -8642,7 +8642,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -8651,7 +8651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -8660,15 +8660,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -8677,7 +8677,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8693,7 +8693,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8704,7 +8704,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8712,7 +8712,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8720,7 +8720,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8728,7 +8728,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -8737,15 +8737,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -8754,7 +8754,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -8763,7 +8763,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -8772,7 +8772,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -8781,7 +8781,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -8790,15 +8790,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8811,15 +8811,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -8828,7 +8828,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -8837,7 +8837,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -8846,7 +8846,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8862,7 +8862,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8873,7 +8873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -8882,7 +8882,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -8891,7 +8891,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -8900,15 +8900,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -8917,7 +8917,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8933,7 +8933,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8944,7 +8944,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8952,7 +8952,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8960,7 +8960,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8968,7 +8968,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -8977,15 +8977,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -8994,7 +8994,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -9003,7 +9003,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -9012,7 +9012,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -9021,7 +9021,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -9030,15 +9030,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9051,15 +9051,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -9068,7 +9068,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -9077,7 +9077,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -9086,7 +9086,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9102,7 +9102,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9113,7 +9113,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -9122,7 +9122,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -9131,7 +9131,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -9140,15 +9140,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -9157,7 +9157,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9173,7 +9173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9184,7 +9184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9192,7 +9192,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9200,7 +9200,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9208,7 +9208,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -9217,15 +9217,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -9234,7 +9234,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -9243,7 +9243,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -9252,7 +9252,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -9261,7 +9261,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -9270,15 +9270,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9291,15 +9291,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[256] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -9308,7 +9308,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -9317,7 +9317,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -9326,7 +9326,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9342,7 +9342,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9353,7 +9353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -9362,7 +9362,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -9371,7 +9371,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -9380,15 +9380,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -9397,7 +9397,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9413,7 +9413,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9424,7 +9424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9432,13 +9432,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9446,7 +9446,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9454,7 +9454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9464,7 +9464,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9472,7 +9472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -9481,11 +9481,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[254] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -9494,7 +9494,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9502,7 +9502,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -9511,7 +9511,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -9520,7 +9520,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -9529,7 +9529,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -9538,7 +9538,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -9547,7 +9547,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -9556,7 +9556,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -9565,7 +9565,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -9574,11 +9574,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[254] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -9587,7 +9587,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9607,7 +9607,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -9616,7 +9616,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -9625,7 +9625,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -9634,7 +9634,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -9643,7 +9643,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -9652,7 +9652,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -9661,7 +9661,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -9670,7 +9670,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9678,7 +9678,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9688,7 +9688,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -9697,7 +9697,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -9706,7 +9706,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -9715,7 +9715,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9733,7 +9733,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -9742,7 +9742,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -9751,7 +9751,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -9760,7 +9760,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -9769,7 +9769,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -9778,7 +9778,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -9787,7 +9787,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -9796,7 +9796,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9804,7 +9804,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9814,7 +9814,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -9823,7 +9823,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -9832,7 +9832,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -9841,7 +9841,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9860,7 +9860,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -9869,7 +9869,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -9878,7 +9878,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9886,7 +9886,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9896,7 +9896,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9904,7 +9904,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -9913,11 +9913,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[257] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -9926,7 +9926,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -9935,7 +9935,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -9944,7 +9944,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -9953,7 +9953,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -9962,7 +9962,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -9971,7 +9971,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -9980,7 +9980,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -9989,11 +9989,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[257] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -10002,7 +10002,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10023,7 +10023,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -10032,7 +10032,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -10041,7 +10041,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10049,7 +10049,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10059,7 +10059,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10067,7 +10067,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -10076,11 +10076,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[258] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -10089,7 +10089,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -10098,7 +10098,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -10107,7 +10107,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -10116,7 +10116,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -10125,7 +10125,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -10134,7 +10134,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -10143,7 +10143,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -10152,11 +10152,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[258] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -10165,7 +10165,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10186,7 +10186,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -10195,7 +10195,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -10205,7 +10205,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -10214,11 +10214,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[259] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -10227,7 +10227,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -10236,7 +10236,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10244,7 +10244,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -10253,7 +10253,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10263,15 +10263,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[259] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[275] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10279,7 +10279,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10289,7 +10289,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -10298,7 +10298,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -10308,7 +10308,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -10317,11 +10317,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[259] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -10330,7 +10330,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -10339,7 +10339,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10347,7 +10347,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -10356,7 +10356,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10366,13 +10366,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10380,7 +10380,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10390,7 +10390,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
