@@ -77,6 +77,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_objects_spawn_test",
                                             "translated_bank02_mode4_test",
                                             "translated_bank02_lanes_view_test",
+                                            "translated_bank02_mode4_frames_test",
                                             "translated_home_bank_raster_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
