@@ -18,8 +18,10 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_026c(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
@@ -29,7 +31,9 @@ void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0bcf(gb_context* ctx);
 void func_0bda(gb_context* ctx);
+void func_0bdc(gb_context* ctx);
 void func_0be5(gb_context* ctx);
+void func_0be7(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
 void func_13b0(gb_context* ctx);
@@ -55,10 +59,12 @@ void func_2a23(gb_context* ctx);
 void func_2b75(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
+void func_3700(gb_context* ctx);
+void func_3ac1(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 2866 instruction(s) in 90 routine(s):
+// Region home_main_region: bank 0x00, 3788 instruction(s) in 116 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -117,6 +123,11 @@ void rst_00(gb_context* ctx);
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
 //   area_test                    0x2213-0x224B  reconstructed
+//   fade_in_steps                0x18A0-0x18DF  reconstructed
+//   background_palette_load      0x196B-0x1996  reconstructed
+//   object_palette_load          0x1997-0x19B0  reconstructed
+//   palette_far_copy             0x19B1-0x19D4  reconstructed
+//   white_fill                   0x19D5-0x19DF  reconstructed
 //   tile_block_copy              0x3641-0x366E  reconstructed
 //   picture_block_copy           0x3B7D-0x3B99  reconstructed
 //   scene_name_writer            0x2CB6-0x2CDD  reconstructed
@@ -128,12 +139,33 @@ void rst_00(gb_context* ctx);
 //   timed_table_step             0x0777-0x07B3  reconstructed
 //   scene_loop                   0x24D2-0x2660  reconstructed
 //   scene_setup                  0x1CF2-0x2070  reconstructed
+//   load_mode4_graphics          0x019C-0x020B  reconstructed
+//   load_status_panel            0x08A9-0x0977  reconstructed
+//   load_scene_patterns          0x2C8D-0x2CB4  reconstructed
+//   message_screen               0x3618-0x3640  reconstructed
+//   load_mode2_graphics          0x366F-0x36F3  reconstructed
+//   copy_256_bytes               0x36F4-0x36FF  reconstructed
+//   load_mode3_graphics          0x37D2-0x3886  reconstructed
+//   load_font_bd                 0x395A-0x3980  reconstructed
+//   load_variant_screen          0x3981-0x39CA  reconstructed
+//   load_menu_screen             0x3A06-0x3A45  reconstructed
+//   load_password_screen         0x3A46-0x3AA5  reconstructed
+//   load_picture_patterns        0x3AA6-0x3AC0  reconstructed
+//   load_cut_scene_picture       0x3AF6-0x3B69  reconstructed
+//   load_bold_font               0x3B9A-0x3BC8  reconstructed
+//   load_title_picture           0x3E3E-0x3E8E  reconstructed
+//   load_title                   0x3E8F-0x3ED5  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
 //   sound_tone_stop              0x38FD-0x390B  reconstructed
 //   level_start_up_frames        0x18F2-0x194E  reconstructed
 //   start_up_routine_call        0x194F-0x1957  reconstructed
+//   character_tile               0x0272-0x0288  reconstructed
+//   text_expander                0x0289-0x0309  reconstructed
+//   text_row_writer              0x030A-0x03B0  reconstructed
+//   expand_text_at_pointer       0x3910-0x392F  reconstructed
+//   expand_variant_text          0x3930-0x3959  reconstructed
 //   vblank_handler               0x0DBA-0x0E67  reconstructed
 //   vblank_mode0                 0x0E7E-0x0E86  reconstructed
 //   vblank_mode_hud              0x0154-0x016B  reconstructed
@@ -158,7 +190,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -166,15 +198,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(183);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -183,7 +215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(183);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -192,7 +224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(183);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -201,7 +233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(183);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -210,7 +242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(183);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -219,13 +251,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(184);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -234,7 +266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -243,7 +275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(184);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -252,7 +284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -261,7 +293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(184);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -270,13 +302,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -285,7 +317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -293,7 +325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -303,7 +335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -311,7 +343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -324,7 +356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -332,13 +364,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -346,7 +378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -354,7 +386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(186);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -362,7 +394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(186);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -370,39 +402,39 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(187);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(190);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -432,7 +464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -441,7 +473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -452,7 +484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -463,13 +495,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -479,7 +511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -488,7 +520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -496,7 +528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -509,7 +541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -525,7 +557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -537,7 +569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -545,7 +577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -801,6 +833,505 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x019C: L_019C: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x019E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x019E: L_019E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(150);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x019F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x019F: L_019F: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A1: L_01A1: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(150);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x01A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A2: L_01A2: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x0B;
+        ctx->pc = 0x01A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A4: L_01A4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A6: L_01A6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01A9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01A9: L_01A9: {
+        // LD HL,0x5B28
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x5B28;
+        ctx->pc = 0x01AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01AC: L_01AC: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0x8000;
+        ctx->pc = 0x01AF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01AF: L_01AF: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01B2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01B2: L_01B2: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x01B5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01B5: L_01B5: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0x9000;
+        ctx->pc = 0x01B8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01B8: L_01B8: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(150);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x01BB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01BB: L_01BB: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_rst(ctx, 0x0000, 0x01BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x01BC: L_01BC: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x04;
+        ctx->pc = 0x01BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01BE: L_01BE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C0: L_01C0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01C3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01C3: L_01C3: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x01C6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C6: L_01C6: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0xC835;
+        ctx->pc = 0x01C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C9: L_01C9: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01CC: L_01CC: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x0C;
+        ctx->pc = 0x01CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01CE: L_01CE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D0: L_01D0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01D3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01D3: L_01D3: {
+        // LD HL,0x7548
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x7548;
+        ctx->pc = 0x01D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D6: L_01D6: {
+        // LD DE,0xCB05
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0xCB05;
+        ctx->pc = 0x01D9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D9: L_01D9: {
+        // LD BC,0x072C
+        GBRT_COUNT_NATIVE(150);
+        ctx->bc = 0x072C;
+        ctx->pc = 0x01DC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01DC: L_01DC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01DF: L_01DF: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x02;
+        ctx->pc = 0x01E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E1: L_01E1: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E3: L_01E3: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E5: L_01E5: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x0D;
+        ctx->pc = 0x01E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E7: L_01E7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E9: L_01E9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01EC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01EC: L_01EC: {
+        // LD HL,0x4000
+        GBRT_COUNT_NATIVE(150);
+        ctx->hl = 0x4000;
+        ctx->pc = 0x01EF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01EF: L_01EF: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(150);
+        ctx->de = 0xD260;
+        ctx->pc = 0x01F2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F2: L_01F2: {
+        // LD BC,0x072C
+        GBRT_COUNT_NATIVE(150);
+        ctx->bc = 0x072C;
+        ctx->pc = 0x01F5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F5: L_01F5: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01F8: L_01F8: {
+        // POP AF
+        GBRT_COUNT_NATIVE(150);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x01F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F9: L_01F9: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FB: L_01FB: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FD: L_01FD: {
+        // POP AF
+        GBRT_COUNT_NATIVE(150);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x01FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FE: L_01FE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0200;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0200: L_0200: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0203;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0203) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0203: L_0203: {
+        // CALL 0x2B75
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x2B75, 0x0206);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[196] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        return;
+    }
+    case 0x0206: L_0206: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x14;
+        ctx->pc = 0x0208;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0208: L_0208: {
+        // LD (0xDF54),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x020B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x020B: L_020B: {
+        // RET
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
@@ -832,6 +1363,1790 @@ static void home_main_region(gb_context* ctx) {
     case 0x022F: L_022F: {
         // RET
         GBRT_COUNT_NATIVE(86);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0272: L_0272: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(172);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0273;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0273: L_0273: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(172);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x0275;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0275: L_0275: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(172);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0276: L_0276: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(172);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0278: L_0278: {
+        // AND A
+        GBRT_COUNT_NATIVE(172);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0279: L_0279: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(172);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0284, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[172] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x027B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027B: L_027B: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(172);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x027C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027C: L_027C: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(172);
+        ctx->h = 0x00;
+        ctx->pc = 0x027E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027E: L_027E: {
+        // LD DE,0x616A
+        GBRT_COUNT_NATIVE(172);
+        ctx->de = 0x616A;
+        ctx->pc = 0x0281;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0281: L_0281: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(172);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0282;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0282: L_0282: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(172);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0283: L_0283: {
+        // POP DE
+        GBRT_COUNT_NATIVE(172);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0284: L_0284: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(172);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0286: L_0286: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(172);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x0287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0287: L_0287: {
+        // POP HL
+        GBRT_COUNT_NATIVE(172);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0288;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0288: L_0288: {
+        // RET
+        GBRT_COUNT_NATIVE(172);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0289: L_0289: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028B: L_028B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = ctx->c;
+        ctx->pc = 0x028C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028C: L_028C: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028E: L_028E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = ctx->b;
+        ctx->pc = 0x028F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028F: L_028F: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0291;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0291: L_0291: {
+        // XOR A
+        GBRT_COUNT_NATIVE(173);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0292;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0292: L_0292: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0294: L_0294: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0296;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0296: L_0296: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(173);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0298;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0298: L_0298: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(173);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x029A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029A: L_029A: {
+        // LD A,0x5B
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = 0x5B;
+        ctx->pc = 0x029C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029C: L_029C: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x0272, 0x029F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x029F: L_029F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A0: L_02A0: {
+        // LD A,0x5C
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = 0x5C;
+        ctx->pc = 0x02A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A2: L_02A2: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x0272, 0x02A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02A5: L_02A5: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(173);
+        ctx->b = 0x12;
+        ctx->pc = 0x02A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A7: L_02A7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A8: L_02A8: {
+        // DEC B
+        GBRT_COUNT_NATIVE(173);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A9: L_02A9: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(173);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02AB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AB: L_02AB: {
+        // LD A,0x5D
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = 0x5D;
+        ctx->pc = 0x02AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AD: L_02AD: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x0272, 0x02B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02B0: L_02B0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B1: L_02B1: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B3: L_02B3: {
+        // INC A
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x02B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B4: L_02B4: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B6: L_02B6: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B7: L_02B7: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(173);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B8: L_02B8: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(173);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B9: L_02B9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(173);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BA: L_02BA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BB: L_02BB: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(173);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x02BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BD: L_02BD: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(173);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02BF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BF: L_02BF: {
+        // CP 0xFE
+        GBRT_COUNT_NATIVE(173);
+        gb_cp8(ctx, 0xFE);
+        ctx->pc = 0x02C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C1: L_02C1: {
+        // JR NZ,29
+        GBRT_COUNT_NATIVE(173);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C3: L_02C3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x02C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C4: L_02C4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C5: L_02C5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C6: L_02C6: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(173);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C7: L_02C7: {
+        // SLA A
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C9: L_02C9: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(173);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CA: L_02CA: {
+        // SLA A
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CC: L_02CC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(173);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CD: L_02CD: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D0: L_02D0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(173);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x02D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D1: L_02D1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(173);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D2: L_02D2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(173);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D3: L_02D3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(173);
+        ctx->b = 0x00;
+        ctx->pc = 0x02D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D5: L_02D5: {
+        // LD HL,0x6038
+        GBRT_COUNT_NATIVE(173);
+        ctx->hl = 0x6038;
+        ctx->pc = 0x02D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D8: L_02D8: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(173);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x02D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D9: L_02D9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DA: L_02DA: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DB: L_02DB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(173);
+        ctx->l = ctx->a;
+        ctx->pc = 0x02DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DC: L_02DC: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x030A, 0x02DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02DF: L_02DF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(173);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E0: L_02E0: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x030A, 0x02E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02E3: L_02E3: {
+        // JR -43
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_jump(ctx, 0x02BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[173] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
+        return;
+    }
+    case 0x02E5: L_02E5: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(173);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E6: L_02E6: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(173);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E7: L_02E7: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E9: L_02E9: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(173);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x02EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EB: L_02EB: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(173);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0309, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02ED: L_02ED: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = 0x61;
+        ctx->pc = 0x02EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EF: L_02EF: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x0272, 0x02F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F2: L_02F2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F3: L_02F3: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = 0x60;
+        ctx->pc = 0x02F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F5: L_02F5: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x0272, 0x02F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F8: L_02F8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(173);
+        ctx->b = 0x12;
+        ctx->pc = 0x02FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FA: L_02FA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FB: L_02FB: {
+        // DEC B
+        GBRT_COUNT_NATIVE(173);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FC: L_02FC: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(173);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FE: L_02FE: {
+        // LD A,0x5F
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = 0x5F;
+        ctx->pc = 0x0300;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0300: L_0300: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_call(ctx, 0x0272, 0x0303);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x0303: L_0303: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0304: L_0304: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0306;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0306: L_0306: {
+        // INC A
+        GBRT_COUNT_NATIVE(173);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0307;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0307: L_0307: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(173);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0309: L_0309: {
+        // RET
+        GBRT_COUNT_NATIVE(173);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x030A: L_030A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x030B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030B: L_030B: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(174);
+        ctx->b = 0x00;
+        ctx->pc = 0x030D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030D: L_030D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x030E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030E: L_030E: {
+        // AND A
+        GBRT_COUNT_NATIVE(174);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x030F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030F: L_030F: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0311, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0311: L_0311: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(174);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0313;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0313: L_0313: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0315, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0315: L_0315: {
+        // INC B
+        GBRT_COUNT_NATIVE(174);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0316;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0316: L_0316: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(174);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x0318;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0318: L_0318: {
+        // JR C,-13
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x030D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x031A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031A: L_031A: {
+        // INC B
+        GBRT_COUNT_NATIVE(174);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x031B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031B: L_031B: {
+        // JR -16
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_jump(ctx, 0x030D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+        return;
+    }
+    case 0x031D: L_031D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(174);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x031E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031E: L_031E: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(174);
+        ctx->c = 0x14;
+        ctx->pc = 0x0320;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0320: L_0320: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0322;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0322: L_0322: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(174);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0324;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0324: L_0324: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x032D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0326, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0326: L_0326: {
+        // LD A,0x62
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x62;
+        ctx->pc = 0x0328;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0328: L_0328: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x026C, 0x032B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x032B: L_032B: {
+        // LD C,0x12
+        GBRT_COUNT_NATIVE(174);
+        ctx->c = 0x12;
+        ctx->pc = 0x032D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032D: L_032D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = ctx->c;
+        ctx->pc = 0x032E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032E: L_032E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(174);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x032F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032F: L_032F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(174);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0330;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0330: L_0330: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(174);
+        ctx->b = 0x00;
+        ctx->pc = 0x0332;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0332: L_0332: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0334: L_0334: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(174);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x0336;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0336: L_0336: {
+        // JP Z,0x0340
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0340, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0339, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0339: L_0339: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033A: L_033A: {
+        // SRL A
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x033C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033C: L_033C: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(174);
+        ctx->b = ctx->a;
+        ctx->pc = 0x033D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033D: L_033D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033E: L_033E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(174);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x033F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033F: L_033F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(174);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0340;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0340: L_0340: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0341;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0341: L_0341: {
+        // AND A
+        GBRT_COUNT_NATIVE(174);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0342: L_0342: {
+        // JP Z,0x0350
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0350, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0345, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0345: L_0345: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x20;
+        ctx->pc = 0x0347;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0347: L_0347: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x0272, 0x034A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x034A: L_034A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x034B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034B: L_034B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x034C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034C: L_034C: {
+        // DEC B
+        GBRT_COUNT_NATIVE(174);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x034D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034D: L_034D: {
+        // JP NZ,0x034A
+        GBRT_COUNT_NATIVE(174);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x034A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0350: L_0350: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0351: L_0351: {
+        // AND A
+        GBRT_COUNT_NATIVE(174);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0352;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0352: L_0352: {
+        // JP Z,0x0392
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0392, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0355, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0355: L_0355: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(174);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0357;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0357: L_0357: {
+        // JP Z,0x0391
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0391, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035A: L_035A: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(174);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x035C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035C: L_035C: {
+        // JP C,0x038A
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x038A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035F: L_035F: {
+        // CP 0x81
+        GBRT_COUNT_NATIVE(174);
+        gb_cp8(ctx, 0x81);
+        ctx->pc = 0x0361;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0361: L_0361: {
+        // JP C,0x037F
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x037F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0364, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0364: L_0364: {
+        // CP 0xC1
+        GBRT_COUNT_NATIVE(174);
+        gb_cp8(ctx, 0xC1);
+        ctx->pc = 0x0366;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0366: L_0366: {
+        // JP C,0x0374
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0374, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0369, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0369: L_0369: {
+        // SUB 0xA1
+        GBRT_COUNT_NATIVE(174);
+        gb_sub8(ctx, 0xA1);
+        ctx->pc = 0x036B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036B: L_036B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(174);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x036C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036C: L_036C: {
+        // LD A,0x45
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x45;
+        ctx->pc = 0x036E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036E: L_036E: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x026C, 0x0371);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0371: L_0371: {
+        // POP AF
+        GBRT_COUNT_NATIVE(174);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0372: L_0372: {
+        // JR 24
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x0374: L_0374: {
+        // SUB 0x61
+        GBRT_COUNT_NATIVE(174);
+        gb_sub8(ctx, 0x61);
+        ctx->pc = 0x0376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0376: L_0376: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(174);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0377: L_0377: {
+        // LD A,0x41
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x41;
+        ctx->pc = 0x0379;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0379: L_0379: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x026C, 0x037C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x037C: L_037C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(174);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x037D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x037D: L_037D: {
+        // JR 13
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x037F: L_037F: {
+        // SUB 0x21
+        GBRT_COUNT_NATIVE(174);
+        gb_sub8(ctx, 0x21);
+        ctx->pc = 0x0381;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0381: L_0381: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(174);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0382: L_0382: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x20;
+        ctx->pc = 0x0384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0384: L_0384: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x026C, 0x0387);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0387: L_0387: {
+        // POP AF
+        GBRT_COUNT_NATIVE(174);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0388: L_0388: {
+        // JR 2
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x038A: L_038A: {
+        // ADD A,0x1F
+        GBRT_COUNT_NATIVE(174);
+        gb_add8(ctx, 0x1F);
+        ctx->pc = 0x038C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x038C: L_038C: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x026C, 0x038F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x038F: L_038F: {
+        // JR -65
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+        return;
+    }
+    case 0x0391: L_0391: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x0392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0392: L_0392: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0393;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0393: L_0393: {
+        // AND A
+        GBRT_COUNT_NATIVE(174);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0394;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0394: L_0394: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03A0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0396, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0396: L_0396: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x20;
+        ctx->pc = 0x0398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0398: L_0398: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x0272, 0x039B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[172] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x039B: L_039B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x039C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039C: L_039C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x039D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039D: L_039D: {
+        // DEC C
+        GBRT_COUNT_NATIVE(174);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x039E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039E: L_039E: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(174);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x039B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A0: L_03A0: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A2: L_03A2: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(174);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x03A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A4: L_03A4: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(174);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03AB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[174] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A6: L_03A6: {
+        // LD A,0x5E
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = 0x5E;
+        ctx->pc = 0x03A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A8: L_03A8: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(174);
+        gbrt_timed_call(ctx, 0x026C, 0x03AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x03AB: L_03AB: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AD: L_03AD: {
+        // INC A
+        GBRT_COUNT_NATIVE(174);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x03AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AE: L_03AE: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(174);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03B0: L_03B0: {
+        // RET
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -890,7 +3205,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1144,7 +3459,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1187,7 +3502,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -1279,6 +3594,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x2C8D
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2C8D, 0x0420);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x0420: L_0420: {
@@ -1336,7 +3653,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -1486,7 +3803,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[171] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2072,7 +4389,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2146,7 +4463,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -2267,7 +4584,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -2492,6 +4809,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x2C8D
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2C8D, 0x053F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x053F: L_053F: {
@@ -2619,7 +4938,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[171] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -2630,7 +4949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
@@ -2638,7 +4957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -2647,7 +4966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -2656,7 +4975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -2664,7 +4983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -2673,7 +4992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
@@ -2681,7 +5000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2691,7 +5010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -2700,7 +5019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2711,7 +5030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2721,7 +5040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -2730,7 +5049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2741,7 +5060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2751,7 +5070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -2760,7 +5079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2770,7 +5089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -2779,7 +5098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2790,7 +5109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -2800,7 +5119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -2809,7 +5128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2820,7 +5139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2830,7 +5149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -2839,7 +5158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2855,7 +5174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2865,7 +5184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -2874,7 +5193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2890,7 +5209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -2899,7 +5218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2915,7 +5234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -2924,7 +5243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2940,7 +5259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -2949,7 +5268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2965,13 +5284,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2981,7 +5300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -2990,11 +5309,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -3003,7 +5322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3013,7 +5332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3022,11 +5341,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3035,7 +5354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3044,11 +5363,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3057,7 +5376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3067,7 +5386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3076,11 +5395,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3089,7 +5408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3098,11 +5417,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3111,15 +5430,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3135,7 +5454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3151,7 +5470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3160,7 +5479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3176,15 +5495,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3193,7 +5512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3209,7 +5528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3218,23 +5537,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[171] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3244,7 +5563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3253,11 +5572,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -3266,7 +5585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -3275,7 +5594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3291,7 +5610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3301,7 +5620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -3310,7 +5629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3321,7 +5640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3331,7 +5650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -3340,7 +5659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3351,7 +5670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -3360,7 +5679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3370,7 +5689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -3379,7 +5698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -3388,11 +5707,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -3401,7 +5720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3411,15 +5730,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3427,7 +5746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3438,7 +5757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3448,7 +5767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -3457,11 +5776,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -3470,7 +5789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -3479,15 +5798,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156]) goto L_0010;
+        if (!off[182]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -3496,7 +5815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3512,7 +5831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3522,7 +5841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -3531,11 +5850,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -3544,7 +5863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -3553,7 +5872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3569,7 +5888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3585,7 +5904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -3594,7 +5913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3610,7 +5929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3620,7 +5939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -3629,7 +5948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -3637,7 +5956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -3646,7 +5965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3656,7 +5975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -3665,7 +5984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3673,7 +5992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3683,7 +6002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -3692,7 +6011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3700,7 +6019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3710,7 +6029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -3719,7 +6038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3729,7 +6048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3739,7 +6058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -3748,11 +6067,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -3761,7 +6080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -3770,11 +6089,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -3783,7 +6102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3793,7 +6112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -3802,11 +6121,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -3815,7 +6134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3825,7 +6144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -3834,11 +6153,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -3847,21 +6166,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3871,7 +6190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -3880,7 +6199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3890,7 +6209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -3899,7 +6218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -3908,7 +6227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -3917,11 +6236,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -3930,7 +6249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -3939,7 +6258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3955,7 +6274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3965,7 +6284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3981,7 +6300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3991,7 +6310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4007,7 +6326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4017,7 +6336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4026,11 +6345,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4039,15 +6358,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4056,7 +6375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4072,7 +6391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4082,7 +6401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4091,11 +6410,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4104,7 +6423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -4112,27 +6431,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4142,7 +6461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4151,7 +6470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4162,7 +6481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4172,7 +6491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4181,7 +6500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4191,7 +6510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4200,7 +6519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4216,11 +6535,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4229,13 +6548,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4245,7 +6564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4254,7 +6573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4270,7 +6589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -4279,7 +6598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -4288,7 +6607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -4297,7 +6616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -4306,11 +6625,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -4319,7 +6638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -4328,7 +6647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4336,7 +6655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -4345,11 +6664,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -4358,7 +6677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4374,7 +6693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4384,7 +6703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4400,13 +6719,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -4415,7 +6734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4431,7 +6750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4447,7 +6766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -4456,7 +6775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4472,7 +6791,1080 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x08A9: L_08A9: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x14;
+        ctx->pc = 0x08AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AB: L_08AB: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AE: L_08AE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(151);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x08AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AF: L_08AF: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B2: L_08B2: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B5: L_08B5: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(151);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x08B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B7: L_08B7: {
+        // JP NZ,0x08BF
+        GBRT_COUNT_NATIVE(151);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x08BF, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x08BF) == 0x00) goto L_08BF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x08BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BA: L_08BA: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x12;
+        ctx->pc = 0x08BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BC: L_08BC: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BF: L_08BF: {
+        // XOR A
+        GBRT_COUNT_NATIVE(151);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x08C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C0: L_08C0: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C3: L_08C3: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C6: L_08C6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C8: L_08C8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(151);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x08C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C9: L_08C9: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x10;
+        ctx->pc = 0x08CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08CB: L_08CB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08CD: L_08CD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x08D0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x08D0: L_08D0: {
+        // LD HL,0x5E30
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0x5E30;
+        ctx->pc = 0x08D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D3: L_08D3: {
+        // LD DE,0x8880
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0x8880;
+        ctx->pc = 0x08D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D6: L_08D6: {
+        // LD BC,0x0440
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x0440;
+        ctx->pc = 0x08D9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D9: L_08D9: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0000, 0x08DA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x08DA: L_08DA: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0xFF;
+        ctx->pc = 0x08DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DC: L_08DC: {
+        // SUB 0x78
+        GBRT_COUNT_NATIVE(151);
+        gb_sub8(ctx, 0x78);
+        ctx->pc = 0x08DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DE: L_08DE: {
+        // INC A
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x08DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DF: L_08DF: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E1: L_08E1: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x13;
+        ctx->pc = 0x08E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E3: L_08E3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E5: L_08E5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x08E8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x08E8: L_08E8: {
+        // LD HL,0x4170
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0x4170;
+        ctx->pc = 0x08EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08EB: L_08EB: {
+        // LD DE,0xD6FD
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0xD6FD;
+        ctx->pc = 0x08EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08EE: L_08EE: {
+        // LD B,0x78
+        GBRT_COUNT_NATIVE(151);
+        ctx->b = 0x78;
+        ctx->pc = 0x08F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F0: L_08F0: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F2: L_08F2: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x08F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F3: L_08F3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x08F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F4: L_08F4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F5: L_08F5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x08F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F6: L_08F6: {
+        // DEC B
+        GBRT_COUNT_NATIVE(151);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x08F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F7: L_08F7: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(151);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x08F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x08F0) == 0x00) goto L_08F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x08F9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F9: L_08F9: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FB: L_08FB: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(151);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x08FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FC: L_08FC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x02;
+        ctx->pc = 0x08FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FE: L_08FE: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0900: L_0900: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0902;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0902: L_0902: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x13;
+        ctx->pc = 0x0904;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0904: L_0904: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0906;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0906: L_0906: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0909;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0909) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0909: L_0909: {
+        // LD HL,0x41E8
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0x41E8;
+        ctx->pc = 0x090C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x090C: L_090C: {
+        // LD DE,0xDE30
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0xDE30;
+        ctx->pc = 0x090F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x090F: L_090F: {
+        // LD BC,0x0078
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x0078;
+        ctx->pc = 0x0912;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0912: L_0912: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0000, 0x0913);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x0913: L_0913: {
+        // POP AF
+        GBRT_COUNT_NATIVE(151);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0914: L_0914: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0916: L_0916: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0918: L_0918: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x091B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091B: L_091B: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x88;
+        ctx->pc = 0x091D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091D: L_091D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x091E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091E: L_091E: {
+        // LD DE,0x9C01
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0x9C01;
+        ctx->pc = 0x0921;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0921: L_0921: {
+        // LD BC,0x00BF
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x00BF;
+        ctx->pc = 0x0924;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0924: L_0924: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0000, 0x0925);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x0925: L_0925: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0927;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0927: L_0927: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(151);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0928;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0928: L_0928: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x01;
+        ctx->pc = 0x092A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092A: L_092A: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x092C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092C: L_092C: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x092E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092E: L_092E: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x0931;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0931: L_0931: {
+        // LD (HL),0x06
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x06);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0933: L_0933: {
+        // LD DE,0x9C01
+        GBRT_COUNT_NATIVE(151);
+        ctx->de = 0x9C01;
+        ctx->pc = 0x0936;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0936: L_0936: {
+        // LD BC,0x00BF
+        GBRT_COUNT_NATIVE(151);
+        ctx->bc = 0x00BF;
+        ctx->pc = 0x0939;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0939: L_0939: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0000, 0x093A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x093A: L_093A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(151);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x093B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093B: L_093B: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x093D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093D: L_093D: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x093F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093F: L_093F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(151);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0940;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0940: L_0940: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0942: L_0942: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0945;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0945) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0945: L_0945: {
+        // XOR A
+        GBRT_COUNT_NATIVE(151);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0946;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0946: L_0946: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0949;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0949: L_0949: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x094C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x094C: L_094C: {
+        // LD HL,0x13D1
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0x13D1;
+        ctx->pc = 0x094F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x094F: L_094F: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x0B1F, 0x0952);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x0952: L_0952: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x01;
+        ctx->pc = 0x0954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0954: L_0954: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF67, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF67, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F67] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0957;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0957: L_0957: {
+        // XOR A
+        GBRT_COUNT_NATIVE(151);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0958;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0958: L_0958: {
+        // LD (0xC3F9),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
+            ctx->wram[0x03F9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x095B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x095B: L_095B: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x095E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x095E: L_095E: {
+        // LD (0xDF6C),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0961: L_0961: {
+        // LD (0xDF63),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF63, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0964: L_0964: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0967;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0967: L_0967: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x06;
+        ctx->pc = 0x0969;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0969: L_0969: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x096C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x096C: L_096C: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x05;
+        ctx->pc = 0x096E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x096E: L_096E: {
+        // LD (0xC3F8),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
+            ctx->wram[0x03F8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0971: L_0971: {
+        // LD A,0x29
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x29;
+        ctx->pc = 0x0973;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0973: L_0973: {
+        // LD HL,0xDFBC
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0xDFBC;
+        ctx->pc = 0x0976;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0976: L_0976: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0977: L_0977: {
+        // RET
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4683,7 +8075,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5100,7 +8492,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5160,7 +8552,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5282,6 +8674,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x3E8F
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x3E8F) == 0x00) goto L_3E8F;
         return;
     }
     case 0x0A23: L_0A23: {
@@ -5289,7 +8683,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5436,7 +8830,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5519,7 +8913,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5587,7 +8981,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -5700,7 +9094,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -6503,7 +9897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6512,7 +9906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6520,7 +9914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6528,7 +9922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6536,7 +9930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6546,7 +9940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6555,7 +9949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6564,7 +9958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6580,7 +9974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6591,7 +9985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6600,7 +9994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6611,7 +10005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6620,7 +10014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6632,7 +10026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6642,7 +10036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6653,7 +10047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6663,7 +10057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6672,7 +10066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6681,7 +10075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6690,7 +10084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6699,7 +10093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6708,7 +10102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6716,7 +10110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6726,7 +10120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6735,7 +10129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6745,7 +10139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6754,7 +10148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6763,7 +10157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6779,7 +10173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6791,7 +10185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6799,7 +10193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6812,7 +10206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6828,7 +10222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6840,7 +10234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -6848,7 +10242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6858,7 +10252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6867,7 +10261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6876,7 +10270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6892,7 +10286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6903,7 +10297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -6911,7 +10305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -6919,7 +10313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6932,7 +10326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6948,7 +10342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6959,7 +10353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6968,7 +10362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6980,7 +10374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6990,7 +10384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -6999,11 +10393,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7012,7 +10406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7022,7 +10416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7031,7 +10425,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7041,7 +10435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7050,13 +10444,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7066,7 +10460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7075,7 +10469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7085,7 +10479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7094,7 +10488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7103,11 +10497,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7116,7 +10510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7125,7 +10519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7141,7 +10535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7157,7 +10551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7167,7 +10561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7175,7 +10569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7185,7 +10579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7194,11 +10588,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7207,7 +10601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7216,7 +10610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7232,7 +10626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7241,7 +10635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7250,7 +10644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7259,7 +10653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7269,7 +10663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7277,13 +10671,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7291,13 +10685,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7307,7 +10701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7319,7 +10713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7327,7 +10721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7336,7 +10730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7352,7 +10746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7365,7 +10759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7381,7 +10775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7392,7 +10786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7400,7 +10794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7408,7 +10802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7416,7 +10810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7429,13 +10823,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(178);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7444,7 +10838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7455,7 +10849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7466,13 +10860,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8078,7 +11472,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8125,7 +11519,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8139,7 +11533,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8158,7 +11552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8168,7 +11562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8177,7 +11571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8186,7 +11580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8195,7 +11589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8206,7 +11600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8215,7 +11609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8224,7 +11618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8233,7 +11627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8242,7 +11636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8251,7 +11645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8262,7 +11656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8271,7 +11665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8282,7 +11676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8291,7 +11685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8300,7 +11694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8312,7 +11706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8320,7 +11714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8332,7 +11726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8340,7 +11734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8352,7 +11746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8360,7 +11754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8372,7 +11766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8594,6 +11988,336 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x18A0: L_18A0: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A2: L_18A2: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(134);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x18A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A3: L_18A3: {
+        // LD D,0x1F
+        GBRT_COUNT_NATIVE(134);
+        ctx->d = 0x1F;
+        ctx->pc = 0x18A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A5: L_18A5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x18A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A6: L_18A6: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x02;
+        ctx->pc = 0x18A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A8: L_18A8: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AA: L_18AA: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AC: L_18AC: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x06;
+        ctx->pc = 0x18AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AE: L_18AE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B0: L_18B0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18B3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18B3: L_18B3: {
+        // CALL 0x4C8A
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_call(ctx, 0x4C8A, 0x18B6);
+        return;
+    }
+    case 0x18B6: L_18B6: {
+        // LD A,(0xC3EB)
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B9: L_18B9: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(134);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x18BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BB: L_18BB: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(134);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x18CE) == 0x00) goto L_18CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BD: L_18BD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x01;
+        ctx->pc = 0x18BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BF: L_18BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C1: L_18C1: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C4: L_18C4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = 0x01;
+        ctx->pc = 0x18C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C6: L_18C6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C8: L_18C8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18CB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18CB: L_18CB: {
+        // CALL 0x2661
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_call(ctx, 0x2661, 0x18CE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x2661) == 0x00) goto L_2661;
+        return;
+    }
+    case 0x18CE: L_18CE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(134);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x18CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18CF: L_18CF: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(134);
+        ctx->a = ctx->d;
+        ctx->pc = 0x18D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D0: L_18D0: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(134);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x18D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D2: L_18D2: {
+        // JP Z,0x18D9
+        GBRT_COUNT_NATIVE(134);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18D9, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[134] && gb_rom_bank_of(ctx, 0x18D9) == 0x00) goto L_18D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18D5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D5: L_18D5: {
+        // DEC D
+        GBRT_COUNT_NATIVE(134);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x18D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D6: L_18D6: {
+        // JP 0x18A5
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_jump(ctx, 0x18A5, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[134] && gb_rom_bank_of(ctx, 0x18A5) == 0x00) goto L_18A5;
+        return;
+    }
+    case 0x18D9: L_18D9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(134);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x18DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DA: L_18DA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DC: L_18DC: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(134);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DF: L_18DF: {
+        // RET
+        GBRT_COUNT_NATIVE(134);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x18E0: L_18E0: {
         // LD A,0x06
         GBRT_COUNT_NATIVE(92);
@@ -8662,7 +12386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8672,7 +12396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -8681,7 +12405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -8690,7 +12414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8698,7 +12422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8706,7 +12430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -8715,7 +12439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8731,7 +12455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8743,7 +12467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -8751,7 +12475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8759,7 +12483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -8768,7 +12492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -8777,11 +12501,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -8790,7 +12514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8800,7 +12524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -8809,7 +12533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8825,7 +12549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -8834,11 +12558,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -8847,7 +12571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -8857,7 +12581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8873,7 +12597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8885,7 +12609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -8894,7 +12618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8902,15 +12626,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[171] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8918,7 +12642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -8927,11 +12651,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -8940,7 +12664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -8950,7 +12674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8966,7 +12690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -8975,7 +12699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -8986,7 +12710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -8996,7 +12720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -9005,11 +12729,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -9018,7 +12742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9028,7 +12752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -9037,7 +12761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9048,7 +12772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9064,7 +12788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -9074,7 +12798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9085,7 +12809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -9094,7 +12818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9110,7 +12834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -9120,7 +12844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9133,7 +12857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9149,7 +12873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9161,13 +12885,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -9177,7 +12901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -9186,7 +12910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -9196,7 +12920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -9205,7 +12929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -9329,6 +13053,721 @@ static void home_main_region(gb_context* ctx) {
     case 0x196A: L_196A: {
         // RET
         GBRT_COUNT_NATIVE(91);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x196B: L_196B: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x196D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196D: L_196D: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(135);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x196E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196E: L_196E: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1970;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1970: L_1970: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(135);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1971: L_1971: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = ctx->b;
+        ctx->pc = 0x1972;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1972: L_1972: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1974: L_1974: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1977) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1977: L_1977: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = 0x02;
+        ctx->pc = 0x1979;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1979: L_1979: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197B: L_197B: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197D: L_197D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(135);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x197E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197E: L_197E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197F: L_197F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x1980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1980: L_1980: {
+        // DEC C
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x1981;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1981: L_1981: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(135);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x197D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x197D) == 0x00) goto L_197D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1983, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1983: L_1983: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(135);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x1986;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1986: L_1986: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(135);
+        ctx->c = 0x20;
+        ctx->pc = 0x1988;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1988: L_1988: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_call(ctx, 0x19D5, 0x198B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x198B: L_198B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(135);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x198C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198C: L_198C: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x198E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198E: L_198E: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1990: L_1990: {
+        // POP AF
+        GBRT_COUNT_NATIVE(135);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1991;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1991: L_1991: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1993;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1993: L_1993: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(135);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1996;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1996) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1996: L_1996: {
+        // RET
+        GBRT_COUNT_NATIVE(135);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1997: L_1997: {
+        // CALL 0x19B1
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_call(ctx, 0x19B1, 0x199A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[137] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) goto L_19B1;
+        return;
+    }
+    case 0x199A: L_199A: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x199C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199C: L_199C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(136);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x199D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199D: L_199D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(136);
+        ctx->a = 0x02;
+        ctx->pc = 0x199F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199F: L_199F: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A1: L_19A1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A3: L_19A3: {
+        // LD HL,0xD120
+        GBRT_COUNT_NATIVE(136);
+        ctx->hl = 0xD120;
+        ctx->pc = 0x19A6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A6: L_19A6: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(136);
+        ctx->c = 0x20;
+        ctx->pc = 0x19A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A8: L_19A8: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_call(ctx, 0x19D5, 0x19AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x19AB: L_19AB: {
+        // POP AF
+        GBRT_COUNT_NATIVE(136);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AC: L_19AC: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AE: L_19AE: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(136);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B0: L_19B0: {
+        // RET
+        GBRT_COUNT_NATIVE(136);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19B1: L_19B1: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B3: L_19B3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B4: L_19B4: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B6: L_19B6: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B7: L_19B7: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = ctx->b;
+        ctx->pc = 0x19B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B8: L_19B8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BA: L_19BA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19BD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19BD: L_19BD: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x02;
+        ctx->pc = 0x19BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BF: L_19BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C1: L_19C1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C3: L_19C3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x19C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C4: L_19C4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C5: L_19C5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x19C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C6: L_19C6: {
+        // DEC C
+        GBRT_COUNT_NATIVE(137);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C7: L_19C7: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(137);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x19C3) == 0x00) goto L_19C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19C9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C9: L_19C9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CA: L_19CA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CC: L_19CC: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CE: L_19CE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CF: L_19CF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D1: L_19D1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19D4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19D4: L_19D4: {
+        // RET
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19D5: L_19D5: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0xFF;
+        ctx->pc = 0x19D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D7: L_19D7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D8: L_19D8: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0x7F;
+        ctx->pc = 0x19DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DA: L_19DA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DB: L_19DB: {
+        // DEC C
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DC: L_19DC: {
+        // JP NZ,0x19D5
+        GBRT_COUNT_NATIVE(138);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19D5, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19DF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DF: L_19DF: {
+        // RET
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10487,7 +14926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10497,7 +14936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -10506,7 +14945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10514,7 +14953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -10522,7 +14961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10530,7 +14969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10538,7 +14977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10548,7 +14987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -10557,7 +14996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10565,7 +15004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10581,7 +15020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -10590,7 +15029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10606,7 +15045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10614,7 +15053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10630,7 +15069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10646,7 +15085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10662,7 +15101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10678,7 +15117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10694,7 +15133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10710,7 +15149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10718,7 +15157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10734,7 +15173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10750,7 +15189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10766,7 +15205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10782,7 +15221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10798,7 +15237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10814,7 +15253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10822,7 +15261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10838,7 +15277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10854,7 +15293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10870,7 +15309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10886,7 +15325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10902,7 +15341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10910,7 +15349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10926,7 +15365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10942,7 +15381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10958,7 +15397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10974,7 +15413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10990,7 +15429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10998,7 +15437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11014,7 +15453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11022,7 +15461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11038,7 +15477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11046,7 +15485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11062,7 +15501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11078,7 +15517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11086,7 +15525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11102,7 +15541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11118,7 +15557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11128,7 +15567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -11137,11 +15576,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -11150,7 +15589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -11159,11 +15598,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -11172,7 +15611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -11181,11 +15620,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -11194,7 +15633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -11203,11 +15642,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -11216,7 +15655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -11225,11 +15664,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -11238,7 +15677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -11247,11 +15686,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -11260,7 +15699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -11269,11 +15708,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -11282,7 +15721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11290,7 +15729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11306,7 +15745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11322,7 +15761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11338,7 +15777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11354,15 +15793,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -11372,7 +15811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11388,7 +15827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11396,7 +15835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11412,7 +15851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11428,15 +15867,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -11446,7 +15885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11462,7 +15901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11478,7 +15917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -11488,7 +15927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11504,7 +15943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11520,7 +15959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11528,7 +15967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11544,7 +15983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11560,7 +15999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11576,7 +16015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11592,7 +16031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11602,7 +16041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -11611,11 +16050,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -11624,7 +16063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -11633,11 +16072,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -11646,7 +16085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -11655,11 +16094,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -11668,7 +16107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -11677,11 +16116,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -11690,7 +16129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -11699,11 +16138,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -11712,7 +16151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -11721,11 +16160,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -11734,7 +16173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -11743,11 +16182,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -11756,7 +16195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11764,7 +16203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11780,7 +16219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11796,7 +16235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11812,7 +16251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11828,15 +16267,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11844,7 +16283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11860,7 +16299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11876,15 +16315,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11892,7 +16331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11908,7 +16347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11924,7 +16363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11940,7 +16379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11956,7 +16395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11966,7 +16405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -11975,11 +16414,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -11988,7 +16427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -11997,11 +16436,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -12010,7 +16449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -12019,11 +16458,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -12032,7 +16471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -12041,11 +16480,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -12054,7 +16493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -12063,11 +16502,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -12076,7 +16515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -12085,11 +16524,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -12098,7 +16537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -12107,11 +16546,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -12120,7 +16559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12128,7 +16567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12144,15 +16583,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12160,7 +16599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12176,7 +16615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12192,7 +16631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12208,7 +16647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12224,15 +16663,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12240,7 +16679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12256,7 +16695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12266,7 +16705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -12275,11 +16714,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -12288,7 +16727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -12297,11 +16736,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -12310,7 +16749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -12319,11 +16758,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -12332,7 +16771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -12341,11 +16780,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -12354,7 +16793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -12363,11 +16802,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -12376,7 +16815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -12385,11 +16824,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -12398,7 +16837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -12407,11 +16846,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -12420,7 +16859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12428,7 +16867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12444,15 +16883,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12460,7 +16899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12476,7 +16915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12492,7 +16931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12508,7 +16947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12524,15 +16963,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12540,7 +16979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12556,7 +16995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12566,7 +17005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -12575,11 +17014,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -12588,7 +17027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -12597,11 +17036,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -12610,7 +17049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -12619,11 +17058,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -12632,7 +17071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -12641,11 +17080,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -12654,7 +17093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -12663,11 +17102,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -12676,7 +17115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -12685,11 +17124,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -12698,7 +17137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -12707,11 +17146,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -12720,7 +17159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12728,7 +17167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12744,7 +17183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12752,7 +17191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12768,15 +17207,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12784,7 +17223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12792,7 +17231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12808,7 +17247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12824,15 +17263,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12840,7 +17279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12856,7 +17295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12864,7 +17303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12880,7 +17319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12888,7 +17327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12904,7 +17343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12912,7 +17351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12928,7 +17367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12936,7 +17375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12944,7 +17383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12960,7 +17399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12968,7 +17407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12984,7 +17423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12992,7 +17431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13008,7 +17447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13024,7 +17463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13032,7 +17471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13048,7 +17487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13064,7 +17503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -13073,7 +17512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13089,7 +17528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -13098,7 +17537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13114,7 +17553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13122,7 +17561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13138,7 +17577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13146,7 +17585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13162,7 +17601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13170,7 +17609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13186,7 +17625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13194,7 +17633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13210,7 +17649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13218,7 +17657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13234,7 +17673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13242,7 +17681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13258,7 +17697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13266,7 +17705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13282,7 +17721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13290,7 +17729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13306,7 +17745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13314,7 +17753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13330,7 +17769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13338,7 +17777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13354,7 +17793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13362,7 +17801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13378,7 +17817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13386,7 +17825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13402,7 +17841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13410,7 +17849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13426,7 +17865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13434,7 +17873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13450,7 +17889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13458,7 +17897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13474,7 +17913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13482,7 +17921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13498,7 +17937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13506,7 +17945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13522,7 +17961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13530,7 +17969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13546,7 +17985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13554,7 +17993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13570,7 +18009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13578,7 +18017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13594,7 +18033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13602,7 +18041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13618,7 +18057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13626,7 +18065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13642,7 +18081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13650,7 +18089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13666,7 +18105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13674,7 +18113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13690,7 +18129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13698,7 +18137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13714,7 +18153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13722,7 +18161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13738,7 +18177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13746,7 +18185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13762,7 +18201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13770,7 +18209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13786,7 +18225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13794,7 +18233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13810,7 +18249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13818,7 +18257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13834,7 +18273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13842,7 +18281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13858,7 +18297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13866,7 +18305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13882,7 +18321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13890,7 +18329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -13899,7 +18338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13907,7 +18346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -13916,7 +18355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13924,7 +18363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13932,7 +18371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -13941,7 +18380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13957,7 +18396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13965,7 +18404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -13974,7 +18413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13982,7 +18421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13990,7 +18429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14000,7 +18439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -14009,7 +18448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -14018,7 +18457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -14027,13 +18466,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14041,7 +18482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14049,7 +18490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14057,7 +18498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14065,7 +18506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -14074,7 +18515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14082,7 +18523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -14091,7 +18532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14099,7 +18540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -14108,7 +18549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14116,7 +18557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -14125,7 +18566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -14134,7 +18575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -14143,7 +18584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -14152,13 +18593,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14166,7 +18609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14174,7 +18617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -14183,7 +18626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14193,7 +18636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -14202,7 +18645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14210,7 +18653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14220,7 +18663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -14229,7 +18672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -14238,11 +18681,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -14251,7 +18694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -14260,7 +18703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -14269,7 +18712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -14278,7 +18721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -14287,13 +18730,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14301,7 +18746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -14311,7 +18756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -14320,11 +18765,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -14333,7 +18778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -14342,23 +18787,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -14367,15 +18812,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -14384,7 +18829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14400,7 +18845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -14410,7 +18855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -14419,7 +18864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -14429,7 +18874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14445,7 +18890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14457,7 +18902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -14467,7 +18912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -14476,7 +18921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -14486,7 +18931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -14495,7 +18940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -14504,7 +18949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -14513,7 +18958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14521,7 +18966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -14529,7 +18974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -14539,7 +18984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14555,7 +19000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14567,7 +19012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -14577,7 +19022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -14586,7 +19031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -14596,7 +19041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -14605,7 +19050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -14614,7 +19059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -14623,7 +19068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14631,7 +19076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -14641,7 +19086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -14650,7 +19095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -14659,7 +19104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14675,7 +19120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14686,7 +19131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -14696,7 +19141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14712,7 +19157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14724,7 +19169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -14734,7 +19179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -14743,7 +19188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -14753,7 +19198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -14762,7 +19207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -14771,7 +19216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -14780,7 +19225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14788,7 +19233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14801,7 +19246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14817,7 +19262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14828,7 +19273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -14837,7 +19282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -14848,7 +19293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -14857,7 +19302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -14866,7 +19311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -14875,15 +19320,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[167]) return rst_00(ctx);
+        if (!off[193]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -14893,7 +19338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14909,7 +19354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14921,7 +19366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -14931,7 +19376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -14940,7 +19385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -14949,7 +19394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -14958,7 +19403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -14967,7 +19412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -14976,7 +19421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -14985,7 +19430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -14994,7 +19439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -15003,7 +19448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -15012,7 +19457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -15021,7 +19466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -15031,7 +19476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -15040,7 +19485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -15050,7 +19495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -15059,7 +19504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -15068,7 +19513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15076,7 +19521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15089,7 +19534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15105,7 +19550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15117,7 +19562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15125,7 +19570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -15133,7 +19578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15141,7 +19586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -15150,7 +19595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -15159,7 +19604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -15168,7 +19613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -15177,7 +19622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -15185,7 +19630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -15194,7 +19639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15210,7 +19655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15226,7 +19671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -15235,7 +19680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15251,7 +19696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -15259,7 +19704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15267,7 +19712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15317,7 +19762,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -15333,7 +19778,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -18244,7 +22689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -18254,7 +22699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -18263,7 +22708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18279,7 +22724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -18291,7 +22736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -18301,7 +22746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -18310,7 +22755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -18319,7 +22764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18335,7 +22780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -18344,11 +22789,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -18357,15 +22802,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18375,7 +22820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18391,7 +22836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -18401,7 +22846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -18410,7 +22855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18420,7 +22865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -18429,11 +22874,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -18442,7 +22887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -18451,7 +22896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -18459,7 +22904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -18467,7 +22912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -18476,11 +22921,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -18489,7 +22934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -18498,7 +22943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18506,13 +22951,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18520,7 +22965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -18529,7 +22974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -18538,11 +22983,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -18551,7 +22996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18559,7 +23004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -18568,7 +23013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -18577,15 +23022,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18593,15 +23038,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18609,7 +23054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -18618,7 +23063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18634,7 +23079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -18643,7 +23088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18659,7 +23104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -18668,7 +23113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -18677,15 +23122,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18693,19 +23138,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
@@ -18713,7 +23158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18723,7 +23168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -18732,11 +23177,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -18745,7 +23190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -18754,7 +23199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -18763,23 +23208,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -18788,7 +23233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18804,7 +23249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -18813,7 +23258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18829,7 +23274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -18838,7 +23283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18854,15 +23299,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18872,7 +23317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -18881,11 +23326,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -18894,15 +23339,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -18911,7 +23356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -18920,15 +23365,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -18937,7 +23382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18953,7 +23398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -18962,7 +23407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18978,7 +23423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -18987,7 +23432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19003,15 +23448,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19021,7 +23466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -19030,11 +23475,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -19043,15 +23488,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -19060,7 +23505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -19069,15 +23514,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -19086,7 +23531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19102,7 +23547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -19111,7 +23556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19127,7 +23572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -19136,7 +23581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19152,15 +23597,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19170,7 +23615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -19179,11 +23624,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -19192,7 +23637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[106] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -19200,7 +23645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -19208,7 +23653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[109] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -19216,7 +23661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -19225,7 +23670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19241,7 +23686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -19250,7 +23695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19266,7 +23711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -19275,7 +23720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19291,7 +23736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -19301,7 +23746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19317,7 +23762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19329,7 +23774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -19339,7 +23784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -19348,7 +23793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -19358,7 +23803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -19367,7 +23812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -19375,7 +23820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -19384,7 +23829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19400,7 +23845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19412,7 +23857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -19422,7 +23867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -19431,11 +23876,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -19444,7 +23889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -19454,7 +23899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -19463,11 +23908,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -19476,7 +23921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -19484,13 +23929,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -19499,7 +23944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19515,15 +23960,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -19532,7 +23977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -19541,11 +23986,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -19554,7 +23999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -19563,7 +24008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -19572,7 +24017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19588,7 +24033,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -19597,7 +24042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19613,7 +24058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19629,13 +24074,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -19643,15 +24088,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19661,7 +24106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19677,7 +24122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -19686,7 +24131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19696,7 +24141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -19704,7 +24149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -19712,7 +24157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -19721,11 +24166,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -19734,7 +24179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19744,7 +24189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19760,7 +24205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -19769,7 +24214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19785,7 +24230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -19793,15 +24238,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[111] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -19809,7 +24254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -19818,7 +24263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19834,7 +24279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -19844,7 +24289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -19853,11 +24298,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -19866,13 +24311,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -19882,7 +24327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19898,7 +24343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -19908,7 +24353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -19917,11 +24362,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[143] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -19930,13 +24375,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -19944,7 +24389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19954,7 +24399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19970,16 +24415,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -20310,7 +24755,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -20352,7 +24797,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[232] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -20812,7 +25257,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[191] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -21040,7 +25485,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[191] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -21285,7 +25730,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -21509,7 +25954,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[198] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[224] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -21517,7 +25962,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[199] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[225] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -21687,7 +26132,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[167]) return rst_00(ctx);
+        if (!off[193]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -21741,7 +26186,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[167]) return rst_00(ctx);
+        if (!off[193]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -21765,7 +26210,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[170] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -22115,7 +26560,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -22198,7 +26643,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -22220,7 +26665,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -22267,7 +26712,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(111);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) goto L_0008;
+        if (!off[181]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -23807,9 +28252,233 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x2C8D: L_2C8D: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C8F: L_2C8F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(152);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C90: L_2C90: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C92: L_2C92: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(152);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2C93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C93: L_2C93: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0x01;
+        ctx->pc = 0x2C95;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C95: L_2C95: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C97: L_2C97: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C99: L_2C99: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0x04;
+        ctx->pc = 0x2C9B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C9B: L_2C9B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C9D: L_2C9D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CA0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CA0: L_2CA0: {
+        // LD HL,0x645E
+        GBRT_COUNT_NATIVE(152);
+        ctx->hl = 0x645E;
+        ctx->pc = 0x2CA3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CA3: L_2CA3: {
+        // LD DE,0x9140
+        GBRT_COUNT_NATIVE(152);
+        ctx->de = 0x9140;
+        ctx->pc = 0x2CA6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CA6: L_2CA6: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x0CAA, 0x2CA9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x2CA9: L_2CA9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(152);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAA: L_2CAA: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAC: L_2CAC: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAE: L_2CAE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(152);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAF: L_2CAF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB1: L_2CB1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CB4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CB4: L_2CB4: {
+        // RET
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23819,7 +28488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB8: L_2CB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CB9;
@@ -23828,7 +28497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB9: L_2CB9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x06;
         ctx->pc = 0x2CBB;
         gb_tick(ctx, 8);
@@ -23837,7 +28506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23853,7 +28522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBD: L_2CBD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23865,7 +28534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -23875,7 +28544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC3: L_2CC3: {
         // LD DE,0x471E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x471E;
         ctx->pc = 0x2CC6;
         gb_tick(ctx, 12);
@@ -23884,7 +28553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC6: L_2CC6: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -23892,7 +28561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC9: L_2CC9: {
         // LD DE,0x9E08
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x9E08;
         ctx->pc = 0x2CCC;
         gb_tick(ctx, 12);
@@ -23901,7 +28570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCC: L_2CCC: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = 0x04;
         ctx->pc = 0x2CCE;
         gb_tick(ctx, 8);
@@ -23910,7 +28579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCE: L_2CCE: {
         // LD C,0x9D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x9D;
         ctx->pc = 0x2CD0;
         gb_tick(ctx, 8);
@@ -23919,7 +28588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD0: L_2CD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2CD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23927,7 +28596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD1: L_2CD1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2CD2;
         gb_tick(ctx, 4);
@@ -23936,7 +28605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23946,7 +28615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD3: L_2CD3: {
         // INC DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23954,7 +28623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD4: L_2CD4: {
         // DEC B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x2CD5;
         gb_tick(ctx, 4);
@@ -23963,11 +28632,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD5: L_2CD5: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x2CD7, 8);
@@ -23976,7 +28645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD7: L_2CD7: {
         // POP AF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23989,7 +28658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24005,7 +28674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDA: L_2CDA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24017,7 +28686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDD: L_2CDD: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -25086,7 +29755,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156]) goto L_0010;
+        if (!off[182]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -27349,9 +32018,189 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3618: L_3618: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x361A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361A: L_361A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(153);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x361B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361B: L_361B: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x05;
+        ctx->pc = 0x361D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361D: L_361D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x361F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361F: L_361F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3622;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3622) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3622: L_3622: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3624;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3624: L_3624: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3627);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3627: L_3627: {
+        // CALL 0x0BE7
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0BE7, 0x362A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0BE7) == 0x00) return func_0be7(ctx);
+        return;
+    }
+    case 0x362A: L_362A: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_rst(ctx, 0x0008, 0x362B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181]) goto L_0008;
+        return;
+    }
+    case 0x362E: L_362E: {
+        // LD HL,0x9920
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x9920;
+        ctx->pc = 0x3631;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3631: L_3631: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(153);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3633;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3633: L_3633: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(153);
+        ctx->b = 0x00;
+        ctx->pc = 0x3635;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3635: L_3635: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x02;
+        ctx->pc = 0x3637;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3637: L_3637: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0289, 0x363A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[173] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x363A: L_363A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(153);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x363B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x363B: L_363B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x363D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x363D: L_363D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3640;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3640) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3640: L_3640: {
+        // RET
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x3641: L_3641: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3642;
@@ -27360,7 +32209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3642: L_3642: {
         // XOR A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3643;
         gb_tick(ctx, 4);
@@ -27369,7 +32218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27385,7 +32234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3645: L_3645: {
         // POP AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27398,7 +32247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27414,7 +32263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27424,7 +32273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364A: L_364A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x364B;
@@ -27433,7 +32282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -27443,7 +32292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27459,7 +32308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364F: L_364F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27471,7 +32320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3652: L_3652: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27479,7 +32328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -27489,7 +32338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3655: L_3655: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27500,7 +32349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3656: L_3656: {
         // INC HL
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3657;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27508,7 +32357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3657: L_3657: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -27518,7 +32367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3658: L_3658: {
         // INC DE
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27526,7 +32375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3659: L_3659: {
         // DEC C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x365A;
         gb_tick(ctx, 4);
@@ -27535,11 +32384,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365A: L_365A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3653, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[134] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
             return;
         }
         gbrt_timed_jump(ctx, 0x365C, 8);
@@ -27548,7 +32397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365C: L_365C: {
         // POP BC
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x365D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27556,7 +32405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365D: L_365D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x20;
         ctx->pc = 0x365F;
         gb_tick(ctx, 8);
@@ -27565,7 +32414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365F: L_365F: {
         // SUB C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x3660;
         gb_tick(ctx, 4);
@@ -27574,7 +32423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3660: L_3660: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3661;
         gb_tick(ctx, 4);
@@ -27583,7 +32432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3661: L_3661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->e = ctx->a;
         ctx->pc = 0x3662;
         gb_tick(ctx, 4);
@@ -27592,11 +32441,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3662: L_3662: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[134] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
             return;
         }
         gbrt_timed_jump(ctx, 0x3664, 8);
@@ -27605,7 +32454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3664: L_3664: {
         // INC D
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3665;
         gb_tick(ctx, 4);
@@ -27614,7 +32463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3665: L_3665: {
         // DEC B
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3666;
         gb_tick(ctx, 4);
@@ -27623,11 +32472,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3666: L_3666: {
         // JR NZ,-22
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3652, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[134] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
             return;
         }
         gbrt_timed_jump(ctx, 0x3668, 8);
@@ -27636,7 +32485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3668: L_3668: {
         // POP AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27649,7 +32498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27665,7 +32514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366B: L_366B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27677,7 +32526,640 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366E: L_366E: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(139);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x366F: L_366F: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3671;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3671: L_3671: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(154);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3672;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3672: L_3672: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x0B;
+        ctx->pc = 0x3674;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3674: L_3674: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3676;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3676: L_3676: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3679;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3679) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3679: L_3679: {
+        // LD HL,0x4920
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x4920;
+        ctx->pc = 0x367C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x367C: L_367C: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x8000;
+        ctx->pc = 0x367F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x367F: L_367F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3682);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3682: L_3682: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x3685;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3685: L_3685: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3688;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3688: L_3688: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x368B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x368B: L_368B: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x368C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x368C: L_368C: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x05;
+        ctx->pc = 0x368E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x368E: L_368E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3690;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3690: L_3690: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3693;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3693) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3693: L_3693: {
+        // LD HL,0x756A
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x756A;
+        ctx->pc = 0x3696;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3696: L_3696: {
+        // LD DE,0xCCEE
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xCCEE;
+        ctx->pc = 0x3699;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3699: L_3699: {
+        // LD BC,0x0030
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0030;
+        ctx->pc = 0x369C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x369C: L_369C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x369F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x369F: L_369F: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0008, 0x36A0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181]) goto L_0008;
+        return;
+    }
+    case 0x36A3: L_36A3: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x12;
+        ctx->pc = 0x36A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36A5: L_36A5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36A7: L_36A7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36AA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36AA: L_36AA: {
+        // LD HL,0x4FA4
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x4FA4;
+        ctx->pc = 0x36AD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36AD: L_36AD: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xC835;
+        ctx->pc = 0x36B0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B0: L_36B0: {
+        // CALL 0x36F4
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x36F4, 0x36B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        return;
+    }
+    case 0x36B3: L_36B3: {
+        // XOR A
+        GBRT_COUNT_NATIVE(154);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x36B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B4: L_36B4: {
+        // CALL 0x3700
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x3700, 0x36B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[235] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        return;
+    }
+    case 0x36B7: L_36B7: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x12;
+        ctx->pc = 0x36B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B9: L_36B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36BB: L_36BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36BE: L_36BE: {
+        // LD HL,0x50A4
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x50A4;
+        ctx->pc = 0x36C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C1: L_36C1: {
+        // LD DE,0xD5E1
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xD5E1;
+        ctx->pc = 0x36C4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C4: L_36C4: {
+        // CALL 0x36F4
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x36F4, 0x36C7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        return;
+    }
+    case 0x36C7: L_36C7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(154);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x36C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C8: L_36C8: {
+        // CALL 0x3700
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x3700, 0x36CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[235] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        return;
+    }
+    case 0x36CB: L_36CB: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x05;
+        ctx->pc = 0x36CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36CD: L_36CD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36CF: L_36CF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36D2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36D2: L_36D2: {
+        // LD HL,0x7512
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x7512;
+        ctx->pc = 0x36D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36D5: L_36D5: {
+        // LD DE,0x8F70
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x8F70;
+        ctx->pc = 0x36D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36D8: L_36D8: {
+        // LD BC,0x0090
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0090;
+        ctx->pc = 0x36DB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36DB: L_36DB: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x36DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x36DE: L_36DE: {
+        // LD HL,0x9811
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x9811;
+        ctx->pc = 0x36E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E1: L_36E1: {
+        // LD DE,0x0020
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x0020;
+        ctx->pc = 0x36E4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E4: L_36E4: {
+        // LD B,0x0F
+        GBRT_COUNT_NATIVE(154);
+        ctx->b = 0x0F;
+        ctx->pc = 0x36E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E6: L_36E6: {
+        // LD A,0xF6
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0xF6;
+        ctx->pc = 0x36E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E8: L_36E8: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E9: L_36E9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(154);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x36EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EA: L_36EA: {
+        // DEC B
+        GBRT_COUNT_NATIVE(154);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x36EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EB: L_36EB: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(154);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x36E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x36E8) == 0x00) goto L_36E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x36ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36ED: L_36ED: {
+        // POP AF
+        GBRT_COUNT_NATIVE(154);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x36EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EE: L_36EE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F0: L_36F0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36F3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36F3: L_36F3: {
+        // RET
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x36F4: L_36F4: {
+        // LD BC,0x0100
+        GBRT_COUNT_NATIVE(155);
+        ctx->bc = 0x0100;
+        ctx->pc = 0x36F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F7: L_36F7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x36F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F8: L_36F8: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F9: L_36F9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x36FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FA: L_36FA: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x36FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FB: L_36FB: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = ctx->b;
+        ctx->pc = 0x36FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FC: L_36FC: {
+        // OR C
+        GBRT_COUNT_NATIVE(155);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x36FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FD: L_36FD: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(155);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x36F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x36F7) == 0x00) goto L_36F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x36FF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FF: L_36FF: {
+        // RET
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -28249,7 +33731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3775: L_3775: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3776;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28257,7 +33739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3776: L_3776: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28265,7 +33747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3777: L_3777: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3778;
@@ -28274,7 +33756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -28284,7 +33766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377A: L_377A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x377B;
@@ -28293,7 +33775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377B: L_377B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x01;
         ctx->pc = 0x377D;
         gb_tick(ctx, 8);
@@ -28302,7 +33784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28318,7 +33800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377F: L_377F: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -28329,7 +33811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3781: L_3781: {
         // LDH A,(0xFF45)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
         gb_tick(ctx, 1);
@@ -28339,7 +33821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3783: L_3783: {
         // CP 0x7F
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x7F);
         ctx->pc = 0x3785;
         gb_tick(ctx, 8);
@@ -28348,11 +33830,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3785: L_3785: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3796, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
             return;
         }
         gbrt_timed_jump(ctx, 0x3787, 8);
@@ -28361,15 +33843,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3787: L_3787: {
         // CALL 0x37A2
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x37A2, 0x378A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
         return;
     }
     case 0x378A: L_378A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->a;
         ctx->pc = 0x378B;
         gb_tick(ctx, 4);
@@ -28378,7 +33860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378B: L_378B: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -28388,7 +33870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378D: L_378D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x378F;
         gb_tick(ctx, 8);
@@ -28397,11 +33879,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378F: L_378F: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x378B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3791, 8);
@@ -28410,7 +33892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3791: L_3791: {
         // LD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->e;
         ctx->pc = 0x3792;
         gb_tick(ctx, 4);
@@ -28419,7 +33901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3792: L_3792: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -28430,15 +33912,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3794: L_3794: {
         // JR 3
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x3799, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[137] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
         return;
     }
     case 0x3796: L_3796: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x13B0, 0x3799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
@@ -28446,7 +33928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3799: L_3799: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28459,7 +33941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28475,7 +33957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379C: L_379C: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -28486,7 +33968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379E: L_379E: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28499,7 +33981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379F: L_379F: {
         // POP DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28507,7 +33989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A0: L_37A0: {
         // POP HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28515,13 +33997,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A1: L_37A1: {
         // RETI
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x37A2: L_37A2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x37A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28529,7 +34011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -28539,7 +34021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A5: L_37A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37A6;
@@ -28548,7 +34030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A6: L_37A6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0x01;
         ctx->pc = 0x37A8;
         gb_tick(ctx, 8);
@@ -28557,7 +34039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28573,7 +34055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AA: L_37AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -28584,7 +34066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -28594,7 +34076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AF: L_37AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x37B0;
         gb_tick(ctx, 4);
@@ -28603,7 +34085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B0: L_37B0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x37B1;
         gb_tick(ctx, 4);
@@ -28612,7 +34094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B1: L_37B1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x37B2;
         gb_tick(ctx, 4);
@@ -28621,7 +34103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B2: L_37B2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x37B3;
         gb_tick(ctx, 4);
@@ -28630,7 +34112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B3: L_37B3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = 0x00;
         ctx->pc = 0x37B5;
         gb_tick(ctx, 8);
@@ -28639,7 +34121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B5: L_37B5: {
         // LD HL,0x3768
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->hl = 0x3768;
         ctx->pc = 0x37B8;
         gb_tick(ctx, 12);
@@ -28648,7 +34130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B8: L_37B8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x37B9;
         gb_tick(ctx, 8);
@@ -28657,7 +34139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B9: L_37B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28665,7 +34147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BA: L_37BA: {
         // DEC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x37BB;
         gb_tick(ctx, 4);
@@ -28674,7 +34156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BB: L_37BB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -28685,7 +34167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BD: L_37BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28693,7 +34175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BE: L_37BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x37BF;
         gb_tick(ctx, 4);
@@ -28702,7 +34184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BF: L_37BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28710,7 +34192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C0: L_37C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->d = ctx->a;
         ctx->pc = 0x37C1;
         gb_tick(ctx, 4);
@@ -28719,7 +34201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -28729,7 +34211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C4: L_37C4: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x37C5;
         gb_tick(ctx, 4);
@@ -28738,7 +34220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28754,7 +34236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C8: L_37C8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -28764,7 +34246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C9: L_37C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x37CA;
         gb_tick(ctx, 4);
@@ -28773,7 +34255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CA: L_37CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28786,7 +34268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28802,7 +34284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CD: L_37CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -28813,7 +34295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CF: L_37CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->c;
         ctx->pc = 0x37D0;
         gb_tick(ctx, 4);
@@ -28822,7 +34304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D0: L_37D0: {
         // POP BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28830,13 +34312,860 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D1: L_37D1: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x37D2: L_37D2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D4: L_37D4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(156);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D5: L_37D5: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D7: L_37D7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(156);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D8: L_37D8: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DA: L_37DA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(156);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DB: L_37DB: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x0D;
+        ctx->pc = 0x37DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DD: L_37DD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DF: L_37DF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x37E2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x37E2: L_37E2: {
+        // LD HL,0x4E18
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x4E18;
+        ctx->pc = 0x37E5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37E5: L_37E5: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0x8000;
+        ctx->pc = 0x37E8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37E8: L_37E8: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0CAA, 0x37EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x37EB: L_37EB: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x37EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37EE: L_37EE: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0x9000;
+        ctx->pc = 0x37F1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F1: L_37F1: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(156);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x37F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F4: L_37F4: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_rst(ctx, 0x0000, 0x37F5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x37F5: L_37F5: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x12;
+        ctx->pc = 0x37F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F7: L_37F7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F9: L_37F9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x37FC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x37FC: L_37FC: {
+        // LD HL,0x5A00
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x5A00;
+        ctx->pc = 0x37FF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37FF: L_37FF: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0x9800;
+        ctx->pc = 0x3802;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3802: L_3802: {
+        // LD BC,0x00E0
+        GBRT_COUNT_NATIVE(156);
+        ctx->bc = 0x00E0;
+        ctx->pc = 0x3805;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3805: L_3805: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3808);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3808: L_3808: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x380B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380B: L_380B: {
+        // LD B,0xE0
+        GBRT_COUNT_NATIVE(156);
+        ctx->b = 0xE0;
+        ctx->pc = 0x380D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380D: L_380D: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x380E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380E: L_380E: {
+        // ADD A,0x80
+        GBRT_COUNT_NATIVE(156);
+        gb_add8(ctx, 0x80);
+        ctx->pc = 0x3810;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3810: L_3810: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3811;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3811: L_3811: {
+        // DEC B
+        GBRT_COUNT_NATIVE(156);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3812;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3812: L_3812: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(156);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x380D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x380D) == 0x00) goto L_380D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3814, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3814: L_3814: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x01;
+        ctx->pc = 0x3816;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3816: L_3816: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3818;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3818: L_3818: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x381A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381A: L_381A: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x11;
+        ctx->pc = 0x381C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381C: L_381C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x381E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381E: L_381E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3821) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3821: L_3821: {
+        // LD HL,0x6ADC
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x6ADC;
+        ctx->pc = 0x3824;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3824: L_3824: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3827;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3827: L_3827: {
+        // LD BC,0x01D5
+        GBRT_COUNT_NATIVE(156);
+        ctx->bc = 0x01D5;
+        ctx->pc = 0x382A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x382A: L_382A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0CAA, 0x382D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x382D: L_382D: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x12;
+        ctx->pc = 0x382F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x382F: L_382F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3831;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3831: L_3831: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3834) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3834: L_3834: {
+        // LD HL,0x5AE0
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x5AE0;
+        ctx->pc = 0x3837;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3837: L_3837: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0x9800;
+        ctx->pc = 0x383A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x383A: L_383A: {
+        // LD BC,0x00E0
+        GBRT_COUNT_NATIVE(156);
+        ctx->bc = 0x00E0;
+        ctx->pc = 0x383D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x383D: L_383D: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3840);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3840: L_3840: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x3843;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3843: L_3843: {
+        // LD B,0xE0
+        GBRT_COUNT_NATIVE(156);
+        ctx->b = 0xE0;
+        ctx->pc = 0x3845;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3845: L_3845: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3846;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3846: L_3846: {
+        // OR 0x08
+        GBRT_COUNT_NATIVE(156);
+        gb_or8(ctx, 0x08);
+        ctx->pc = 0x3848;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3848: L_3848: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3849;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3849: L_3849: {
+        // DEC B
+        GBRT_COUNT_NATIVE(156);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x384A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384A: L_384A: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(156);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3845, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x3845) == 0x00) goto L_3845;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x384C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384C: L_384C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(156);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x384D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384D: L_384D: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x384F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384F: L_384F: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3851;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3851: L_3851: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x0A;
+        ctx->pc = 0x3853;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3853: L_3853: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3855;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3855: L_3855: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3858;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3858) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3858: L_3858: {
+        // LD HL,0x4AB8
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x4AB8;
+        ctx->pc = 0x385B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x385B: L_385B: {
+        // LD DE,0xC4B1
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0xC4B1;
+        ctx->pc = 0x385E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x385E: L_385E: {
+        // LD BC,0x0A50
+        GBRT_COUNT_NATIVE(156);
+        ctx->bc = 0x0A50;
+        ctx->pc = 0x3861;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3861: L_3861: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3864);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3864: L_3864: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x02;
+        ctx->pc = 0x3866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3866: L_3866: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3868;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3868: L_3868: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x386A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x386A: L_386A: {
+        // LD HL,0x5508
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x5508;
+        ctx->pc = 0x386D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x386D: L_386D: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(156);
+        ctx->de = 0xD260;
+        ctx->pc = 0x3870;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3870: L_3870: {
+        // LD BC,0x0A50
+        GBRT_COUNT_NATIVE(156);
+        ctx->bc = 0x0A50;
+        ctx->pc = 0x3873;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3873: L_3873: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3876);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3876: L_3876: {
+        // POP AF
+        GBRT_COUNT_NATIVE(156);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3877: L_3877: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3879: L_3879: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x387B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387B: L_387B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(156);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x387C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387C: L_387C: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x387E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387E: L_387E: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3880: L_3880: {
+        // POP AF
+        GBRT_COUNT_NATIVE(156);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3881;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3881: L_3881: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3883;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3883: L_3883: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3886;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3886) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3886: L_3886: {
+        // RET
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -28845,7 +35174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28861,7 +35190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28877,7 +35206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -28885,7 +35214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -28894,7 +35223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28910,13 +35239,2320 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(169);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3910: L_3910: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3912;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3912: L_3912: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(175);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3913: L_3913: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(175);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3914: L_3914: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3915;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3915: L_3915: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(175);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3916;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3916: L_3916: {
+        // INC HL
+        GBRT_COUNT_NATIVE(175);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3917: L_3917: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3918: L_3918: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(175);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3919;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3919: L_3919: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(175);
+        ctx->e = ctx->c;
+        ctx->pc = 0x391A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391A: L_391A: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(175);
+        ctx->a = 0x05;
+        ctx->pc = 0x391C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391C: L_391C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x391E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391E: L_391E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3921;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3921) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3921: L_3921: {
+        // POP HL
+        GBRT_COUNT_NATIVE(175);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3922;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3922: L_3922: {
+        // XOR A
+        GBRT_COUNT_NATIVE(175);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3923;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3923: L_3923: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(175);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3926;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3926: L_3926: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(175);
+        gbrt_timed_call(ctx, 0x0289, 0x3929);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[173] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3929: L_3929: {
+        // POP AF
+        GBRT_COUNT_NATIVE(175);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x392A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392A: L_392A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392C: L_392C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(175);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x392F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x392F: L_392F: {
+        // RET
+        GBRT_COUNT_NATIVE(175);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3930: L_3930: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3932;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3932: L_3932: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(176);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3933: L_3933: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(176);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3934;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3934: L_3934: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3937;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3937: L_3937: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(176);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3938;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3938: L_3938: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(176);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3939;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3939: L_3939: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(176);
+        ctx->e = ctx->a;
+        ctx->pc = 0x393A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393A: L_393A: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(176);
+        ctx->a = ctx->d;
+        ctx->pc = 0x393B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393B: L_393B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(176);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x393D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393D: L_393D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(176);
+        ctx->d = ctx->a;
+        ctx->pc = 0x393E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393E: L_393E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x393F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393F: L_393F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(176);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3940;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3940: L_3940: {
+        // INC DE
+        GBRT_COUNT_NATIVE(176);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3941;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3941: L_3941: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3942: L_3942: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(176);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3943;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3943: L_3943: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(176);
+        ctx->e = ctx->c;
+        ctx->pc = 0x3944;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3944: L_3944: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(176);
+        ctx->a = 0x05;
+        ctx->pc = 0x3946;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3946: L_3946: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3948;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3948: L_3948: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x394B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x394B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x394B: L_394B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(176);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x394C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394C: L_394C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(176);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x394D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394D: L_394D: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(176);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3950;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3950: L_3950: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(176);
+        gbrt_timed_call(ctx, 0x0289, 0x3953);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[173] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3953: L_3953: {
+        // POP AF
+        GBRT_COUNT_NATIVE(176);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3954;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3954: L_3954: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3956: L_3956: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(176);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3959;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3959) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3959: L_3959: {
+        // RET
+        GBRT_COUNT_NATIVE(176);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x395A: L_395A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x395C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395C: L_395C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(157);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x395D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395D: L_395D: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x04;
+        ctx->pc = 0x395F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395F: L_395F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3961: L_3961: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3964) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3964: L_3964: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x3967;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3967: L_3967: {
+        // LD DE,0x8BD0
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0x8BD0;
+        ctx->pc = 0x396A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x396A: L_396A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x0CAA, 0x396D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x396D: L_396D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x01;
+        ctx->pc = 0x396F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x396F: L_396F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3971: L_3971: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3974) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3974: L_3974: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x3977;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3977: L_3977: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x225E, 0x397A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x397A: L_397A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(157);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x397B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x397B: L_397B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x397D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x397D: L_397D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3980) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3980: L_3980: {
+        // RET
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3981: L_3981: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3983;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3983: L_3983: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(158);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3984;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3984: L_3984: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(158);
+        ctx->a = 0x12;
+        ctx->pc = 0x3986;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3986: L_3986: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3988;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3988: L_3988: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x398B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x398B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x398B: L_398B: {
+        // LD HL,0x7D48
+        GBRT_COUNT_NATIVE(158);
+        ctx->hl = 0x7D48;
+        ctx->pc = 0x398E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x398E: L_398E: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(158);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3991;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3991: L_3991: {
+        // LD BC,0x0081
+        GBRT_COUNT_NATIVE(158);
+        ctx->bc = 0x0081;
+        ctx->pc = 0x3994;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3994: L_3994: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3997);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3997: L_3997: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(158);
+        ctx->a = 0x13;
+        ctx->pc = 0x3999;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3999: L_3999: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x399B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x399B: L_399B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x399E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x399E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x399E: L_399E: {
+        // LD HL,0x6490
+        GBRT_COUNT_NATIVE(158);
+        ctx->hl = 0x6490;
+        ctx->pc = 0x39A1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A1: L_39A1: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(158);
+        ctx->de = 0xC835;
+        ctx->pc = 0x39A4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A4: L_39A4: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_call(ctx, 0x0CAA, 0x39A7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x39A7: L_39A7: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(158);
+        ctx->a = 0x0C;
+        ctx->pc = 0x39A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A9: L_39A9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39AB: L_39AB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39AE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39AE: L_39AE: {
+        // LD HL,0x7FD8
+        GBRT_COUNT_NATIVE(158);
+        ctx->hl = 0x7FD8;
+        ctx->pc = 0x39B1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B1: L_39B1: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(158);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x39B4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B4: L_39B4: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_call(ctx, 0x0CAA, 0x39B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x39B7: L_39B7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(158);
+        ctx->a = 0x01;
+        ctx->pc = 0x39B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B9: L_39B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39BB: L_39BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39BE: L_39BE: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(158);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x39C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C1: L_39C1: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_call(ctx, 0x225E, 0x39C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x39C4: L_39C4: {
+        // POP AF
+        GBRT_COUNT_NATIVE(158);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x39C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C5: L_39C5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C7: L_39C7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39CA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39CA: L_39CA: {
+        // RET
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3A06: L_3A06: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A08: L_3A08: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(159);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3A09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A09: L_3A09: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x11;
+        ctx->pc = 0x3A0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A0B: L_3A0B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A0D: L_3A0D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A10) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A10: L_3A10: {
+        // LD HL,0x59A0
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x59A0;
+        ctx->pc = 0x3A13;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A13: L_3A13: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3A16;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A16: L_3A16: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A19: L_3A19: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x12;
+        ctx->pc = 0x3A1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A1B: L_3A1B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A1D: L_3A1D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A20) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A20: L_3A20: {
+        // LD HL,0x7A88
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x7A88;
+        ctx->pc = 0x3A23;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A23: L_3A23: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3A26;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A26: L_3A26: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A29;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A29: L_3A29: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A2C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A2C: L_3A2C: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x13;
+        ctx->pc = 0x3A2E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A2E: L_3A2E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A30: L_3A30: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A33) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A33: L_3A33: {
+        // LD HL,0x6650
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x6650;
+        ctx->pc = 0x3A36;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A36: L_3A36: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3A39;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A39: L_3A39: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A3C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A3C: L_3A3C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A3F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A3F: L_3A3F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(159);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3A40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A40: L_3A40: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A42: L_3A42: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A45) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A45: L_3A45: {
+        // RET
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3A46: L_3A46: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A48: L_3A48: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(160);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3A49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A49: L_3A49: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x11;
+        ctx->pc = 0x3A4B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A4B: L_3A4B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A4D: L_3A4D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A50) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A50: L_3A50: {
+        // LD HL,0x6E84
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x6E84;
+        ctx->pc = 0x3A53;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A53: L_3A53: {
+        // LD DE,0x8810
+        GBRT_COUNT_NATIVE(160);
+        ctx->de = 0x8810;
+        ctx->pc = 0x3A56;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A56: L_3A56: {
+        // LD BC,0x01F0
+        GBRT_COUNT_NATIVE(160);
+        ctx->bc = 0x01F0;
+        ctx->pc = 0x3A59;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A59: L_3A59: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A5C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A5C: L_3A5C: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x10;
+        ctx->pc = 0x3A5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A5E: L_3A5E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A60: L_3A60: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A63) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A63: L_3A63: {
+        // LD HL,0x7B08
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x7B08;
+        ctx->pc = 0x3A66;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A66: L_3A66: {
+        // LD DE,0x89F0
+        GBRT_COUNT_NATIVE(160);
+        ctx->de = 0x89F0;
+        ctx->pc = 0x3A69;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A69: L_3A69: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A6C: L_3A6C: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x12;
+        ctx->pc = 0x3A6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A6E: L_3A6E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A70: L_3A70: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A73) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A73: L_3A73: {
+        // LD HL,0x5E3C
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x5E3C;
+        ctx->pc = 0x3A76;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A76: L_3A76: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(160);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3A79;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A79: L_3A79: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(160);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A7C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A7C: L_3A7C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A7F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A7F: L_3A7F: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x13;
+        ctx->pc = 0x3A81;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A81: L_3A81: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A83: L_3A83: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A86) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A86: L_3A86: {
+        // LD HL,0x6138
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x6138;
+        ctx->pc = 0x3A89;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A89: L_3A89: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(160);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3A8C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A8C: L_3A8C: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(160);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A8F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A8F: L_3A8F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A92);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A92: L_3A92: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x01;
+        ctx->pc = 0x3A94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A94: L_3A94: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A96: L_3A96: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A99) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A99: L_3A99: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x3A9C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A9C: L_3A9C: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x225E, 0x3A9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x3A9F: L_3A9F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(160);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA0: L_3AA0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA2: L_3AA2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3AA5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3AA5: L_3AA5: {
+        // RET
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3AA6: L_3AA6: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(161);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3AA9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA9: L_3AA9: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(161);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3AAC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AAC: L_3AAC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3AAF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3AAF: L_3AAF: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(161);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3AB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB2: L_3AB2: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(161);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3AB5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB5: L_3AB5: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(161);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3AB8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB8: L_3AB8: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_rst(ctx, 0x0000, 0x3AB9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x3AB9: L_3AB9: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(161);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3ABC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ABC: L_3ABC: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(161);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3ABF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ABF: L_3ABF: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_rst(ctx, 0x0000, 0x3AC0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x3AC0: L_3AC0: {
+        // RET
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3AF6: L_3AF6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AF8: L_3AF8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(162);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3AF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AF9: L_3AF9: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AFB: L_3AFB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AFD: L_3AFD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B00) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B00: L_3B00: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B02: L_3B02: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B03;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B03: L_3B03: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B05: L_3B05: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B06: L_3B06: {
+        // CALL 0x3AA6
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x3AA6, 0x3B09);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
+        return;
+    }
+    case 0x3B09: L_3B09: {
+        // LD A,(0xDEC9)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0C: L_3B0C: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0E: L_3B0E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3B0F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0F: L_3B0F: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B11: L_3B11: {
+        // AND B
+        GBRT_COUNT_NATIVE(162);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x3B12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B12: L_3B12: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(162);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3B14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B14: L_3B14: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(162);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B19, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x3B19) == 0x00) goto L_3B19;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B16, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B16: L_3B16: {
+        // CALL 0x3AC1
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x3AC1, 0x3B19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        return;
+    }
+    case 0x3B19: L_3B19: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3B1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B1B: L_3B1B: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3B1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3B1E: L_3B1E: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B20: L_3B20: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B22: L_3B22: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B25) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B25: L_3B25: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B27: L_3B27: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B28: L_3B28: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2A: L_3B2A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B2B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2B: L_3B2B: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(162);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3B2E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2E: L_3B2E: {
+        // LD BC,0x00C4
+        GBRT_COUNT_NATIVE(162);
+        ctx->bc = 0x00C4;
+        ctx->pc = 0x3B31;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B31: L_3B31: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3B34);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3B34: L_3B34: {
+        // CALL 0x3B7D
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x3B7D, 0x3B37);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[140] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
+        return;
+    }
+    case 0x3B37: L_3B37: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B39: L_3B39: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B3B: L_3B3B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B3E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B3E: L_3B3E: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B40: L_3B40: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B41: L_3B41: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B43: L_3B43: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B44;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B44: L_3B44: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(162);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3B47;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B47: L_3B47: {
+        // LD BC,0x00C4
+        GBRT_COUNT_NATIVE(162);
+        ctx->bc = 0x00C4;
+        ctx->pc = 0x3B4A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B4A: L_3B4A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3B4D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3B4D: L_3B4D: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B4F: L_3B4F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(162);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3B50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B50: L_3B50: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0x01;
+        ctx->pc = 0x3B52;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B52: L_3B52: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B54: L_3B54: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B56: L_3B56: {
+        // LD A,0x07
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0x07;
+        ctx->pc = 0x3B58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B58: L_3B58: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3B5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3B5B: L_3B5B: {
+        // CALL 0x3B7D
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x3B7D, 0x3B5E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[140] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
+        return;
+    }
+    case 0x3B5E: L_3B5E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(162);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3B5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B5F: L_3B5F: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B61: L_3B61: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B63: L_3B63: {
+        // POP AF
+        GBRT_COUNT_NATIVE(162);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3B64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B64: L_3B64: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B66: L_3B66: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B69) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B69: L_3B69: {
+        // RET
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3B7D: L_3B7D: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->hl = 0xC835;
         ctx->pc = 0x3B80;
         gb_tick(ctx, 12);
@@ -28925,7 +37561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B80: L_3B80: {
         // LD DE,0x9883
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->de = 0x9883;
         ctx->pc = 0x3B83;
         gb_tick(ctx, 12);
@@ -28934,7 +37570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B83: L_3B83: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->c = 0x0E;
         ctx->pc = 0x3B85;
         gb_tick(ctx, 8);
@@ -28943,7 +37579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B85: L_3B85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28951,7 +37587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B86: L_3B86: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = 0x0E;
         ctx->pc = 0x3B88;
         gb_tick(ctx, 8);
@@ -28960,7 +37596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B88: L_3B88: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28968,7 +37604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B89: L_3B89: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28978,7 +37614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8A: L_3B8A: {
         // INC DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28986,7 +37622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8B: L_3B8B: {
         // DEC B
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3B8C;
         gb_tick(ctx, 4);
@@ -28995,11 +37631,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8C: L_3B8C: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B8E, 8);
@@ -29008,7 +37644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8E: L_3B8E: {
         // POP DE
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29016,7 +37652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8F: L_3B8F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = ctx->e;
         ctx->pc = 0x3B90;
         gb_tick(ctx, 4);
@@ -29025,7 +37661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B90: L_3B90: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x3B92;
         gb_tick(ctx, 8);
@@ -29034,7 +37670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B92: L_3B92: {
         // LD E,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->e = ctx->a;
         ctx->pc = 0x3B93;
         gb_tick(ctx, 4);
@@ -29043,11 +37679,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B93: L_3B93: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3B96, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B95, 8);
@@ -29056,7 +37692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B95: L_3B95: {
         // INC D
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3B96;
         gb_tick(ctx, 4);
@@ -29065,7 +37701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B96: L_3B96: {
         // DEC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x3B97;
         gb_tick(ctx, 4);
@@ -29074,11 +37710,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B97: L_3B97: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B99, 8);
@@ -29087,7 +37723,898 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B99: L_3B99: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3B9A: L_3B9A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9C: L_3B9C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(163);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3B9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9D: L_3B9D: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x04;
+        ctx->pc = 0x3B9F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9F: L_3B9F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BA1: L_3BA1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BA4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BA4: L_3BA4: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x3BA7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BA7: L_3BA7: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3BAA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BAA: L_3BAA: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3BAD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3BAD: L_3BAD: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3BB0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB0: L_3BB0: {
+        // LD DE,0x8C50
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0x8C50;
+        ctx->pc = 0x3BB3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB3: L_3BB3: {
+        // LD BC,0x03B0
+        GBRT_COUNT_NATIVE(163);
+        ctx->bc = 0x03B0;
+        ctx->pc = 0x3BB6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB6: L_3BB6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB7: L_3BB7: {
+        // SRL A
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x3BB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB9: L_3BB9: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x3BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBA: L_3BBA: {
+        // INC HL
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3BBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBB: L_3BBB: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBC: L_3BBC: {
+        // INC DE
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBD: L_3BBD: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x3BBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBE: L_3BBE: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = ctx->b;
+        ctx->pc = 0x3BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBF: L_3BBF: {
+        // OR C
+        GBRT_COUNT_NATIVE(163);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x3BC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC0: L_3BC0: {
+        // JR NZ,-12
+        GBRT_COUNT_NATIVE(163);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3BB6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[163] && gb_rom_bank_of(ctx, 0x3BB6) == 0x00) goto L_3BB6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3BC2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC2: L_3BC2: {
+        // POP AF
+        GBRT_COUNT_NATIVE(163);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC3: L_3BC3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC5: L_3BC5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BC8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BC8: L_3BC8: {
+        // RET
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3E3E: L_3E3E: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E40: L_3E40: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(164);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3E41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E41: L_3E41: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x0A;
+        ctx->pc = 0x3E43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E43: L_3E43: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E45: L_3E45: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E48) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E48: L_3E48: {
+        // LD HL,0x7394
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = 0x7394;
+        ctx->pc = 0x3E4B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E4B: L_3E4B: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3E4E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E4E: L_3E4E: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E51);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E51: L_3E51: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3E54;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E54: L_3E54: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3E57;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E57: L_3E57: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3E5A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E5A: L_3E5A: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_rst(ctx, 0x0000, 0x3E5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x3E5B: L_3E5B: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3E5E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E5E: L_3E5E: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3E61;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E61: L_3E61: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_rst(ctx, 0x0000, 0x3E62);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[193]) return rst_00(ctx);
+        return;
+    }
+    case 0x3E62: L_3E62: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x12;
+        ctx->pc = 0x3E64;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E64: L_3E64: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E66: L_3E66: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E69) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E69: L_3E69: {
+        // LD HL,0x4618
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = 0x4618;
+        ctx->pc = 0x3E6C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E6C: L_3E6C: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3E6F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E6F: L_3E6F: {
+        // LD BC,0x0123
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0123;
+        ctx->pc = 0x3E72;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E72: L_3E72: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E75);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E75: L_3E75: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(164);
+        ctx->a = 0x13;
+        ctx->pc = 0x3E77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E77: L_3E77: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E79: L_3E79: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E7C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E7C: L_3E7C: {
+        // LD HL,0x440C
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = 0x440C;
+        ctx->pc = 0x3E7F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E7F: L_3E7F: {
+        // LD DE,0xD005
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0xD005;
+        ctx->pc = 0x3E82;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E82: L_3E82: {
+        // LD BC,0x0067
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0067;
+        ctx->pc = 0x3E85;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E85: L_3E85: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E88);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E88: L_3E88: {
+        // POP AF
+        GBRT_COUNT_NATIVE(164);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3E89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E89: L_3E89: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E8B: L_3E8B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(164);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E8E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E8E: L_3E8E: {
+        // RET
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3E8F: L_3E8F: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E91: L_3E91: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(165);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3E92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E92: L_3E92: {
+        // CALL 0x3AC1
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x3AC1, 0x3E95);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[233] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        return;
+    }
+    case 0x3E95: L_3E95: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x10;
+        ctx->pc = 0x3E97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E97: L_3E97: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E99: L_3E99: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E9C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E9C: L_3E9C: {
+        // LD HL,0x6E88
+        GBRT_COUNT_NATIVE(165);
+        ctx->hl = 0x6E88;
+        ctx->pc = 0x3E9F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E9F: L_3E9F: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(165);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3EA2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA2: L_3EA2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EA5: L_3EA5: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x12;
+        ctx->pc = 0x3EA7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA7: L_3EA7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA9: L_3EA9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EAC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EAC: L_3EAC: {
+        // LD HL,0x7564
+        GBRT_COUNT_NATIVE(165);
+        ctx->hl = 0x7564;
+        ctx->pc = 0x3EAF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EAF: L_3EAF: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(165);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3EB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB2: L_3EB2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EB5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EB5: L_3EB5: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x13;
+        ctx->pc = 0x3EB7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB7: L_3EB7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB9: L_3EB9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EBC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EBC: L_3EBC: {
+        // LD HL,0x69FC
+        GBRT_COUNT_NATIVE(165);
+        ctx->hl = 0x69FC;
+        ctx->pc = 0x3EBF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EBF: L_3EBF: {
+        // LD DE,0xD005
+        GBRT_COUNT_NATIVE(165);
+        ctx->de = 0xD005;
+        ctx->pc = 0x3EC2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC2: L_3EC2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EC5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EC5: L_3EC5: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x04;
+        ctx->pc = 0x3EC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC7: L_3EC7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC9: L_3EC9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ECC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3ECC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3ECC: L_3ECC: {
+        // CALL 0x619A
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x619A, 0x3ECF);
+        return;
+    }
+    case 0x3ECF: L_3ECF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(165);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3ED0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED0: L_3ED0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED2: L_3ED2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3ED5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3ED5: L_3ED5: {
+        // RET
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -29202,7 +38729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29210,7 +38737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29218,7 +38745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -29227,7 +38754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -29237,7 +38764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -29246,11 +38773,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -29259,7 +38786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -29268,7 +38795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -29277,7 +38804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -29286,7 +38813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -29295,7 +38822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -29304,7 +38831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -29314,7 +38841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -29323,7 +38850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -29332,7 +38859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29348,7 +38875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29356,7 +38883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29364,13 +38891,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -29380,7 +38907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -29389,11 +38916,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -29402,7 +38929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -29411,15 +38938,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -29429,7 +38956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -29438,11 +38965,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -29451,7 +38978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -29460,7 +38987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -29470,7 +38997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -29479,11 +39006,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -29492,7 +39019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -29502,7 +39029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -29511,11 +39038,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[167] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -29524,7 +39051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -29533,7 +39060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -29542,15 +39069,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -29559,7 +39086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29575,7 +39102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -29584,7 +39111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29600,7 +39127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -29609,7 +39136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29625,7 +39152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -29634,7 +39161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29650,7 +39177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -29659,7 +39186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29675,13 +39202,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -29690,7 +39217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29706,7 +39233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -29715,7 +39242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29731,7 +39258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -29740,7 +39267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -29749,15 +39276,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[167] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -29778,7 +39305,36 @@ void func_0150(gb_context* ctx) { home_main_region(ctx); }
 void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
+void func_019c(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
+void func_0272(gb_context* ctx) { home_main_region(ctx); }
+void func_0284(gb_context* ctx) { home_main_region(ctx); }
+void func_0289(gb_context* ctx) { home_main_region(ctx); }
+void func_02a7(gb_context* ctx) { home_main_region(ctx); }
+void func_02b6(gb_context* ctx) { home_main_region(ctx); }
+void func_02ba(gb_context* ctx) { home_main_region(ctx); }
+void func_02e0(gb_context* ctx) { home_main_region(ctx); }
+void func_02e5(gb_context* ctx) { home_main_region(ctx); }
+void func_02fa(gb_context* ctx) { home_main_region(ctx); }
+void func_02fe(gb_context* ctx) { home_main_region(ctx); }
+void func_0306(gb_context* ctx) { home_main_region(ctx); }
+void func_0309(gb_context* ctx) { home_main_region(ctx); }
+void func_030a(gb_context* ctx) { home_main_region(ctx); }
+void func_030d(gb_context* ctx) { home_main_region(ctx); }
+void func_031d(gb_context* ctx) { home_main_region(ctx); }
+void func_032d(gb_context* ctx) { home_main_region(ctx); }
+void func_0340(gb_context* ctx) { home_main_region(ctx); }
+void func_034a(gb_context* ctx) { home_main_region(ctx); }
+void func_0350(gb_context* ctx) { home_main_region(ctx); }
+void func_0374(gb_context* ctx) { home_main_region(ctx); }
+void func_037f(gb_context* ctx) { home_main_region(ctx); }
+void func_038a(gb_context* ctx) { home_main_region(ctx); }
+void func_038c(gb_context* ctx) { home_main_region(ctx); }
+void func_0391(gb_context* ctx) { home_main_region(ctx); }
+void func_0392(gb_context* ctx) { home_main_region(ctx); }
+void func_039b(gb_context* ctx) { home_main_region(ctx); }
+void func_03a0(gb_context* ctx) { home_main_region(ctx); }
+void func_03ab(gb_context* ctx) { home_main_region(ctx); }
 void func_03b6(gb_context* ctx) { home_main_region(ctx); }
 void func_03e2(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
@@ -29812,6 +39368,11 @@ void func_0777(gb_context* ctx) { home_main_region(ctx); }
 void func_078a(gb_context* ctx) { home_main_region(ctx); }
 void func_079a(gb_context* ctx) { home_main_region(ctx); }
 void func_07a7(gb_context* ctx) { home_main_region(ctx); }
+void func_08a9(gb_context* ctx) { home_main_region(ctx); }
+void func_08bf(gb_context* ctx) { home_main_region(ctx); }
+void func_08c6(gb_context* ctx) { home_main_region(ctx); }
+void func_08f0(gb_context* ctx) { home_main_region(ctx); }
+void func_0918(gb_context* ctx) { home_main_region(ctx); }
 void func_0978(gb_context* ctx) { home_main_region(ctx); }
 void func_097b(gb_context* ctx) { home_main_region(ctx); }
 void func_09a8(gb_context* ctx) { home_main_region(ctx); }
@@ -29840,6 +39401,10 @@ void func_148e(gb_context* ctx) { home_main_region(ctx); }
 void func_151e(gb_context* ctx) { home_main_region(ctx); }
 void func_1548(gb_context* ctx) { home_main_region(ctx); }
 void func_17de(gb_context* ctx) { home_main_region(ctx); }
+void func_18a0(gb_context* ctx) { home_main_region(ctx); }
+void func_18a5(gb_context* ctx) { home_main_region(ctx); }
+void func_18ce(gb_context* ctx) { home_main_region(ctx); }
+void func_18d9(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
 void func_18e9(gb_context* ctx) { home_main_region(ctx); }
 void func_18f2(gb_context* ctx) { home_main_region(ctx); }
@@ -29850,6 +39415,12 @@ void func_1920(gb_context* ctx) { home_main_region(ctx); }
 void func_1931(gb_context* ctx) { home_main_region(ctx); }
 void func_194f(gb_context* ctx) { home_main_region(ctx); }
 void func_1958(gb_context* ctx) { home_main_region(ctx); }
+void func_196b(gb_context* ctx) { home_main_region(ctx); }
+void func_197d(gb_context* ctx) { home_main_region(ctx); }
+void func_1997(gb_context* ctx) { home_main_region(ctx); }
+void func_19b1(gb_context* ctx) { home_main_region(ctx); }
+void func_19c3(gb_context* ctx) { home_main_region(ctx); }
+void func_19d5(gb_context* ctx) { home_main_region(ctx); }
 void func_19e0(gb_context* ctx) { home_main_region(ctx); }
 void func_19e9(gb_context* ctx) { home_main_region(ctx); }
 void func_19fa(gb_context* ctx) { home_main_region(ctx); }
@@ -29963,6 +39534,7 @@ void func_2c51(gb_context* ctx) { home_main_region(ctx); }
 void func_2c76(gb_context* ctx) { home_main_region(ctx); }
 void func_2c82(gb_context* ctx) { home_main_region(ctx); }
 void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
+void func_2c8d(gb_context* ctx) { home_main_region(ctx); }
 void func_2cb6(gb_context* ctx) { home_main_region(ctx); }
 void func_2cd0(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
@@ -29990,11 +39562,16 @@ void func_34c9(gb_context* ctx) { home_main_region(ctx); }
 void func_34cb(gb_context* ctx) { home_main_region(ctx); }
 void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
+void func_3618(gb_context* ctx) { home_main_region(ctx); }
 void func_3641(gb_context* ctx) { home_main_region(ctx); }
 void func_3646(gb_context* ctx) { home_main_region(ctx); }
 void func_3652(gb_context* ctx) { home_main_region(ctx); }
 void func_3653(gb_context* ctx) { home_main_region(ctx); }
 void func_3665(gb_context* ctx) { home_main_region(ctx); }
+void func_366f(gb_context* ctx) { home_main_region(ctx); }
+void func_36e8(gb_context* ctx) { home_main_region(ctx); }
+void func_36f4(gb_context* ctx) { home_main_region(ctx); }
+void func_36f7(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
@@ -30003,11 +39580,27 @@ void func_378b(gb_context* ctx) { home_main_region(ctx); }
 void func_3796(gb_context* ctx) { home_main_region(ctx); }
 void func_3799(gb_context* ctx) { home_main_region(ctx); }
 void func_37a2(gb_context* ctx) { home_main_region(ctx); }
+void func_37d2(gb_context* ctx) { home_main_region(ctx); }
+void func_380d(gb_context* ctx) { home_main_region(ctx); }
+void func_3845(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_3910(gb_context* ctx) { home_main_region(ctx); }
+void func_3930(gb_context* ctx) { home_main_region(ctx); }
+void func_395a(gb_context* ctx) { home_main_region(ctx); }
+void func_3981(gb_context* ctx) { home_main_region(ctx); }
+void func_3a06(gb_context* ctx) { home_main_region(ctx); }
+void func_3a46(gb_context* ctx) { home_main_region(ctx); }
+void func_3aa6(gb_context* ctx) { home_main_region(ctx); }
+void func_3af6(gb_context* ctx) { home_main_region(ctx); }
+void func_3b19(gb_context* ctx) { home_main_region(ctx); }
 void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
 void func_3b85(gb_context* ctx) { home_main_region(ctx); }
 void func_3b88(gb_context* ctx) { home_main_region(ctx); }
 void func_3b96(gb_context* ctx) { home_main_region(ctx); }
+void func_3b9a(gb_context* ctx) { home_main_region(ctx); }
+void func_3bb6(gb_context* ctx) { home_main_region(ctx); }
+void func_3e3e(gb_context* ctx) { home_main_region(ctx); }
+void func_3e8f(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
 void func_3faa(gb_context* ctx) { home_main_region(ctx); }
@@ -30036,15 +39629,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(193);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[192] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30052,7 +39645,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -30062,7 +39655,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30070,7 +39663,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30078,7 +39671,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -30087,7 +39680,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -30096,11 +39689,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[166] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[192] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -30109,7 +39702,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(192);
         gbrt_timed_ret(ctx);
         return;
     }

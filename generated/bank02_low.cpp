@@ -17,6 +17,8 @@ static void build_lane_map_a(gb_context* ctx);
 static void build_lane_map_b(gb_context* ctx);
 static void build_lane_map_c(gb_context* ctx);
 static void fill_lane_segment(gb_context* ctx);
+static void spawn_window_object(gb_context* ctx);
+static void box_script_event(gb_context* ctx);
 static void step_mode4_counters(gb_context* ctx);
 static void upload_bg_map_rows(gb_context* ctx);
 static void level_frame_step(gb_context* ctx);
@@ -28,6 +30,7 @@ static void copy_three_map_rows(gb_context* ctx);
 static void copy_side_strip(gb_context* ctx);
 static void draw_hud_icons(gb_context* ctx);
 void func_0185(gb_context* ctx);
+void func_019c(gb_context* ctx);
 void func_02_40aa(gb_context* ctx);
 void func_02_413c(gb_context* ctx);
 void func_02_418f(gb_context* ctx);
@@ -41,16 +44,21 @@ void func_02_446b(gb_context* ctx);
 void func_02_4480(gb_context* ctx);
 void func_02_469a(gb_context* ctx);
 void func_02_47a1(gb_context* ctx);
+void func_02_482e(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_1474(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_18f2(gb_context* ctx);
+void func_196b(gb_context* ctx);
+void func_1997(gb_context* ctx);
 void func_1a0b(gb_context* ctx);
+void func_1a71(gb_context* ctx);
 void func_225e(gb_context* ctx);
 void func_2a19(gb_context* ctx);
 void func_2a97(gb_context* ctx);
+void func_2d56(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -64,7 +72,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -74,7 +82,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -83,7 +91,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -92,7 +100,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -101,7 +109,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -110,7 +118,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -119,7 +127,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -128,7 +136,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -137,7 +145,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -146,7 +154,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -155,7 +163,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -163,7 +171,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -179,7 +187,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -187,7 +195,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -203,7 +211,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -211,7 +219,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -227,7 +235,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -235,7 +243,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -245,7 +253,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -254,7 +262,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(251);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -273,7 +281,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -282,7 +290,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -291,7 +299,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -300,15 +308,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -317,7 +325,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -326,15 +334,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -343,7 +351,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -352,15 +360,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -369,7 +377,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -378,15 +386,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -395,7 +403,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -404,15 +412,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -421,7 +429,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -430,15 +438,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -447,7 +455,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -456,7 +464,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -465,11 +473,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[219] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -478,7 +486,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -487,7 +495,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -496,11 +504,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[219] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[252] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -509,7 +517,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -518,7 +526,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -526,15 +534,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[219] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[252] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -556,7 +564,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -565,7 +573,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -574,7 +582,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -583,15 +591,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -600,7 +608,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -609,15 +617,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -626,7 +634,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -635,15 +643,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -652,7 +660,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -661,15 +669,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -678,7 +686,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -687,15 +695,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -704,7 +712,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -713,15 +721,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -730,7 +738,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -739,7 +747,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -748,11 +756,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -761,7 +769,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -770,7 +778,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -779,11 +787,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[220] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[253] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -792,7 +800,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -801,7 +809,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -809,15 +817,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[253] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -839,7 +847,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -848,7 +856,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -857,7 +865,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -866,15 +874,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -883,7 +891,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -892,15 +900,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -909,7 +917,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -918,15 +926,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -935,7 +943,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -944,15 +952,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -961,7 +969,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -970,15 +978,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -987,7 +995,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -996,15 +1004,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -1013,7 +1021,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -1022,7 +1030,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -1031,11 +1039,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -1044,7 +1052,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -1053,7 +1061,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -1062,11 +1070,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[221] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[254] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -1075,7 +1083,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -1084,7 +1092,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1092,15 +1100,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[221] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[254] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1111,8 +1119,9 @@ void func_02_479c(gb_context* ctx) { build_lane_map_c(ctx); }
 void func_02_47a0(gb_context* ctx) { build_lane_map_c(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region fill_lane_segment: bank 0x02, 37 instruction(s) in 1 routine(s):
+// Region fill_lane_segment: bank 0x02, 74 instruction(s) in 2 routine(s):
 //   fill_lane_segment            0x47A1-0x47DD  reconstructed
+//   window_object_step           0x47DE-0x4821  reconstructed
 // ---------------------------------------------------------------------------
 void func_02_47a1(gb_context* ctx) { fill_lane_segment(ctx); }
 static void fill_lane_segment(gb_context* ctx) {
@@ -1122,7 +1131,7 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1130,7 +1139,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -1139,7 +1148,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -1148,7 +1157,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -1157,7 +1166,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1167,7 +1176,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1175,7 +1184,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -1184,11 +1193,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -1197,7 +1206,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1205,7 +1214,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -1214,11 +1223,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -1227,7 +1236,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -1236,15 +1245,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -1253,11 +1262,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -1266,7 +1275,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -1275,15 +1284,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[222] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[255] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -1292,7 +1301,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1300,7 +1309,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1316,7 +1325,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1324,7 +1333,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -1334,7 +1343,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -1343,7 +1352,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1351,7 +1360,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -1360,7 +1369,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -1369,7 +1378,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1377,11 +1386,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -1390,7 +1399,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -1400,7 +1409,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +1417,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -1417,7 +1426,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -1426,11 +1435,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -1439,7 +1448,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -1448,7 +1457,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -1457,11 +1466,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[222] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[255] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -1470,7 +1479,352 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(255);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x47DE: L_47DE: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(256);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E1: L_47E1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(256);
+        ctx->l = ctx->a;
+        ctx->pc = 0x47E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E2: L_47E2: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(256);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E5: L_47E5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(256);
+        ctx->h = ctx->a;
+        ctx->pc = 0x47E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E6: L_47E6: {
+        // OR L
+        GBRT_COUNT_NATIVE(256);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x47E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E7: L_47E7: {
+        // JR Z,43
+        GBRT_COUNT_NATIVE(256);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4814, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[256] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47E9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E9: L_47E9: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(256);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EB: L_47EB: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(256);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EC: L_47EC: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(256);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EE: L_47EE: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(256);
+        ctx->d = ctx->a;
+        ctx->pc = 0x47EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EF: L_47EF: {
+        // CP H
+        GBRT_COUNT_NATIVE(256);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x47F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F0: L_47F0: {
+        // RET C
+        GBRT_COUNT_NATIVE(256);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F1: L_47F1: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(256);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47F6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[256] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F3: L_47F3: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(256);
+        ctx->a = ctx->e;
+        ctx->pc = 0x47F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F4: L_47F4: {
+        // CP L
+        GBRT_COUNT_NATIVE(256);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x47F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F5: L_47F5: {
+        // RET C
+        GBRT_COUNT_NATIVE(256);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F6: L_47F6: {
+        // LD HL,0xDCD4
+        GBRT_COUNT_NATIVE(256);
+        ctx->hl = 0xDCD4;
+        ctx->pc = 0x47F9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F9: L_47F9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(256);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x47FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FA: L_47FA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x47FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FB: L_47FB: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(256);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FC: L_47FC: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(256);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FF: L_47FF: {
+        // AND A
+        GBRT_COUNT_NATIVE(256);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4800;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4800: L_4800: {
+        // RET Z
+        GBRT_COUNT_NATIVE(256);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4801, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4801: L_4801: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(256);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x4803;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4803: L_4803: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(256);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x480D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[256] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4805, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4805: L_4805: {
+        // LD HL,0x2E1A
+        GBRT_COUNT_NATIVE(256);
+        ctx->hl = 0x2E1A;
+        ctx->pc = 0x4808;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4808: L_4808: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_call(ctx, 0x2D56, 0x480B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x480B: L_480B: {
+        // JR 6
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_jump(ctx, 0x4813, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[256] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        return;
+    }
+    case 0x480D: L_480D: {
+        // LD HL,0x2E31
+        GBRT_COUNT_NATIVE(256);
+        ctx->hl = 0x2E31;
+        ctx->pc = 0x4810;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4810: L_4810: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_call(ctx, 0x2D56, 0x4813);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x4813: L_4813: {
+        // RET
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4814: L_4814: {
+        // LD HL,0x4822
+        GBRT_COUNT_NATIVE(256);
+        ctx->hl = 0x4822;
+        ctx->pc = 0x4817;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4817: L_4817: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(256);
+        ctx->c = 0x01;
+        ctx->pc = 0x4819;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4819: L_4819: {
+        // CALL 0x482E
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_call(ctx, 0x482E, 0x481C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[257] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        return;
+    }
+    case 0x481C: L_481C: {
+        // LD C,0x03
+        GBRT_COUNT_NATIVE(256);
+        ctx->c = 0x03;
+        ctx->pc = 0x481E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481E: L_481E: {
+        // CALL 0x482E
+        GBRT_COUNT_NATIVE(256);
+        gbrt_timed_call(ctx, 0x482E, 0x4821);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[257] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        return;
+    }
+    case 0x4821: L_4821: {
+        // RET
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1482,6 +1836,1435 @@ void func_02_47c0(gb_context* ctx) { fill_lane_segment(ctx); }
 void func_02_47c2(gb_context* ctx) { fill_lane_segment(ctx); }
 void func_02_47d5(gb_context* ctx) { fill_lane_segment(ctx); }
 void func_02_47db(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47de(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_47f6(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_480d(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_4813(gb_context* ctx) { fill_lane_segment(ctx); }
+void func_02_4814(gb_context* ctx) { fill_lane_segment(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region spawn_window_object: bank 0x02, 74 instruction(s) in 2 routine(s):
+//   spawn_window_object          0x482E-0x48A1  reconstructed
+//   spawn_window_object_exit     0x48A8-0x48AE  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_482e(gb_context* ctx) { spawn_window_object(ctx); }
+static void spawn_window_object(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x482E: L_482E: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x482F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482F: L_482F: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4830: L_4830: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4831;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4831: L_4831: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4833;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4833: L_4833: {
+        // LD A,0xD0
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = 0xD0;
+        ctx->pc = 0x4835;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4835: L_4835: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(257);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4836;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4836: L_4836: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(257);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4837;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4837: L_4837: {
+        // LD D,0xDC
+        GBRT_COUNT_NATIVE(257);
+        ctx->d = 0xDC;
+        ctx->pc = 0x4839;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4839: L_4839: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x483A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483A: L_483A: {
+        // AND A
+        GBRT_COUNT_NATIVE(257);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x483B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483B: L_483B: {
+        // JP NZ,0x48A8
+        GBRT_COUNT_NATIVE(257);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48A8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x483E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483E: L_483E: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x483F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483F: L_483F: {
+        // INC HL
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4840;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4840: L_4840: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4841;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4841: L_4841: {
+        // INC HL
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4842;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4842: L_4842: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4845;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4845: L_4845: {
+        // SUB 0x28
+        GBRT_COUNT_NATIVE(257);
+        gb_sub8(ctx, 0x28);
+        ctx->pc = 0x4847;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4847: L_4847: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(257);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4848;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4848: L_4848: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x484B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484B: L_484B: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(257);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x484D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484D: L_484D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(257);
+        ctx->d = ctx->a;
+        ctx->pc = 0x484E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484E: L_484E: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->d;
+        ctx->pc = 0x484F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x484F: L_484F: {
+        // CP B
+        GBRT_COUNT_NATIVE(257);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x4850;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4850: L_4850: {
+        // JR C,6
+        GBRT_COUNT_NATIVE(257);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4858, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4852, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4852: L_4852: {
+        // JR NZ,84
+        GBRT_COUNT_NATIVE(257);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4854, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4854: L_4854: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4855;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4855: L_4855: {
+        // CP C
+        GBRT_COUNT_NATIVE(257);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x4856;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4856: L_4856: {
+        // JR NC,80
+        GBRT_COUNT_NATIVE(257);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4858, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4858: L_4858: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x485B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485B: L_485B: {
+        // CP B
+        GBRT_COUNT_NATIVE(257);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x485C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485C: L_485C: {
+        // JR C,74
+        GBRT_COUNT_NATIVE(257);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x485E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485E: L_485E: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(257);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4866, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4860, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4860: L_4860: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4863;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4863: L_4863: {
+        // CP C
+        GBRT_COUNT_NATIVE(257);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x4864;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4864: L_4864: {
+        // JR C,66
+        GBRT_COUNT_NATIVE(257);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48A8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[258] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4866, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4866: L_4866: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4867;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4867: L_4867: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(257);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x4869;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4869: L_4869: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x486B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486B: L_486B: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->b;
+        ctx->pc = 0x486C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486C: L_486C: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(257);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x486E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486E: L_486E: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4870;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4870: L_4870: {
+        // LD A,0x90
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = 0x90;
+        ctx->pc = 0x4872;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4872: L_4872: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4874;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4874: L_4874: {
+        // XOR A
+        GBRT_COUNT_NATIVE(257);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4875;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4875: L_4875: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4877: L_4877: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4878;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4878: L_4878: {
+        // ADD A,0x70
+        GBRT_COUNT_NATIVE(257);
+        gb_add8(ctx, 0x70);
+        ctx->pc = 0x487A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487A: L_487A: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x487D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487D: L_487D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = ctx->b;
+        ctx->pc = 0x487E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487E: L_487E: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(257);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4880;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4880: L_4880: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4883;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4883: L_4883: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4885;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4885: L_4885: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4888;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4888: L_4888: {
+        // ADD A,0xD0
+        GBRT_COUNT_NATIVE(257);
+        gb_add8(ctx, 0xD0);
+        ctx->pc = 0x488A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488A: L_488A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(257);
+        ctx->e = ctx->a;
+        ctx->pc = 0x488B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488B: L_488B: {
+        // LD D,0xDC
+        GBRT_COUNT_NATIVE(257);
+        ctx->d = 0xDC;
+        ctx->pc = 0x488D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488D: L_488D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(257);
+        ctx->a = 0x01;
+        ctx->pc = 0x488F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x488F: L_488F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4890;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4890: L_4890: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4891;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4891: L_4891: {
+        // INC HL
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4892;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4892: L_4892: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4893: L_4893: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4894;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4894: L_4894: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(257);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4895;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4895: L_4895: {
+        // INC DE
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4896;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4896: L_4896: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(257);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4897: L_4897: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(257);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4898;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4898: L_4898: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(257);
+        gbrt_timed_rst(ctx, 0x0008, 0x4899);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[181]) return rst_08(ctx);
+        return;
+    }
+    case 0x48A8: L_48A8: {
+        // POP BC
+        GBRT_COUNT_NATIVE(258);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x48A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A9: L_48A9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(258);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x48AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AA: L_48AA: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(258);
+        ctx->de = 0x0004;
+        ctx->pc = 0x48AD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AD: L_48AD: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(258);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x48AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AE: L_48AE: {
+        // RET
+        GBRT_COUNT_NATIVE(258);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4858(gb_context* ctx) { spawn_window_object(ctx); }
+void func_02_4866(gb_context* ctx) { spawn_window_object(ctx); }
+void func_02_48a8(gb_context* ctx) { spawn_window_object(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region box_script_event: bank 0x02, 60 instruction(s) in 1 routine(s):
+//   box_script_event             0x48AF-0x4928  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_48af(gb_context* ctx) { box_script_event(ctx); }
+static void box_script_event(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x48AF: L_48AF: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B1: L_48B1: {
+        // AND A
+        GBRT_COUNT_NATIVE(259);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B2: L_48B2: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48B3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B3: L_48B3: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B6: L_48B6: {
+        // AND A
+        GBRT_COUNT_NATIVE(259);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B7: L_48B7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48B8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B8: L_48B8: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BB: L_48BB: {
+        // AND A
+        GBRT_COUNT_NATIVE(259);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BC: L_48BC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BD: L_48BD: {
+        // LD A,(0xDF7E)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C0: L_48C0: {
+        // AND A
+        GBRT_COUNT_NATIVE(259);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C1: L_48C1: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48C2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C2: L_48C2: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C4: L_48C4: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(259);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x48C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C6: L_48C6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48C7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C7: L_48C7: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C9: L_48C9: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CB: L_48CB: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CD: L_48CD: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CF: L_48CF: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D1: L_48D1: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D3: L_48D3: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D5: L_48D5: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D7: L_48D7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(259);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x48D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D8: L_48D8: {
+        // LD (0xFFB0),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DB: L_48DB: {
+        // LD (0xFFB1),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DE: L_48DE: {
+        // LD A,0x50
+        GBRT_COUNT_NATIVE(259);
+        ctx->a = 0x50;
+        ctx->pc = 0x48E0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E0: L_48E0: {
+        // LD (0xFFB2),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E3: L_48E3: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(259);
+        ctx->a = 0x00;
+        ctx->pc = 0x48E5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E5: L_48E5: {
+        // LD (0xFFB3),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
+            ctx->hram[0x33] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E8: L_48E8: {
+        // LD A,0xE4
+        GBRT_COUNT_NATIVE(259);
+        ctx->a = 0xE4;
+        ctx->pc = 0x48EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EA: L_48EA: {
+        // LD (0xFFB4),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
+            ctx->hram[0x34] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48ED: L_48ED: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(259);
+        ctx->a = 0x0A;
+        ctx->pc = 0x48EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EF: L_48EF: {
+        // LD (0xFFB5),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
+            ctx->hram[0x35] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F2: L_48F2: {
+        // XOR A
+        GBRT_COUNT_NATIVE(259);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x48F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F3: L_48F3: {
+        // LD (0xFFB6),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
+            ctx->hram[0x36] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F6: L_48F6: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(259);
+        ctx->a = 0x0B;
+        ctx->pc = 0x48F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F8: L_48F8: {
+        // LD (0xFFB7),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
+            ctx->hram[0x37] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48FB: L_48FB: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(259);
+        gbrt_timed_call(ctx, 0x1A71, 0x48FE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x48FE: L_48FE: {
+        // AND A
+        GBRT_COUNT_NATIVE(259);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48FF: L_48FF: {
+        // RET Z
+        GBRT_COUNT_NATIVE(259);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4900, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4900: L_4900: {
+        // LD A,(0xDF81)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4903: L_4903: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(259);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x4905;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4905: L_4905: {
+        // RET C
+        GBRT_COUNT_NATIVE(259);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4906, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4906: L_4906: {
+        // LD A,(0xDF75)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4909;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4909: L_4909: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(259);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x490B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490B: L_490B: {
+        // RET C
+        GBRT_COUNT_NATIVE(259);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x490C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490C: L_490C: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x490F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490F: L_490F: {
+        // DEC A
+        GBRT_COUNT_NATIVE(259);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4910;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4910: L_4910: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4913: L_4913: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4914, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4914: L_4914: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(259);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4917: L_4917: {
+        // AND A
+        GBRT_COUNT_NATIVE(259);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4918;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4918: L_4918: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(259);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4922, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[259] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x491A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x491A: L_491A: {
+        // LD HL,0x2D8B
+        GBRT_COUNT_NATIVE(259);
+        ctx->hl = 0x2D8B;
+        ctx->pc = 0x491D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x491D: L_491D: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(259);
+        gbrt_timed_call(ctx, 0x2D56, 0x4920);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x4920: L_4920: {
+        // JR 6
+        GBRT_COUNT_NATIVE(259);
+        gbrt_timed_jump(ctx, 0x4928, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[259] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        return;
+    }
+    case 0x4922: L_4922: {
+        // LD HL,0x2D92
+        GBRT_COUNT_NATIVE(259);
+        ctx->hl = 0x2D92;
+        ctx->pc = 0x4925;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4925: L_4925: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(259);
+        gbrt_timed_call(ctx, 0x2D56, 0x4928);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[197] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x4928: L_4928: {
+        // RET
+        GBRT_COUNT_NATIVE(259);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4922(gb_context* ctx) { box_script_event(ctx); }
+void func_02_4928(gb_context* ctx) { box_script_event(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region step_mode4_counters: bank 0x02, 36 instruction(s) in 1 routine(s):
@@ -1495,7 +3278,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -1505,7 +3288,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -1514,7 +3297,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -1523,11 +3306,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -1536,7 +3319,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -1546,7 +3329,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -1555,7 +3338,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -1564,11 +3347,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -1577,7 +3360,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -1586,7 +3369,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1602,7 +3385,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -1611,7 +3394,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1627,7 +3410,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -1637,7 +3420,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -1646,7 +3429,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -1655,7 +3438,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1671,7 +3454,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1682,7 +3465,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -1692,7 +3475,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -1701,7 +3484,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1717,7 +3500,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -1727,7 +3510,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -1736,7 +3519,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1752,7 +3535,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -1762,7 +3545,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -1771,7 +3554,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -1781,7 +3564,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -1790,7 +3573,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -1800,7 +3583,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -1809,11 +3592,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -1822,7 +3605,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -1832,7 +3615,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -1841,11 +3624,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[223] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -1854,7 +3637,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -1863,7 +3646,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1879,7 +3662,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1900,7 +3683,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -1910,7 +3693,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -1919,7 +3702,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -1928,15 +3711,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[225] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[262] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1949,7 +3732,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1965,7 +3748,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1976,7 +3759,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1995,7 +3778,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -2004,7 +3787,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -2013,7 +3796,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2021,7 +3804,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -2030,7 +3813,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2041,7 +3824,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2049,7 +3832,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -2058,7 +3841,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2068,7 +3851,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -2077,11 +3860,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -2090,7 +3873,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2100,7 +3883,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -2109,11 +3892,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -2122,7 +3905,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2130,7 +3913,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2140,7 +3923,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -2149,7 +3932,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2157,7 +3940,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2167,7 +3950,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -2176,7 +3959,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2184,7 +3967,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2194,7 +3977,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -2203,7 +3986,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2211,7 +3994,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2221,7 +4004,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -2230,7 +4013,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2238,7 +4021,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2248,7 +4031,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -2257,7 +4040,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2265,7 +4048,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2275,7 +4058,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -2284,7 +4067,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2292,7 +4075,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2302,7 +4085,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -2311,7 +4094,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2319,7 +4102,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2329,7 +4112,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -2338,7 +4121,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2346,7 +4129,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2356,7 +4139,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -2365,7 +4148,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2373,7 +4156,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2383,7 +4166,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -2392,7 +4175,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2400,7 +4183,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2410,7 +4193,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -2419,7 +4202,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2427,7 +4210,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2437,7 +4220,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -2446,7 +4229,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2454,7 +4237,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2464,7 +4247,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -2473,7 +4256,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2481,7 +4264,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2491,7 +4274,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -2500,7 +4283,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2508,7 +4291,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2518,7 +4301,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -2527,7 +4310,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2535,7 +4318,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2545,7 +4328,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -2554,7 +4337,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2562,7 +4345,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2572,7 +4355,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -2581,7 +4364,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2589,7 +4372,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2599,7 +4382,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -2608,7 +4391,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2616,7 +4399,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2626,7 +4409,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -2635,7 +4418,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2643,7 +4426,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2653,7 +4436,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -2662,7 +4445,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2670,7 +4453,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2678,7 +4461,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -2687,7 +4470,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2698,7 +4481,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2706,7 +4489,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -2715,7 +4498,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -2724,7 +4507,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2734,7 +4517,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -2743,11 +4526,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -2756,7 +4539,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -2766,7 +4549,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -2775,11 +4558,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -2788,7 +4571,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2796,7 +4579,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2806,7 +4589,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -2815,7 +4598,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2823,7 +4606,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2833,7 +4616,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -2842,7 +4625,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2850,7 +4633,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2860,7 +4643,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -2869,7 +4652,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2877,7 +4660,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2887,7 +4670,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -2896,7 +4679,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2904,7 +4687,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2914,7 +4697,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -2923,7 +4706,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2931,7 +4714,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2941,7 +4724,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -2950,7 +4733,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2958,7 +4741,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2968,7 +4751,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -2977,7 +4760,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2985,7 +4768,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2995,7 +4778,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -3004,7 +4787,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3012,7 +4795,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3022,7 +4805,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -3031,7 +4814,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3039,7 +4822,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3049,7 +4832,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -3058,7 +4841,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3066,7 +4849,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3076,7 +4859,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -3085,7 +4868,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3093,7 +4876,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3103,7 +4886,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -3112,7 +4895,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3120,7 +4903,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3130,7 +4913,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -3139,7 +4922,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3147,7 +4930,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3157,7 +4940,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -3166,7 +4949,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3174,7 +4957,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3184,7 +4967,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -3193,7 +4976,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3201,7 +4984,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3211,7 +4994,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -3220,7 +5003,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3228,7 +5011,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3238,7 +5021,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -3247,7 +5030,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3255,7 +5038,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3265,7 +5048,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -3274,7 +5057,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3282,7 +5065,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3292,7 +5075,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -3301,7 +5084,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3309,7 +5092,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3319,7 +5102,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -3328,7 +5111,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3336,7 +5119,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -3345,7 +5128,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -3354,7 +5137,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -3363,7 +5146,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -3372,7 +5155,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -3381,7 +5164,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -3390,7 +5173,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -3399,11 +5182,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -3412,7 +5195,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -3421,7 +5204,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3432,7 +5215,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3456,7 +5239,7 @@ static void level_frame_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40BE: L_40BE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x14A1, 0x40C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -3464,7 +5247,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C1: L_40C1: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x0B3B, 0x40C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -3472,7 +5255,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C4: L_40C4: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -3482,7 +5265,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C6: L_40C6: {
         // INC A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x40C7;
         gb_tick(ctx, 4);
@@ -3491,7 +5274,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3507,15 +5290,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C9: L_40C9: {
         // CALL 0x41BB
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x41BB, 0x40CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[223] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
+        if (!off[260] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
         return;
     }
     case 0x40CC: L_40CC: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
         gb_tick(ctx, 1);
@@ -3525,7 +5308,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40CF: L_40CF: {
         // AND A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x40D0;
         gb_tick(ctx, 4);
@@ -3534,11 +5317,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D0: L_40D0: {
         // JP NZ,0x4132
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x40D3, 12);
@@ -3547,53 +5330,53 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D3: L_40D3: {
         // CALL 0x44BD
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x44BD, 0x40D6);
         return;
     }
     case 0x40D6: L_40D6: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x42C7, 0x40D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[232] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[269] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x40D9: L_40D9: {
         // CALL 0x4207
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x4207, 0x40DC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[224] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
+        if (!off[261] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
         return;
     }
     case 0x40DC: L_40DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_rst(ctx, 0x0008, 0x40DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x40E0: L_40E0: {
         // CALL 0x413C
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x413C, 0x40E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[227] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
         return;
     }
     case 0x40E3: L_40E3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_rst(ctx, 0x0008, 0x40E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x40EB: L_40EB: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -3603,7 +5386,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EE: L_40EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->c = ctx->a;
         ctx->pc = 0x40EF;
         gb_tick(ctx, 4);
@@ -3612,7 +5395,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EF: L_40EF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -3622,7 +5405,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F1: L_40F1: {
         // LD (0xDE79),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3638,7 +5421,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F4: L_40F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -3648,7 +5431,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->c = ctx->a;
         ctx->pc = 0x40F8;
         gb_tick(ctx, 4);
@@ -3657,7 +5440,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F8: L_40F8: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3667,7 +5450,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FA: L_40FA: {
         // LD (0xDE78),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3683,7 +5466,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FD: L_40FD: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->hl = 0xC000;
         ctx->pc = 0x4100;
         gb_tick(ctx, 12);
@@ -3692,7 +5475,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // LD A,L
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->l;
         ctx->pc = 0x4101;
         gb_tick(ctx, 4);
@@ -3701,7 +5484,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4101: L_4101: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3717,7 +5500,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4103: L_4103: {
         // LD A,H
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->h;
         ctx->pc = 0x4104;
         gb_tick(ctx, 4);
@@ -3726,7 +5509,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3742,7 +5525,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4106: L_4106: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -3752,7 +5535,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4109;
@@ -3761,19 +5544,19 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4109: L_4109: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x155C, 0x410C);
         return;
     }
     case 0x410C: L_410C: {
         // CALL 0x178F
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x178F, 0x410F);
         return;
     }
     case 0x410F: L_410F: {
         // CALL 0x1A0B
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x1A0B, 0x4112);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[98] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
@@ -3781,7 +5564,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4112: L_4112: {
         // POP AF
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3794,7 +5577,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4113: L_4113: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3810,7 +5593,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4115: L_4115: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3822,13 +5605,13 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4118: L_4118: {
         // CALL 0x4640
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x4640, 0x411B);
         return;
     }
     case 0x411B: L_411B: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x1548, 0x411E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[101] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -3836,15 +5619,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x411E: L_411E: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x2A19, 0x4121);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[199] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[225] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x4121: L_4121: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -3854,7 +5637,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4124: L_4124: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4126;
         gb_tick(ctx, 8);
@@ -3863,11 +5646,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4126: L_4126: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4136, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
             return;
         }
         gbrt_timed_jump(ctx, 0x4128, 8);
@@ -3876,7 +5659,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4128: L_4128: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
         gb_tick(ctx, 1);
@@ -3886,7 +5669,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412B: L_412B: {
         // AND A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x412C;
         gb_tick(ctx, 4);
@@ -3895,11 +5678,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412C: L_412C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x412E, 8);
@@ -3908,33 +5691,33 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412E: L_412E: {
         // CALL 0x44B5
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x44B5, 0x4131);
         return;
     }
     case 0x4131: L_4131: {
         // RET
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4132: L_4132: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x2A97, 0x4135);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[200] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
+        if (!off[226] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
         return;
     }
     case 0x4135: L_4135: {
         // RET
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4136: L_4136: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = 0x01;
         ctx->pc = 0x4138;
         gb_tick(ctx, 8);
@@ -3943,7 +5726,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4138: L_4138: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3959,7 +5742,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x413B: L_413B: {
         // RET
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3981,7 +5764,7 @@ static void mode4_player_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x413C: L_413C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = 0x02;
         ctx->pc = 0x413E;
         gb_tick(ctx, 8);
@@ -3990,7 +5773,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x413E: L_413E: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4006,7 +5789,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4140: L_4140: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4022,13 +5805,13 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4142: L_4142: {
         // CALL 0x6A64
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x6A64, 0x4145);
         return;
     }
     case 0x4145: L_4145: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = 0x00;
         ctx->pc = 0x4147;
         gb_tick(ctx, 8);
@@ -4037,7 +5820,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4147: L_4147: {
         // NOP
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         ctx->pc = 0x4148;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4045,7 +5828,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4061,15 +5844,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x414B: L_414B: {
         // CALL 0x418F
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x418F, 0x414E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[229] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
+        if (!off[266] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
         return;
     }
     case 0x414E: L_414E: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = 0x04;
         ctx->pc = 0x4150;
         gb_tick(ctx, 8);
@@ -4078,7 +5861,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4150: L_4150: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4094,15 +5877,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // RST 08H
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_rst(ctx, 0x0008, 0x4153);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x4158: L_4158: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x415A;
         gb_tick(ctx, 8);
@@ -4111,11 +5894,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415A: L_415A: {
         // JR C,7
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4163, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
             return;
         }
         gbrt_timed_jump(ctx, 0x415C, 8);
@@ -4124,7 +5907,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415C: L_415C: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = 0x40;
         ctx->pc = 0x415E;
         gb_tick(ctx, 8);
@@ -4133,7 +5916,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415E: L_415E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4149,7 +5932,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4160: L_4160: {
         // XOR A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4161;
         gb_tick(ctx, 4);
@@ -4158,7 +5941,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4161: L_4161: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4174,7 +5957,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4163: L_4163: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -4184,7 +5967,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4166: L_4166: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4168;
         gb_tick(ctx, 8);
@@ -4193,7 +5976,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4168: L_4168: {
         // LD L,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->l = ctx->a;
         ctx->pc = 0x4169;
         gb_tick(ctx, 4);
@@ -4202,7 +5985,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4169: L_4169: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -4212,7 +5995,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416C: L_416C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x416E;
         gb_tick(ctx, 8);
@@ -4221,7 +6004,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416E: L_416E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->h = ctx->a;
         ctx->pc = 0x416F;
         gb_tick(ctx, 4);
@@ -4230,7 +6013,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416F: L_416F: {
         // LD DE,0xD5C3
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->de = 0xD5C3;
         ctx->pc = 0x4172;
         gb_tick(ctx, 12);
@@ -4239,7 +6022,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4172: L_4172: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4173;
         gb_tick(ctx, 8);
@@ -4248,7 +6031,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4173: L_4173: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4258,7 +6041,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4174: L_4174: {
         // AND A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4175;
         gb_tick(ctx, 4);
@@ -4267,7 +6050,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4175: L_4175: {
         // RET Z
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4278,7 +6061,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4176: L_4176: {
         // LD E,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->e = ctx->a;
         ctx->pc = 0x4177;
         gb_tick(ctx, 4);
@@ -4287,7 +6070,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->d = 0x00;
         ctx->pc = 0x4179;
         gb_tick(ctx, 8);
@@ -4296,7 +6079,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4179: L_4179: {
         // LD HL,0x44B9
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0x44B9;
         ctx->pc = 0x417C;
         gb_tick(ctx, 12);
@@ -4305,7 +6088,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417C: L_417C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x417D;
         gb_tick(ctx, 8);
@@ -4314,7 +6097,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -4324,7 +6107,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417F: L_417F: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4335,11 +6118,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4184, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[228] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
             return;
         }
         gbrt_timed_jump(ctx, 0x4182, 8);
@@ -4348,7 +6131,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4182: L_4182: {
         // CPL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -4359,7 +6142,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // INC A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4184;
         gb_tick(ctx, 4);
@@ -4368,7 +6151,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4184: L_4184: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x4186;
         gb_tick(ctx, 8);
@@ -4377,7 +6160,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4186: L_4186: {
         // RET NC
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4388,7 +6171,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4187: L_4187: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -4398,7 +6181,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4189: L_4189: {
         // AND A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x418A;
         gb_tick(ctx, 4);
@@ -4407,7 +6190,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418A: L_418A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4418,13 +6201,13 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418B: L_418B: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x4614, 0x418E);
         return;
     }
     case 0x418E: L_418E: {
         // RET
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4446,7 +6229,7 @@ static void clamp_object_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x418F: L_418F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -4456,7 +6239,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x4193;
         gb_tick(ctx, 8);
@@ -4465,11 +6248,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4193: L_4193: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4199, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
             return;
         }
         gbrt_timed_jump(ctx, 0x4195, 8);
@@ -4478,7 +6261,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4195: L_4195: {
         // LD A,0x38
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x38;
         ctx->pc = 0x4197;
         gb_tick(ctx, 8);
@@ -4487,15 +6270,15 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4197: L_4197: {
         // JR 6
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x419F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[229] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
         return;
     }
     case 0x4199: L_4199: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x419B;
         gb_tick(ctx, 8);
@@ -4504,11 +6287,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419B: L_419B: {
         // JR C,7
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x419D, 8);
@@ -4517,7 +6300,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419D: L_419D: {
         // LD A,0x67
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x67;
         ctx->pc = 0x419F;
         gb_tick(ctx, 8);
@@ -4526,7 +6309,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419F: L_419F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4542,7 +6325,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41A2;
         gb_tick(ctx, 4);
@@ -4551,7 +6334,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4567,7 +6350,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A4: L_41A4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -4577,7 +6360,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A6: L_41A6: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x41A8;
         gb_tick(ctx, 8);
@@ -4586,11 +6369,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // JP C,0x41AE
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41AE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x41AB, 12);
@@ -4599,7 +6382,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x41AD;
         gb_tick(ctx, 8);
@@ -4608,7 +6391,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AD: L_41AD: {
         // RET C
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4619,7 +6402,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AE: L_41AE: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDF]);
         gb_tick(ctx, 1);
@@ -4629,7 +6412,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -4638,11 +6421,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // JR C,2
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[229] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B5, 8);
@@ -4651,7 +6434,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B5: L_41B5: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x41B7;
         gb_tick(ctx, 8);
@@ -4660,7 +6443,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4676,7 +6459,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41BA: L_41BA: {
         // RET
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4699,7 +6482,7 @@ void func_02_4000(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4000: L_4000: {
         // CALL 0x0185
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x0185, 0x4003);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
@@ -4707,7 +6490,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4003: L_4003: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x04;
         ctx->pc = 0x4005;
         gb_tick(ctx, 8);
@@ -4716,7 +6499,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4005: L_4005: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4732,13 +6515,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4008: L_4008: {
         // CALL 0x019C
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x019C, 0x400B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x019C) == 0x00) return func_019c(ctx);
         return;
     }
     case 0x400B: L_400B: {
         // LD HL,0x57F8
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0x57F8;
         ctx->pc = 0x400E;
         gb_tick(ctx, 12);
@@ -4747,7 +6532,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x400E: L_400E: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->b = 0x13;
         ctx->pc = 0x4010;
         gb_tick(ctx, 8);
@@ -4756,7 +6541,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4010: L_4010: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = 0x40;
         ctx->pc = 0x4012;
         gb_tick(ctx, 8);
@@ -4765,7 +6550,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4012: L_4012: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->de = 0xD020;
         ctx->pc = 0x4015;
         gb_tick(ctx, 12);
@@ -4774,13 +6559,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4015: L_4015: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x196B, 0x4018);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
         return;
     }
     case 0x4018: L_4018: {
         // LD HL,0x5138
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0x5138;
         ctx->pc = 0x401B;
         gb_tick(ctx, 12);
@@ -4789,7 +6576,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401B: L_401B: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->b = 0x13;
         ctx->pc = 0x401D;
         gb_tick(ctx, 8);
@@ -4798,7 +6585,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401D: L_401D: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = 0x40;
         ctx->pc = 0x401F;
         gb_tick(ctx, 8);
@@ -4807,7 +6594,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401F: L_401F: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->de = 0xD060;
         ctx->pc = 0x4022;
         gb_tick(ctx, 12);
@@ -4816,13 +6603,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4022: L_4022: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x1997, 0x4025);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[136] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
         return;
     }
     case 0x4025: L_4025: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x4027;
         gb_tick(ctx, 8);
@@ -4831,7 +6620,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4027: L_4027: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4847,7 +6636,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402A: L_402A: {
         // LD HL,0x020C
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0x020C;
         ctx->pc = 0x402D;
         gb_tick(ctx, 12);
@@ -4856,7 +6645,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402D: L_402D: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x225E, 0x4030);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
@@ -4864,7 +6653,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4030: L_4030: {
         // XOR A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4031;
         gb_tick(ctx, 4);
@@ -4873,7 +6662,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4031: L_4031: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4889,7 +6678,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4034: L_4034: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4905,7 +6694,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4037: L_4037: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x04;
         ctx->pc = 0x4039;
         gb_tick(ctx, 8);
@@ -4914,7 +6703,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4039: L_4039: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4930,7 +6719,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403C: L_403C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x00;
         ctx->pc = 0x403E;
         gb_tick(ctx, 8);
@@ -4939,7 +6728,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403E: L_403E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4955,7 +6744,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4041: L_4041: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4971,7 +6760,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4044: L_4044: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4987,7 +6776,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4047: L_4047: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5003,7 +6792,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404A: L_404A: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5019,7 +6808,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404D: L_404D: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5035,15 +6824,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4050: L_4050: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x42C7, 0x4053);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[232] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[269] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x4053: L_4053: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x50;
         ctx->pc = 0x4055;
         gb_tick(ctx, 8);
@@ -5052,7 +6841,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4055: L_4055: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5068,7 +6857,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4057: L_4057: {
         // XOR A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4058;
         gb_tick(ctx, 4);
@@ -5077,7 +6866,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4058: L_4058: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5093,7 +6882,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405A: L_405A: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x40;
         ctx->pc = 0x405C;
         gb_tick(ctx, 8);
@@ -5102,7 +6891,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405C: L_405C: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5118,7 +6907,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405E: L_405E: {
         // XOR A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x405F;
         gb_tick(ctx, 4);
@@ -5127,7 +6916,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405F: L_405F: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5143,15 +6932,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4061: L_4061: {
         // RST 08H
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_rst(ctx, 0x0008, 0x4062);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x4068: L_4068: {
         // LD DE,0xCB05
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->de = 0xCB05;
         ctx->pc = 0x406B;
         gb_tick(ctx, 12);
@@ -5160,7 +6949,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406B: L_406B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = 0x02;
         ctx->pc = 0x406D;
         gb_tick(ctx, 8);
@@ -5169,15 +6958,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406D: L_406D: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x40AA, 0x4070);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[231] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[268] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4070: L_4070: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x02;
         ctx->pc = 0x4072;
         gb_tick(ctx, 8);
@@ -5186,7 +6975,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4072: L_4072: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5202,7 +6991,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4074: L_4074: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5213,7 +7002,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4076: L_4076: {
         // LD HL,0xC849
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0xC849;
         ctx->pc = 0x4079;
         gb_tick(ctx, 12);
@@ -5222,7 +7011,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4079: L_4079: {
         // LD DE,0xD260
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->de = 0xD260;
         ctx->pc = 0x407C;
         gb_tick(ctx, 12);
@@ -5231,7 +7020,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407C: L_407C: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->b = 0x14;
         ctx->pc = 0x407E;
         gb_tick(ctx, 8);
@@ -5240,7 +7029,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407E: L_407E: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->c = 0x02;
         ctx->pc = 0x4080;
         gb_tick(ctx, 8);
@@ -5249,15 +7038,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4080: L_4080: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x40AA, 0x4083);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[231] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[268] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4083: L_4083: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x01;
         ctx->pc = 0x4085;
         gb_tick(ctx, 8);
@@ -5266,7 +7055,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4085: L_4085: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5282,7 +7071,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4087: L_4087: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5293,23 +7082,23 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4089: L_4089: {
         // RST 08H
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_rst(ctx, 0x0008, 0x408A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155]) return rst_08(ctx);
+        if (!off[181]) return rst_08(ctx);
         return;
     }
     case 0x4090: L_4090: {
         // CALL 0x469A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x469A, 0x4093);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[218] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
+        if (!off[251] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
         return;
     }
     case 0x4093: L_4093: {
         // LD HL,0x40BE
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = 0x40BE;
         ctx->pc = 0x4096;
         gb_tick(ctx, 12);
@@ -5318,7 +7107,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4096: L_4096: {
         // LD A,L
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->l;
         ctx->pc = 0x4097;
         gb_tick(ctx, 4);
@@ -5327,7 +7116,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4097: L_4097: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5343,7 +7132,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409A: L_409A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = ctx->h;
         ctx->pc = 0x409B;
         gb_tick(ctx, 4);
@@ -5352,7 +7141,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409B: L_409B: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5368,7 +7157,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409E: L_409E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         ctx->a = 0x02;
         ctx->pc = 0x40A0;
         gb_tick(ctx, 8);
@@ -5377,7 +7166,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A0: L_40A0: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5393,15 +7182,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A3: L_40A3: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x18F2, 0x40A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
+        if (!off[170] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
         return;
     }
     case 0x40A6: L_40A6: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_call(ctx, 0x1474, 0x40A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[83] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -5409,7 +7198,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A9: L_40A9: {
         // RET
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5428,7 +7217,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40AA: L_40AA: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->b = 0x14;
         ctx->pc = 0x40AC;
         gb_tick(ctx, 8);
@@ -5437,7 +7226,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AC: L_40AC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5447,7 +7236,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AD: L_40AD: {
         // INC DE
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x40AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5455,7 +7244,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AE: L_40AE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x40AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5463,7 +7252,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AF: L_40AF: {
         // DEC B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x40B0;
         gb_tick(ctx, 4);
@@ -5472,11 +7261,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B0: L_40B0: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x40B2, 8);
@@ -5485,7 +7274,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->l;
         ctx->pc = 0x40B3;
         gb_tick(ctx, 4);
@@ -5494,7 +7283,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B3: L_40B3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x40B5;
         gb_tick(ctx, 8);
@@ -5503,7 +7292,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x40B6;
         gb_tick(ctx, 4);
@@ -5512,7 +7301,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B6: L_40B6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->h;
         ctx->pc = 0x40B7;
         gb_tick(ctx, 4);
@@ -5521,7 +7310,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B7: L_40B7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x40B9;
         gb_tick(ctx, 8);
@@ -5530,7 +7319,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B9: L_40B9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x40BA;
         gb_tick(ctx, 4);
@@ -5539,7 +7328,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BA: L_40BA: {
         // DEC C
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x40BB;
         gb_tick(ctx, 4);
@@ -5548,11 +7337,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BB: L_40BB: {
         // JR NZ,-19
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x40BD, 8);
@@ -5561,7 +7350,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BD: L_40BD: {
         // RET
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5582,7 +7371,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5592,7 +7381,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -5601,7 +7390,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5611,7 +7400,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -5620,7 +7409,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5628,7 +7417,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -5638,7 +7427,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -5647,7 +7436,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -5656,7 +7445,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -5665,7 +7454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -5674,7 +7463,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -5683,7 +7472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -5692,7 +7481,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5700,7 +7489,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5710,7 +7499,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -5719,7 +7508,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5727,7 +7516,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -5736,7 +7525,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -5745,7 +7534,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -5754,15 +7543,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[236] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[273] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5770,7 +7559,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -5779,7 +7568,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -5788,7 +7577,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -5797,7 +7586,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5813,7 +7602,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5824,7 +7613,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -5833,15 +7622,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[236] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[273] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -5850,7 +7639,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5866,7 +7655,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5877,7 +7666,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5885,7 +7674,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5893,7 +7682,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -5902,7 +7691,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -5911,7 +7700,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -5920,7 +7709,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -5929,7 +7718,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -5938,7 +7727,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -5947,7 +7736,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -5956,7 +7745,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -5965,7 +7754,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5973,7 +7762,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5983,7 +7772,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -5992,7 +7781,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6000,7 +7789,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -6009,7 +7798,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -6018,7 +7807,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -6027,15 +7816,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6043,7 +7832,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -6052,7 +7841,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -6061,7 +7850,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -6070,7 +7859,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6086,7 +7875,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6097,7 +7886,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -6106,15 +7895,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -6123,7 +7912,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6139,7 +7928,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6150,7 +7939,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6158,7 +7947,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6166,7 +7955,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -6175,7 +7964,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -6184,7 +7973,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -6193,7 +7982,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -6202,7 +7991,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -6211,7 +8000,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -6220,7 +8009,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -6229,7 +8018,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -6238,7 +8027,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6246,7 +8035,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6256,7 +8045,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -6265,7 +8054,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6273,7 +8062,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -6282,7 +8071,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -6291,7 +8080,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -6300,15 +8089,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6316,7 +8105,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -6325,7 +8114,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -6334,7 +8123,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -6343,7 +8132,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6359,7 +8148,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6370,7 +8159,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -6379,15 +8168,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[237] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -6396,7 +8185,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6412,7 +8201,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6423,7 +8212,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6431,7 +8220,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -6440,7 +8229,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -6449,7 +8238,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -6458,7 +8247,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -6467,7 +8256,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -6476,7 +8265,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -6485,7 +8274,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6493,7 +8282,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6501,7 +8290,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -6510,15 +8299,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -6527,7 +8316,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -6536,7 +8325,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -6545,15 +8334,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6566,15 +8355,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -6583,7 +8372,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6599,7 +8388,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6610,7 +8399,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -6619,7 +8408,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -6628,7 +8417,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -6637,15 +8426,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -6654,7 +8443,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6670,7 +8459,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6681,7 +8470,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6689,7 +8478,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6697,7 +8486,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6705,7 +8494,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -6714,15 +8503,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -6731,7 +8520,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -6740,7 +8529,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -6749,7 +8538,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -6758,7 +8547,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -6767,15 +8556,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6788,15 +8577,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -6805,7 +8594,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -6814,7 +8603,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -6823,7 +8612,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6839,7 +8628,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6850,7 +8639,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -6859,7 +8648,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -6868,7 +8657,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -6877,15 +8666,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -6894,7 +8683,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6910,7 +8699,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6921,7 +8710,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6929,7 +8718,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6937,7 +8726,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6945,7 +8734,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -6954,15 +8743,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -6971,7 +8760,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -6980,7 +8769,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -6989,7 +8778,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -6998,7 +8787,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -7007,15 +8796,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7028,15 +8817,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -7045,7 +8834,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -7054,7 +8843,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -7063,7 +8852,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7079,7 +8868,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7090,7 +8879,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -7099,7 +8888,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -7108,7 +8897,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -7117,15 +8906,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -7134,7 +8923,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7150,7 +8939,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7161,7 +8950,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7169,7 +8958,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7177,7 +8966,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7185,7 +8974,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -7194,15 +8983,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[234] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -7211,7 +9000,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -7220,7 +9009,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -7229,7 +9018,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -7238,7 +9027,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -7247,15 +9036,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7268,15 +9057,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[235] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -7285,7 +9074,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -7294,7 +9083,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -7303,7 +9092,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7319,7 +9108,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7330,7 +9119,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -7339,7 +9128,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -7348,7 +9137,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -7357,15 +9146,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -7374,7 +9163,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7390,7 +9179,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7401,7 +9190,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7409,13 +9198,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7423,7 +9212,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7431,7 +9220,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7441,7 +9230,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7449,7 +9238,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -7458,11 +9247,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[233] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -7471,7 +9260,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7479,7 +9268,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -7488,7 +9277,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -7497,7 +9286,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -7506,7 +9295,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -7515,7 +9304,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -7524,7 +9313,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -7533,7 +9322,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -7542,7 +9331,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -7551,11 +9340,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[233] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -7564,7 +9353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7584,7 +9373,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -7593,7 +9382,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -7602,7 +9391,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -7611,7 +9400,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -7620,7 +9409,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -7629,7 +9418,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -7638,7 +9427,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -7647,7 +9436,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7655,7 +9444,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7665,7 +9454,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -7674,7 +9463,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -7683,7 +9472,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -7692,7 +9481,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7710,7 +9499,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -7719,7 +9508,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -7728,7 +9517,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -7737,7 +9526,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -7746,7 +9535,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -7755,7 +9544,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -7764,7 +9553,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -7773,7 +9562,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7781,7 +9570,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7791,7 +9580,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -7800,7 +9589,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -7809,7 +9598,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -7818,7 +9607,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7837,7 +9626,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -7846,7 +9635,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -7855,7 +9644,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7863,7 +9652,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7873,7 +9662,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7881,7 +9670,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -7890,11 +9679,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -7903,7 +9692,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -7912,7 +9701,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -7921,7 +9710,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -7930,7 +9719,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -7939,7 +9728,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -7948,7 +9737,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -7957,7 +9746,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -7966,11 +9755,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[236] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -7979,7 +9768,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8000,7 +9789,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -8009,7 +9798,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -8018,7 +9807,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8026,7 +9815,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8036,7 +9825,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8044,7 +9833,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -8053,11 +9842,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -8066,7 +9855,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -8075,7 +9864,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -8084,7 +9873,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -8093,7 +9882,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -8102,7 +9891,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -8111,7 +9900,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -8120,7 +9909,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -8129,11 +9918,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[237] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -8142,7 +9931,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8163,7 +9952,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -8172,7 +9961,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -8182,7 +9971,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -8191,11 +9980,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -8204,7 +9993,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -8213,7 +10002,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8221,7 +10010,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -8230,7 +10019,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8240,15 +10029,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[238] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[275] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8256,7 +10045,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8266,7 +10055,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -8275,7 +10064,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -8285,7 +10074,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -8294,11 +10083,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[238] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -8307,7 +10096,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -8316,7 +10105,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8324,7 +10113,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -8333,7 +10122,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8343,13 +10132,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8357,7 +10146,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8367,7 +10156,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -8,9 +8,9 @@
 //
 // The image is the home-bank image (its stand-ins for what the mode reaches
 // count their calls at 0xDAD0-0xDAD9, see fixtures/mode4_scene_stand_ins.sm83)
-// with the track's records (end distance 0x0C for every difficulty), the
-// lanes' x (0x40, 0x50, 0x60) and the target of the player step's inline far
-// call (the mover stand-in 01:7B10).
+// with the mode's graphics, the track's records (end distance 0x0C for
+// every difficulty), the lanes' x (0x40, 0x50, 0x60) and the target of the
+// player step's inline far call (the mover stand-in 01:7B10).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 
 #include "support/home_bank_image.h"
 #include "support/routine_harness.h"
+#include "support/unpacker_stream.h"
 
 using namespace home_bank;
 
@@ -49,15 +50,36 @@ constexpr u16 kStack = 0xC100;
 constexpr u8 kLaneX[4] = {0xA5, 0x40, 0x50, 0x60};  // index 0 is never read
 constexpr u16 kEnd = 0x000C;
 
+// The pictures the mode's graphics loader (0x019C) unpacks: the view data
+// (0x72C bytes from 0C:7548 to 0xCB05, through the fixed bank into WRAM bank
+// 1) holds a tile byte per address, the bank-2 data (0x72C bytes from
+// 0D:4000 to 0xD260 in WRAM bank 2) its complement, so that a byte shows
+// where it was taken from.
+u8 tile_fill(u16 a) { return static_cast<u8>((a & 0xFF) ^ (a >> 8)); }
+u8 attr_fill(u16 a) { return static_cast<u8>(~tile_fill(a)); }
+constexpr u16 kViewData = 0xCB05, kBank2Data = 0xD260, kDataSize = 0x72C;
+
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
         const u8 records[15] = {kEnd & 0xFF, kEnd >> 8, 0x20, 0xC6, 0x46,   // difficulty 0: builder 02:46C6
                                 kEnd & 0xFF, kEnd >> 8, 0x20, 0x0F, 0x47,   // 1 (the boot's): 02:470F
                                 kEnd & 0xFF, kEnd >> 8, 0x40, 0x58, 0x47};  // 2: 02:4758
+        std::vector<u8> view, bank2;
+        for (u16 k = 0; k < kDataSize; k++) {
+            view.push_back(tile_fill(static_cast<u16>(kViewData + k)));
+            bank2.push_back(attr_fill(static_cast<u16>(kBank2Data + k)));
+        }
+        unpacker_stream::Stream tiles(unpacker_stream::Signature::Rnx);
+        for (u8 b : {0x3C, 0x42, 0x81, 0x99}) tiles.literal(b);
+        tiles.match(0x3C, 4);
+        tiles.end(false);
         return builder()
             .patch("lane_setup_records", std::vector<u8>(records, records + 15))
             .patch("lane_x_table", std::vector<u8>(kLaneX, kLaneX + 4))
             .patch_at(2, 0x4153, {0x10, 0x7B, 0x01}, "the target of the player step's inline far call")
+            .patch_at(0x0B, 0x5B28, tiles.bytes, "mode 4 tiles (packed)")
+            .patch_at(0x0C, 0x7548, view, "mode 4 view data")
+            .patch_at(0x0D, 0x4000, bank2, "mode 4 bank-2 data")
             .build();
     }();
     return img;
@@ -76,11 +98,6 @@ void poke16(gb_context* c, u16 a, u16 v) {
 }
 u8 wram2(const gb_context* c, u16 a) { return c->wram[0x2000 + (a - 0xD000)]; }
 u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
-
-// The pictures the graphics loader's stand-in leaves: a tile byte per
-// fixed-bank or bank-1 address, its complement in WRAM bank 2.
-u8 tile_fill(u16 a) { return static_cast<u8>((a & 0xFF) ^ (a >> 8)); }
-u8 attr_fill(u16 a) { return static_cast<u8>(~tile_fill(a)); }
 
 class Bank02Mode4Frames : public ::testing::Test {
 protected:
@@ -162,10 +179,10 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(peek(m, kMoverSelector), 4);
     EXPECT_EQ(peek(m, kHazardCalls), 8);
     EXPECT_EQ(peek(m, kHazardSpriteCalls), 8);
-    EXPECT_EQ(peek(m, kDigitsCalls), 9) << "the set-up's and each frame's";
+    EXPECT_EQ(peek(m, kDigitsCalls), 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
     EXPECT_EQ(peek(m, kContactCalls), 0) << "the units in front of the player are clear";
     // Rows 0-1 of the view buffer: tiles from 0xCB05 (fixed bank),
-    // attributes from 0xD260 in WRAM bank 2 (bank 1 holds other bytes there).
+    // attributes from 0xD260 in WRAM bank 2 (not bank 1's bytes there).
     int wrong = 0;
     for (int row = 0; row < 2; row++)
         for (int k = 0; k < 20; k++) {
@@ -190,6 +207,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         poke(c, kCooldown, 0);
     }
     const u8 frames_at_start = hram(m, kFrameCounter);
+    const kit::CountMark frames_from = kit::mark(m);
     d = run.until([](const gb_context* c) { return peek(c, kRequest) != 0xFF; }, 6000000);
     ASSERT_EQ(d, "");
     ASSERT_NE(peek(m, kRequest), 0xFF) << "the run reached its end";
@@ -202,7 +220,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(static_cast<u8>(hram(m, kFrameCounter) - frames_at_start), 120);
     EXPECT_EQ(peek(m, kBank2StepCalls), 8 + 119) << "no player step in the ending frame";
     EXPECT_EQ(peek(m, kHazardCalls), 8 + 119);
-    EXPECT_EQ(peek(m, kDigitsCalls), 9 + 119) << "the ending frame requests the scene instead";
+    EXPECT_EQ(peek(m, kDigitsCalls), 10 + 119) << "the ending frame requests the scene instead";
     EXPECT_EQ(hram(m, kObjectY), 0x40);
     EXPECT_EQ(hram(m, kScriptStep), 0);
     EXPECT_EQ(peek16(m, kObjectX), x) << "inside the clamp: left alone";
@@ -220,18 +238,23 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(hram(m, kWramShadow), 1);
     EXPECT_EQ(m->wram_bank, 1);
 
-    const kit::Counted counted = kit::since(from, m);
+    // The share: the set-up's interpreted instructions are mostly the
+    // stand-ins' (the fade-in's bank-6 step, 32 times); in the frames, the
+    // return points left to the interpreter and the stand-ins.
+    const kit::Counted counted = kit::since(from, m), frames = kit::since(frames_from, m);
     for (const char* span : {"setup_game_mode_4", "copy_buffer_half_rows", "level_frame_step", "mode4_player_step",
                              "mode4_player_step_after_move", "clamp_object_x", "step_mode4_counters",
                              "build_mode4_view", "upload_bg_map_rows", "lane_map_setup", "fill_lane_segment"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
     std::printf("[ share    ] set-up and %d frames (obstacle in lane %d, %s): %llu steps, %llu native, %llu "
-                "interpreted (%.2f %%)\n",
+                "interpreted (%.2f %%); the 120 frames alone: %llu native, %llu interpreted (%.2f %%)\n",
                 static_cast<u8>(hram(m, kFrameCounter) - frames_before), lane, next == lane ? "doubled" : "single",
-                static_cast<unsigned long long>(run.steps),
-                static_cast<unsigned long long>(counted.native_total),
-                static_cast<unsigned long long>(counted.interpreted), 100.0 * counted.interpreted_share());
-    EXPECT_LT(counted.interpreted_share(), 0.05);
+                static_cast<unsigned long long>(run.steps), static_cast<unsigned long long>(counted.native_total),
+                static_cast<unsigned long long>(counted.interpreted), 100.0 * counted.interpreted_share(),
+                static_cast<unsigned long long>(frames.native_total), static_cast<unsigned long long>(frames.interpreted),
+                100.0 * frames.interpreted_share());
+    EXPECT_LT(frames.interpreted_share(), 0.01);
+    EXPECT_LT(counted.interpreted_share(), 0.15);
 }
 
 // ------------------------------------------------------ routines one by one
@@ -498,11 +521,12 @@ TEST_F(Bank02Mode4Frames, RowCopierFillsTheFirstHalfOfEachRow) {
 }
 
 // The set-up entered directly (LCD off, interrupts off, as the scene loop
-// calls it) with WRAM bank 1 or another bank selected: the same run starts
-// (mode 4, distance 4 with the eight start-up frames' subframe 8, phase 1),
-// the display is on afterwards, and WRAM bank 1 is selected, shadow and
-// register alike.
-TEST_F(Bank02Mode4Frames, SetUpLeavesTheRunStartedAndWramBankOne) {
+// calls it) with WRAM bank 1 or another bank selected. The graphics loader
+// gives back the bank of entry, so the run's variables are written there
+// (distance 4); the first view then selects bank 1, where the eight
+// start-up frames count (subframe 8 from zero). Either way the set-up ends
+// with WRAM bank 1 selected, shadow and register alike, and the display on.
+TEST_F(Bank02Mode4Frames, SetUpStartsTheRunAndEndsWithWramBankOne) {
     for (u8 bank : {1, 3}) {
         SCOPED_TRACE("WRAM bank " + std::to_string(bank) + " on entry");
         kit::RoutineCall call;
@@ -510,7 +534,7 @@ TEST_F(Bank02Mode4Frames, SetUpLeavesTheRunStartedAndWramBankOne) {
         call.sp = kStack;
         call.spans = {"setup_game_mode_4", "copy_buffer_half_rows", "level_frame_step", "build_mode4_view",
                       "lane_map_setup", "build_lane_map_b", "fill_lane_segment"};
-        call.max_interpreted_share = 0.3;  // the graphics loader's fill and the other stand-ins
+        call.max_interpreted_share = 0.6;  // the fade-in's bank-6 step (a stand-in) in each of its 32 steps
         call.setup = [bank](gb_context* c) {
             mode4_machine(c);
             c->ime = 0;
@@ -520,6 +544,7 @@ TEST_F(Bank02Mode4Frames, SetUpLeavesTheRunStartedAndWramBankOne) {
             poke(c, 0xFF8D, 0);
             poke(c, 0xDED9, 1);  // difficulty_level, as the boot sets it
             for (int k = 0; k < 4; k++) poke(c, static_cast<u16>(0xC2E6 + k), static_cast<u8>(0x5A + 0x11 * k));
+            c->wram[bank * 0x1000 + (kDistance - 0xD000)] = 0x77;
             poke(c, kWramShadow, bank);
             gb_write8(c, 0xFF70, bank);
         };
@@ -527,13 +552,14 @@ TEST_F(Bank02Mode4Frames, SetUpLeavesTheRunStartedAndWramBankOne) {
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* c = run.translated.get();
+        auto at = [c](int b, u16 a) { return c->wram[b * 0x1000 + (a - 0xD000)]; };
         EXPECT_EQ(hram(c, kWramShadow), 1);
         EXPECT_EQ(c->wram_bank, 1);
         EXPECT_EQ(peek(c, kGameMode), 4);
-        EXPECT_EQ(peek16(c, kDistance), 4);
-        EXPECT_EQ(peek(c, kSubframe), 8);
-        EXPECT_EQ(peek(c, kPhase), 1);
-        EXPECT_EQ(peek(c, kTick), 0);
+        EXPECT_EQ(at(bank, kDistance), 4) << "written in the bank of entry";
+        EXPECT_EQ(at(1, kSubframe), 8) << "counted in bank 1";
+        EXPECT_EQ(at(1, kPhase), 1);
+        EXPECT_EQ(at(1, kTick), 0);
         EXPECT_EQ(peek(c, kBank2StepCalls), 8);
         EXPECT_EQ(gb_read8(run.translated.get(), 0xFF40) & 0x80, 0x80) << "the display on";
         EXPECT_EQ(c->rom_bank, 2);

@@ -75,10 +75,13 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_arithmetic_test",
                                             "translated_home_bank_spawner_test",
                                             "translated_home_bank_objects_spawn_test",
+                                            "translated_home_bank_graphics_loaders_test",
+                                            "translated_home_bank_palettes_text_test",
                                             "translated_bank02_mode4_test",
                                             "translated_bank02_lanes_view_test",
-                                            "translated_bank02_mode4_frames_test",
-                                            "translated_home_bank_raster_test"};
+                                            "translated_home_bank_raster_test",
+                                            "translated_bank02_level_events_test",
+                                            "translated_bank02_mode4_frames_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",

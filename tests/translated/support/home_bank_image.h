@@ -22,6 +22,7 @@
 #include "runtime/support/test_image.h"
 #include "support/image_builder.h"
 #include "support/test_levels.h"
+#include "support/title_graphics.h"
 #include "support/native_count.h"
 #include "support/translated_harness.h"
 
@@ -53,27 +54,28 @@ inline std::vector<u8> game_mode_table() {
 constexpr u16 kPasswordRecord = 0x7D40;
 
 // The listings with the boot's and the frame clock's stand-ins, the
-// starting-lives table and the game-mode table, but no scene data and none
-// of the scene stand-ins: for a test that brings its own scene table and
-// its own stand-ins for what the scene set-up reaches.
+// starting-lives table, the game-mode table and the title graphics, but no
+// scene data and none of the scene stand-ins: for a test that brings its
+// own scene table and its own stand-ins for what the scene set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
+    title_graphics::add_to(b);
     return b;
 }
 
 // The home bank's listings with the stand-ins (the scene stand-ins, the
 // bank-3 window tests that the spawner, the spawn lists and the despawn
-// check reach, and what game mode 4's set-up and frame reach), the
-// starting-lives table and the test levels; tests add their own patches to
-// it.
+// check reach, the fade-in's bank-6 step, and what game mode 4's set-up and
+// frame reach), the starting-lives table and the test levels; tests add
+// their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("window_test_stand_ins.sm83"),
-                 kit::fixture("mode4_scene_stand_ins.sm83")});
+                 kit::fixture("palette_fade_step.sm83"), kit::fixture("mode4_scene_stand_ins.sm83")});
     test_levels::add_to(b);
     return b;
 }
@@ -131,6 +133,17 @@ inline bool run_to(gb_context* ctx, u16 pc, uint64_t max_steps) {
         translated_harness::step(ctx);
     }
     return ctx->pc == pc;
+}
+
+// Steps the machine on to its main line's wait for the vertical blank (the
+// loop of 0x14A1), where a level's main line stands between two frames.
+// False when max_steps pass first.
+inline bool run_to_frame_wait(gb_context* ctx, uint64_t max_steps = 400000) {
+    for (uint64_t i = 0; i < max_steps; ++i) {
+        if (!ctx->halted && ctx->pc >= 0x14A4 && ctx->pc <= 0x14A8) return true;
+        translated_harness::step(ctx);
+    }
+    return false;
 }
 
 // The start-scene request is one process-wide byte, and the first machine
