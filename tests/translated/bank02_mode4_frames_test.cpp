@@ -7,10 +7,13 @@
 // with the interpreter at their return, case by case.
 //
 // The image is the home-bank image (its stand-ins for what the mode reaches
-// count their calls at 0xDAD0-0xDAD9, see fixtures/mode4_scene_stand_ins.sm83)
-// with the mode's graphics, the track's records (end distance 0x0C for
-// every difficulty), the lanes' x (0x40, 0x50, 0x60) and the target of the
-// player step's inline far call (the mover stand-in 01:7B10).
+// count their calls at 0xDAD0-0xDAD6, see fixtures/mode4_scene_stand_ins.sm83)
+// with the mode's graphics and its (empty) object type list, the track's
+// records (end distance 0x0C for every difficulty), the lanes' x (0x40, 0x50, 0x60), the hazard's start
+// (distance 6, but 0xFF for difficulty 1, the boot's, so that no hazard
+// comes in the run through the loop) and delay (0x10), and the targets of
+// the player's and the hazard's inline far calls (the mover stand-in
+// 01:7B10).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,11 +41,12 @@ constexpr u16 kFrameCounter = 0xFFDD, kOamPointer = 0xFFB0, kAnchor = 0xDE78, kC
 constexpr u16 kHealth = 0xDF86, kFailure = 0xDEE8, kRequest = 0xDF84, kScene = 0xFFE8;
 constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC, kLcdcShadow = 0xFF90;
 constexpr u16 kStatVector = 0xC2D4;
-// Marks of the stand-ins: mode 4's (0xDAD0-0xDAD9) and the scene stand-ins'
-// actor frame stagings and sprite set-ups.
+// Marks of the stand-ins: mode 4's (0xDAD0-0xDAD3), the lives digits'
+// (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches,
+// the actor's sprite writer that 0x178F reaches).
 constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kBank2StepCalls = 0xDAD3,
-              kDigitsCalls = 0xDAD6, kHazardCalls = 0xDAD7, kContactCalls = 0xDAD8, kHazardSpriteCalls = 0xDAD9;
-constexpr u16 kStagings = 0xDAF0, kSpriteSetups = 0xDAF3;
+              kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1, kActorWriterCalls = 0xDACC;
+constexpr u16 kDifficulty = 0xDED9;
 // Places in the scene loop: the set-up's inline far call and its return.
 constexpr u16 kSetUpCall = 0x2586, kAfterSetUp = 0x258A;
 constexpr u16 kStack = 0xC100;
@@ -69,6 +73,9 @@ const kit::BuiltImage& image_built() {
             view.push_back(tile_fill(static_cast<u16>(kViewData + k)));
             bank2.push_back(attr_fill(static_cast<u16>(kBank2Data + k)));
         }
+        const u8 starts[6] = {0x06, 0x00, 0xFF, 0x00, 0x06, 0x00};
+        std::vector<u8> delays;
+        for (int k = 0; k < 3 * 4; k++) delays.insert(delays.end(), {0x00, 0x00, 0x10, 0x00});
         unpacker_stream::Stream tiles(unpacker_stream::Signature::Rnx);
         for (u8 b : {0x3C, 0x42, 0x81, 0x99}) tiles.literal(b);
         tiles.match(0x3C, 4);
@@ -76,7 +83,11 @@ const kit::BuiltImage& image_built() {
         return builder()
             .patch("lane_setup_records", std::vector<u8>(records, records + 15))
             .patch("lane_x_table", std::vector<u8>(kLaneX, kLaneX + 4))
+            .patch("hazard_start_table", std::vector<u8>(starts, starts + 6))
+            .patch("hazard_delay_table", delays)
+            .patch_at(0, 0x020C, {0xFF}, "mode 4's object type list: none")
             .patch_at(2, 0x4153, {0x10, 0x7B, 0x01}, "the target of the player step's inline far call")
+            .patch_at(2, 0x454E, {0x10, 0x7B, 0x01}, "the target of the hazard's inline far call")
             .patch_at(0x0B, 0x5B28, tiles.bytes, "mode 4 tiles (packed)")
             .patch_at(0x0C, 0x7548, view, "mode 4 view data")
             .patch_at(0x0D, 0x4000, bank2, "mode 4 bank-2 data")
@@ -146,7 +157,9 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         poke(c, kSceneListBank, 0x33);
         poke16(c, kPlayerX, 0x0123);
         poke16(c, kPlayerY, 0x0456);
-        for (u16 a = 0xDAD0; a < 0xDADA; a++) poke(c, a, 0);
+        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls,
+                      kActorWriterCalls})
+            poke(c, a, 0);
     }
     const u8 frames_before = hram(t.get(), kFrameCounter);
     const kit::CountMark from = kit::mark(t.get());
@@ -177,10 +190,8 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(peek(m, kBank2StepCalls), 8) << "a player step in every start-up frame";
     EXPECT_EQ(peek(m, kMoverCalls), 8);
     EXPECT_EQ(peek(m, kMoverSelector), 4);
-    EXPECT_EQ(peek(m, kHazardCalls), 8);
-    EXPECT_EQ(peek(m, kHazardSpriteCalls), 8);
+    EXPECT_EQ(peek(m, kActorLogicCalls), 8);
     EXPECT_EQ(peek(m, kDigitsCalls), 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
-    EXPECT_EQ(peek(m, kContactCalls), 0) << "the units in front of the player are clear";
     // Rows 0-1 of the view buffer: tiles from 0xCB05 (fixed bank),
     // attributes from 0xD260 in WRAM bank 2 (not bank 1's bytes there).
     int wrong = 0;
@@ -219,22 +230,21 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(peek16(m, kDistance), kEnd);
     EXPECT_EQ(static_cast<u8>(hram(m, kFrameCounter) - frames_at_start), 120);
     EXPECT_EQ(peek(m, kBank2StepCalls), 8 + 119) << "no player step in the ending frame";
-    EXPECT_EQ(peek(m, kHazardCalls), 8 + 119);
+    EXPECT_EQ(peek(m, kMoverCalls), 8 + 119);
+    EXPECT_EQ(peek(m, kActorLogicCalls), 8 + 119);
+    EXPECT_EQ(peek(m, kHazardActive), 0) << "no hazard before distance 0xFF";
     EXPECT_EQ(peek(m, kDigitsCalls), 10 + 119) << "the ending frame requests the scene instead";
     EXPECT_EQ(hram(m, kObjectY), 0x40);
     EXPECT_EQ(hram(m, kScriptStep), 0);
     EXPECT_EQ(peek16(m, kObjectX), x) << "inside the clamp: left alone";
-    // Unit 9 is the next unit in the 16 frames at distance 8, unit 10 in the
-    // 16 at distance 9.
-    const int touching_frames = next == lane ? 32 : 16;
-    // The contact routine's stand-in counts every call; the routine itself
-    // takes health, once per cool-down.
-    if (region_index("player_damage") < 0) {
-        EXPECT_EQ(peek(m, kContactCalls), touching_frames);
-        EXPECT_EQ(peek(m, kHealth), kHealthAtStart);
-    } else {
-        EXPECT_LT(peek(m, kHealth), kHealthAtStart);
-    }
+    // Unit 9 is the next unit in the 16 frames at distance 8, the first of
+    // them the 56th after the set-up: the contact takes one point and starts
+    // the cool-down of 0x78 frames, which the same frame's count-down and
+    // the 63 frames up to the ending one take down to 0x38; the touches
+    // after it (unit 10 as well when the obstacle is doubled) find the
+    // cool-down running.
+    EXPECT_EQ(peek(m, kHealth), kHealthAtStart - 1);
+    EXPECT_EQ(peek(m, kCooldown), 0x78 - 1 - 63);
     EXPECT_EQ(hram(m, kWramShadow), 1);
     EXPECT_EQ(m->wram_bank, 1);
 
@@ -246,9 +256,9 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
                              "mode4_player_step_after_move", "clamp_object_x", "step_mode4_counters",
                              "build_mode4_view", "upload_bg_map_rows", "lane_map_setup", "fill_lane_segment"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
-    std::printf("[ share    ] set-up and %d frames (obstacle in lane %d, %s): %llu steps, %llu native, %llu "
+    std::printf("[ share    ] set-up and %d frames (obstacle in lane %d%s): %llu steps, %llu native, %llu "
                 "interpreted (%.2f %%); the 120 frames alone: %llu native, %llu interpreted (%.2f %%)\n",
-                static_cast<u8>(hram(m, kFrameCounter) - frames_before), lane, next == lane ? "doubled" : "single",
+                static_cast<u8>(hram(m, kFrameCounter) - frames_before), lane, next == lane ? ", doubled" : "",
                 static_cast<unsigned long long>(run.steps), static_cast<unsigned long long>(counted.native_total),
                 static_cast<unsigned long long>(counted.interpreted), 100.0 * counted.interpreted_share(),
                 static_cast<unsigned long long>(frames.native_total), static_cast<unsigned long long>(frames.interpreted),
@@ -281,7 +291,9 @@ void mode4_machine(gb_context* c) {
     gb_write8(c, 0xFFFF, 0x01);
     c->io[0x0F] = 0;
     c->ime = 1;
-    for (u16 a = 0xDAD0; a < 0xDADA; a++) poke(c, a, 0);
+    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls,
+                  kActorWriterCalls})
+        poke(c, a, 0);
 }
 
 constexpr u8 kBufferMark = 0xEE, kMapMark = 0x77;
@@ -299,17 +311,16 @@ struct FrameCase {
 };
 
 // One frame entered directly (the per-scene routine's call), after the
-// vertical blank it waits for. With the end flag set on entry, or raised by
-// the frame's own counter step, only the wait, the joypad, the count and
-// the scene request run; health 0xFF raises failure_flag and skips the
-// lives digits. Every frame with a body returns with ROM bank 2 although
-// the actor sprite set-up's stand-in leaves bank 0x12 selected.
+// vertical blank it waits for, at a distance where the hazard counts down
+// (difficulty 0). With the end flag set on entry, or raised by the frame's
+// own counter step, only the wait, the joypad, the count and the scene
+// request run; health 0xFF raises failure_flag and skips the lives digits.
 TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
     const FrameCase cases[] = {
-        {"a running frame", 0x0004, 3, 0, 3, true, 0xFF, 0, 1, 0x0004, 4, 0},
-        {"end flag set on entry (health 0xFF not looked at)", 0x0004, 3, 1, 0xFF, false, 0x17, 0, 0, 0x0004, 4, 1},
+        {"a running frame", 0x0006, 3, 0, 3, true, 0xFF, 0, 1, 0x0006, 4, 0},
+        {"end flag set on entry (health 0xFF not looked at)", 0x0006, 3, 1, 0xFF, false, 0x17, 0, 0, 0x0006, 4, 1},
         {"end flag raised by the frame's counters", 0x000B, 15, 0, 3, false, 0x17, 0, 0, 0x000C, 0, 1},
-        {"health used up", 0x0004, 3, 0, 0xFF, true, 0xFF, 1, 0, 0x0004, 4, 0},
+        {"health used up", 0x0006, 3, 0, 0xFF, true, 0xFF, 1, 0, 0x0006, 4, 0},
     };
     for (const FrameCase& f : cases) {
         SCOPED_TRACE(f.name);
@@ -324,6 +335,8 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         call.max_frames = 10;
         call.setup = [&f](gb_context* c) {
             mode4_machine(c);
+            poke(c, kDifficulty, 0);
+            poke(c, kHazardActive, 0);
             poke16(c, kDistance, f.distance);
             poke(c, kSubframe, f.subframe);
             poke(c, kTick, 2);
@@ -365,13 +378,11 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         const u8 n = f.body ? 1 : 0;
         EXPECT_EQ(view > 0, f.body) << view << " buffer bytes of rows 2-15 written";
         EXPECT_EQ(map > 0, f.body) << map << " map bytes written";
-        EXPECT_EQ(peek(c, kHazardCalls), n);
-        EXPECT_EQ(peek16(c, kHazardCountdown), 5);
+        EXPECT_EQ(peek16(c, kHazardCountdown), f.body ? 4 : 5) << "the hazard's count-down";
         EXPECT_EQ(peek(c, kBank2StepCalls), n) << "the player step";
         EXPECT_EQ(peek(c, kMoverCalls), n);
-        EXPECT_EQ(peek(c, kHazardSpriteCalls), n);
-        EXPECT_EQ(peek(c, kStagings), n);
-        EXPECT_EQ(peek(c, kSpriteSetups), n);
+        EXPECT_EQ(peek(c, kActorLogicCalls), n) << "the far call of 0x34FF";
+        EXPECT_EQ(peek(c, kActorWriterCalls), n) << "the actor's sprites";
         EXPECT_EQ(peek16(c, kOamPointer), f.body ? 0xC000 : 0xC0A0);
         EXPECT_EQ(peek(c, kAnchor + 1), f.body ? 0x55 : 0) << "player x low";
         EXPECT_EQ(peek(c, kAnchor), f.body ? 0x33 : 0) << "player y low";
@@ -396,12 +407,6 @@ struct StepCase {
     u8 step_out = 0, edge_out = 0;
     bool touch = false;
 };
-
-// A contact shows as a call of the contact routine's stand-in or, where the
-// routine itself is listed, as one point of health taken.
-int contacts(const gb_context* c, u8 health_before) {
-    return peek(c, kContactCalls) + (health_before - peek(c, kHealth));
-}
 
 // The player's step entered directly: x held to 0x38-0x67 (a held value
 // with high byte 0, a value in range untouched), the byte 0xDCDF lowered by
@@ -469,7 +474,8 @@ TEST_F(Bank02Mode4Frames, PlayerStepHoldsTheEdgesAndTouchesTheNextUnitsLane) {
         EXPECT_EQ(peek16(c, kObjectY), s.y_out);
         EXPECT_EQ(hram(c, kScriptStep), s.step_out);
         EXPECT_EQ(peek(c, kEdgeCounter), s.edge_out);
-        EXPECT_EQ(contacts(c, kHealthBefore), s.touch ? 1 : 0);
+        EXPECT_EQ(peek(c, kHealth), s.touch ? kHealthBefore - 1 : kHealthBefore) << "the contact";
+        EXPECT_EQ(peek(c, kCooldown), s.touch ? 0x78 : 0);
         EXPECT_EQ(hram(c, kWork9), 2);
         EXPECT_EQ(hram(c, kWork7), 2);
         EXPECT_EQ(peek(c, kFlipRequest), 0);
