@@ -6,10 +6,11 @@
 // step, the player's step and the row copier run translated and compared
 // with the interpreter at their return, case by case.
 //
-// The image is the home-bank image (its stand-ins for what the mode reaches
-// count their calls at 0xDAD0-0xDAD6, see fixtures/mode4_scene_stand_ins.sm83)
-// with the mode's graphics and its (empty) object type list, the track's
-// records (end distance 0x0C for every difficulty), the lanes' x (0x40, 0x50, 0x60), the hazard's start
+// The image is the home-bank image (the stand-ins for what the mode reaches
+// outside the listings count their calls, see
+// fixtures/mode4_scene_stand_ins.sm83) with the mode's graphics and its
+// (empty) object type list, the track's records (end distance 0x0C for every
+// difficulty), the lanes' x (0x40, 0x50, 0x60), the hazard's start
 // (distance 6, but 0xFF for difficulty 1, the boot's, so that no hazard
 // comes in the run through the loop) and delay (0x10), and the targets of
 // the player's and the hazard's inline far calls (the mover stand-in
@@ -107,7 +108,6 @@ void poke16(gb_context* c, u16 a, u16 v) {
     poke(c, a, static_cast<u8>(v & 0xFF));
     poke(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
 }
-u8 wram2(const gb_context* c, u16 a) { return c->wram[0x2000 + (a - 0xD000)]; }
 u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
 
 class Bank02Mode4Frames : public ::testing::Test {
@@ -134,8 +134,8 @@ protected:
 // end value and the frame requests the next scene. The player stands at the
 // edge of the first obstacle's lane (x 11 from the lane's x) with y 0x41
 // and a script step running: the first frame holds y at 0x40 and ends the
-// step, and the obstacle then touches in each frame whose next unit holds
-// it.
+// step, and the obstacle then touches in the first frame whose next unit
+// holds it (the contact's cool-down covers the rest).
 TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     g_joypad_dpad = 0xFF;
     g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // past the title
