@@ -43,10 +43,9 @@ constexpr u16 kHealth = 0xDF86, kFailure = 0xDEE8, kRequest = 0xDF84, kScene = 0
 constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC, kLcdcShadow = 0xFF90;
 constexpr u16 kStatVector = 0xC2D4;
 // Marks of the stand-ins: mode 4's (0xDAD0-0xDAD3), the lives digits'
-// (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches,
-// the actor's sprite writer that 0x178F reaches).
+// (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches).
 constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kBank2StepCalls = 0xDAD3,
-              kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1, kActorWriterCalls = 0xDACC;
+              kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1;
 constexpr u16 kDifficulty = 0xDED9;
 // Places in the scene loop: the set-up's inline far call and its return.
 constexpr u16 kSetUpCall = 0x2586, kAfterSetUp = 0x258A;
@@ -157,8 +156,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         poke(c, kSceneListBank, 0x33);
         poke16(c, kPlayerX, 0x0123);
         poke16(c, kPlayerY, 0x0456);
-        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls,
-                      kActorWriterCalls})
+        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls})
             poke(c, a, 0);
     }
     const u8 frames_before = hram(t.get(), kFrameCounter);
@@ -291,8 +289,7 @@ void mode4_machine(gb_context* c) {
     gb_write8(c, 0xFFFF, 0x01);
     c->io[0x0F] = 0;
     c->ime = 1;
-    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls,
-                  kActorWriterCalls})
+    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls})
         poke(c, a, 0);
 }
 
@@ -382,7 +379,7 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         EXPECT_EQ(peek(c, kBank2StepCalls), n) << "the player step";
         EXPECT_EQ(peek(c, kMoverCalls), n);
         EXPECT_EQ(peek(c, kActorLogicCalls), n) << "the far call of 0x34FF";
-        EXPECT_EQ(peek(c, kActorWriterCalls), n) << "the actor's sprites";
+        EXPECT_EQ(run.counted.native_in("actor_metasprite_writer") > 0, f.body) << "the actor's sprites, natively";
         EXPECT_EQ(peek16(c, kOamPointer), f.body ? 0xC000 : 0xC0A0);
         EXPECT_EQ(peek(c, kAnchor + 1), f.body ? 0x55 : 0) << "player x low";
         EXPECT_EQ(peek(c, kAnchor), f.body ? 0x33 : 0) << "player y low";
