@@ -29,6 +29,7 @@ void func_0b87(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0bcf(gb_context* ctx);
 void func_0bda(gb_context* ctx);
+void func_0bdc(gb_context* ctx);
 void func_0be5(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
@@ -54,16 +55,20 @@ void func_2a23(gb_context* ctx);
 void func_2b75(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
+void func_3e05(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 2736 instruction(s) in 85 routine(s):
+// Region home_main_region: bank 0x00, 3164 instruction(s) in 94 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
 //   game_init                    0x0A80-0x0AC8  reconstructed
 //   hw_init                      0x0ACC-0x0B1E  reconstructed
 //   object_slot_setup            0x0978-0x09A7  reconstructed
+//   text_window_setup            0x3BF6-0x3C3C  reconstructed
+//   cut_scene_player             0x3C5F-0x3D88  reconstructed
+//   text_printer                 0x3D89-0x3E04  reconstructed
 //   far_call                     0x1436-0x146C  reconstructed
 //   fade_in                      0x1474-0x1480  reconstructed
 //   fade_in_level                0x1481-0x148D  reconstructed
@@ -128,6 +133,12 @@ void rst_00(gb_context* ctx);
 //   sound_tone_stop              0x38FD-0x390B  reconstructed
 //   level_start_up_frames        0x18F2-0x194E  reconstructed
 //   start_up_routine_call        0x194F-0x1957  reconstructed
+//   message_screen               0x00B0-0x00F0  reconstructed
+//   message_window               0x020E-0x0229  reconstructed
+//   message_window_panel         0x0230-0x026B  reconstructed
+//   fixed_screen_text            0x3BC9-0x3BF4  reconstructed
+//   fixed_line_text              0x3ED6-0x3EF5  reconstructed
+//   game_over_screen             0x3EF6-0x3F76  reconstructed
 //   vblank_handler               0x0DBA-0x0E67  reconstructed
 //   vblank_mode0                 0x0E7E-0x0E86  reconstructed
 //   vblank_mode_hud              0x0154-0x016B  reconstructed
@@ -152,23 +163,23 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
         return;
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -177,7 +188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -186,7 +197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -195,7 +206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -204,7 +215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -213,13 +224,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -228,7 +239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(162);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -237,7 +248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -246,7 +257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(162);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -255,7 +266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(162);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -264,13 +275,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -279,7 +290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -287,7 +298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -297,7 +308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -305,7 +316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -318,7 +329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,13 +337,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -356,7 +367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -364,40 +375,360 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_reti(ctx);
+        return;
+    }
+    case 0x00B0: L_00B0: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00B2: L_00B2: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(149);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x00B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00B3: L_00B3: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0xC5;
+        ctx->pc = 0x00B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00B5: L_00B5: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x0BDC, 0x00B8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x00B8: L_00B8: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x05;
+        ctx->pc = 0x00BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00BA: L_00BA: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00BC: L_00BC: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x00BF) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x00BF: L_00BF: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00C2: L_00C2: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(149);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x00C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00C3: L_00C3: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(149);
+        ctx->e = ctx->a;
+        ctx->pc = 0x00C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00C4: L_00C4: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(149);
+        ctx->d = 0x00;
+        ctx->pc = 0x00C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00C6: L_00C6: {
+        // LD HL,0x00AA
+        GBRT_COUNT_NATIVE(149);
+        ctx->hl = 0x00AA;
+        ctx->pc = 0x00C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00C9: L_00C9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(149);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x00CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00CA: L_00CA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x00CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00CB: L_00CB: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(149);
+        ctx->e = ctx->a;
+        ctx->pc = 0x00CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00CC: L_00CC: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00CD: L_00CD: {
+        // LD HL,0x9920
+        GBRT_COUNT_NATIVE(149);
+        ctx->hl = 0x9920;
+        ctx->pc = 0x00D0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00D0: L_00D0: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x02;
+        ctx->pc = 0x00D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00D2: L_00D2: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(149);
+        ctx->b = 0x00;
+        ctx->pc = 0x00D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00D4: L_00D4: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(149);
+        ctx->c = 0xC5;
+        ctx->pc = 0x00D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00D6: L_00D6: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x0289, 0x00D9);
+        return;
+    }
+    case 0x00D9: L_00D9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(149);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x00DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00DA: L_00DA: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00DC: L_00DC: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_rst(ctx, 0x0008, 0x00DD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159]) goto L_0008;
+        return;
+    }
+    case 0x00E0: L_00E0: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(149);
+        ctx->a = 0x03;
+        ctx->pc = 0x00E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00E2: L_00E2: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00E4: L_00E4: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x00E7) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x00E7: L_00E7: {
+        // CALL 0x7E86
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_call(ctx, 0x7E86, 0x00EA);
+        return;
+    }
+    case 0x00EA: L_00EA: {
+        // POP AF
+        GBRT_COUNT_NATIVE(149);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x00EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00EB: L_00EB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x00ED: L_00ED: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(149);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x00F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x00F0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x00F0: L_00F0: {
+        // RET
+        GBRT_COUNT_NATIVE(149);
+        gbrt_timed_ret(ctx);
         return;
     }
     case 0x0100: L_0100: {
@@ -426,7 +757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -435,7 +766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -446,7 +777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -457,13 +788,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -473,7 +804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -482,7 +813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -490,7 +821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -503,7 +834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -519,7 +850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -531,21 +862,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[94] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
+        if (!off[97] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
         return;
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x016C: L_016C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         ctx->c = ctx->a;
         ctx->pc = 0x016D;
         gb_tick(ctx, 4);
@@ -554,7 +885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016D: L_016D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -564,7 +895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016F: L_016F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0170;
@@ -573,7 +904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0170: L_0170: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = 0x01;
         ctx->pc = 0x0172;
         gb_tick(ctx, 8);
@@ -582,7 +913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0172: L_0172: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -598,7 +929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0174: L_0174: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -610,7 +941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0177: L_0177: {
         // LD A,C
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = ctx->c;
         ctx->pc = 0x0178;
         gb_tick(ctx, 4);
@@ -619,7 +950,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0178: L_0178: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_call(ctx, 0x1BCA, 0x017B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -627,7 +958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017B: L_017B: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_call(ctx, 0x1B58, 0x017E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
@@ -635,7 +966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017E: L_017E: {
         // POP AF
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -648,7 +979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x017F: L_017F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -664,7 +995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0181: L_0181: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -676,13 +1007,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0184: L_0184: {
         // RET
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0185: L_0185: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -692,7 +1023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0187: L_0187: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0188;
@@ -701,7 +1032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0188: L_0188: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = 0x01;
         ctx->pc = 0x018A;
         gb_tick(ctx, 8);
@@ -710,7 +1041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018A: L_018A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -726,7 +1057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018C: L_018C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -738,19 +1069,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x018F: L_018F: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_call(ctx, 0x7522, 0x0192);
         return;
     }
     case 0x0192: L_0192: {
         // CALL 0x61C5
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_call(ctx, 0x61C5, 0x0195);
         return;
     }
     case 0x0195: L_0195: {
         // POP AF
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -763,7 +1094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0196: L_0196: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -779,7 +1110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0198: L_0198: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -791,13 +1122,182 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019B: L_019B: {
         // RET
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x020E: L_020E: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0210;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0210: L_0210: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(150);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0211;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0211: L_0211: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = 0x05;
+        ctx->pc = 0x0213;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0213: L_0213: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0215;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0215: L_0215: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0218;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0218) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0218: L_0218: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(150);
+        ctx->h = ctx->d;
+        ctx->pc = 0x0219;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0219: L_0219: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(150);
+        ctx->l = ctx->e;
+        ctx->pc = 0x021A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x021A: L_021A: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x021D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x021D: L_021D: {
+        // SLA A
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x021F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x021F: L_021F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(150);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0220;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0220: L_0220: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(150);
+        ctx->b = 0x00;
+        ctx->pc = 0x0222;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0222: L_0222: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(150);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x0223;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0223: L_0223: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(150);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0224;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0224: L_0224: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(150);
+        ctx->e = ctx->a;
+        ctx->pc = 0x0225;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0225: L_0225: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(150);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0226;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0226: L_0226: {
+        // CALL 0x0230
+        GBRT_COUNT_NATIVE(150);
+        gbrt_timed_call(ctx, 0x0230, 0x0229);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
+        return;
+    }
+    case 0x0229: L_0229: {
+        // POP AF
+        GBRT_COUNT_NATIVE(150);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x022A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[89]) return;
+        [[fallthrough]];
+    }
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -813,7 +1313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022C: L_022C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -825,13 +1325,258 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x022F: L_022F: {
         // RET
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(89);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0230: L_0230: {
+        // LD HL,0xD6FD
+        GBRT_COUNT_NATIVE(151);
+        ctx->hl = 0xD6FD;
+        ctx->pc = 0x0233;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0233: L_0233: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x03;
+        ctx->pc = 0x0235;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0235: L_0235: {
+        // LD B,0x01
+        GBRT_COUNT_NATIVE(151);
+        ctx->b = 0x01;
+        ctx->pc = 0x0237;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0237: L_0237: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(151);
+        ctx->c = 0x14;
+        ctx->pc = 0x0239;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0239: L_0239: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x0289, 0x023C);
+        return;
+    }
+    case 0x023C: L_023C: {
+        // LDH A,(0xFF44)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x023E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x023E: L_023E: {
+        // CP 0x81
+        GBRT_COUNT_NATIVE(151);
+        gb_cp8(ctx, 0x81);
+        ctx->pc = 0x0240;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0240: L_0240: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(151);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x023C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0242, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0242: L_0242: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(151);
+        ctx->a = 0x01;
+        ctx->pc = 0x0244;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0244: L_0244: {
+        // LD (0xDEF7),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0247;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0247: L_0247: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0249;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0249: L_0249: {
+        // LD (0xDEF8),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x024C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x024C: L_024C: {
+        // LD B,0x1E
+        GBRT_COUNT_NATIVE(151);
+        ctx->b = 0x1E;
+        ctx->pc = 0x024E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x024E: L_024E: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_rst(ctx, 0x0008, 0x024F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159]) goto L_0008;
+        return;
+    }
+    case 0x0252: L_0252: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x14A1, 0x0255);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x0255: L_0255: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x0B3B, 0x0258);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x0258: L_0258: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x025A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x025A: L_025A: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(151);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x025C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x025C: L_025C: {
+        // JR Z,-12
+        GBRT_COUNT_NATIVE(151);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0252, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x025E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x025E: L_025E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(151);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x025F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x025F: L_025F: {
+        // LD (0xDEF7),A
+        GBRT_COUNT_NATIVE(151);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EF7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0262;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0262: L_0262: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x14A1, 0x0265);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x0265: L_0265: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x0B3B, 0x0268);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x0268: L_0268: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(151);
+        gbrt_timed_call(ctx, 0x14A1, 0x026B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x026B: L_026B: {
+        // RET
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x03B6: L_03B6: {
         // LD A,0x09
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x09;
         ctx->pc = 0x03B8;
         gb_tick(ctx, 8);
@@ -840,7 +1585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03B8: L_03B8: {
         // LD (0xDC68),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -856,7 +1601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03BB: L_03BB: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x07;
         ctx->pc = 0x03BD;
         gb_tick(ctx, 8);
@@ -865,7 +1610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03BD: L_03BD: {
         // LD (0xDC69),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -881,15 +1626,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03C0: L_03C0: {
         // RST 08H
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -899,7 +1644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03C6: L_03C6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x03C7;
@@ -908,7 +1653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03C7: L_03C7: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -918,7 +1663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03CA: L_03CA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -934,7 +1679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03CC: L_03CC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -946,7 +1691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03CF: L_03CF: {
         // LD DE,0x478B
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         ctx->de = 0x478B;
         ctx->pc = 0x03D2;
         gb_tick(ctx, 12);
@@ -955,7 +1700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03D2: L_03D2: {
         // LD BC,0x0001
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         ctx->bc = 0x0001;
         ctx->pc = 0x03D5;
         gb_tick(ctx, 12);
@@ -964,7 +1709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03D5: L_03D5: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x03D8;
         gb_tick(ctx, 12);
@@ -973,15 +1718,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03D8: L_03D8: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x0474, 0x03DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x03DB: L_03DB: {
         // POP AF
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -994,7 +1739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03DC: L_03DC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1010,7 +1755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03DE: L_03DE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1022,13 +1767,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03E1: L_03E1: {
         // RET
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x03E2: L_03E2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1038,7 +1783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03E4: L_03E4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x03E5;
@@ -1047,7 +1792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03E5: L_03E5: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -1057,7 +1802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03E8: L_03E8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1073,7 +1818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03EA: L_03EA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1085,7 +1830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03ED: L_03ED: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x1B;
         ctx->pc = 0x03EF;
         gb_tick(ctx, 8);
@@ -1094,7 +1839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03EF: L_03EF: {
         // LD (0xDC68),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1110,7 +1855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03F2: L_03F2: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x15;
         ctx->pc = 0x03F4;
         gb_tick(ctx, 8);
@@ -1119,7 +1864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03F4: L_03F4: {
         // LD (0xDC69),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1135,15 +1880,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03F7: L_03F7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
         // LD DE,0x4D50
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         ctx->de = 0x4D50;
         ctx->pc = 0x03FE;
         gb_tick(ctx, 12);
@@ -1152,7 +1897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03FE: L_03FE: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         ctx->bc = 0x0002;
         ctx->pc = 0x0401;
         gb_tick(ctx, 12);
@@ -1161,7 +1906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0401: L_0401: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x0404;
         gb_tick(ctx, 12);
@@ -1170,23 +1915,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0404: L_0404: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x0474, 0x0407);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x0407: L_0407: {
         // RST 08H
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
         // POP AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1199,7 +1944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x040C: L_040C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1211,12 +1956,12 @@ static void home_main_region(gb_context* ctx) {
         gb_tick(ctx, 1);
         ctx->pc = 0x040E;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[87]) return;
+        if (off[90]) return;
         [[fallthrough]];
     }
     case 0x040E: L_040E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1228,19 +1973,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0411: L_0411: {
         // RET
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0412: L_0412: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x4BFB, 0x0415);
         return;
     }
     case 0x0415: L_0415: {
         // LD A,0x1E
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = 0x1E;
         ctx->pc = 0x0417;
         gb_tick(ctx, 8);
@@ -1249,7 +1994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0417: L_0417: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1265,19 +2010,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x041A: L_041A: {
         // CALL 0x4A59
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x4A59, 0x041D);
         return;
     }
     case 0x041D: L_041D: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x2C8D, 0x0420);
         return;
     }
     case 0x0420: L_0420: {
         // LD A,0x09
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = 0x09;
         ctx->pc = 0x0422;
         gb_tick(ctx, 8);
@@ -1286,7 +2031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0422: L_0422: {
         // LD (0xDC68),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1302,7 +2047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0425: L_0425: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->a = 0x07;
         ctx->pc = 0x0427;
         gb_tick(ctx, 8);
@@ -1311,7 +2056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0427: L_0427: {
         // LD (0xDC69),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1327,15 +2072,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x042A: L_042A: {
         // RST 08H
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1345,7 +2090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0430: L_0430: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0431;
@@ -1354,7 +2099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0431: L_0431: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -1364,7 +2109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0434: L_0434: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1380,7 +2125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0436: L_0436: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1392,7 +2137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0439: L_0439: {
         // LD DE,0x4588
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->de = 0x4588;
         ctx->pc = 0x043C;
         gb_tick(ctx, 12);
@@ -1401,7 +2146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x043C: L_043C: {
         // LD BC,0x0001
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->bc = 0x0001;
         ctx->pc = 0x043F;
         gb_tick(ctx, 12);
@@ -1410,7 +2155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x043F: L_043F: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x0442;
         gb_tick(ctx, 12);
@@ -1419,15 +2164,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0442: L_0442: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x0474, 0x0445);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x0445: L_0445: {
         // POP AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1440,7 +2185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0446: L_0446: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1456,7 +2201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0448: L_0448: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1468,7 +2213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x044B: L_044B: {
         // LD HL,0x2D84
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         ctx->hl = 0x2D84;
         ctx->pc = 0x044E;
         gb_tick(ctx, 12);
@@ -1477,21 +2222,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x044E: L_044E: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[175] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
         // JP 0x454B
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_jump(ctx, 0x454B, 16);
         return;
     }
     case 0x0463: L_0463: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1501,7 +2246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0465: L_0465: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0466;
@@ -1510,7 +2255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0466: L_0466: {
         // LD A,E
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         ctx->a = ctx->e;
         ctx->pc = 0x0467;
         gb_tick(ctx, 4);
@@ -1519,7 +2264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0467: L_0467: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1535,7 +2280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0469: L_0469: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1547,7 +2292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046C: L_046C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1557,7 +2302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046D: L_046D: {
         // POP AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1570,7 +2315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x046E: L_046E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1586,7 +2331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0470: L_0470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1598,13 +2343,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0473: L_0473: {
         // RET
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0474: L_0474: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1614,7 +2359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0475: L_0475: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1622,7 +2367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0476: L_0476: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0477;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1630,7 +2375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0477: L_0477: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1640,7 +2385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0478: L_0478: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0479;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1648,7 +2393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0479: L_0479: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x047A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1656,7 +2401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x047A: L_047A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1666,7 +2411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x047B: L_047B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x047C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1674,7 +2419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x047C: L_047C: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x047D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1682,7 +2427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x047D: L_047D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1692,7 +2437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x047E: L_047E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x047F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +2445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x047F: L_047F: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0480;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1708,7 +2453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0480: L_0480: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1718,7 +2463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0481: L_0481: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x0483;
         gb_tick(ctx, 8);
@@ -1727,7 +2472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0483: L_0483: {
         // ADD A,0x3F
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_add8(ctx, 0x3F);
         ctx->pc = 0x0485;
         gb_tick(ctx, 8);
@@ -1736,7 +2481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0485: L_0485: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0486;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1744,7 +2489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0486: L_0486: {
         // LD A,(0xDC68)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC68) : ctx->wram[(ctx->wram_bank << 12) | 0x0C68]);
         gb_tick(ctx, 1);
@@ -1754,7 +2499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0489: L_0489: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x048A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1762,7 +2507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x048A: L_048A: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x048B;
         gb_tick(ctx, 4);
@@ -1771,7 +2516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x048B: L_048B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x048C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1779,7 +2524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x048C: L_048C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x048D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1787,7 +2532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x048D: L_048D: {
         // LD A,(0xDC69)
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC69) : ctx->wram[(ctx->wram_bank << 12) | 0x0C69]);
         gb_tick(ctx, 1);
@@ -1797,7 +2542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0490: L_0490: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1805,7 +2550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0491: L_0491: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0492;
         gb_tick(ctx, 4);
@@ -1814,7 +2559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0492: L_0492: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0493;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1822,7 +2567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0493: L_0493: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1830,7 +2575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0494: L_0494: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0495;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1838,7 +2583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0495: L_0495: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0496;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1846,7 +2591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0496: L_0496: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0497;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1854,7 +2599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0497: L_0497: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = 0x0B;
         ctx->pc = 0x0499;
         gb_tick(ctx, 8);
@@ -1863,7 +2608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0499: L_0499: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x049A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1871,7 +2616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x049A: L_049A: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = 0x20;
         ctx->pc = 0x049C;
         gb_tick(ctx, 8);
@@ -1880,7 +2625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x049C: L_049C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x049D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1888,7 +2633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x049D: L_049D: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x049E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1896,7 +2641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x049E: L_049E: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x049F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1904,7 +2649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x049F: L_049F: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x04A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1912,7 +2657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04A0: L_04A0: {
         // INC DE
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x04A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1920,7 +2665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04A1: L_04A1: {
         // DEC BC
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x04A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1928,7 +2673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04A2: L_04A2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         ctx->a = ctx->b;
         ctx->pc = 0x04A3;
         gb_tick(ctx, 4);
@@ -1937,7 +2682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04A3: L_04A3: {
         // OR C
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x04A4;
         gb_tick(ctx, 4);
@@ -1946,11 +2691,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04A4: L_04A4: {
         // JR NZ,-50
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0474, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+            if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
             return;
         }
         gbrt_timed_jump(ctx, 0x04A6, 8);
@@ -1959,13 +2704,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04A6: L_04A6: {
         // RET
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x04A8: L_04A8: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1981,7 +2726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04AB: L_04AB: {
         // XOR A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x04AC;
         gb_tick(ctx, 4);
@@ -1990,7 +2735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04AC: L_04AC: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2006,7 +2751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04AF: L_04AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = 0x01;
         ctx->pc = 0x04B1;
         gb_tick(ctx, 8);
@@ -2015,7 +2760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04B1: L_04B1: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2031,7 +2776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04B4: L_04B4: {
         // LD A,(0xDF62)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF62) : ctx->wram[(ctx->wram_bank << 12) | 0x0F62]);
         gb_tick(ctx, 1);
@@ -2041,7 +2786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04B7: L_04B7: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x04B9;
         gb_tick(ctx, 8);
@@ -2050,11 +2795,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04B9: L_04B9: {
         // JR Z,39
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x04E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[127] && gb_rom_bank_of(ctx, 0x04E2) == 0x00) goto L_04E2;
+            if (!off[130] && gb_rom_bank_of(ctx, 0x04E2) == 0x00) goto L_04E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x04BB, 8);
@@ -2063,15 +2808,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04BB: L_04BB: {
         // RST 08H
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         ctx->l = ctx->a;
         ctx->pc = 0x04C3;
         gb_tick(ctx, 4);
@@ -2080,7 +2825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04C3: L_04C3: {
         // LD A,(0xDFB1)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB1]);
         gb_tick(ctx, 1);
@@ -2090,7 +2835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04C6: L_04C6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         ctx->h = ctx->a;
         ctx->pc = 0x04C7;
         gb_tick(ctx, 4);
@@ -2099,7 +2844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04C7: L_04C7: {
         // LD A,(0xDFB2)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB2]);
         gb_tick(ctx, 1);
@@ -2109,7 +2854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04CA: L_04CA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         ctx->e = ctx->a;
         ctx->pc = 0x04CB;
         gb_tick(ctx, 4);
@@ -2118,7 +2863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04CB: L_04CB: {
         // LD A,(0xDFB3)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB3]);
         gb_tick(ctx, 1);
@@ -2128,7 +2873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04CE: L_04CE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         ctx->d = ctx->a;
         ctx->pc = 0x04CF;
         gb_tick(ctx, 4);
@@ -2137,21 +2882,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04CF: L_04CF: {
         // RST 08H
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_call(ctx, 0x454B, 0x04E5);
         return;
     }
     case 0x04E5: L_04E5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2161,7 +2906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04E7: L_04E7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x04E8;
@@ -2170,7 +2915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04E8: L_04E8: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2180,7 +2925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04EB: L_04EB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2196,7 +2941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04ED: L_04ED: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2208,7 +2953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04F0: L_04F0: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = 0x1B;
         ctx->pc = 0x04F2;
         gb_tick(ctx, 8);
@@ -2217,7 +2962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04F2: L_04F2: {
         // LD (0xDC68),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2233,7 +2978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04F5: L_04F5: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->a = 0x15;
         ctx->pc = 0x04F7;
         gb_tick(ctx, 8);
@@ -2242,7 +2987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04F7: L_04F7: {
         // LD (0xDC69),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2258,15 +3003,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x04FA: L_04FA: {
         // RST 08H
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
         // LD DE,0x4ED1
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->de = 0x4ED1;
         ctx->pc = 0x0501;
         gb_tick(ctx, 12);
@@ -2275,7 +3020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0501: L_0501: {
         // LD BC,0x0001
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->bc = 0x0001;
         ctx->pc = 0x0504;
         gb_tick(ctx, 12);
@@ -2284,7 +3029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0504: L_0504: {
         // LD HL,0xD609
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->hl = 0xD609;
         ctx->pc = 0x0507;
         gb_tick(ctx, 12);
@@ -2293,15 +3038,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0507: L_0507: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_call(ctx, 0x0474, 0x050A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x050A: L_050A: {
         // LD DE,0x4F01
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->de = 0x4F01;
         ctx->pc = 0x050D;
         gb_tick(ctx, 12);
@@ -2310,7 +3055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x050D: L_050D: {
         // LD BC,0x0001
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->bc = 0x0001;
         ctx->pc = 0x0510;
         gb_tick(ctx, 12);
@@ -2319,7 +3064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0510: L_0510: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x0513;
         gb_tick(ctx, 12);
@@ -2328,15 +3073,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0513: L_0513: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_call(ctx, 0x0474, 0x0516);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x0516: L_0516: {
         // LD DE,0x4F31
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->de = 0x4F31;
         ctx->pc = 0x0519;
         gb_tick(ctx, 12);
@@ -2345,7 +3090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0519: L_0519: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->bc = 0x0003;
         ctx->pc = 0x051C;
         gb_tick(ctx, 12);
@@ -2354,7 +3099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x051C: L_051C: {
         // LD HL,0xD541
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->hl = 0xD541;
         ctx->pc = 0x051F;
         gb_tick(ctx, 12);
@@ -2363,15 +3108,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x051F: L_051F: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_call(ctx, 0x0474, 0x0522);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x0522: L_0522: {
         // LD DE,0x4F71
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->de = 0x4F71;
         ctx->pc = 0x0525;
         gb_tick(ctx, 12);
@@ -2380,7 +3125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0525: L_0525: {
         // LD BC,0x0001
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->bc = 0x0001;
         ctx->pc = 0x0528;
         gb_tick(ctx, 12);
@@ -2389,7 +3134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0528: L_0528: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x052B;
         gb_tick(ctx, 12);
@@ -2398,15 +3143,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x052B: L_052B: {
         // CALL 0x0474
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_call(ctx, 0x0474, 0x052E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[125] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
+        if (!off[128] && gb_rom_bank_of(ctx, 0x0474) == 0x00) goto L_0474;
         return;
     }
     case 0x052E: L_052E: {
         // POP AF
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2419,7 +3164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x052F: L_052F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2435,7 +3180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0531: L_0531: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2447,13 +3192,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0534: L_0534: {
         // RET
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0535: L_0535: {
         // XOR A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0536;
         gb_tick(ctx, 4);
@@ -2462,7 +3207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0536: L_0536: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2478,19 +3223,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0539: L_0539: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x454B, 0x053C);
         return;
     }
     case 0x053C: L_053C: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x2C8D, 0x053F);
         return;
     }
     case 0x053F: L_053F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2500,7 +3245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0541: L_0541: {
         // SUB 0x40
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_sub8(ctx, 0x40);
         ctx->pc = 0x0543;
         gb_tick(ctx, 8);
@@ -2509,7 +3254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0543: L_0543: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2525,7 +3270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0546: L_0546: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2541,7 +3286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0549: L_0549: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2551,7 +3296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x054B: L_054B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x054D;
         gb_tick(ctx, 8);
@@ -2560,7 +3305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x054D: L_054D: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2576,7 +3321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0550: L_0550: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         ctx->a = 0x01;
         ctx->pc = 0x0552;
         gb_tick(ctx, 8);
@@ -2585,7 +3330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0552: L_0552: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2601,7 +3346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0555: L_0555: {
         // LD HL,0x2D79
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         ctx->hl = 0x2D79;
         ctx->pc = 0x0558;
         gb_tick(ctx, 12);
@@ -2610,21 +3355,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0558: L_0558: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[175] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
         // RET
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
@@ -2632,7 +3377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -2641,7 +3386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -2650,7 +3395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -2658,7 +3403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -2667,15 +3412,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[93] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
+        if (!off[96] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
         return;
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2685,7 +3430,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -2694,7 +3439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2705,7 +3450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2715,7 +3460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -2724,7 +3469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2735,7 +3480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2745,7 +3490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -2754,7 +3499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2764,7 +3509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -2773,7 +3518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2784,7 +3529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -2794,7 +3539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -2803,7 +3548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2814,7 +3559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2824,7 +3569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -2833,7 +3578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2849,7 +3594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2859,7 +3604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -2868,7 +3613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2884,7 +3629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -2893,7 +3638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2909,7 +3654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -2918,7 +3663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2934,7 +3679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -2943,7 +3688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2959,13 +3704,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2975,7 +3720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -2984,11 +3729,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -2997,7 +3742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3007,7 +3752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3016,11 +3761,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3029,7 +3774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3038,11 +3783,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3051,7 +3796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3061,7 +3806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3070,11 +3815,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3083,7 +3828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3092,11 +3837,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3105,15 +3850,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3129,7 +3874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3145,7 +3890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3154,7 +3899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3170,15 +3915,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3187,7 +3932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3203,7 +3948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3212,23 +3957,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[175] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3238,7 +3983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3247,11 +3992,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -3260,7 +4005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -3269,7 +4014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3285,7 +4030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3295,7 +4040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -3304,7 +4049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3315,7 +4060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3325,7 +4070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -3334,7 +4079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3345,7 +4090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -3354,7 +4099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3364,7 +4109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -3373,7 +4118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -3382,11 +4127,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -3395,7 +4140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3405,15 +4150,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3421,7 +4166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3432,7 +4177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3442,7 +4187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -3451,11 +4196,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -3464,7 +4209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -3473,15 +4218,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[160]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -3490,7 +4235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3506,7 +4251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3516,7 +4261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -3525,11 +4270,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -3538,7 +4283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -3547,7 +4292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3563,7 +4308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3579,7 +4324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -3588,7 +4333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3604,7 +4349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -3614,7 +4359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -3623,7 +4368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -3631,7 +4376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -3640,7 +4385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3650,7 +4395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -3659,7 +4404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3667,7 +4412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3677,7 +4422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -3686,7 +4431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3694,7 +4439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3704,7 +4449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -3713,7 +4458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3723,7 +4468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3733,7 +4478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -3742,11 +4487,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -3755,7 +4500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -3764,11 +4509,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -3777,7 +4522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3787,7 +4532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -3796,11 +4541,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -3809,7 +4554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -3819,7 +4564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -3828,11 +4573,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -3841,21 +4586,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3865,7 +4610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -3874,7 +4619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3884,7 +4629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -3893,7 +4638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -3902,7 +4647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -3911,11 +4656,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -3924,7 +4669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -3933,7 +4678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3949,7 +4694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3959,7 +4704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3975,7 +4720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3985,7 +4730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4001,7 +4746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4011,7 +4756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4020,11 +4765,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4033,15 +4778,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4050,7 +4795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4066,7 +4811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4076,7 +4821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4085,11 +4830,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[139] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4098,35 +4843,35 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
+        if (!off[105] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
         return;
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4136,7 +4881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4145,7 +4890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4156,7 +4901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4166,7 +4911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4175,7 +4920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4185,7 +4930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4194,7 +4939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4210,11 +4955,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4223,13 +4968,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4239,7 +4984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4248,7 +4993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4264,7 +5009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -4273,7 +5018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -4282,7 +5027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -4291,7 +5036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -4300,11 +5045,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -4313,7 +5058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -4322,7 +5067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4330,7 +5075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -4339,11 +5084,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -4352,7 +5097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4368,7 +5113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4378,7 +5123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4394,13 +5139,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -4409,7 +5154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4425,7 +5170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4441,7 +5186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -4450,7 +5195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4466,7 +5211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4677,7 +5422,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -4688,7 +5433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09A8: L_09A8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4698,7 +5443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AA: L_09AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09AB;
@@ -4707,7 +5452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AB: L_09AB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x02;
         ctx->pc = 0x09AD;
         gb_tick(ctx, 8);
@@ -4716,7 +5461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AD: L_09AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4732,7 +5477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09AF: L_09AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4744,13 +5489,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B2: L_09B2: {
         // CALL 0x4C14
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x4C14, 0x09B5);
         return;
     }
     case 0x09B5: L_09B5: {
         // POP BC
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4758,15 +5503,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09B6: L_09B6: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09B9: L_09B9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4776,7 +5521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BB: L_09BB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x09BC;
@@ -4785,7 +5530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BC: L_09BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x02;
         ctx->pc = 0x09BE;
         gb_tick(ctx, 8);
@@ -4794,7 +5539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09BE: L_09BE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4810,7 +5555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C0: L_09C0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4822,13 +5567,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C3: L_09C3: {
         // CALL 0x4ABC
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x4ABC, 0x09C6);
         return;
     }
     case 0x09C6: L_09C6: {
         // POP BC
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x09C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4836,10 +5581,10 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x09C7: L_09C7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x09CA: L_09CA: {
@@ -5094,7 +5839,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5154,7 +5899,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -5283,7 +6028,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -5430,7 +6175,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -5513,7 +6258,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -5581,7 +6326,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -5694,7 +6439,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -6497,7 +7242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -6506,7 +7251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6514,7 +7259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +7267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6530,7 +7275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6540,7 +7285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -6549,7 +7294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -6558,7 +7303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6574,7 +7319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6585,7 +7330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -6594,7 +7339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6605,7 +7350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -6614,7 +7359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6626,7 +7371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -6636,7 +7381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6647,7 +7392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -6657,7 +7402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -6666,7 +7411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -6675,7 +7420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -6684,7 +7429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -6693,7 +7438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -6702,7 +7447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6710,7 +7455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6720,7 +7465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -6729,7 +7474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -6739,7 +7484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -6748,7 +7493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -6757,7 +7502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6773,7 +7518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6785,7 +7530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -6793,7 +7538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6806,7 +7551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6822,7 +7567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6834,15 +7579,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[94] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
+        if (!off[97] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
         return;
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -6852,7 +7597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -6861,7 +7606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -6870,7 +7615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6886,7 +7631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6897,23 +7642,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
+        if (!off[95] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
         return;
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[92] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
+        if (!off[95] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
         return;
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6926,7 +7671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6942,7 +7687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6953,7 +7698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -6962,7 +7707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6974,7 +7719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -6984,7 +7729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -6993,11 +7738,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7006,7 +7751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7016,7 +7761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7025,7 +7770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7035,7 +7780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7044,13 +7789,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7060,7 +7805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7069,7 +7814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7079,7 +7824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7088,7 +7833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7097,11 +7842,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7110,7 +7855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7119,7 +7864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,7 +7880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7151,7 +7896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7161,7 +7906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7169,7 +7914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7179,7 +7924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7188,11 +7933,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7201,7 +7946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7210,7 +7955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7226,7 +7971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7235,7 +7980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7244,7 +7989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -7253,7 +7998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7263,7 +8008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7271,13 +8016,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7285,13 +8030,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7301,7 +8046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7313,7 +8058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7321,7 +8066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -7330,7 +8075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7346,7 +8091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7359,7 +8104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7375,7 +8120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7386,7 +8131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7394,7 +8139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +8147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7410,7 +8155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7423,13 +8168,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -7438,7 +8183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -7449,7 +8194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -7460,19 +8205,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7482,7 +8227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1404: L_1404: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1405;
@@ -7491,7 +8236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1405: L_1405: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = 0x02;
         ctx->pc = 0x1407;
         gb_tick(ctx, 8);
@@ -7500,7 +8245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1407: L_1407: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7516,7 +8261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1409: L_1409: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7528,13 +8273,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x140C: L_140C: {
         // CALL 0x4CC5
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_call(ctx, 0x4CC5, 0x140F);
         return;
     }
     case 0x140F: L_140F: {
         // POP BC
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7542,15 +8287,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1410: L_1410: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1413: L_1413: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7560,7 +8305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1415: L_1415: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1416;
@@ -7569,7 +8314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1416: L_1416: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = 0x02;
         ctx->pc = 0x1418;
         gb_tick(ctx, 8);
@@ -7578,7 +8323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1418: L_1418: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7594,7 +8339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141A: L_141A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7606,13 +8351,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x141D: L_141D: {
         // CALL 0x4CA8
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_call(ctx, 0x4CA8, 0x1420);
         return;
     }
     case 0x1420: L_1420: {
         // POP BC
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7620,15 +8365,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1421: L_1421: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1424: L_1424: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7638,7 +8383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1426: L_1426: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1427;
@@ -7647,7 +8392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1427: L_1427: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         ctx->a = 0x02;
         ctx->pc = 0x1429;
         gb_tick(ctx, 8);
@@ -7656,7 +8401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1429: L_1429: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7672,7 +8417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142B: L_142B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7684,13 +8429,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x142E: L_142E: {
         // CALL 0x4C1E
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_call(ctx, 0x4C1E, 0x1431);
         return;
     }
     case 0x1431: L_1431: {
         // POP BC
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1432;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7698,15 +8443,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1432: L_1432: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1436: L_1436: {
         // LD A,L
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->l;
         ctx->pc = 0x1437;
         gb_tick(ctx, 4);
@@ -7715,7 +8460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1437: L_1437: {
         // LD (0xDEED),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7731,7 +8476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143A: L_143A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->h;
         ctx->pc = 0x143B;
         gb_tick(ctx, 4);
@@ -7740,7 +8485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143B: L_143B: {
         // LD (0xDEEE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7756,7 +8501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143E: L_143E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->d;
         ctx->pc = 0x143F;
         gb_tick(ctx, 4);
@@ -7765,7 +8510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x143F: L_143F: {
         // LD (0xDEF0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7781,7 +8526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1442: L_1442: {
         // LD A,E
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->e;
         ctx->pc = 0x1443;
         gb_tick(ctx, 4);
@@ -7790,7 +8535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1443: L_1443: {
         // LD (0xDEEF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7806,7 +8551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1446: L_1446: {
         // POP HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7814,7 +8559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1447: L_1447: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1448;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7822,7 +8567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1448: L_1448: {
         // LD E,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->a;
         ctx->pc = 0x1449;
         gb_tick(ctx, 4);
@@ -7831,7 +8576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1449: L_1449: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7839,7 +8584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144A: L_144A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->a;
         ctx->pc = 0x144B;
         gb_tick(ctx, 4);
@@ -7848,7 +8593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144B: L_144B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x144C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7856,7 +8601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144C: L_144C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x144D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7864,7 +8609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144D: L_144D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x144E;
         gb_tick(ctx, 4);
@@ -7873,7 +8618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x144E: L_144E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7883,7 +8628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1450: L_1450: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1451;
@@ -7892,7 +8637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1451: L_1451: {
         // LD A,L
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->l;
         ctx->pc = 0x1452;
         gb_tick(ctx, 4);
@@ -7901,7 +8646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1452: L_1452: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7917,7 +8662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1454: L_1454: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7929,7 +8674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1457: L_1457: {
         // LD HL,0x146D
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0x146D;
         ctx->pc = 0x145A;
         gb_tick(ctx, 12);
@@ -7938,7 +8683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145A: L_145A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x145B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7946,7 +8691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145B: L_145B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x145C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7954,7 +8699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145C: L_145C: {
         // LD A,(0xDEF0)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF0]);
         gb_tick(ctx, 1);
@@ -7964,7 +8709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x145F: L_145F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->a;
         ctx->pc = 0x1460;
         gb_tick(ctx, 4);
@@ -7973,7 +8718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1460: L_1460: {
         // LD A,(0xDEEF)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEF]);
         gb_tick(ctx, 1);
@@ -7983,7 +8728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1463: L_1463: {
         // LD E,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->a;
         ctx->pc = 0x1464;
         gb_tick(ctx, 4);
@@ -7992,7 +8737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1464: L_1464: {
         // LD A,(0xDEEE)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEE]);
         gb_tick(ctx, 1);
@@ -8002,7 +8747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1467: L_1467: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x1468;
         gb_tick(ctx, 4);
@@ -8011,7 +8756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1468: L_1468: {
         // LD A,(0xDEED)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEED) : ctx->wram[(ctx->wram_bank << 12) | 0x0EED]);
         gb_tick(ctx, 1);
@@ -8021,7 +8766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146B: L_146B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x146C;
         gb_tick(ctx, 4);
@@ -8030,13 +8775,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x146C: L_146C: {
         // RET
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1474: L_1474: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8044,7 +8789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1477: L_1477: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x00;
         ctx->pc = 0x1479;
         gb_tick(ctx, 8);
@@ -8053,7 +8798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1479: L_1479: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8069,21 +8814,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x147C: L_147C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1481: L_1481: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8091,7 +8836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1484: L_1484: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x01;
         ctx->pc = 0x1486;
         gb_tick(ctx, 8);
@@ -8100,7 +8845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1486: L_1486: {
         // LD (0xC3EB),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8116,29 +8861,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1489: L_1489: {
         // RST 08H
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x148E: L_148E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -8146,13 +8891,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1495: L_1495: {
         // RET
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8162,7 +8907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8171,7 +8916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8180,7 +8925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8189,7 +8934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8200,7 +8945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8209,7 +8954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8218,7 +8963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8227,7 +8972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8236,7 +8981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8245,7 +8990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8256,7 +9001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -8265,7 +9010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8276,7 +9021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -8285,7 +9030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -8294,7 +9039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8306,7 +9051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8314,7 +9059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8326,7 +9071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8334,7 +9079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8346,7 +9091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8354,7 +9099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -8366,13 +9111,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1548: L_1548: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8382,7 +9127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154A: L_154A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x154B;
@@ -8391,7 +9136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154B: L_154B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = 0x02;
         ctx->pc = 0x154D;
         gb_tick(ctx, 8);
@@ -8400,7 +9145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154D: L_154D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8416,7 +9161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x154F: L_154F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8428,13 +9173,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1552: L_1552: {
         // CALL 0x5F2E
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_call(ctx, 0x5F2E, 0x1555);
         return;
     }
     case 0x1555: L_1555: {
         // POP AF
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8447,7 +9192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1556: L_1556: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8463,7 +9208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1558: L_1558: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8475,13 +9220,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x155B: L_155B: {
         // RET
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x17DE: L_17DE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8491,7 +9236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E0: L_17E0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17E1;
@@ -8500,7 +9245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E1: L_17E1: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         ctx->a = 0x06;
         ctx->pc = 0x17E3;
         gb_tick(ctx, 8);
@@ -8509,7 +9254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E3: L_17E3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8525,7 +9270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E5: L_17E5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8537,13 +9282,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17E8: L_17E8: {
         // CALL 0x4A6A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_call(ctx, 0x4A6A, 0x17EB);
         return;
     }
     case 0x17EB: L_17EB: {
         // POP AF
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8556,7 +9301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EC: L_17EC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8572,7 +9317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17EE: L_17EE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8584,13 +9329,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F1: L_17F1: {
         // RET
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E0: L_18E0: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x06;
         ctx->pc = 0x18E2;
         gb_tick(ctx, 8);
@@ -8599,7 +9344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E2: L_18E2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8611,19 +9356,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18E5: L_18E5: {
         // CALL 0x4E2D
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x4E2D, 0x18E8);
         return;
     }
     case 0x18E8: L_18E8: {
         // RET
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18E9: L_18E9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x06;
         ctx->pc = 0x18EB;
         gb_tick(ctx, 8);
@@ -8632,7 +9377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EB: L_18EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8644,19 +9389,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18EE: L_18EE: {
         // CALL 0x4E39
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x4E39, 0x18F1);
         return;
     }
     case 0x18F1: L_18F1: {
         // RET
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8666,7 +9411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -8675,7 +9420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -8684,7 +9429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -8692,7 +9437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8700,7 +9445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -8709,7 +9454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8725,7 +9470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8737,7 +9482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -8745,7 +9490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8753,7 +9498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -8762,7 +9507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -8771,11 +9516,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -8784,7 +9529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8794,7 +9539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -8803,7 +9548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8819,7 +9564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -8828,11 +9573,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -8841,7 +9586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -8851,7 +9596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8867,7 +9612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8879,7 +9624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -8888,7 +9633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8896,15 +9641,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8912,7 +9657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -8921,11 +9666,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -8934,7 +9679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -8944,7 +9689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8960,7 +9705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -8969,7 +9714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -8980,7 +9725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -8990,7 +9735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -8999,11 +9744,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -9012,7 +9757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9022,7 +9767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -9031,7 +9776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9042,7 +9787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9058,7 +9803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -9068,7 +9813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9079,7 +9824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -9088,7 +9833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9104,7 +9849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -9114,7 +9859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9127,7 +9872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9143,7 +9888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9155,13 +9900,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -9171,7 +9916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -9180,7 +9925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -9190,7 +9935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -9199,13 +9944,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x1958: L_1958: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9215,7 +9960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195A: L_195A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x195B;
@@ -9224,7 +9969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195B: L_195B: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x08;
         ctx->pc = 0x195D;
         gb_tick(ctx, 8);
@@ -9233,7 +9978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195D: L_195D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9249,7 +9994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x195F: L_195F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9261,7 +10006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1962: L_1962: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9271,7 +10016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1963: L_1963: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9281,7 +10026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1964: L_1964: {
         // POP AF
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9294,7 +10039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1965: L_1965: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9310,7 +10055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1967: L_1967: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9322,13 +10067,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196A: L_196A: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E0: L_19E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->c = ctx->a;
         ctx->pc = 0x19E1;
         gb_tick(ctx, 4);
@@ -9337,7 +10082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E1: L_19E1: {
         // LD A,B
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->b;
         ctx->pc = 0x19E2;
         gb_tick(ctx, 4);
@@ -9346,7 +10091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E2: L_19E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9362,7 +10107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E4: L_19E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9374,7 +10119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E7: L_19E7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = ctx->c;
         ctx->pc = 0x19E8;
         gb_tick(ctx, 4);
@@ -9383,13 +10128,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19E8: L_19E8: {
         // RET
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19E9: L_19E9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9399,7 +10144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EB: L_19EB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19EC;
@@ -9408,7 +10153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EC: L_19EC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x06;
         ctx->pc = 0x19EE;
         gb_tick(ctx, 8);
@@ -9417,7 +10162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19EE: L_19EE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9433,7 +10178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F0: L_19F0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9445,13 +10190,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F3: L_19F3: {
         // CALL 0x5110
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5110, 0x19F6);
         return;
     }
     case 0x19F6: L_19F6: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x19F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9459,15 +10204,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19F7: L_19F7: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x19FA: L_19FA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9477,7 +10222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FC: L_19FC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19FD;
@@ -9486,7 +10231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FD: L_19FD: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x19FF;
         gb_tick(ctx, 8);
@@ -9495,7 +10240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19FF: L_19FF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9511,7 +10256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A01: L_1A01: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9523,13 +10268,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A04: L_1A04: {
         // CALL 0x5862
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5862, 0x1A07);
         return;
     }
     case 0x1A07: L_1A07: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9537,15 +10282,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A08: L_1A08: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A0B: L_1A0B: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9555,7 +10300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0D: L_1A0D: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A0E;
@@ -9564,7 +10309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A0E: L_1A0E: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A10;
         gb_tick(ctx, 8);
@@ -9573,7 +10318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A10: L_1A10: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9589,7 +10334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A12: L_1A12: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9601,13 +10346,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A15: L_1A15: {
         // CALL 0x584F
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x584F, 0x1A18);
         return;
     }
     case 0x1A18: L_1A18: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9615,15 +10360,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A19: L_1A19: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A1C: L_1A1C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9633,7 +10378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1E: L_1A1E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A1F;
@@ -9642,7 +10387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A1F: L_1A1F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A21;
         gb_tick(ctx, 8);
@@ -9651,7 +10396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A21: L_1A21: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9667,7 +10412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A23: L_1A23: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9679,13 +10424,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A26: L_1A26: {
         // CALL 0x583A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x583A, 0x1A29);
         return;
     }
     case 0x1A29: L_1A29: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9693,15 +10438,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2A: L_1A2A: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A2D: L_1A2D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9711,7 +10456,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A2F: L_1A2F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A30;
@@ -9720,7 +10465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A30: L_1A30: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A32;
         gb_tick(ctx, 8);
@@ -9729,7 +10474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A32: L_1A32: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9745,7 +10490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A34: L_1A34: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9757,13 +10502,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A37: L_1A37: {
         // CALL 0x57B7
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x57B7, 0x1A3A);
         return;
     }
     case 0x1A3A: L_1A3A: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9771,15 +10516,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A3B: L_1A3B: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A3E: L_1A3E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9789,7 +10534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A40: L_1A40: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A41;
@@ -9798,7 +10543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A41: L_1A41: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A43;
         gb_tick(ctx, 8);
@@ -9807,7 +10552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A43: L_1A43: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9823,7 +10568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A45: L_1A45: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9835,13 +10580,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A48: L_1A48: {
         // CALL 0x58C2
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x58C2, 0x1A4B);
         return;
     }
     case 0x1A4B: L_1A4B: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9849,15 +10594,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A4C: L_1A4C: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A4F: L_1A4F: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9867,7 +10612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A51: L_1A51: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A52;
@@ -9876,7 +10621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A52: L_1A52: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A54;
         gb_tick(ctx, 8);
@@ -9885,7 +10630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A54: L_1A54: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9901,7 +10646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A56: L_1A56: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9913,13 +10658,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A59: L_1A59: {
         // CALL 0x5930
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5930, 0x1A5C);
         return;
     }
     case 0x1A5C: L_1A5C: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9927,15 +10672,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A5D: L_1A5D: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A60: L_1A60: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9945,7 +10690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A62: L_1A62: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A63;
@@ -9954,7 +10699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A63: L_1A63: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A65;
         gb_tick(ctx, 8);
@@ -9963,7 +10708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A65: L_1A65: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9979,7 +10724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A67: L_1A67: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9991,13 +10736,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6A: L_1A6A: {
         // CALL 0x5879
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5879, 0x1A6D);
         return;
     }
     case 0x1A6D: L_1A6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10005,15 +10750,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A6E: L_1A6E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A71: L_1A71: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10023,7 +10768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A73: L_1A73: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A74;
@@ -10032,7 +10777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A74: L_1A74: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A76;
         gb_tick(ctx, 8);
@@ -10041,7 +10786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A76: L_1A76: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10057,7 +10802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A78: L_1A78: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10069,13 +10814,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7B: L_1A7B: {
         // CALL 0x5979
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5979, 0x1A7E);
         return;
     }
     case 0x1A7E: L_1A7E: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10083,15 +10828,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A7F: L_1A7F: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A82: L_1A82: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10101,7 +10846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A84: L_1A84: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A85;
@@ -10110,7 +10855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A85: L_1A85: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A87;
         gb_tick(ctx, 8);
@@ -10119,7 +10864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A87: L_1A87: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10135,7 +10880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A89: L_1A89: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10147,13 +10892,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A8C: L_1A8C: {
         // CALL 0x59D6
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x59D6, 0x1A8F);
         return;
     }
     case 0x1A8F: L_1A8F: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10161,15 +10906,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A90: L_1A90: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1A93: L_1A93: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10179,7 +10924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A95: L_1A95: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1A96;
@@ -10188,7 +10933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A96: L_1A96: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1A98;
         gb_tick(ctx, 8);
@@ -10197,7 +10942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A98: L_1A98: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10213,7 +10958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9A: L_1A9A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10225,13 +10970,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1A9D: L_1A9D: {
         // CALL 0x56E1
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x56E1, 0x1AA0);
         return;
     }
     case 0x1AA0: L_1AA0: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10239,15 +10984,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA1: L_1AA1: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AA4: L_1AA4: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10257,7 +11002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA6: L_1AA6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AA7;
@@ -10266,7 +11011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA7: L_1AA7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1AA9;
         gb_tick(ctx, 8);
@@ -10275,7 +11020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AA9: L_1AA9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10291,7 +11036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAB: L_1AAB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10303,13 +11048,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AAE: L_1AAE: {
         // CALL 0x5AD9
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5AD9, 0x1AB1);
         return;
     }
     case 0x1AB1: L_1AB1: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10317,15 +11062,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB2: L_1AB2: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AB5: L_1AB5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10335,7 +11080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB7: L_1AB7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AB8;
@@ -10344,7 +11089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AB8: L_1AB8: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1ABA;
         gb_tick(ctx, 8);
@@ -10353,7 +11098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABA: L_1ABA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10369,7 +11114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABC: L_1ABC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10381,13 +11126,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ABF: L_1ABF: {
         // CALL 0x5687
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5687, 0x1AC2);
         return;
     }
     case 0x1AC2: L_1AC2: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10395,15 +11140,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC3: L_1AC3: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1AC6: L_1AC6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10413,7 +11158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC8: L_1AC8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AC9;
@@ -10422,7 +11167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AC9: L_1AC9: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x03;
         ctx->pc = 0x1ACB;
         gb_tick(ctx, 8);
@@ -10431,7 +11176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACB: L_1ACB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10447,7 +11192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ACD: L_1ACD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10459,13 +11204,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD0: L_1AD0: {
         // CALL 0x5650
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x5650, 0x1AD3);
         return;
     }
     case 0x1AD3: L_1AD3: {
         // POP BC
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10473,15 +11218,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1AD4: L_1AD4: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -10491,7 +11236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -10500,7 +11245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10508,7 +11253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -10516,7 +11261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10524,7 +11269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10532,7 +11277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10542,7 +11287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -10551,7 +11296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10559,7 +11304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10575,7 +11320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -10584,7 +11329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10600,7 +11345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10608,7 +11353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10624,7 +11369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10640,7 +11385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10656,7 +11401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10672,7 +11417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10688,7 +11433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10704,7 +11449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10712,7 +11457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10728,7 +11473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10744,7 +11489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10760,7 +11505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10776,7 +11521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10792,7 +11537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10808,7 +11553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10816,7 +11561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10832,7 +11577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10848,7 +11593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10864,7 +11609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10880,7 +11625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10896,7 +11641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10904,7 +11649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10920,7 +11665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10936,7 +11681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10952,7 +11697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10968,7 +11713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10984,7 +11729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10992,7 +11737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11008,7 +11753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11016,7 +11761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11032,7 +11777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11040,7 +11785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11056,7 +11801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11072,7 +11817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11080,7 +11825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11096,7 +11841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11112,7 +11857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11122,7 +11867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -11131,11 +11876,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -11144,7 +11889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -11153,11 +11898,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -11166,7 +11911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -11175,11 +11920,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -11188,7 +11933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -11197,11 +11942,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -11210,7 +11955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -11219,11 +11964,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -11232,7 +11977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -11241,11 +11986,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -11254,7 +11999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -11263,11 +12008,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -11276,7 +12021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11284,7 +12029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11300,7 +12045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11316,7 +12061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11332,7 +12077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11348,15 +12093,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -11366,7 +12111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11382,7 +12127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,7 +12135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11406,7 +12151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11422,15 +12167,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -11440,7 +12185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11456,7 +12201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11472,7 +12217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -11482,7 +12227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11498,7 +12243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11514,7 +12259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11522,7 +12267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11538,7 +12283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11554,7 +12299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11570,7 +12315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11586,7 +12331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11596,7 +12341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -11605,11 +12350,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -11618,7 +12363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -11627,11 +12372,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -11640,7 +12385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -11649,11 +12394,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -11662,7 +12407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -11671,11 +12416,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -11684,7 +12429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -11693,11 +12438,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -11706,7 +12451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -11715,11 +12460,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -11728,7 +12473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -11737,11 +12482,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -11750,7 +12495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11758,7 +12503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11774,7 +12519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11790,7 +12535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11806,7 +12551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11822,15 +12567,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11838,7 +12583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11854,7 +12599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11870,15 +12615,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11886,7 +12631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11902,7 +12647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11918,7 +12663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11934,7 +12679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11950,7 +12695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11960,7 +12705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -11969,11 +12714,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -11982,7 +12727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -11991,11 +12736,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -12004,7 +12749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -12013,11 +12758,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -12026,7 +12771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -12035,11 +12780,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -12048,7 +12793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -12057,11 +12802,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -12070,7 +12815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -12079,11 +12824,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -12092,7 +12837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -12101,11 +12846,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -12114,7 +12859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12122,7 +12867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12138,15 +12883,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12154,7 +12899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12170,7 +12915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12186,7 +12931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12202,7 +12947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12218,15 +12963,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12234,7 +12979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12250,7 +12995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12260,7 +13005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -12269,11 +13014,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -12282,7 +13027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -12291,11 +13036,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -12304,7 +13049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -12313,11 +13058,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -12326,7 +13071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -12335,11 +13080,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -12348,7 +13093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -12357,11 +13102,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -12370,7 +13115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -12379,11 +13124,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -12392,7 +13137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -12401,11 +13146,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -12414,7 +13159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12422,7 +13167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12438,15 +13183,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12454,7 +13199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12470,7 +13215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12486,7 +13231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12502,7 +13247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12518,15 +13263,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12534,7 +13279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12550,7 +13295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12560,7 +13305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -12569,11 +13314,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -12582,7 +13327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -12591,11 +13336,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -12604,7 +13349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -12613,11 +13358,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -12626,7 +13371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -12635,11 +13380,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -12648,7 +13393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -12657,11 +13402,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -12670,7 +13415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -12679,11 +13424,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -12692,7 +13437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -12701,11 +13446,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -12714,7 +13459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12722,7 +13467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12738,7 +13483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12746,7 +13491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12762,15 +13507,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12778,7 +13523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12786,7 +13531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12802,7 +13547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12818,15 +13563,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12834,7 +13579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12850,7 +13595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12858,7 +13603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12874,7 +13619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12882,7 +13627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12898,7 +13643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12906,7 +13651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12922,7 +13667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12930,7 +13675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12938,7 +13683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12954,7 +13699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12962,7 +13707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12978,7 +13723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12986,7 +13731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13002,7 +13747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13018,7 +13763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13026,7 +13771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13042,7 +13787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13058,7 +13803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -13067,7 +13812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13083,7 +13828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -13092,7 +13837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13108,7 +13853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13116,7 +13861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13132,7 +13877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13140,7 +13885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13156,7 +13901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13164,7 +13909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13180,7 +13925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13188,7 +13933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13204,7 +13949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13212,7 +13957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13228,7 +13973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13236,7 +13981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13252,7 +13997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13260,7 +14005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13276,7 +14021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13284,7 +14029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13300,7 +14045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13308,7 +14053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13324,7 +14069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13332,7 +14077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13348,7 +14093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13356,7 +14101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13372,7 +14117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13380,7 +14125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13396,7 +14141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13404,7 +14149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13420,7 +14165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13428,7 +14173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13444,7 +14189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13452,7 +14197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13468,7 +14213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13476,7 +14221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13492,7 +14237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13500,7 +14245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13516,7 +14261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13524,7 +14269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13540,7 +14285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13548,7 +14293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13564,7 +14309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13572,7 +14317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13588,7 +14333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13596,7 +14341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13612,7 +14357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13620,7 +14365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13636,7 +14381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13644,7 +14389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13660,7 +14405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13668,7 +14413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13684,7 +14429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13692,7 +14437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13708,7 +14453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13716,7 +14461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13732,7 +14477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13740,7 +14485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13756,7 +14501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13764,7 +14509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13780,7 +14525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13788,7 +14533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13804,7 +14549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13812,7 +14557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13828,7 +14573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +14581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13852,7 +14597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13860,7 +14605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13876,7 +14621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13884,7 +14629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -13893,7 +14638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13901,7 +14646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -13910,7 +14655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13918,7 +14663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13926,7 +14671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -13935,7 +14680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13951,7 +14696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13959,7 +14704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -13968,7 +14713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13976,7 +14721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13984,7 +14729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13994,7 +14739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -14003,7 +14748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -14012,7 +14757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -14021,13 +14766,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14035,7 +14780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14043,7 +14788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14051,7 +14796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14059,7 +14804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -14068,7 +14813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14076,7 +14821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -14085,7 +14830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14093,7 +14838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -14102,7 +14847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14110,7 +14855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -14119,7 +14864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -14128,7 +14873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -14137,7 +14882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -14146,13 +14891,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14160,7 +14905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14168,7 +14913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -14177,7 +14922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14187,7 +14932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -14196,7 +14941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14204,7 +14949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14214,7 +14959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -14223,7 +14968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -14232,11 +14977,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -14245,7 +14990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -14254,7 +14999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -14263,7 +15008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -14272,7 +15017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -14281,13 +15026,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14295,7 +15040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -14305,7 +15050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -14314,11 +15059,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -14327,7 +15072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -14336,23 +15081,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[142] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -14361,15 +15106,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -14378,7 +15123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14394,7 +15139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -14404,7 +15149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -14413,7 +15158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -14423,7 +15168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14439,7 +15184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14451,7 +15196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -14461,7 +15206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -14470,7 +15215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -14480,7 +15225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -14489,7 +15234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -14498,7 +15243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -14507,7 +15252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14515,7 +15260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -14523,7 +15268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -14533,7 +15278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14549,7 +15294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14561,7 +15306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -14571,7 +15316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -14580,7 +15325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -14590,7 +15335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -14599,7 +15344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -14608,7 +15353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -14617,7 +15362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14625,7 +15370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -14635,7 +15380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -14644,7 +15389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -14653,7 +15398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14669,7 +15414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14680,7 +15425,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -14690,7 +15435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14706,7 +15451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14718,7 +15463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -14728,7 +15473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -14737,7 +15482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -14747,7 +15492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -14756,7 +15501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -14765,7 +15510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -14774,7 +15519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -14782,7 +15527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14795,7 +15540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14811,7 +15556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14822,7 +15567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -14831,7 +15576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -14842,7 +15587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -14851,7 +15596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -14860,7 +15605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -14869,15 +15614,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[171]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -14887,7 +15632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14903,7 +15648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -14915,7 +15660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -14925,7 +15670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -14934,7 +15679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -14943,7 +15688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -14952,7 +15697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -14961,7 +15706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -14970,7 +15715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -14979,7 +15724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -14988,7 +15733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -14997,7 +15742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -15006,7 +15751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -15015,7 +15760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -15025,7 +15770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -15034,7 +15779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -15044,7 +15789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -15053,7 +15798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -15062,7 +15807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15070,7 +15815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15083,7 +15828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15099,7 +15844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15111,7 +15856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15119,15 +15864,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
         return;
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15135,7 +15880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -15144,7 +15889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -15153,7 +15898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -15162,7 +15907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -15171,7 +15916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -15179,7 +15924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -15188,7 +15933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15204,7 +15949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15220,7 +15965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -15229,7 +15974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15245,15 +15990,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
         return;
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15261,13 +16006,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2071: L_2071: {
         // LD BC,0xC400
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->bc = 0xC400;
         ctx->pc = 0x2074;
         gb_tick(ctx, 12);
@@ -15276,7 +16021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2074: L_2074: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15286,7 +16031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2076: L_2076: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x2078;
         gb_tick(ctx, 8);
@@ -15295,11 +16040,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2078: L_2078: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2080, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2080) == 0x00) goto L_2080;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2080) == 0x00) goto L_2080;
             return;
         }
         gbrt_timed_jump(ctx, 0x207A, 8);
@@ -15308,31 +16053,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x207A: L_207A: {
         // RST 08H
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
         // JR 4
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2084, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2084) == 0x00) goto L_2084;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2084) == 0x00) goto L_2084;
         return;
     }
     case 0x2080: L_2080: {
         // RST 08H
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -15342,7 +16087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2085: L_2085: {
         // AND A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2086;
         gb_tick(ctx, 4);
@@ -15351,11 +16096,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2086: L_2086: {
         // JR NZ,126
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2106, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2106) == 0x00) goto L_2106;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2106) == 0x00) goto L_2106;
             return;
         }
         gbrt_timed_jump(ctx, 0x2088, 8);
@@ -15364,7 +16109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2088: L_2088: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15372,7 +16117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2089: L_2089: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15388,7 +16133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x208B: L_208B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x208C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15396,7 +16141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x208C: L_208C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15412,7 +16157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x208E: L_208E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x208F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15420,7 +16165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x208F: L_208F: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15436,7 +16181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2091: L_2091: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2092;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15444,7 +16189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2092: L_2092: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15460,7 +16205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2094: L_2094: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15470,7 +16215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2095: L_2095: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2097;
         gb_tick(ctx, 8);
@@ -15479,7 +16224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2097: L_2097: {
         // RET Z
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15490,7 +16235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2098: L_2098: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x209A;
         gb_tick(ctx, 8);
@@ -15499,11 +16244,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x209A: L_209A: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x20B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x209C, 8);
@@ -15512,7 +16257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x209C: L_209C: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x209E;
         gb_tick(ctx, 8);
@@ -15521,7 +16266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x209E: L_209E: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -15531,11 +16276,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20A1: L_20A1: {
         // JR C,10
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x20AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x20AD) == 0x00) goto L_20AD;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x20AD) == 0x00) goto L_20AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x20A3, 8);
@@ -15544,11 +16289,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20A3: L_20A3: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x20A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x20A7) == 0x00) goto L_20A7;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x20A7) == 0x00) goto L_20A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x20A5, 8);
@@ -15557,7 +16302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20A5: L_20A5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x20A7;
         gb_tick(ctx, 8);
@@ -15566,7 +16311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20A7: L_20A7: {
         // AND A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x20A8;
         gb_tick(ctx, 4);
@@ -15575,11 +16320,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20A8: L_20A8: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x20B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x20AA, 8);
@@ -15588,15 +16333,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20AA: L_20AA: {
         // JP 0x2101
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2101, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
         return;
     }
     case 0x20AD: L_20AD: {
         // AND A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x20AE;
         gb_tick(ctx, 4);
@@ -15605,11 +16350,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20AE: L_20AE: {
         // JR Z,81
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2101, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
             return;
         }
         gbrt_timed_jump(ctx, 0x20B0, 8);
@@ -15618,7 +16363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20B0: L_20B0: {
         // XOR A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x20B1;
         gb_tick(ctx, 4);
@@ -15627,7 +16372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20B1: L_20B1: {
         // LDH (0xFFA8),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15643,7 +16388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20B3: L_20B3: {
         // LD (0xDF4F),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15659,7 +16404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20B6: L_20B6: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -15669,7 +16414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20B8: L_20B8: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x20BA;
         gb_tick(ctx, 8);
@@ -15678,7 +16423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20BA: L_20BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->e = ctx->a;
         ctx->pc = 0x20BB;
         gb_tick(ctx, 4);
@@ -15687,7 +16432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20BB: L_20BB: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -15697,7 +16442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20BD: L_20BD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x20BF;
         gb_tick(ctx, 8);
@@ -15706,7 +16451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20BF: L_20BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->d = ctx->a;
         ctx->pc = 0x20C0;
         gb_tick(ctx, 4);
@@ -15715,7 +16460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20C0: L_20C0: {
         // LD A,(0xDC7C)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7C]);
         gb_tick(ctx, 1);
@@ -15725,7 +16470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20C3: L_20C3: {
         // SUB E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x20C4;
         gb_tick(ctx, 4);
@@ -15734,7 +16479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20C4: L_20C4: {
         // LD A,(0xDC7D)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7D) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7D]);
         gb_tick(ctx, 1);
@@ -15744,7 +16489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20C7: L_20C7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x20C8;
         gb_tick(ctx, 4);
@@ -15753,11 +16498,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20C8: L_20C8: {
         // JR NC,79
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2119, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
             return;
         }
         gbrt_timed_jump(ctx, 0x20CA, 8);
@@ -15766,7 +16511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20CA: L_20CA: {
         // LD A,(0xDC7E)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7E]);
         gb_tick(ctx, 1);
@@ -15776,7 +16521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20CD: L_20CD: {
         // SUB E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x20CE;
         gb_tick(ctx, 4);
@@ -15785,7 +16530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20CE: L_20CE: {
         // LD A,(0xDC7F)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7F]);
         gb_tick(ctx, 1);
@@ -15795,7 +16540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20D1: L_20D1: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x20D2;
         gb_tick(ctx, 4);
@@ -15804,11 +16549,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20D2: L_20D2: {
         // JR C,58
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x210E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x210E) == 0x00) goto L_210E;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x210E) == 0x00) goto L_210E;
             return;
         }
         gbrt_timed_jump(ctx, 0x20D4, 8);
@@ -15817,7 +16562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20D4: L_20D4: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -15827,7 +16572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20D6: L_20D6: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x20D8;
         gb_tick(ctx, 8);
@@ -15836,7 +16581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20D8: L_20D8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->e = ctx->a;
         ctx->pc = 0x20D9;
         gb_tick(ctx, 4);
@@ -15845,7 +16590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20D9: L_20D9: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -15855,7 +16600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20DB: L_20DB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x20DD;
         gb_tick(ctx, 8);
@@ -15864,7 +16609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20DD: L_20DD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->d = ctx->a;
         ctx->pc = 0x20DE;
         gb_tick(ctx, 4);
@@ -15873,7 +16618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20DE: L_20DE: {
         // LD A,(0xDC80)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC80) : ctx->wram[(ctx->wram_bank << 12) | 0x0C80]);
         gb_tick(ctx, 1);
@@ -15883,7 +16628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20E1: L_20E1: {
         // SUB E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x20E2;
         gb_tick(ctx, 4);
@@ -15892,7 +16637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20E2: L_20E2: {
         // LD A,(0xDC81)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC81) : ctx->wram[(ctx->wram_bank << 12) | 0x0C81]);
         gb_tick(ctx, 1);
@@ -15902,7 +16647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20E5: L_20E5: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x20E6;
         gb_tick(ctx, 4);
@@ -15911,11 +16656,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20E6: L_20E6: {
         // JR NC,49
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2119, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
             return;
         }
         gbrt_timed_jump(ctx, 0x20E8, 8);
@@ -15924,7 +16669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20E8: L_20E8: {
         // LD A,(0xDC82)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC82) : ctx->wram[(ctx->wram_bank << 12) | 0x0C82]);
         gb_tick(ctx, 1);
@@ -15934,7 +16679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20EB: L_20EB: {
         // SUB E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x20EC;
         gb_tick(ctx, 4);
@@ -15943,7 +16688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20EC: L_20EC: {
         // LD A,(0xDC83)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC83) : ctx->wram[(ctx->wram_bank << 12) | 0x0C83]);
         gb_tick(ctx, 1);
@@ -15953,7 +16698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20EF: L_20EF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x20F0;
         gb_tick(ctx, 4);
@@ -15962,11 +16707,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F0: L_20F0: {
         // JR C,34
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2114, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2114) == 0x00) goto L_2114;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2114) == 0x00) goto L_2114;
             return;
         }
         gbrt_timed_jump(ctx, 0x20F2, 8);
@@ -15975,7 +16720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F2: L_20F2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x20F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15983,7 +16728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F3: L_20F3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x20F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15991,7 +16736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F4: L_20F4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x20F6;
         gb_tick(ctx, 8);
@@ -16000,7 +16745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F6: L_20F6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->e = ctx->a;
         ctx->pc = 0x20F7;
         gb_tick(ctx, 4);
@@ -16009,7 +16754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F7: L_20F7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x20F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16017,7 +16762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F8: L_20F8: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16027,7 +16772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20F9: L_20F9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->a;
         ctx->pc = 0x20FA;
         gb_tick(ctx, 4);
@@ -16036,7 +16781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20FA: L_20FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x20FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16044,7 +16789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20FB: L_20FB: {
         // LD C,E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->c = ctx->e;
         ctx->pc = 0x20FC;
         gb_tick(ctx, 4);
@@ -16053,15 +16798,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x20FC: L_20FC: {
         // CALL 0x217E
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_call(ctx, 0x217E, 0x20FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[131] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
+        if (!off[134] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
         return;
     }
     case 0x20FF: L_20FF: {
         // POP BC
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2100;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16069,7 +16814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2100: L_2100: {
         // POP HL
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2101;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16077,7 +16822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2101: L_2101: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->de = 0x0004;
         ctx->pc = 0x2104;
         gb_tick(ctx, 12);
@@ -16086,15 +16831,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2104: L_2104: {
         // JR 3
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2109, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2109) == 0x00) goto L_2109;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2109) == 0x00) goto L_2109;
         return;
     }
     case 0x2106: L_2106: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->de = 0x0008;
         ctx->pc = 0x2109;
         gb_tick(ctx, 12);
@@ -16103,7 +16848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2109: L_2109: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x210A;
         gb_tick(ctx, 8);
@@ -16112,7 +16857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x210A: L_210A: {
         // INC C
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x210B;
         gb_tick(ctx, 4);
@@ -16121,15 +16866,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x210B: L_210B: {
         // JP 0x2084
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2084, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2084) == 0x00) goto L_2084;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2084) == 0x00) goto L_2084;
         return;
     }
     case 0x210E: L_210E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = 0x01;
         ctx->pc = 0x2110;
         gb_tick(ctx, 8);
@@ -16138,7 +16883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2110: L_2110: {
         // LDH (0xFFA8),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16154,15 +16899,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2112: L_2112: {
         // JR 5
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2119, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2119) == 0x00) goto L_2119;
         return;
     }
     case 0x2114: L_2114: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = 0x01;
         ctx->pc = 0x2116;
         gb_tick(ctx, 8);
@@ -16171,7 +16916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2116: L_2116: {
         // LD (0xDF4F),A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16187,7 +16932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2119: L_2119: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -16197,7 +16942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x211B: L_211B: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x211D;
         gb_tick(ctx, 8);
@@ -16206,7 +16951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x211D: L_211D: {
         // LDH A,(0xFFA8)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFA8) : ctx->hram[0x28]);
         gb_tick(ctx, 1);
@@ -16216,11 +16961,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x211F: L_211F: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2124, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[129] && gb_rom_bank_of(ctx, 0x2124) == 0x00) goto L_2124;
+            if (!off[132] && gb_rom_bank_of(ctx, 0x2124) == 0x00) goto L_2124;
             return;
         }
         gbrt_timed_jump(ctx, 0x2121, 8);
@@ -16229,7 +16974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2121: L_2121: {
         // LD A,(0xDF4F)
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF4F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F4F]);
         gb_tick(ctx, 1);
@@ -16239,7 +16984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2124: L_2124: {
         // DEC A
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2125;
         gb_tick(ctx, 4);
@@ -16248,7 +16993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2125: L_2125: {
         // RET Z
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16259,15 +17004,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2126: L_2126: {
         // JR -39
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_jump(ctx, 0x2101, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
         return;
     }
     case 0x2167: L_2167: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -16277,7 +17022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x216A: L_216A: {
         // INC A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x216B;
         gb_tick(ctx, 4);
@@ -16286,7 +17031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x216B: L_216B: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16302,7 +17047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x216E: L_216E: {
         // ADD A,0x60
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, 0x60);
         ctx->pc = 0x2170;
         gb_tick(ctx, 8);
@@ -16311,7 +17056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2170: L_2170: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2172;
         gb_tick(ctx, 8);
@@ -16320,11 +17065,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2172: L_2172: {
         // JR C,9
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x217D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[130] && gb_rom_bank_of(ctx, 0x217D) == 0x00) goto L_217D;
+            if (!off[133] && gb_rom_bank_of(ctx, 0x217D) == 0x00) goto L_217D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2174, 8);
@@ -16333,7 +17078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2174: L_2174: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         ctx->a = 0x01;
         ctx->pc = 0x2176;
         gb_tick(ctx, 8);
@@ -16342,7 +17087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2176: L_2176: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16358,7 +17103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2179: L_2179: {
         // LD C,0x61
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         ctx->c = 0x61;
         ctx->pc = 0x217B;
         gb_tick(ctx, 8);
@@ -16367,25 +17112,25 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x217B: L_217B: {
         // JR 1
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_jump(ctx, 0x217E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[131] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
+        if (!off[134] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
         return;
     }
     case 0x217D: L_217D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(133);
         ctx->c = ctx->a;
         ctx->pc = 0x217E;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[131]) return;
+        if (off[134]) return;
         [[fallthrough]];
     }
     case 0x217E: L_217E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x217F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16393,7 +17138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x217F: L_217F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16401,15 +17146,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2180: L_2180: {
         // CALL 0x21EA
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x21EA, 0x2183);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[132] && gb_rom_bank_of(ctx, 0x21EA) == 0x00) goto L_21EA;
+        if (!off[135] && gb_rom_bank_of(ctx, 0x21EA) == 0x00) goto L_21EA;
         return;
     }
     case 0x2183: L_2183: {
         // LD A,C
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->c;
         ctx->pc = 0x2184;
         gb_tick(ctx, 4);
@@ -16418,7 +17163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2184: L_2184: {
         // POP HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2185;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16426,7 +17171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2185: L_2185: {
         // POP BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2186;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16434,7 +17179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2186: L_2186: {
         // AND A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2187;
         gb_tick(ctx, 4);
@@ -16443,7 +17188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2187: L_2187: {
         // RET Z
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16454,7 +17199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2188: L_2188: {
         // CALL 0x2202
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x2202, 0x218B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[43] && gb_rom_bank_of(ctx, 0x2202) == 0x00) return func_2202(ctx);
@@ -16462,7 +17207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218B: L_218B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->c;
         ctx->pc = 0x218C;
         gb_tick(ctx, 4);
@@ -16471,7 +17216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218C: L_218C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16481,7 +17226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218D: L_218D: {
         // INC E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x218E;
         gb_tick(ctx, 4);
@@ -16490,7 +17235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218E: L_218E: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->b = 0xC4;
         ctx->pc = 0x2190;
         gb_tick(ctx, 8);
@@ -16499,7 +17244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2190: L_2190: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = 0xFF;
         ctx->pc = 0x2192;
         gb_tick(ctx, 8);
@@ -16508,7 +17253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2192: L_2192: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16518,7 +17263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2193: L_2193: {
         // LD A,L
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->l;
         ctx->pc = 0x2194;
         gb_tick(ctx, 4);
@@ -16527,7 +17272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2194: L_2194: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16537,7 +17282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2195: L_2195: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16553,7 +17298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2197: L_2197: {
         // INC E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2198;
         gb_tick(ctx, 4);
@@ -16562,7 +17307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2198: L_2198: {
         // XOR A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2199;
         gb_tick(ctx, 4);
@@ -16571,7 +17316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2199: L_2199: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16581,7 +17326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219A: L_219A: {
         // INC E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x219B;
         gb_tick(ctx, 4);
@@ -16590,7 +17335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219B: L_219B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16600,7 +17345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219C: L_219C: {
         // INC E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x219D;
         gb_tick(ctx, 4);
@@ -16609,7 +17354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219D: L_219D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = ctx->h;
         ctx->pc = 0x219E;
         gb_tick(ctx, 4);
@@ -16618,7 +17363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219E: L_219E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16628,7 +17373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219F: L_219F: {
         // INC E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x21A0;
         gb_tick(ctx, 4);
@@ -16637,7 +17382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A0: L_21A0: {
         // LD L,H
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->l = ctx->h;
         ctx->pc = 0x21A1;
         gb_tick(ctx, 4);
@@ -16646,7 +17391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A1: L_21A1: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->h = 0x00;
         ctx->pc = 0x21A3;
         gb_tick(ctx, 8);
@@ -16655,7 +17400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A3: L_21A3: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A4;
         gb_tick(ctx, 8);
@@ -16664,7 +17409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A4: L_21A4: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A5;
         gb_tick(ctx, 8);
@@ -16673,7 +17418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A5: L_21A5: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A6;
         gb_tick(ctx, 8);
@@ -16682,7 +17427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A6: L_21A6: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A7;
         gb_tick(ctx, 8);
@@ -16691,7 +17436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A7: L_21A7: {
         // LD BC,0x5067
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->bc = 0x5067;
         ctx->pc = 0x21AA;
         gb_tick(ctx, 12);
@@ -16700,7 +17445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AA: L_21AA: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x21AB;
         gb_tick(ctx, 8);
@@ -16709,7 +17454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AB: L_21AB: {
         // INC HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16717,7 +17462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AC: L_21AC: {
         // INC HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16725,7 +17470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AD: L_21AD: {
         // INC HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16733,7 +17478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AE: L_21AE: {
         // INC HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16741,7 +17486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AF: L_21AF: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16751,7 +17496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B0: L_21B0: {
         // INC HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16759,7 +17504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B1: L_21B1: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16769,7 +17514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B2: L_21B2: {
         // INC HL
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16777,7 +17522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B3: L_21B3: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_call(ctx, 0x0B39, 0x21B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -16785,7 +17530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B6: L_21B6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -16795,7 +17540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B8: L_21B8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x21B9;
@@ -16804,7 +17549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B9: L_21B9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = 0x01;
         ctx->pc = 0x21BB;
         gb_tick(ctx, 8);
@@ -16813,7 +17558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21BB: L_21BB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16829,7 +17574,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21BD: L_21BD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16841,7 +17586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C0: L_21C0: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -16851,7 +17596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C2: L_21C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x21C3;
         gb_tick(ctx, 4);
@@ -16860,7 +17605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C3: L_21C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->l = ctx->a;
         ctx->pc = 0x21C4;
         gb_tick(ctx, 4);
@@ -16869,7 +17614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C4: L_21C4: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->h = 0x00;
         ctx->pc = 0x21C6;
         gb_tick(ctx, 8);
@@ -16878,7 +17623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C6: L_21C6: {
         // LD BC,0x529A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->bc = 0x529A;
         ctx->pc = 0x21C9;
         gb_tick(ctx, 12);
@@ -16887,7 +17632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C9: L_21C9: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x21CA;
         gb_tick(ctx, 8);
@@ -16896,7 +17641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CA: L_21CA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x21CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16904,7 +17649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CB: L_21CB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16914,7 +17659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CC: L_21CC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->l = ctx->a;
         ctx->pc = 0x21CD;
         gb_tick(ctx, 4);
@@ -16923,7 +17668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CD: L_21CD: {
         // LD BC,0x000E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->bc = 0x000E;
         ctx->pc = 0x21D0;
         gb_tick(ctx, 12);
@@ -16932,7 +17677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D0: L_21D0: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x21D1;
         gb_tick(ctx, 8);
@@ -16941,7 +17686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D1: L_21D1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x21D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16949,7 +17694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D2: L_21D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16959,7 +17704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D3: L_21D3: {
         // INC E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x21D4;
         gb_tick(ctx, 4);
@@ -16968,7 +17713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D4: L_21D4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16978,7 +17723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D5: L_21D5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -16988,7 +17733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D6: L_21D6: {
         // POP AF
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17001,7 +17746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D7: L_21D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17017,7 +17762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D9: L_21D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17029,7 +17774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21DC: L_21DC: {
         // SCF
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -17040,13 +17785,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21DD: L_21DD: {
         // RET
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x21EA: L_21EA: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->de = 0xDD46;
         ctx->pc = 0x21ED;
         gb_tick(ctx, 12);
@@ -17055,7 +17800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21ED: L_21ED: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->c = 0x08;
         ctx->pc = 0x21EF;
         gb_tick(ctx, 8);
@@ -17064,7 +17809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21EF: L_21EF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -17074,7 +17819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F0: L_21F0: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x21F2;
         gb_tick(ctx, 8);
@@ -17083,11 +17828,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F2: L_21F2: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x21FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x21FC) == 0x00) goto L_21FC;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x21FC) == 0x00) goto L_21FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x21F4, 8);
@@ -17096,7 +17841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F4: L_21F4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = ctx->e;
         ctx->pc = 0x21F5;
         gb_tick(ctx, 4);
@@ -17105,7 +17850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F5: L_21F5: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x21F7;
         gb_tick(ctx, 8);
@@ -17114,7 +17859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F7: L_21F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->e = ctx->a;
         ctx->pc = 0x21F8;
         gb_tick(ctx, 4);
@@ -17123,7 +17868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F8: L_21F8: {
         // DEC C
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x21F9;
         gb_tick(ctx, 4);
@@ -17132,11 +17877,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F9: L_21F9: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x21EF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x21EF) == 0x00) goto L_21EF;
+            if (!off[135] && gb_rom_bank_of(ctx, 0x21EF) == 0x00) goto L_21EF;
             return;
         }
         gbrt_timed_jump(ctx, 0x21FB, 8);
@@ -17145,13 +17890,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21FB: L_21FB: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x21FC: L_21FC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->a = ctx->e;
         ctx->pc = 0x21FD;
         gb_tick(ctx, 4);
@@ -17160,7 +17905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21FD: L_21FD: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x21FF;
         gb_tick(ctx, 8);
@@ -17169,7 +17914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21FF: L_21FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         ctx->e = ctx->a;
         ctx->pc = 0x2200;
         gb_tick(ctx, 4);
@@ -17178,13 +17923,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2200: L_2200: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2213: L_2213: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17192,7 +17937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2214: L_2214: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -17202,7 +17947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2216: L_2216: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x2218;
         gb_tick(ctx, 8);
@@ -17211,7 +17956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2218: L_2218: {
         // LD E,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x2219;
         gb_tick(ctx, 4);
@@ -17220,7 +17965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2219: L_2219: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -17230,7 +17975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x221B: L_221B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x221D;
         gb_tick(ctx, 8);
@@ -17239,7 +17984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x221D: L_221D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = ctx->a;
         ctx->pc = 0x221E;
         gb_tick(ctx, 4);
@@ -17248,7 +17993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x221E: L_221E: {
         // LD HL,0xDC7C
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = 0xDC7C;
         ctx->pc = 0x2221;
         gb_tick(ctx, 12);
@@ -17257,7 +18002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2221: L_2221: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2222;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17265,7 +18010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2222: L_2222: {
         // SUB E
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2223;
         gb_tick(ctx, 4);
@@ -17274,7 +18019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2223: L_2223: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2224;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17282,7 +18027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2224: L_2224: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2225;
         gb_tick(ctx, 4);
@@ -17291,11 +18036,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2225: L_2225: {
         // JR NC,33
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x2227, 8);
@@ -17304,7 +18049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2227: L_2227: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2228;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17312,7 +18057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2228: L_2228: {
         // SUB E
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2229;
         gb_tick(ctx, 4);
@@ -17321,7 +18066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2229: L_2229: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x222A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17329,7 +18074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222A: L_222A: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x222B;
         gb_tick(ctx, 4);
@@ -17338,11 +18083,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222B: L_222B: {
         // JR C,27
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x222D, 8);
@@ -17351,7 +18096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222D: L_222D: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -17361,7 +18106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222F: L_222F: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x2231;
         gb_tick(ctx, 8);
@@ -17370,7 +18115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2231: L_2231: {
         // LD E,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x2232;
         gb_tick(ctx, 4);
@@ -17379,7 +18124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2232: L_2232: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -17389,7 +18134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2234: L_2234: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2236;
         gb_tick(ctx, 8);
@@ -17398,7 +18143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2236: L_2236: {
         // LD D,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->d = ctx->a;
         ctx->pc = 0x2237;
         gb_tick(ctx, 4);
@@ -17407,7 +18152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2237: L_2237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17415,7 +18160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2238: L_2238: {
         // SUB E
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2239;
         gb_tick(ctx, 4);
@@ -17424,7 +18169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2239: L_2239: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x223A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17432,7 +18177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223A: L_223A: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x223B;
         gb_tick(ctx, 4);
@@ -17441,11 +18186,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223B: L_223B: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x223D, 8);
@@ -17454,7 +18199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223D: L_223D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x223E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17462,7 +18207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223E: L_223E: {
         // SUB E
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x223F;
         gb_tick(ctx, 4);
@@ -17471,7 +18216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223F: L_223F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17481,7 +18226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2240: L_2240: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2241;
         gb_tick(ctx, 4);
@@ -17490,11 +18235,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2241: L_2241: {
         // JR C,5
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[136] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x2243, 8);
@@ -17503,7 +18248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2243: L_2243: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->a = 0x01;
         ctx->pc = 0x2245;
         gb_tick(ctx, 8);
@@ -17512,7 +18257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2245: L_2245: {
         // LD E,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x2246;
         gb_tick(ctx, 4);
@@ -17521,7 +18266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2246: L_2246: {
         // POP HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17529,13 +18274,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2247: L_2247: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2248: L_2248: {
         // XOR A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2249;
         gb_tick(ctx, 4);
@@ -17544,7 +18289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2249: L_2249: {
         // LD E,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->e = ctx->a;
         ctx->pc = 0x224A;
         gb_tick(ctx, 4);
@@ -17553,7 +18298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x224A: L_224A: {
         // POP HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x224B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17561,13 +18306,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x224B: L_224B: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -17577,7 +18322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2260: L_2260: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2261;
@@ -17586,7 +18331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2261: L_2261: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x01;
         ctx->pc = 0x2263;
         gb_tick(ctx, 8);
@@ -17595,7 +18340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2263: L_2263: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17611,7 +18356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2265: L_2265: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17623,13 +18368,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2268: L_2268: {
         // CALL 0x2272
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_call(ctx, 0x2272, 0x226B);
         return;
     }
     case 0x226B: L_226B: {
         // POP AF
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17642,7 +18387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226C: L_226C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17658,7 +18403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x226E: L_226E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17670,13 +18415,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2271: L_2271: {
         // RET
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x245F: L_245F: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
         gb_tick(ctx, 1);
@@ -17686,7 +18431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2461: L_2461: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2463;
         gb_tick(ctx, 8);
@@ -17695,7 +18440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2463: L_2463: {
         // RET Z
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17706,7 +18451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2464: L_2464: {
         // SWAP A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2466;
         gb_tick(ctx, 8);
@@ -17715,7 +18460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2466: L_2466: {
         // LD E,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->e = ctx->a;
         ctx->pc = 0x2467;
         gb_tick(ctx, 4);
@@ -17724,7 +18469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2467: L_2467: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->d = 0x00;
         ctx->pc = 0x2469;
         gb_tick(ctx, 8);
@@ -17733,7 +18478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2469: L_2469: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->hl = 0xDD42;
         ctx->pc = 0x246C;
         gb_tick(ctx, 12);
@@ -17742,7 +18487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246C: L_246C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x246D;
         gb_tick(ctx, 8);
@@ -17751,7 +18496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246D: L_246D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x246E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17759,7 +18504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x246E: L_246E: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17775,7 +18520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2470: L_2470: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2471;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17783,7 +18528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2471: L_2471: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17799,7 +18544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2473: L_2473: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17807,7 +18552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2474: L_2474: {
         // LD E,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->e = ctx->a;
         ctx->pc = 0x2475;
         gb_tick(ctx, 4);
@@ -17816,7 +18561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2475: L_2475: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17824,7 +18569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2476: L_2476: {
         // LD D,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->d = ctx->a;
         ctx->pc = 0x2477;
         gb_tick(ctx, 4);
@@ -17833,7 +18578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2477: L_2477: {
         // INC HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17841,7 +18586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2478: L_2478: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17851,7 +18596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2479: L_2479: {
         // AND A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x247A;
         gb_tick(ctx, 4);
@@ -17860,11 +18605,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247A: L_247A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x248E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[108] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
+            if (!off[111] && gb_rom_bank_of(ctx, 0x248E) == 0x00) goto L_248E;
             return;
         }
         gbrt_timed_jump(ctx, 0x247C, 8);
@@ -17873,7 +18618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247C: L_247C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->l = ctx->a;
         ctx->pc = 0x247D;
         gb_tick(ctx, 4);
@@ -17882,7 +18627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247D: L_247D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->h = 0x00;
         ctx->pc = 0x247F;
         gb_tick(ctx, 8);
@@ -17891,7 +18636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x247F: L_247F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2480;
         gb_tick(ctx, 8);
@@ -17900,7 +18645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2480: L_2480: {
         // LD DE,0x529A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->de = 0x529A;
         ctx->pc = 0x2483;
         gb_tick(ctx, 12);
@@ -17909,7 +18654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2483: L_2483: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2484;
         gb_tick(ctx, 8);
@@ -17918,7 +18663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2484: L_2484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17926,7 +18671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2485: L_2485: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17936,7 +18681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2486: L_2486: {
         // LD L,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->l = ctx->a;
         ctx->pc = 0x2487;
         gb_tick(ctx, 4);
@@ -17945,7 +18690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2487: L_2487: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->de = 0x0010;
         ctx->pc = 0x248A;
         gb_tick(ctx, 12);
@@ -17954,7 +18699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248A: L_248A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x248B;
         gb_tick(ctx, 8);
@@ -17963,7 +18708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248B: L_248B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17973,15 +18718,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x248C: L_248C: {
         // JR 29
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_jump(ctx, 0x24AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x24AB) == 0x00) goto L_24AB;
         return;
     }
     case 0x248E: L_248E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -17991,7 +18736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2490: L_2490: {
         // SUB E
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2491;
         gb_tick(ctx, 4);
@@ -18000,7 +18745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2491: L_2491: {
         // LD E,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->e = ctx->a;
         ctx->pc = 0x2492;
         gb_tick(ctx, 4);
@@ -18009,7 +18754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2492: L_2492: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -18019,7 +18764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2494: L_2494: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2495;
         gb_tick(ctx, 4);
@@ -18028,7 +18773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2495: L_2495: {
         // LD D,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->d = ctx->a;
         ctx->pc = 0x2496;
         gb_tick(ctx, 4);
@@ -18037,7 +18782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2496: L_2496: {
         // LD HL,0x6E6A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->hl = 0x6E6A;
         ctx->pc = 0x2499;
         gb_tick(ctx, 12);
@@ -18046,7 +18791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2499: L_2499: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x249A;
         gb_tick(ctx, 8);
@@ -18055,7 +18800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249A: L_249A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -18065,7 +18810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249C: L_249C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x249D;
@@ -18074,7 +18819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249D: L_249D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x03;
         ctx->pc = 0x249F;
         gb_tick(ctx, 8);
@@ -18083,7 +18828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x249F: L_249F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18099,7 +18844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A1: L_24A1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -18111,7 +18856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A4: L_24A4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18121,7 +18866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A5: L_24A5: {
         // POP AF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18134,7 +18879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A6: L_24A6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18150,7 +18895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24A8: L_24A8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -18162,7 +18907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AB: L_24AB: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -18172,7 +18917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AD: L_24AD: {
         // SUB C
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x24AE;
         gb_tick(ctx, 4);
@@ -18181,7 +18926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24AE: L_24AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18197,7 +18942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B0: L_24B0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -18207,7 +18952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B2: L_24B2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x24B4;
         gb_tick(ctx, 8);
@@ -18216,7 +18961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B4: L_24B4: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18232,13 +18977,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24B6: L_24B6: {
         // RET
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -18248,7 +18993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -18257,7 +19002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18273,7 +19018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -18285,7 +19030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -18295,7 +19040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -18304,7 +19049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -18313,7 +19058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18329,7 +19074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -18338,11 +19083,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -18351,15 +19096,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18369,7 +19114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18385,7 +19130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -18395,7 +19140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -18404,7 +19149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18414,7 +19159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -18423,11 +19168,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -18436,7 +19181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -18445,7 +19190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -18453,7 +19198,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -18461,7 +19206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -18470,11 +19215,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -18483,7 +19228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -18492,7 +19237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18500,13 +19245,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18514,7 +19259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -18523,7 +19268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -18532,11 +19277,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -18545,7 +19290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18553,7 +19298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -18562,7 +19307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -18571,15 +19316,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18587,15 +19332,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18603,7 +19348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -18612,7 +19357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18628,7 +19373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -18637,7 +19382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18653,7 +19398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -18662,7 +19407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -18671,15 +19416,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18687,19 +19432,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[83] && gb_rom_bank_of(ctx, 0x3C5F) == 0x00) goto L_3C5F;
         return;
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
@@ -18707,7 +19454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18717,7 +19464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -18726,11 +19473,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -18739,7 +19486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -18748,7 +19495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -18757,23 +19504,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -18782,7 +19529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18798,7 +19545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -18807,7 +19554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18823,7 +19570,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -18832,7 +19579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18848,15 +19595,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -18866,7 +19613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -18875,11 +19622,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -18888,15 +19635,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -18905,7 +19652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -18914,15 +19661,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -18931,7 +19678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18947,7 +19694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -18956,7 +19703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18972,7 +19719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -18981,7 +19728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18997,15 +19744,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19015,7 +19762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -19024,11 +19771,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -19037,15 +19784,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -19054,7 +19801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -19063,15 +19810,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -19080,7 +19827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19096,7 +19843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -19105,7 +19852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19121,7 +19868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -19130,7 +19877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19146,15 +19893,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19164,7 +19911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -19173,11 +19920,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -19186,15 +19933,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[106] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
+        if (!off[109] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
         return;
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -19202,15 +19949,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[109] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
+        if (!off[112] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
         return;
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -19219,7 +19966,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19235,7 +19982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -19244,7 +19991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19260,7 +20007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -19269,7 +20016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19285,7 +20032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -19295,7 +20042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19311,7 +20058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19323,7 +20070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -19333,7 +20080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -19342,7 +20089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -19352,7 +20099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -19361,7 +20108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -19369,7 +20116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -19378,7 +20125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19394,7 +20141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19406,7 +20153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -19416,7 +20163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -19425,11 +20172,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -19438,7 +20185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -19448,7 +20195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -19457,11 +20204,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -19470,21 +20217,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -19493,7 +20240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19509,15 +20256,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -19526,7 +20273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -19535,11 +20282,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -19548,7 +20295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -19557,7 +20304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -19566,7 +20313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19582,7 +20329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -19591,7 +20338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19607,7 +20354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19623,29 +20370,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[113] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19655,7 +20402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19671,7 +20418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -19680,7 +20427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19690,7 +20437,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -19698,7 +20445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -19706,7 +20453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -19715,11 +20462,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -19728,7 +20475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19738,7 +20485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19754,7 +20501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -19763,7 +20510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19779,31 +20526,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
+        if (!off[113] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
         return;
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
         return;
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -19812,7 +20559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19828,7 +20575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -19838,7 +20585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -19847,11 +20594,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -19860,13 +20607,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -19876,7 +20625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19892,7 +20641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -19902,7 +20651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -19911,11 +20660,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -19924,13 +20673,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -19938,7 +20689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19948,7 +20699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19964,21 +20715,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19988,7 +20739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2663: L_2663: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x2665;
         gb_tick(ctx, 8);
@@ -19997,11 +20748,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2665: L_2665: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2667, 8);
@@ -20010,7 +20761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2667: L_2667: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -20020,7 +20771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266A: L_266A: {
         // AND A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x266B;
         gb_tick(ctx, 4);
@@ -20029,11 +20780,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266B: L_266B: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x267D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x267D) == 0x00) goto L_267D;
             return;
         }
         gbrt_timed_jump(ctx, 0x266D, 8);
@@ -20042,7 +20793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266D: L_266D: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -20052,7 +20803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x266F: L_266F: {
         // AND A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2670;
         gb_tick(ctx, 4);
@@ -20061,11 +20812,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2670: L_2670: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x2675) == 0x00) goto L_2675;
             return;
         }
         gbrt_timed_jump(ctx, 0x2672, 8);
@@ -20074,7 +20825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2672: L_2672: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -20082,7 +20833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2675: L_2675: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -20090,7 +20841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2678: L_2678: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2679;
         gb_tick(ctx, 4);
@@ -20099,7 +20850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2679: L_2679: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20115,15 +20866,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x267B: L_267B: {
         // JR 3
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_jump(ctx, 0x2680, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
+        if (!off[110] && gb_rom_bank_of(ctx, 0x2680) == 0x00) goto L_2680;
         return;
     }
     case 0x267D: L_267D: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -20131,7 +20882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2680: L_2680: {
         // LD A,(0xC480)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
         gb_tick(ctx, 1);
@@ -20141,7 +20892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2683: L_2683: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->l = ctx->a;
         ctx->pc = 0x2684;
         gb_tick(ctx, 4);
@@ -20150,7 +20901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2684: L_2684: {
         // LD A,(0xC481)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
         gb_tick(ctx, 1);
@@ -20160,7 +20911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2687: L_2687: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->h = ctx->a;
         ctx->pc = 0x2688;
         gb_tick(ctx, 4);
@@ -20169,7 +20920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2688: L_2688: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -20177,7 +20928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268B: L_268B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x01;
         ctx->pc = 0x268D;
         gb_tick(ctx, 8);
@@ -20186,7 +20937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268D: L_268D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20202,7 +20953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x268F: L_268F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20214,13 +20965,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2692: L_2692: {
         // CALL 0x478E
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x478E, 0x2695);
         return;
     }
     case 0x2695: L_2695: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2696;
         gb_tick(ctx, 4);
@@ -20229,7 +20980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2696: L_2696: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20245,7 +20996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2699: L_2699: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20261,7 +21012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269C: L_269C: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20277,7 +21028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x269F: L_269F: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20293,23 +21044,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26A2: L_26A2: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x19E9, 0x26A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x26A5: L_26A5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -20317,19 +21068,19 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26AF: L_26AF: {
         // CALL 0x778F
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x778F, 0x26B2);
         return;
     }
     case 0x26B2: L_26B2: {
         // CALL 0x7493
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x7493, 0x26B5);
         return;
     }
     case 0x26B5: L_26B5: {
         // CALL 0x2390
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2390, 0x26B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[0] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
@@ -20337,41 +21088,41 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26B8: L_26B8: {
         // CALL 0x63DD
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x63DD, 0x26BB);
         return;
     }
     case 0x26BB: L_26BB: {
         // CALL 0x2A23
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
         // CALL 0x1A93
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1A93, 0x26C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1A93) == 0x00) goto L_1A93;
         return;
     }
     case 0x26C1: L_26C1: {
         // CALL 0x34FF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x34FF, 0x26C4);
         return;
     }
     case 0x26C4: L_26C4: {
         // CALL 0x74EC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x74EC, 0x26C7);
         return;
     }
     case 0x26C7: L_26C7: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26C8;
         gb_tick(ctx, 4);
@@ -20380,7 +21131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26C8: L_26C8: {
         // LD (0xC3DC),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20396,7 +21147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CB: L_26CB: {
         // LD HL,0xFFB0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->hl = 0xFFB0;
         ctx->pc = 0x26CE;
         gb_tick(ctx, 12);
@@ -20405,7 +21156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26CE: L_26CE: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -20415,7 +21166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D0: L_26D0: {
         // INC HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x26D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20423,7 +21174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D1: L_26D1: {
         // LD (HL),0xC0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC0);
         gb_tick(ctx, 1);
@@ -20433,7 +21184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D3: L_26D3: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -20443,7 +21194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D6: L_26D6: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x26D8;
         gb_tick(ctx, 8);
@@ -20452,11 +21203,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26D8: L_26D8: {
         // JP Z,0x26DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26DE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x26DE) == 0x00) goto L_26DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x26DB, 12);
@@ -20465,7 +21216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DB: L_26DB: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x27C5, 0x26DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -20473,7 +21224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26DE: L_26DE: {
         // CALL 0x23D7
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x23D7, 0x26E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[1] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
@@ -20481,7 +21232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E1: L_26E1: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26E2;
         gb_tick(ctx, 4);
@@ -20490,7 +21241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E2: L_26E2: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20506,7 +21257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E5: L_26E5: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -20516,7 +21267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26E8: L_26E8: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x26EA;
         gb_tick(ctx, 8);
@@ -20525,7 +21276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26EA: L_26EA: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20541,7 +21292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26ED: L_26ED: {
         // CALL 0x1C2F
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[41] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
@@ -20549,7 +21300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F0: L_26F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F1;
         gb_tick(ctx, 4);
@@ -20558,7 +21309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F1: L_26F1: {
         // LD HL,0xC2C0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->hl = 0xC2C0;
         ctx->pc = 0x26F4;
         gb_tick(ctx, 12);
@@ -20567,7 +21318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F4: L_26F4: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->bc = 0x0010;
         ctx->pc = 0x26F7;
         gb_tick(ctx, 12);
@@ -20576,7 +21327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F7: L_26F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x26F8;
         gb_tick(ctx, 4);
@@ -20585,7 +21336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F8: L_26F8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x26F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20593,7 +21344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26F9: L_26F9: {
         // DEC BC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x26FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20601,7 +21352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FA: L_26FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->b;
         ctx->pc = 0x26FB;
         gb_tick(ctx, 4);
@@ -20610,7 +21361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FB: L_26FB: {
         // OR C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x26FC;
         gb_tick(ctx, 4);
@@ -20619,11 +21370,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FC: L_26FC: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x26F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x26F7) == 0x00) goto L_26F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x26FE, 8);
@@ -20632,7 +21383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x26FE: L_26FE: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -20642,7 +21393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2701: L_2701: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x2703;
         gb_tick(ctx, 8);
@@ -20651,11 +21402,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2703: L_2703: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2708, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x2708) == 0x00) goto L_2708;
             return;
         }
         gbrt_timed_jump(ctx, 0x2705, 8);
@@ -20664,15 +21415,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2705: L_2705: {
         // JP 0x272E
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_jump(ctx, 0x272E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
+        if (!off[110] && gb_rom_bank_of(ctx, 0x272E) == 0x00) goto L_272E;
         return;
     }
     case 0x2708: L_2708: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -20682,7 +21433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270A: L_270A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->l = ctx->a;
         ctx->pc = 0x270B;
         gb_tick(ctx, 4);
@@ -20691,7 +21442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270B: L_270B: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -20701,7 +21452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270D: L_270D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->h = ctx->a;
         ctx->pc = 0x270E;
         gb_tick(ctx, 4);
@@ -20710,7 +21461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270E: L_270E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x270F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20718,7 +21469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x270F: L_270F: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -20728,7 +21479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2712: L_2712: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20744,7 +21495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2715: L_2715: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2716;
         gb_tick(ctx, 4);
@@ -20753,7 +21504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2716: L_2716: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20769,7 +21520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2719: L_2719: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x01;
         ctx->pc = 0x271B;
         gb_tick(ctx, 8);
@@ -20778,7 +21529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271B: L_271B: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20794,7 +21545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x271E: L_271E: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x08;
         ctx->pc = 0x2720;
         gb_tick(ctx, 8);
@@ -20803,15 +21554,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2720: L_2720: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[195] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2724;
         gb_tick(ctx, 4);
@@ -20820,7 +21571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2724: L_2724: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20836,7 +21587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2727: L_2727: {
         // POP HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2728;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20844,7 +21595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2728: L_2728: {
         // LD A,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->l;
         ctx->pc = 0x2729;
         gb_tick(ctx, 4);
@@ -20853,7 +21604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2729: L_2729: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20869,7 +21620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272B: L_272B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->h;
         ctx->pc = 0x272C;
         gb_tick(ctx, 4);
@@ -20878,7 +21629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272C: L_272C: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20894,13 +21645,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x272E: L_272E: {
         // CALL 0x5F60
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x5F60, 0x2731);
         return;
     }
     case 0x2731: L_2731: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -20910,7 +21661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2733: L_2733: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->l = ctx->a;
         ctx->pc = 0x2734;
         gb_tick(ctx, 4);
@@ -20919,7 +21670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2734: L_2734: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -20929,7 +21680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2736: L_2736: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->h = ctx->a;
         ctx->pc = 0x2737;
         gb_tick(ctx, 4);
@@ -20938,7 +21689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2737: L_2737: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2738;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20946,7 +21697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2738: L_2738: {
         // LD A,(0xDFBC)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
         gb_tick(ctx, 1);
@@ -20956,7 +21707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273B: L_273B: {
         // LD (0xDFBB),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20972,7 +21723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273E: L_273E: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x273F;
         gb_tick(ctx, 4);
@@ -20981,7 +21732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x273F: L_273F: {
         // LD (0xDFBA),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20997,7 +21748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2742: L_2742: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x01;
         ctx->pc = 0x2744;
         gb_tick(ctx, 8);
@@ -21006,7 +21757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2744: L_2744: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21022,7 +21773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2747: L_2747: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x08;
         ctx->pc = 0x2749;
         gb_tick(ctx, 8);
@@ -21031,15 +21782,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2749: L_2749: {
         // CALL 0x31CF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[195] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x274D;
         gb_tick(ctx, 4);
@@ -21048,7 +21799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x274D: L_274D: {
         // LD (0xC489),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21064,7 +21815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2750: L_2750: {
         // POP HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2751;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21072,7 +21823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2751: L_2751: {
         // LD A,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->l;
         ctx->pc = 0x2752;
         gb_tick(ctx, 4);
@@ -21081,7 +21832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2752: L_2752: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21097,7 +21848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2754: L_2754: {
         // LD A,H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = ctx->h;
         ctx->pc = 0x2755;
         gb_tick(ctx, 4);
@@ -21106,7 +21857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2755: L_2755: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21122,7 +21873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2757: L_2757: {
         // LD A,(0xDFA7)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
         gb_tick(ctx, 1);
@@ -21132,7 +21883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275A: L_275A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x275C;
         gb_tick(ctx, 8);
@@ -21141,11 +21892,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275C: L_275C: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x2761) == 0x00) goto L_2761;
             return;
         }
         gbrt_timed_jump(ctx, 0x275E, 8);
@@ -21154,7 +21905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x275E: L_275E: {
         // CALL 0x27C5
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x27C5, 0x2761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
@@ -21162,7 +21913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2761: L_2761: {
         // LD A,(0xDFB5)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
         gb_tick(ctx, 1);
@@ -21172,7 +21923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2764: L_2764: {
         // AND A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2765;
         gb_tick(ctx, 4);
@@ -21181,11 +21932,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2765: L_2765: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x276B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x276B) == 0x00) goto L_276B;
             return;
         }
         gbrt_timed_jump(ctx, 0x2767, 8);
@@ -21194,7 +21945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2767: L_2767: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2768;
         gb_tick(ctx, 4);
@@ -21203,7 +21954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2768: L_2768: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21219,7 +21970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276B: L_276B: {
         // LD A,(0xC2EA)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
         gb_tick(ctx, 1);
@@ -21229,7 +21980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x276E: L_276E: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2770;
         gb_tick(ctx, 8);
@@ -21238,11 +21989,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2770: L_2770: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2776, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
+            if (!off[110] && gb_rom_bank_of(ctx, 0x2776) == 0x00) goto L_2776;
             return;
         }
         gbrt_timed_jump(ctx, 0x2772, 8);
@@ -21251,7 +22002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2772: L_2772: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2773;
         gb_tick(ctx, 4);
@@ -21260,7 +22011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2773: L_2773: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21276,29 +22027,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2776: L_2776: {
         // RST 08H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
         // CALL 0x285C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         return;
     }
     case 0x277D: L_277D: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1548, 0x2780);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
         return;
     }
     case 0x2780: L_2780: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -21308,7 +22059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2782: L_2782: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2783;
@@ -21317,7 +22068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2783: L_2783: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -21327,7 +22078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2786: L_2786: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21343,7 +22094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2788: L_2788: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21355,7 +22106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278B: L_278B: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -21365,7 +22116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278E: L_278E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->l = ctx->a;
         ctx->pc = 0x278F;
         gb_tick(ctx, 4);
@@ -21374,7 +22125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x278F: L_278F: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -21384,7 +22135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2792: L_2792: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->h = ctx->a;
         ctx->pc = 0x2793;
         gb_tick(ctx, 4);
@@ -21393,7 +22144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2793: L_2793: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->de = 0xDD42;
         ctx->pc = 0x2796;
         gb_tick(ctx, 12);
@@ -21402,15 +22153,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2796: L_2796: {
         // CALL 0x2071
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2071, 0x2799);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129] && gb_rom_bank_of(ctx, 0x2071) == 0x00) goto L_2071;
+        if (!off[132] && gb_rom_bank_of(ctx, 0x2071) == 0x00) goto L_2071;
         return;
     }
     case 0x2799: L_2799: {
         // POP AF
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21423,7 +22174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279A: L_279A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21439,7 +22190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279C: L_279C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -21451,15 +22202,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x279F: L_279F: {
         // CALL 0x245F
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x245F, 0x27A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
+        if (!off[111] && gb_rom_bank_of(ctx, 0x245F) == 0x00) goto L_245F;
         return;
     }
     case 0x27A2: L_27A2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -21469,7 +22220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A4: L_27A4: {
         // INC A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x27A5;
         gb_tick(ctx, 4);
@@ -21478,7 +22229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A5: L_27A5: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21494,37 +22245,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27A7: L_27A7: {
         // CALL 0x6391
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x6391, 0x27AA);
         return;
     }
     case 0x27AA: L_27AA: {
         // CALL 0x2998
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[193] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[202] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[203] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1AB5, 0x27B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) goto L_1AB5;
         return;
     }
     case 0x27B3: L_27B3: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -21534,7 +22285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B6: L_27B6: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21550,7 +22301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27B9: L_27B9: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -21560,7 +22311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BC: L_27BC: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21576,7 +22327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27BF: L_27BF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x01;
         ctx->pc = 0x27C1;
         gb_tick(ctx, 8);
@@ -21585,7 +22336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C1: L_27C1: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21601,13 +22352,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27C4: L_27C4: {
         // RET
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x27DB: L_27DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x01;
         ctx->pc = 0x27DD;
         gb_tick(ctx, 8);
@@ -21616,7 +22367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21632,7 +22383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E0: L_27E0: {
         // LD HL,0xDD42
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->hl = 0xDD42;
         ctx->pc = 0x27E3;
         gb_tick(ctx, 12);
@@ -21641,7 +22392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E3: L_27E3: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0xFD;
         ctx->pc = 0x27E5;
         gb_tick(ctx, 8);
@@ -21650,7 +22401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E5: L_27E5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -21660,7 +22411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E6: L_27E6: {
         // LD DE,0xDD43
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->de = 0xDD43;
         ctx->pc = 0x27E9;
         gb_tick(ctx, 12);
@@ -21669,7 +22420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27E9: L_27E9: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->bc = 0x007F;
         ctx->pc = 0x27EC;
         gb_tick(ctx, 12);
@@ -21678,15 +22429,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27EC: L_27EC: {
         // RST 00H
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[171]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
         // LD HL,0xC400
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->hl = 0xC400;
         ctx->pc = 0x27F0;
         gb_tick(ctx, 12);
@@ -21695,7 +22446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F0: L_27F0: {
         // XOR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x27F1;
         gb_tick(ctx, 4);
@@ -21704,7 +22455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F1: L_27F1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -21714,7 +22465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F2: L_27F2: {
         // LD DE,0xC401
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->de = 0xC401;
         ctx->pc = 0x27F5;
         gb_tick(ctx, 12);
@@ -21723,7 +22474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F5: L_27F5: {
         // LD BC,0x007F
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->bc = 0x007F;
         ctx->pc = 0x27F8;
         gb_tick(ctx, 12);
@@ -21732,15 +22483,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27F8: L_27F8: {
         // RST 00H
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162]) return rst_00(ctx);
+        if (!off[171]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
         // CALL 0x1CB5
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[31] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
@@ -21748,7 +22499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FC: L_27FC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x27FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21756,15 +22507,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x27FD: L_27FD: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[174] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
         gb_tick(ctx, 1);
@@ -21774,7 +22525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2803: L_2803: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->l = ctx->a;
         ctx->pc = 0x2804;
         gb_tick(ctx, 4);
@@ -21783,7 +22534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
         gb_tick(ctx, 1);
@@ -21793,7 +22544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2807: L_2807: {
         // LD H,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->h = ctx->a;
         ctx->pc = 0x2808;
         gb_tick(ctx, 4);
@@ -21802,15 +22553,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2808: L_2808: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x225E, 0x280B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[103] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
         return;
     }
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -21820,7 +22571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21836,7 +22587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2810: L_2810: {
         // LD L,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->l = ctx->a;
         ctx->pc = 0x2811;
         gb_tick(ctx, 4);
@@ -21845,7 +22596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -21855,7 +22606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21871,7 +22622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2816: L_2816: {
         // SUB 0x80
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_sub8(ctx, 0x80);
         ctx->pc = 0x2818;
         gb_tick(ctx, 8);
@@ -21880,7 +22631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2818: L_2818: {
         // LD H,A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->h = ctx->a;
         ctx->pc = 0x2819;
         gb_tick(ctx, 4);
@@ -21889,7 +22640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2819: L_2819: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -21897,7 +22648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281C: L_281C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = ctx->l;
         ctx->pc = 0x281D;
         gb_tick(ctx, 4);
@@ -21906,7 +22657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21922,7 +22673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2820: L_2820: {
         // POP BC
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21930,7 +22681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2821: L_2821: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
@@ -21938,29 +22689,29 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2824: L_2824: {
         // CALL 0x19E9
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x19E9, 0x2827);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E9) == 0x00) goto L_19E9;
         return;
     }
     case 0x2827: L_2827: {
         // CALL 0x1AA4
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x1AA4, 0x282A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1AA4) == 0x00) goto L_1AA4;
         return;
     }
     case 0x282A: L_282A: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x155C, 0x282D);
         return;
     }
     case 0x282D: L_282D: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->hl = 0x8000;
         ctx->pc = 0x2830;
         gb_tick(ctx, 12);
@@ -21969,7 +22720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2830: L_2830: {
         // XOR A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2831;
         gb_tick(ctx, 4);
@@ -21978,7 +22729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2831: L_2831: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21986,7 +22737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2832: L_2832: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21994,7 +22745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2833: L_2833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22002,7 +22753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2834: L_2834: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22010,7 +22761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2835: L_2835: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2836;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22018,7 +22769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2836: L_2836: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22026,7 +22777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2837: L_2837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22034,7 +22785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2838: L_2838: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2839;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22042,7 +22793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2839: L_2839: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22050,7 +22801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283A: L_283A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22058,7 +22809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283B: L_283B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22066,7 +22817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283C: L_283C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22074,7 +22825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283D: L_283D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22082,7 +22833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283E: L_283E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x283F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22090,7 +22841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x283F: L_283F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22098,7 +22849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2840: L_2840: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2841;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22106,15 +22857,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2841: L_2841: {
         // RST 08H
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x61;
         ctx->pc = 0x2847;
         gb_tick(ctx, 8);
@@ -22123,7 +22874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22139,7 +22890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284A: L_284A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x26;
         ctx->pc = 0x284C;
         gb_tick(ctx, 8);
@@ -22148,7 +22899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22164,7 +22915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x284F: L_284F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x01;
         ctx->pc = 0x2851;
         gb_tick(ctx, 8);
@@ -22173,7 +22924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22189,37 +22940,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2854: L_2854: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
         // CALL 0x1481
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x1481, 0x285A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[84] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
+        if (!off[87] && gb_rom_bank_of(ctx, 0x1481) == 0x00) goto L_1481;
         return;
     }
     case 0x285A: L_285A: {
         // RET
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AA5: L_2AA5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(113);
         ctx->a = 0x00;
         ctx->pc = 0x2AAB;
         gb_tick(ctx, 8);
@@ -22228,7 +22979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22244,7 +22995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AAE: L_2AAE: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_call(ctx, 0x0ACC, 0x2AB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[80] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
@@ -22252,21 +23003,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB1: L_2AB1: {
         // RET
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2AB2: L_2AB2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) goto L_0008;
+        if (!off[159]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -22276,7 +23027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AB9: L_2AB9: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x2ABB;
         gb_tick(ctx, 8);
@@ -22285,11 +23036,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABB: L_2ABB: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2AC4) == 0x00) goto L_2AC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ABD, 8);
@@ -22298,7 +23049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -22308,7 +23059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC0: L_2AC0: {
         // DEC A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2AC1;
         gb_tick(ctx, 4);
@@ -22317,7 +23068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22333,7 +23084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -22343,7 +23094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC6: L_2AC6: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AC8;
         gb_tick(ctx, 8);
@@ -22352,11 +23103,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AC8: L_2AC8: {
         // JR Z,68
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACA, 8);
@@ -22365,7 +23116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACA: L_2ACA: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2ACC;
         gb_tick(ctx, 8);
@@ -22374,11 +23125,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACC: L_2ACC: {
         // JR Z,64
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ACE, 8);
@@ -22387,7 +23138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ACE: L_2ACE: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2AD0;
         gb_tick(ctx, 8);
@@ -22396,11 +23147,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD0: L_2AD0: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD2, 8);
@@ -22409,7 +23160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD2: L_2AD2: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x2AD4;
         gb_tick(ctx, 8);
@@ -22418,11 +23169,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD4: L_2AD4: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B0E) == 0x00) goto L_2B0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AD6, 8);
@@ -22431,7 +23182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD6: L_2AD6: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x2AD8;
         gb_tick(ctx, 8);
@@ -22440,11 +23191,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AD8: L_2AD8: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADA, 8);
@@ -22453,7 +23204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADA: L_2ADA: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x2ADC;
         gb_tick(ctx, 8);
@@ -22462,11 +23213,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADC: L_2ADC: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2ADE, 8);
@@ -22475,7 +23226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2ADE: L_2ADE: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x2AE0;
         gb_tick(ctx, 8);
@@ -22484,11 +23235,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE0: L_2AE0: {
         // JR Z,58
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE2, 8);
@@ -22497,7 +23248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE2: L_2AE2: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x2AE4;
         gb_tick(ctx, 8);
@@ -22506,11 +23257,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE4: L_2AE4: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B1C) == 0x00) goto L_2B1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AE6, 8);
@@ -22519,7 +23270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE6: L_2AE6: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x2AE8;
         gb_tick(ctx, 8);
@@ -22528,11 +23279,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AE8: L_2AE8: {
         // JR C,4
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2AEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2AEE) == 0x00) goto L_2AEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEA, 8);
@@ -22541,7 +23292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEA: L_2AEA: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2AEC;
         gb_tick(ctx, 8);
@@ -22550,11 +23301,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEC: L_2AEC: {
         // JR C,60
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B2A) == 0x00) goto L_2B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AEE, 8);
@@ -22563,7 +23314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AEE: L_2AEE: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x2AF0;
         gb_tick(ctx, 8);
@@ -22572,11 +23323,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF0: L_2AF0: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF2, 8);
@@ -22585,7 +23336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF2: L_2AF2: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x2AF4;
         gb_tick(ctx, 8);
@@ -22594,11 +23345,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF4: L_2AF4: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B38) == 0x00) goto L_2B38;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AF6, 8);
@@ -22607,7 +23358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF6: L_2AF6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x2AF8;
         gb_tick(ctx, 8);
@@ -22616,7 +23367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AF8: L_2AF8: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x2AFA;
         gb_tick(ctx, 8);
@@ -22625,11 +23376,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFA: L_2AFA: {
         // JR Z,74
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2AFC, 8);
@@ -22638,7 +23389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFC: L_2AFC: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x2AFE;
         gb_tick(ctx, 8);
@@ -22647,11 +23398,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2AFE: L_2AFE: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B00, 8);
@@ -22660,7 +23411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B00: L_2B00: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x2B02;
         gb_tick(ctx, 8);
@@ -22669,11 +23420,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B02: L_2B02: {
         // JR Z,66
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2B46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
+            if (!off[114] && gb_rom_bank_of(ctx, 0x2B46) == 0x00) goto L_2B46;
             return;
         }
         gbrt_timed_jump(ctx, 0x2B04, 8);
@@ -22682,7 +23433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B04: L_2B04: {
         // CALL 0x0ACC
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_call(ctx, 0x0ACC, 0x2B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[80] && gb_rom_bank_of(ctx, 0x0ACC) == 0x00) goto L_0ACC;
@@ -22690,7 +23441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -22700,7 +23451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22716,13 +23467,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B0D: L_2B0D: {
         // RET
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2B0E: L_2B0E: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x06;
         ctx->pc = 0x2B10;
         gb_tick(ctx, 8);
@@ -22731,7 +23482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22747,7 +23498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22763,7 +23514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B15: L_2B15: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x05;
         ctx->pc = 0x2B17;
         gb_tick(ctx, 8);
@@ -22772,7 +23523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22788,15 +23539,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1A: L_2B1A: {
         // JR -24
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B1C: L_2B1C: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x19;
         ctx->pc = 0x2B1E;
         gb_tick(ctx, 8);
@@ -22805,7 +23556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22821,7 +23572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22837,7 +23588,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B23: L_2B23: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x18;
         ctx->pc = 0x2B25;
         gb_tick(ctx, 8);
@@ -22846,7 +23597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22862,15 +23613,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B28: L_2B28: {
         // JR -38
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B2A: L_2B2A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x00;
         ctx->pc = 0x2B2C;
         gb_tick(ctx, 8);
@@ -22879,7 +23630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22895,7 +23646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22911,7 +23662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B31: L_2B31: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0xFF;
         ctx->pc = 0x2B33;
         gb_tick(ctx, 8);
@@ -22920,7 +23671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22936,15 +23687,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B36: L_2B36: {
         // JR -52
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B38: L_2B38: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x0E;
         ctx->pc = 0x2B3A;
         gb_tick(ctx, 8);
@@ -22953,7 +23704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22969,7 +23720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22985,7 +23736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B3F: L_2B3F: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x0D;
         ctx->pc = 0x2B41;
         gb_tick(ctx, 8);
@@ -22994,7 +23745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23010,15 +23761,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B44: L_2B44: {
         // JR -66
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2B46: L_2B46: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x11;
         ctx->pc = 0x2B48;
         gb_tick(ctx, 8);
@@ -23027,7 +23778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23043,7 +23794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23059,7 +23810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4D: L_2B4D: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         ctx->a = 0x10;
         ctx->pc = 0x2B4F;
         gb_tick(ctx, 8);
@@ -23068,7 +23819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23084,15 +23835,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2B52: L_2B52: {
         // JR -80
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_jump(ctx, 0x2B04, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x2B04) == 0x00) goto L_2B04;
         return;
     }
     case 0x2C0A: L_2C0A: {
         // LD A,(0xDECE)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
         gb_tick(ctx, 1);
@@ -23102,7 +23853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0D: L_2C0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->b = ctx->a;
         ctx->pc = 0x2C0E;
         gb_tick(ctx, 4);
@@ -23111,7 +23862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C0E: L_2C0E: {
         // LD A,(0xDECF)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
         gb_tick(ctx, 1);
@@ -23121,7 +23872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C11: L_2C11: {
         // OR B
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x2C12;
         gb_tick(ctx, 4);
@@ -23130,11 +23881,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C12: L_2C12: {
         // JP Z,0x2C82
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C82, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C82) == 0x00) goto L_2C82;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C15, 12);
@@ -23143,7 +23894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C15: L_2C15: {
         // LD A,(0xDED2)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
         gb_tick(ctx, 1);
@@ -23153,7 +23904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C18: L_2C18: {
         // AND A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C19;
         gb_tick(ctx, 4);
@@ -23162,11 +23913,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C19: L_2C19: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C34) == 0x00) goto L_2C34;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1B, 8);
@@ -23175,7 +23926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1B: L_2C1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C1C;
         gb_tick(ctx, 4);
@@ -23184,11 +23935,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1C: L_2C1C: {
         // JR Z,51
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C51) == 0x00) goto L_2C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C1E, 8);
@@ -23197,7 +23948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C1E: L_2C1E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23213,7 +23964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C21: L_2C21: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -23223,7 +23974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C23: L_2C23: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2C25;
         gb_tick(ctx, 8);
@@ -23232,11 +23983,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C25: L_2C25: {
         // JR Z,-29
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C27, 8);
@@ -23245,7 +23996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C27: L_2C27: {
         // XOR A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C28;
         gb_tick(ctx, 4);
@@ -23254,7 +24005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C28: L_2C28: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23270,13 +24021,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2A: L_2C2A: {
         // HALT
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_execute_halt(ctx, 0x2C2B, 4);
         return;
     }
     case 0x2C2B: L_2C2B: {
         // NOP
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->pc = 0x2C2C;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23284,7 +24035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2C: L_2C2C: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -23294,7 +24045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2E: L_2C2E: {
         // AND A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C2F;
         gb_tick(ctx, 4);
@@ -23303,11 +24054,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C2F: L_2C2F: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C2A) == 0x00) goto L_2C2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C31, 8);
@@ -23316,15 +24067,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C31: L_2C31: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C34: L_2C34: {
         // LD A,(0xDECC)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
         gb_tick(ctx, 1);
@@ -23334,7 +24085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C37: L_2C37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->e = ctx->a;
         ctx->pc = 0x2C38;
         gb_tick(ctx, 4);
@@ -23343,7 +24094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C38: L_2C38: {
         // LD A,(0xDECD)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
         gb_tick(ctx, 1);
@@ -23353,7 +24104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3B: L_2C3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->d = ctx->a;
         ctx->pc = 0x2C3C;
         gb_tick(ctx, 4);
@@ -23362,7 +24113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3C: L_2C3C: {
         // OR E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x2C3D;
         gb_tick(ctx, 4);
@@ -23371,11 +24122,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C3D: L_2C3D: {
         // JP NZ,0x2C47
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C47, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C47) == 0x00) goto L_2C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C40, 12);
@@ -23384,7 +24135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C40: L_2C40: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = 0x01;
         ctx->pc = 0x2C42;
         gb_tick(ctx, 8);
@@ -23393,7 +24144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C42: L_2C42: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23409,21 +24160,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C45: L_2C45: {
         // JR -61
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C47: L_2C47: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C4A: L_2C4A: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = 0x14;
         ctx->pc = 0x2C4C;
         gb_tick(ctx, 8);
@@ -23432,7 +24185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4C: L_2C4C: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23448,15 +24201,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C4F: L_2C4F: {
         // JR -71
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_jump(ctx, 0x2C0A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C51: L_2C51: {
         // LD HL,0xDECE
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->hl = 0xDECE;
         ctx->pc = 0x2C54;
         gb_tick(ctx, 12);
@@ -23465,7 +24218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C54: L_2C54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23473,7 +24226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C55: L_2C55: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23483,7 +24236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C56: L_2C56: {
         // LD E,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->e = ctx->a;
         ctx->pc = 0x2C57;
         gb_tick(ctx, 4);
@@ -23492,13 +24245,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C57: L_2C57: {
         // CALL 0x020E
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C5A: L_2C5A: {
         // LD HL,0xDED0
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->hl = 0xDED0;
         ctx->pc = 0x2C5D;
         gb_tick(ctx, 12);
@@ -23507,7 +24262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5D: L_2C5D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23515,7 +24270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5E: L_2C5E: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23526,11 +24281,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C5F: L_2C5F: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C76) == 0x00) goto L_2C76;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C61, 8);
@@ -23539,7 +24294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C61: L_2C61: {
         // DEC HL
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23547,7 +24302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C62: L_2C62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23557,7 +24312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C63: L_2C63: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23573,7 +24328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C66: L_2C66: {
         // XOR A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C67;
         gb_tick(ctx, 4);
@@ -23582,7 +24337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C67: L_2C67: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23590,7 +24345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C68: L_2C68: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23600,7 +24355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C69: L_2C69: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23616,7 +24371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6C: L_2C6C: {
         // XOR A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C6D;
         gb_tick(ctx, 4);
@@ -23625,7 +24380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6D: L_2C6D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -23635,7 +24390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C6E: L_2C6E: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = 0x14;
         ctx->pc = 0x2C70;
         gb_tick(ctx, 8);
@@ -23644,7 +24399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C70: L_2C70: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23660,15 +24415,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C73: L_2C73: {
         // JP 0x2C0A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_jump(ctx, 0x2C0A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
         return;
     }
     case 0x2C76: L_2C76: {
         // XOR A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2C77;
         gb_tick(ctx, 4);
@@ -23677,7 +24432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C77: L_2C77: {
         // LD HL,0xDECC
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->hl = 0xDECC;
         ctx->pc = 0x2C7A;
         gb_tick(ctx, 12);
@@ -23686,7 +24441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7A: L_2C7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23694,7 +24449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7B: L_2C7B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23702,7 +24457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7C: L_2C7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23710,7 +24465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7D: L_2C7D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23718,7 +24473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C7E: L_2C7E: {
         // LD (0xDED2),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23734,13 +24489,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C81: L_2C81: {
         // RET
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2C82: L_2C82: {
         // LD A,(0xDED3)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
         gb_tick(ctx, 1);
@@ -23750,7 +24505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C85: L_2C85: {
         // AND A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2C86;
         gb_tick(ctx, 4);
@@ -23759,11 +24514,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C86: L_2C86: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[112] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x2C8C) == 0x00) goto L_2C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x2C88, 8);
@@ -23772,7 +24527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C88: L_2C88: {
         // DEC A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2C89;
         gb_tick(ctx, 4);
@@ -23781,7 +24536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C89: L_2C89: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23797,13 +24552,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C8C: L_2C8C: {
         // RET
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23813,7 +24568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE0: L_2CE0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CE1;
@@ -23822,7 +24577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE1: L_2CE1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x02;
         ctx->pc = 0x2CE3;
         gb_tick(ctx, 8);
@@ -23831,7 +24586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE3: L_2CE3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23847,7 +24602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE5: L_2CE5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23859,13 +24614,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CE8: L_2CE8: {
         // CALL 0x5E73
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5E73, 0x2CEB);
         return;
     }
     case 0x2CEB: L_2CEB: {
         // POP BC
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23873,15 +24628,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CEC: L_2CEC: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2CEF: L_2CEF: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23891,7 +24646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF1: L_2CF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CF2;
@@ -23900,7 +24655,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF2: L_2CF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x02;
         ctx->pc = 0x2CF4;
         gb_tick(ctx, 8);
@@ -23909,7 +24664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF4: L_2CF4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23925,7 +24680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF6: L_2CF6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23937,13 +24692,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CF9: L_2CF9: {
         // CALL 0x5C48
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5C48, 0x2CFC);
         return;
     }
     case 0x2CFC: L_2CFC: {
         // POP BC
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23951,15 +24706,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CFD: L_2CFD: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2D00: L_2D00: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23969,7 +24724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D02: L_2D02: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2D03;
@@ -23978,7 +24733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D03: L_2D03: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x02;
         ctx->pc = 0x2D05;
         gb_tick(ctx, 8);
@@ -23987,7 +24742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D05: L_2D05: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24003,7 +24758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D07: L_2D07: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24015,13 +24770,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0A: L_2D0A: {
         // CALL 0x5C55
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x5C55, 0x2D0D);
         return;
     }
     case 0x2D0D: L_2D0D: {
         // POP BC
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24029,15 +24784,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D0E: L_2D0E: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2D22: L_2D22: {
         // LD BC,0xFFF6
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         ctx->bc = 0xFFF6;
         ctx->pc = 0x2D25;
         gb_tick(ctx, 12);
@@ -24046,7 +24801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D25: L_2D25: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -24056,7 +24811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D27: L_2D27: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x2D29;
         gb_tick(ctx, 8);
@@ -24065,11 +24820,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D29: L_2D29: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2D34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[113] && gb_rom_bank_of(ctx, 0x2D34) == 0x00) goto L_2D34;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x2D34) == 0x00) goto L_2D34;
             return;
         }
         gbrt_timed_jump(ctx, 0x2D2B, 8);
@@ -24078,7 +24833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D2B: L_2D2B: {
         // LD BC,0xFFEC
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         ctx->bc = 0xFFEC;
         ctx->pc = 0x2D2E;
         gb_tick(ctx, 12);
@@ -24087,7 +24842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D2E: L_2D2E: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -24097,7 +24852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D31: L_2D31: {
         // INC A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2D32;
         gb_tick(ctx, 4);
@@ -24106,11 +24861,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D32: L_2D32: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2D47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[113] && gb_rom_bank_of(ctx, 0x2D47) == 0x00) goto L_2D47;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x2D47) == 0x00) goto L_2D47;
             return;
         }
         gbrt_timed_jump(ctx, 0x2D34, 8);
@@ -24119,7 +24874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D34: L_2D34: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -24129,7 +24884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D37: L_2D37: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2D38;
         gb_tick(ctx, 4);
@@ -24138,7 +24893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D38: L_2D38: {
         // LD C,A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         ctx->c = ctx->a;
         ctx->pc = 0x2D39;
         gb_tick(ctx, 4);
@@ -24147,7 +24902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D39: L_2D39: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -24157,7 +24912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D3C: L_2D3C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x2D3D;
         gb_tick(ctx, 4);
@@ -24166,7 +24921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D3D: L_2D3D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         ctx->b = ctx->a;
         ctx->pc = 0x2D3E;
         gb_tick(ctx, 4);
@@ -24175,7 +24930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D3E: L_2D3E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -24185,7 +24940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D40: L_2D40: {
         // SUB C
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x2D41;
         gb_tick(ctx, 4);
@@ -24194,7 +24949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D41: L_2D41: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -24204,7 +24959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D43: L_2D43: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x2D44;
         gb_tick(ctx, 4);
@@ -24213,7 +24968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D44: L_2D44: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2D46;
         gb_tick(ctx, 8);
@@ -24222,7 +24977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D46: L_2D46: {
         // RET Z
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24233,7 +24988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D47: L_2D47: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x03;
         ctx->pc = 0x2D49;
         gb_tick(ctx, 8);
@@ -24242,7 +24997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D49: L_2D49: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24258,7 +25013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D4C: L_2D4C: {
         // XOR A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2D4D;
         gb_tick(ctx, 4);
@@ -24267,7 +25022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D4D: L_2D4D: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24283,7 +25038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D50: L_2D50: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24299,13 +25054,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D53: L_2D53: {
         // RET
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2D67: L_2D67: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x20;
         ctx->pc = 0x2D69;
         gb_tick(ctx, 8);
@@ -24314,7 +25069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D69: L_2D69: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24330,7 +25085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D6B: L_2D6B: {
         // XOR A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(117);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2D6C;
         gb_tick(ctx, 4);
@@ -24339,7 +25094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D6C: L_2D6C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24355,7 +25110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D6E: L_2D6E: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24371,13 +25126,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2D70: L_2D70: {
         // RET
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F12: L_2F12: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -24387,7 +25142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F14: L_2F14: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F15;
@@ -24396,7 +25151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F15: L_2F15: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x03;
         ctx->pc = 0x2F17;
         gb_tick(ctx, 8);
@@ -24405,7 +25160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F17: L_2F17: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24421,7 +25176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F19: L_2F19: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24433,13 +25188,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F1C: L_2F1C: {
         // CALL 0x5C40
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x5C40, 0x2F1F);
         return;
     }
     case 0x2F1F: L_2F1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24447,15 +25202,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F20: L_2F20: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F23: L_2F23: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -24465,7 +25220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F25: L_2F25: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F26;
@@ -24474,7 +25229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F26: L_2F26: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x03;
         ctx->pc = 0x2F28;
         gb_tick(ctx, 8);
@@ -24483,7 +25238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F28: L_2F28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24499,7 +25254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2A: L_2F2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24511,13 +25266,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F2D: L_2F2D: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x5E00, 0x2F30);
         return;
     }
     case 0x2F30: L_2F30: {
         // POP BC
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24525,15 +25280,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F31: L_2F31: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x2F34: L_2F34: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -24543,7 +25298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F36: L_2F36: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F37;
@@ -24552,7 +25307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F37: L_2F37: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x03;
         ctx->pc = 0x2F39;
         gb_tick(ctx, 8);
@@ -24561,7 +25316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F39: L_2F39: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24577,7 +25332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3B: L_2F3B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24589,13 +25344,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F3E: L_2F3E: {
         // CALL 0x65DB
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x65DB, 0x2F41);
         return;
     }
     case 0x2F41: L_2F41: {
         // POP BC
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24603,15 +25358,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2F42: L_2F42: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x3359: L_3359: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -24621,7 +25376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335B: L_335B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x335C;
@@ -24630,7 +25385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335C: L_335C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x01;
         ctx->pc = 0x335E;
         gb_tick(ctx, 8);
@@ -24639,7 +25394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x335E: L_335E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24655,7 +25410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3360: L_3360: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24667,7 +25422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3363: L_3363: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -24677,7 +25432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3364: L_3364: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x3365;
         gb_tick(ctx, 4);
@@ -24686,7 +25441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3365: L_3365: {
         // LD L,A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         ctx->l = ctx->a;
         ctx->pc = 0x3366;
         gb_tick(ctx, 4);
@@ -24695,7 +25450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3366: L_3366: {
         // INC BC
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x3367;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24703,7 +25458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3367: L_3367: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -24713,7 +25468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3368: L_3368: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x336A;
         gb_tick(ctx, 8);
@@ -24722,7 +25477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336A: L_336A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         ctx->h = ctx->a;
         ctx->pc = 0x336B;
         gb_tick(ctx, 4);
@@ -24731,7 +25486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336B: L_336B: {
         // DEC BC
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x336C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24739,7 +25494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336C: L_336C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24749,7 +25504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336D: L_336D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         ctx->d = ctx->h;
         ctx->pc = 0x336E;
         gb_tick(ctx, 4);
@@ -24758,7 +25513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336E: L_336E: {
         // POP AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -24771,7 +25526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x336F: L_336F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24787,7 +25542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3371: L_3371: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24799,7 +25554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3374: L_3374: {
         // LD A,E
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = ctx->e;
         ctx->pc = 0x3375;
         gb_tick(ctx, 4);
@@ -24808,13 +25563,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3375: L_3375: {
         // RET
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3382: L_3382: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -24824,7 +25579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3384: L_3384: {
         // AND A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3385;
         gb_tick(ctx, 4);
@@ -24833,11 +25588,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3385: L_3385: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x338D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x338D) == 0x00) goto L_338D;
+            if (!off[118] && gb_rom_bank_of(ctx, 0x338D) == 0x00) goto L_338D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3387, 8);
@@ -24846,15 +25601,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3387: L_3387: {
         // CALL 0x2D67
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_call(ctx, 0x2D67, 0x338A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x2D67) == 0x00) goto L_2D67;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x2D67) == 0x00) goto L_2D67;
         return;
     }
     case 0x338A: L_338A: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         ctx->a = 0x0D;
         ctx->pc = 0x338C;
         gb_tick(ctx, 8);
@@ -24863,15 +25618,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x338C: L_338C: {
         // RST 10H
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151]) goto L_0010;
+        if (!off[160]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         ctx->a = ctx->b;
         ctx->pc = 0x338E;
         gb_tick(ctx, 4);
@@ -24880,7 +25635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x338E: L_338E: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24896,7 +25651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3390: L_3390: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -24906,7 +25661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3392: L_3392: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3393;
@@ -24915,7 +25670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3393: L_3393: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         ctx->a = 0x01;
         ctx->pc = 0x3395;
         gb_tick(ctx, 8);
@@ -24924,7 +25679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3395: L_3395: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24940,7 +25695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3397: L_3397: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24952,13 +25707,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x339A: L_339A: {
         // CALL 0x7426
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_call(ctx, 0x7426, 0x339D);
         return;
     }
     case 0x339D: L_339D: {
         // POP AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -24971,7 +25726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x339E: L_339E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24987,7 +25742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33A0: L_33A0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24999,21 +25754,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33A3: L_33A3: {
         // RET
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x33A4: L_33A4: {
         // CALL 0x33F4
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_call(ctx, 0x33F4, 0x33A7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x33F4) == 0x00) goto L_33F4;
+        if (!off[121] && gb_rom_bank_of(ctx, 0x33F4) == 0x00) goto L_33F4;
         return;
     }
     case 0x33A7: L_33A7: {
         // RET NC
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25024,7 +25779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33A8: L_33A8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -25034,7 +25789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33AA: L_33AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x33AB;
@@ -25043,7 +25798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33AB: L_33AB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = 0x01;
         ctx->pc = 0x33AD;
         gb_tick(ctx, 8);
@@ -25052,7 +25807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33AD: L_33AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25068,7 +25823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33AF: L_33AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25080,7 +25835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33B2: L_33B2: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -25091,7 +25846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33B3: L_33B3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25101,7 +25856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33B4: L_33B4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x33B6;
         gb_tick(ctx, 8);
@@ -25110,7 +25865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33B6: L_33B6: {
         // CP C
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x33B7;
         gb_tick(ctx, 4);
@@ -25119,11 +25874,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33B7: L_33B7: {
         // JR C,5
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x33BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[116] && gb_rom_bank_of(ctx, 0x33BE) == 0x00) goto L_33BE;
+            if (!off[119] && gb_rom_bank_of(ctx, 0x33BE) == 0x00) goto L_33BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x33B9, 8);
@@ -25132,7 +25887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33B9: L_33B9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25142,7 +25897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33BA: L_33BA: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x33BC;
         gb_tick(ctx, 8);
@@ -25151,7 +25906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33BC: L_33BC: {
         // OR B
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x33BD;
         gb_tick(ctx, 4);
@@ -25160,7 +25915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33BD: L_33BD: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -25170,7 +25925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33BE: L_33BE: {
         // POP AF
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25183,7 +25938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33BF: L_33BF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25199,7 +25954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33C1: L_33C1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25211,21 +25966,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33C4: L_33C4: {
         // RET
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x33C5: L_33C5: {
         // CALL 0x33F4
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_call(ctx, 0x33F4, 0x33C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x33F4) == 0x00) goto L_33F4;
+        if (!off[121] && gb_rom_bank_of(ctx, 0x33F4) == 0x00) goto L_33F4;
         return;
     }
     case 0x33C8: L_33C8: {
         // RET NC
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25236,7 +25991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33C9: L_33C9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -25246,7 +26001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33CB: L_33CB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x33CC;
@@ -25255,7 +26010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33CC: L_33CC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = 0x01;
         ctx->pc = 0x33CE;
         gb_tick(ctx, 8);
@@ -25264,7 +26019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33CE: L_33CE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25280,7 +26035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D0: L_33D0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25292,7 +26047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D3: L_33D3: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -25303,7 +26058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D4: L_33D4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25313,7 +26068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D5: L_33D5: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x33D7;
         gb_tick(ctx, 8);
@@ -25322,7 +26077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D7: L_33D7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x33D8;
         gb_tick(ctx, 4);
@@ -25331,7 +26086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D8: L_33D8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x33D9;
         gb_tick(ctx, 4);
@@ -25340,7 +26095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33D9: L_33D9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->e = ctx->a;
         ctx->pc = 0x33DA;
         gb_tick(ctx, 4);
@@ -25349,7 +26104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33DA: L_33DA: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -25359,7 +26114,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33DB: L_33DB: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x33DC;
         gb_tick(ctx, 4);
@@ -25368,7 +26123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33DC: L_33DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->e = ctx->a;
         ctx->pc = 0x33DD;
         gb_tick(ctx, 4);
@@ -25377,7 +26132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33DD: L_33DD: {
         // INC BC
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x33DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25385,7 +26140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33DE: L_33DE: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -25395,7 +26150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33DF: L_33DF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x33E1;
         gb_tick(ctx, 8);
@@ -25404,7 +26159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E1: L_33E1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->b = ctx->a;
         ctx->pc = 0x33E2;
         gb_tick(ctx, 4);
@@ -25413,7 +26168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E2: L_33E2: {
         // LD C,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->c = ctx->e;
         ctx->pc = 0x33E3;
         gb_tick(ctx, 4);
@@ -25422,7 +26177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E3: L_33E3: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -25432,7 +26187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E4: L_33E4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->e = ctx->a;
         ctx->pc = 0x33E5;
         gb_tick(ctx, 4);
@@ -25441,7 +26196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E5: L_33E5: {
         // POP AF
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25454,7 +26209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E6: L_33E6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25470,7 +26225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33E8: L_33E8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25482,7 +26237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33EB: L_33EB: {
         // LD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = ctx->e;
         ctx->pc = 0x33EC;
         gb_tick(ctx, 4);
@@ -25491,7 +26246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33EC: L_33EC: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x33EE;
         gb_tick(ctx, 8);
@@ -25500,7 +26255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33EE: L_33EE: {
         // RET NZ
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25511,7 +26266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33EF: L_33EF: {
         // LD A,D
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = ctx->d;
         ctx->pc = 0x33F0;
         gb_tick(ctx, 4);
@@ -25520,7 +26275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33F0: L_33F0: {
         // SWAP A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x33F2;
         gb_tick(ctx, 8);
@@ -25529,7 +26284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33F2: L_33F2: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -25539,13 +26294,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33F3: L_33F3: {
         // RET
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x33F4: L_33F4: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -25555,7 +26310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33F6: L_33F6: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x33F8;
         gb_tick(ctx, 8);
@@ -25564,7 +26319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33F8: L_33F8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         ctx->l = ctx->a;
         ctx->pc = 0x33F9;
         gb_tick(ctx, 4);
@@ -25573,7 +26328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33F9: L_33F9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -25583,7 +26338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33FB: L_33FB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x33FD;
         gb_tick(ctx, 8);
@@ -25592,7 +26347,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33FD: L_33FD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         ctx->h = ctx->a;
         ctx->pc = 0x33FE;
         gb_tick(ctx, 4);
@@ -25601,7 +26356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33FE: L_33FE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25611,7 +26366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x33FF: L_33FF: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x3401;
         gb_tick(ctx, 8);
@@ -25620,11 +26375,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3401: L_3401: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3408, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[118] && gb_rom_bank_of(ctx, 0x3408) == 0x00) goto L_3408;
+            if (!off[121] && gb_rom_bank_of(ctx, 0x3408) == 0x00) goto L_3408;
             return;
         }
         gbrt_timed_jump(ctx, 0x3403, 8);
@@ -25633,7 +26388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3403: L_3403: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25643,7 +26398,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3404: L_3404: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x3406;
         gb_tick(ctx, 8);
@@ -25652,7 +26407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3406: L_3406: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -25662,13 +26417,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3407: L_3407: {
         // RET
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3408: L_3408: {
         // LD A,D
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = ctx->d;
         ctx->pc = 0x3409;
         gb_tick(ctx, 4);
@@ -25677,7 +26432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3409: L_3409: {
         // SWAP A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x340B;
         gb_tick(ctx, 8);
@@ -25686,7 +26441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x340B: L_340B: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25697,7 +26452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x340C: L_340C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -25707,7 +26462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x340D: L_340D: {
         // SCF
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -25718,13 +26473,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x340E: L_340E: {
         // RET
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3416: L_3416: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -25734,7 +26489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3418: L_3418: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3419;
@@ -25743,7 +26498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3419: L_3419: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = 0x01;
         ctx->pc = 0x341B;
         gb_tick(ctx, 8);
@@ -25752,7 +26507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x341B: L_341B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25768,7 +26523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x341D: L_341D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25780,7 +26535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3420: L_3420: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25788,7 +26543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3421: L_3421: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -25798,7 +26553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3423: L_3423: {
         // LD L,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->l = ctx->a;
         ctx->pc = 0x3424;
         gb_tick(ctx, 4);
@@ -25807,7 +26562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3424: L_3424: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -25817,7 +26572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3426: L_3426: {
         // LD H,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->h = ctx->a;
         ctx->pc = 0x3427;
         gb_tick(ctx, 4);
@@ -25826,7 +26581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3427: L_3427: {
         // LD A,L
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = ctx->l;
         ctx->pc = 0x3428;
         gb_tick(ctx, 4);
@@ -25835,7 +26590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3428: L_3428: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x342A;
         gb_tick(ctx, 8);
@@ -25844,7 +26599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x342A: L_342A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->l = ctx->a;
         ctx->pc = 0x342B;
         gb_tick(ctx, 4);
@@ -25853,7 +26608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x342B: L_342B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x342C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25861,7 +26616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x342C: L_342C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x342D;
         gb_tick(ctx, 4);
@@ -25870,7 +26625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x342D: L_342D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->e = ctx->a;
         ctx->pc = 0x342E;
         gb_tick(ctx, 4);
@@ -25879,7 +26634,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x342E: L_342E: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->d = 0x00;
         ctx->pc = 0x3430;
         gb_tick(ctx, 8);
@@ -25888,7 +26643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3430: L_3430: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25896,7 +26651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3431: L_3431: {
         // LD HL,0x529A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->hl = 0x529A;
         ctx->pc = 0x3434;
         gb_tick(ctx, 12);
@@ -25905,7 +26660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3434: L_3434: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3435;
         gb_tick(ctx, 8);
@@ -25914,7 +26669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3435: L_3435: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3436;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25922,7 +26677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3436: L_3436: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25932,7 +26687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3437: L_3437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->l = ctx->a;
         ctx->pc = 0x3438;
         gb_tick(ctx, 4);
@@ -25941,7 +26696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3438: L_3438: {
         // LD BC,0x000C
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->bc = 0x000C;
         ctx->pc = 0x343B;
         gb_tick(ctx, 12);
@@ -25950,7 +26705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x343B: L_343B: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x343C;
         gb_tick(ctx, 8);
@@ -25959,7 +26714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x343C: L_343C: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25969,7 +26724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x343D: L_343D: {
         // INC HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x343E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25977,7 +26732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x343E: L_343E: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25987,7 +26742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x343F: L_343F: {
         // DEC HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3440;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25995,7 +26750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3440: L_3440: {
         // DEC HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3441;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26003,7 +26758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3441: L_3441: {
         // DEC HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26011,7 +26766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3442: L_3442: {
         // LD B,H
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->b = ctx->h;
         ctx->pc = 0x3443;
         gb_tick(ctx, 4);
@@ -26020,7 +26775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3443: L_3443: {
         // LD C,L
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->c = ctx->l;
         ctx->pc = 0x3444;
         gb_tick(ctx, 4);
@@ -26029,7 +26784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3444: L_3444: {
         // POP HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26037,7 +26792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3445: L_3445: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = 0x03;
         ctx->pc = 0x3447;
         gb_tick(ctx, 8);
@@ -26046,7 +26801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3447: L_3447: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26062,7 +26817,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3449: L_3449: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26074,7 +26829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x344C: L_344C: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x0B37, 0x344F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
@@ -26082,7 +26837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x344F: L_344F: {
         // POP HL
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3450;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26090,7 +26845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3450: L_3450: {
         // POP AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -26103,7 +26858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3451: L_3451: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26119,7 +26874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3453: L_3453: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26131,13 +26886,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3456: L_3456: {
         // RET
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3457: L_3457: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26145,7 +26900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3458: L_3458: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -26155,7 +26910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x345A: L_345A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->l = ctx->a;
         ctx->pc = 0x345B;
         gb_tick(ctx, 4);
@@ -26164,7 +26919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x345B: L_345B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -26174,7 +26929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x345D: L_345D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->h = ctx->a;
         ctx->pc = 0x345E;
         gb_tick(ctx, 4);
@@ -26183,7 +26938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x345E: L_345E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x345F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26191,7 +26946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x345F: L_345F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26207,7 +26962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3461: L_3461: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3462;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26215,7 +26970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3462: L_3462: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26231,7 +26986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3464: L_3464: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3465;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26239,7 +26994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3465: L_3465: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26255,7 +27010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3467: L_3467: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3468;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26263,7 +27018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3468: L_3468: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26279,15 +27034,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x346A: L_346A: {
         // CALL 0x1A4F
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_call(ctx, 0x1A4F, 0x346D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1A4F) == 0x00) goto L_1A4F;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1A4F) == 0x00) goto L_1A4F;
         return;
     }
     case 0x346D: L_346D: {
         // AND A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x346E;
         gb_tick(ctx, 4);
@@ -26296,11 +27051,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x346E: L_346E: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3472, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x3472) == 0x00) goto L_3472;
+            if (!off[123] && gb_rom_bank_of(ctx, 0x3472) == 0x00) goto L_3472;
             return;
         }
         gbrt_timed_jump(ctx, 0x3470, 8);
@@ -26309,7 +27064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3470: L_3470: {
         // POP HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3471;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26317,13 +27072,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3471: L_3471: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3472: L_3472: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -26333,7 +27088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3474: L_3474: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x3476;
         gb_tick(ctx, 8);
@@ -26342,7 +27097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3476: L_3476: {
         // LD L,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->l = ctx->a;
         ctx->pc = 0x3477;
         gb_tick(ctx, 4);
@@ -26351,7 +27106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3477: L_3477: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -26361,7 +27116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3479: L_3479: {
         // LD H,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->h = ctx->a;
         ctx->pc = 0x347A;
         gb_tick(ctx, 4);
@@ -26370,7 +27125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x347A: L_347A: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -26380,7 +27135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x347B: L_347B: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->d = 0xC4;
         ctx->pc = 0x347D;
         gb_tick(ctx, 8);
@@ -26389,7 +27144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x347D: L_347D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -26399,7 +27154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x347E: L_347E: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x3480;
         gb_tick(ctx, 8);
@@ -26408,11 +27163,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3480: L_3480: {
         // JR Z,73
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x34CB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x34CB) == 0x00) goto L_34CB;
+            if (!off[123] && gb_rom_bank_of(ctx, 0x34CB) == 0x00) goto L_34CB;
             return;
         }
         gbrt_timed_jump(ctx, 0x3482, 8);
@@ -26421,7 +27176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3482: L_3482: {
         // LD A,E
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = ctx->e;
         ctx->pc = 0x3483;
         gb_tick(ctx, 4);
@@ -26430,7 +27185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3483: L_3483: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x3485;
         gb_tick(ctx, 8);
@@ -26439,11 +27194,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3485: L_3485: {
         // JR NC,66
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x34C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x34C9) == 0x00) goto L_34C9;
+            if (!off[123] && gb_rom_bank_of(ctx, 0x34C9) == 0x00) goto L_34C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x3487, 8);
@@ -26452,7 +27207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3487: L_3487: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3488;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26460,7 +27215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3488: L_3488: {
         // LD L,E
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->l = ctx->e;
         ctx->pc = 0x3489;
         gb_tick(ctx, 4);
@@ -26469,7 +27224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3489: L_3489: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->h = 0x00;
         ctx->pc = 0x348B;
         gb_tick(ctx, 8);
@@ -26478,7 +27233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x348B: L_348B: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x348C;
         gb_tick(ctx, 8);
@@ -26487,7 +27242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x348C: L_348C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x348D;
         gb_tick(ctx, 8);
@@ -26496,7 +27251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x348D: L_348D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x348E;
         gb_tick(ctx, 8);
@@ -26505,7 +27260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x348E: L_348E: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -26515,7 +27270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3491: L_3491: {
         // LD C,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->c = ctx->a;
         ctx->pc = 0x3492;
         gb_tick(ctx, 4);
@@ -26524,7 +27279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3492: L_3492: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -26534,7 +27289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3495: L_3495: {
         // LD B,A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->b = ctx->a;
         ctx->pc = 0x3496;
         gb_tick(ctx, 4);
@@ -26543,7 +27298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3496: L_3496: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x3497;
         gb_tick(ctx, 8);
@@ -26552,7 +27307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3497: L_3497: {
         // LD B,H
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->b = ctx->h;
         ctx->pc = 0x3498;
         gb_tick(ctx, 4);
@@ -26561,7 +27316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3498: L_3498: {
         // LD C,L
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->c = ctx->l;
         ctx->pc = 0x3499;
         gb_tick(ctx, 4);
@@ -26570,7 +27325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3499: L_3499: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -26580,7 +27335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x349B: L_349B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x349C;
@@ -26589,7 +27344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x349C: L_349C: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -26599,7 +27354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x349F: L_349F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26615,7 +27370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34A1: L_34A1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26627,7 +27382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34A4: L_34A4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -26637,7 +27392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34A5: L_34A5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26653,7 +27408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34A7: L_34A7: {
         // INC BC
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x34A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26661,7 +27416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34A8: L_34A8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -26671,7 +27426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34A9: L_34A9: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26687,7 +27442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34AB: L_34AB: {
         // INC BC
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x34AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26695,7 +27450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34AC: L_34AC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -26705,7 +27460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34AD: L_34AD: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26721,7 +27476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34AF: L_34AF: {
         // INC BC
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x34B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26729,7 +27484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34B0: L_34B0: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -26739,7 +27494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34B1: L_34B1: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26755,7 +27510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34B3: L_34B3: {
         // POP AF
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -26768,7 +27523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34B4: L_34B4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26784,7 +27539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34B6: L_34B6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26796,7 +27551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34B9: L_34B9: {
         // POP HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26804,7 +27559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34BA: L_34BA: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x34BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26812,7 +27567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34BB: L_34BB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x34BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26820,15 +27575,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34BC: L_34BC: {
         // CALL 0x1A3E
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_call(ctx, 0x1A3E, 0x34BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) goto L_1A3E;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) goto L_1A3E;
         return;
     }
     case 0x34BF: L_34BF: {
         // POP DE
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26836,7 +27591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C0: L_34C0: {
         // POP HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26844,7 +27599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C1: L_34C1: {
         // AND A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x34C2;
         gb_tick(ctx, 4);
@@ -26853,11 +27608,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C2: L_34C2: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x34C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x34C9) == 0x00) goto L_34C9;
+            if (!off[123] && gb_rom_bank_of(ctx, 0x34C9) == 0x00) goto L_34C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x34C4, 8);
@@ -26866,7 +27621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C4: L_34C4: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = 0xFE;
         ctx->pc = 0x34C6;
         gb_tick(ctx, 8);
@@ -26875,7 +27630,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C6: L_34C6: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -26885,7 +27640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C7: L_34C7: {
         // POP HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26893,13 +27648,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34C8: L_34C8: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x34C9: L_34C9: {
         // XOR A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x34CA;
         gb_tick(ctx, 4);
@@ -26908,7 +27663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34CA: L_34CA: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -26918,7 +27673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34CB: L_34CB: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -26928,7 +27683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34CD: L_34CD: {
         // POP HL
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26936,13 +27691,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34CE: L_34CE: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x34DA: L_34DA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -26952,7 +27707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DC: L_34DC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34DD;
@@ -26961,7 +27716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DD: L_34DD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = 0x01;
         ctx->pc = 0x34DF;
         gb_tick(ctx, 8);
@@ -26970,7 +27725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34DF: L_34DF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26986,7 +27741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E1: L_34E1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26998,13 +27753,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E4: L_34E4: {
         // CALL 0x65A4
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_call(ctx, 0x65A4, 0x34E7);
         return;
     }
     case 0x34E7: L_34E7: {
         // POP BC
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x34E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27012,15 +27767,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34E8: L_34E8: {
         // JP 0x19E0
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_jump(ctx, 0x19E0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
     case 0x34EB: L_34EB: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27030,7 +27785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34ED: L_34ED: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x34EE;
@@ -27039,7 +27794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34EE: L_34EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = 0x01;
         ctx->pc = 0x34F0;
         gb_tick(ctx, 8);
@@ -27048,7 +27803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F0: L_34F0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27064,7 +27819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F2: L_34F2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27076,15 +27831,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F5: L_34F5: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_call(ctx, 0x3382, 0x34F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x3382) == 0x00) goto L_3382;
+        if (!off[118] && gb_rom_bank_of(ctx, 0x3382) == 0x00) goto L_3382;
         return;
     }
     case 0x34F8: L_34F8: {
         // POP AF
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27097,7 +27852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34F9: L_34F9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27113,7 +27868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FB: L_34FB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27125,13 +27880,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x34FE: L_34FE: {
         // RET
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27141,7 +27896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370C: L_370C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x370D;
@@ -27150,7 +27905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370D: L_370D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = 0x01;
         ctx->pc = 0x370F;
         gb_tick(ctx, 8);
@@ -27159,7 +27914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x370F: L_370F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27175,7 +27930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3711: L_3711: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27187,13 +27942,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3714: L_3714: {
         // CALL 0x76C5
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x76C5, 0x3717);
         return;
     }
     case 0x3717: L_3717: {
         // POP AF
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27206,7 +27961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3718: L_3718: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27222,7 +27977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371A: L_371A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27234,13 +27989,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x371D: L_371D: {
         // RET
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x371E: L_371E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27250,7 +28005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3720: L_3720: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3721;
@@ -27259,7 +28014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3721: L_3721: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x01;
         ctx->pc = 0x3723;
         gb_tick(ctx, 8);
@@ -27268,7 +28023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3723: L_3723: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27284,7 +28039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3725: L_3725: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27296,7 +28051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3728: L_3728: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27306,7 +28061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3729: L_3729: {
         // INC HL
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x372A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27314,7 +28069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372A: L_372A: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27324,7 +28079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372B: L_372B: {
         // POP AF
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27337,7 +28092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372C: L_372C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27353,7 +28108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x372E: L_372E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27365,13 +28120,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3731: L_3731: {
         // RET
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3732: L_3732: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3733;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27379,7 +28134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3733: L_3733: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27389,7 +28144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3735: L_3735: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3736;
@@ -27398,7 +28153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3736: L_3736: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x01;
         ctx->pc = 0x3738;
         gb_tick(ctx, 8);
@@ -27407,7 +28162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3738: L_3738: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27423,7 +28178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x373A: L_373A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27435,7 +28190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x373D: L_373D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = ctx->l;
         ctx->pc = 0x373E;
         gb_tick(ctx, 4);
@@ -27444,7 +28199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x373E: L_373E: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x3740;
         gb_tick(ctx, 8);
@@ -27453,7 +28208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3740: L_3740: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->l = ctx->a;
         ctx->pc = 0x3741;
         gb_tick(ctx, 4);
@@ -27462,7 +28217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3741: L_3741: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27472,7 +28227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3742: L_3742: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3743;
         gb_tick(ctx, 4);
@@ -27481,7 +28236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3743: L_3743: {
         // LD E,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->e = ctx->a;
         ctx->pc = 0x3744;
         gb_tick(ctx, 4);
@@ -27490,7 +28245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3744: L_3744: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->d = 0x00;
         ctx->pc = 0x3746;
         gb_tick(ctx, 8);
@@ -27499,7 +28254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3746: L_3746: {
         // LD HL,0x529A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->hl = 0x529A;
         ctx->pc = 0x3749;
         gb_tick(ctx, 12);
@@ -27508,7 +28263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3749: L_3749: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x374A;
         gb_tick(ctx, 8);
@@ -27517,7 +28272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x374A: L_374A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x374B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27525,7 +28280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x374B: L_374B: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27535,7 +28290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x374C: L_374C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->l = ctx->a;
         ctx->pc = 0x374D;
         gb_tick(ctx, 4);
@@ -27544,7 +28299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x374D: L_374D: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->de = 0x0010;
         ctx->pc = 0x3750;
         gb_tick(ctx, 12);
@@ -27553,7 +28308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3750: L_3750: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3751;
         gb_tick(ctx, 8);
@@ -27562,7 +28317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3751: L_3751: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27572,7 +28327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3752: L_3752: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -27582,7 +28337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3754: L_3754: {
         // SUB E
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x3755;
         gb_tick(ctx, 4);
@@ -27591,7 +28346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3755: L_3755: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27607,7 +28362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3757: L_3757: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -27617,7 +28372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3759: L_3759: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x375A;
         gb_tick(ctx, 4);
@@ -27626,7 +28381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x375A: L_375A: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27642,7 +28397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x375C: L_375C: {
         // POP AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27655,7 +28410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x375D: L_375D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27671,7 +28426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x375F: L_375F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27683,7 +28438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3762: L_3762: {
         // POP BC
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27691,13 +28446,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3763: L_3763: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -27706,7 +28461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27722,7 +28477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27738,7 +28493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -27746,7 +28501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -27755,7 +28510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27771,13 +28526,3724 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(146);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3BC9: L_3BC9: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BCB: L_3BCB: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(152);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3BCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BCC: L_3BCC: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0x05;
+        ctx->pc = 0x3BCE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BCE: L_3BCE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BD0: L_3BD0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BD3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BD3: L_3BD3: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(152);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3BD6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BD6: L_3BD6: {
+        // LD (HL),0xC5
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BD8: L_3BD8: {
+        // LD DE,0xC836
+        GBRT_COUNT_NATIVE(152);
+        ctx->de = 0xC836;
+        ctx->pc = 0x3BDB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BDB: L_3BDB: {
+        // LD BC,0x0FFF
+        GBRT_COUNT_NATIVE(152);
+        ctx->bc = 0x0FFF;
+        ctx->pc = 0x3BDE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BDE: L_3BDE: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_rst(ctx, 0x0000, 0x3BDF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[171]) return rst_00(ctx);
+        return;
+    }
+    case 0x3BDF: L_3BDF: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(152);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3BE2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BE2: L_3BE2: {
+        // LD DE,0x7236
+        GBRT_COUNT_NATIVE(152);
+        ctx->de = 0x7236;
+        ctx->pc = 0x3BE5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BE5: L_3BE5: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(152);
+        ctx->a = 0x02;
+        ctx->pc = 0x3BE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BE7: L_3BE7: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(152);
+        ctx->b = 0x00;
+        ctx->pc = 0x3BE9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BE9: L_3BE9: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(152);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3BEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BEB: L_3BEB: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_call(ctx, 0x0289, 0x3BEE);
+        return;
+    }
+    case 0x3BEE: L_3BEE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(152);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3BEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BEF: L_3BEF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BF1: L_3BF1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(152);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BF4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BF4: L_3BF4: {
+        // RET
+        GBRT_COUNT_NATIVE(152);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3BF6: L_3BF6: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BF8: L_3BF8: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(82);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3BFA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BFA: L_3BFA: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(82);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3C06, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x3C06) == 0x00) goto L_3C06;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3BFC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BFC: L_3BFC: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BFE: L_3BFE: {
+        // INC A
+        GBRT_COUNT_NATIVE(82);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x3BFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BFF: L_3BFF: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(82);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3C06, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x3C06) == 0x00) goto L_3C06;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3C01, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C01: L_3C01: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(82);
+        ctx->a = 0x10;
+        ctx->pc = 0x3C03;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C03: L_3C03: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C05: L_3C05: {
+        // RET
+        GBRT_COUNT_NATIVE(82);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3C06: L_3C06: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(82);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3C09;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C09: L_3C09: {
+        // LD (HL),0xC5
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C0B: L_3C0B: {
+        // LD DE,0xC836
+        GBRT_COUNT_NATIVE(82);
+        ctx->de = 0xC836;
+        ctx->pc = 0x3C0E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C0E: L_3C0E: {
+        // LD BC,0x07FF
+        GBRT_COUNT_NATIVE(82);
+        ctx->bc = 0x07FF;
+        ctx->pc = 0x3C11;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C11: L_3C11: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(82);
+        gbrt_timed_rst(ctx, 0x0000, 0x3C12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[171]) return rst_00(ctx);
+        return;
+    }
+    case 0x3C12: L_3C12: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(82);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x3C15;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C15: L_3C15: {
+        // LD (HL),0xC5
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C17: L_3C17: {
+        // LD DE,0x9801
+        GBRT_COUNT_NATIVE(82);
+        ctx->de = 0x9801;
+        ctx->pc = 0x3C1A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C1A: L_3C1A: {
+        // LD BC,0x005F
+        GBRT_COUNT_NATIVE(82);
+        ctx->bc = 0x005F;
+        ctx->pc = 0x3C1D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C1D: L_3C1D: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(82);
+        gbrt_timed_rst(ctx, 0x0000, 0x3C1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[171]) return rst_00(ctx);
+        return;
+    }
+    case 0x3C1E: L_3C1E: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C20: L_3C20: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(82);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3C21;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C21: L_3C21: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C23: L_3C23: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(82);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3C24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C24: L_3C24: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(82);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3C27;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C27: L_3C27: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(82);
+        ctx->a = 0x02;
+        ctx->pc = 0x3C29;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C29: L_3C29: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(82);
+        ctx->b = 0x00;
+        ctx->pc = 0x3C2B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C2B: L_3C2B: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(82);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3C2D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C2D: L_3C2D: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(82);
+        gbrt_timed_call(ctx, 0x0289, 0x3C30);
+        return;
+    }
+    case 0x3C30: L_3C30: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C32: L_3C32: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C34: L_3C34: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(82);
+        ctx->a = 0x14;
+        ctx->pc = 0x3C36;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C36: L_3C36: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C38: L_3C38: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(82);
+        ctx->a = 0x03;
+        ctx->pc = 0x3C3A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C3A: L_3C3A: {
+        // LDH (0xFFBC),A
+        GBRT_COUNT_NATIVE(82);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
+            ctx->hram[0x3C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C3C: L_3C3C: {
+        // RET
+        GBRT_COUNT_NATIVE(82);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3C5F: L_3C5F: {
+        // LD A,(0xFFFF)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = gb_read8(ctx, 0xFFFF);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C62: L_3C62: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(83);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3C63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C63: L_3C63: {
+        // AND 0x01
+        GBRT_COUNT_NATIVE(83);
+        gb_and8(ctx, 0x01);
+        ctx->pc = 0x3C65;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C65: L_3C65: {
+        // LD (0xFFFF),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C68: L_3C68: {
+        // LD A,0x09
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = 0x09;
+        ctx->pc = 0x3C6A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C6A: L_3C6A: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
+            ctx->wram[0x02D7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C6D: L_3C6D: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3C6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C6E: L_3C6E: {
+        // LD (0xDEC9),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EC9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C71: L_3C71: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(83);
+        ctx->d = 0x00;
+        ctx->pc = 0x3C73;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C73: L_3C73: {
+        // LD HL,0x3C3D
+        GBRT_COUNT_NATIVE(83);
+        ctx->hl = 0x3C3D;
+        ctx->pc = 0x3C76;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C76: L_3C76: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(83);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3C77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C77: L_3C77: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3C78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C78: L_3C78: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C7A: L_3C7A: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C7B: L_3C7B: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C7D: L_3C7D: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = 0x00;
+        ctx->pc = 0x3C7F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C7F: L_3C7F: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C81: L_3C81: {
+        // LD A,0xC0
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = 0xC0;
+        ctx->pc = 0x3C83;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C83: L_3C83: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C85: L_3C85: {
+        // CALL 0x1548
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x1548, 0x3C88);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
+        return;
+    }
+    case 0x3C88: L_3C88: {
+        // XOR A
+        GBRT_COUNT_NATIVE(83);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3C89;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C89: L_3C89: {
+        // LDH (0xFF43),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF43, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C8B: L_3C8B: {
+        // LDH (0xFF42),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF42, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C8D: L_3C8D: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = 0x06;
+        ctx->pc = 0x3C8F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C8F: L_3C8F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C91: L_3C91: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3C94) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3C94: L_3C94: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C96: L_3C96: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3C97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C97: L_3C97: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3C99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C99: L_3C99: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3C9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C9A: L_3C9A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3C9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C9B: L_3C9B: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(83);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3C9D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C9D: L_3C9D: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(83);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3CA5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3CA5) == 0x00) goto L_3CA5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3C9F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3C9F: L_3C9F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CA0: L_3CA0: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(83);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3CA2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CA2: L_3CA2: {
+        // JP Z,0x3D7E
+        GBRT_COUNT_NATIVE(83);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D7E, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D7E) == 0x00) goto L_3D7E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3CA5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CA5: L_3CA5: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CA7: L_3CA7: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3CA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CA8: L_3CA8: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CAA: L_3CAA: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3CAB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CAB: L_3CAB: {
+        // INC HL
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CAC: L_3CAC: {
+        // INC HL
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3CAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CAD: L_3CAD: {
+        // INC HL
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CAE: L_3CAE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CAF: L_3CAF: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CB1: L_3CB1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CB2: L_3CB2: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CB4: L_3CB4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CB5: L_3CB5: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CB7: L_3CB7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CB8: L_3CB8: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CBA: L_3CBA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CBB: L_3CBB: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
+            ctx->hram[0x36] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CBD: L_3CBD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CBE: L_3CBE: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
+            ctx->hram[0x37] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC0: L_3CC0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC1: L_3CC1: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC3: L_3CC3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC4: L_3CC4: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC6: L_3CC6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC7: L_3CC7: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CC9: L_3CC9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CCA: L_3CCA: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
+            ctx->hram[0x33] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CCC: L_3CCC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CCD: L_3CCD: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
+            ctx->hram[0x38] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CCF: L_3CCF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CD0: L_3CD0: {
+        // LDH (0xFFBC),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
+            ctx->hram[0x3C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CD2: L_3CD2: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CD5: L_3CD5: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(83);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3CD6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CD6: L_3CD6: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3CD7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CD7: L_3CD7: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(83);
+        ctx->d = 0x00;
+        ctx->pc = 0x3CD9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CD9: L_3CD9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(83);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3CDA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CDA: L_3CDA: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3CDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CDB: L_3CDB: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
+            ctx->hram[0x34] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CDD: L_3CDD: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CDE: L_3CDE: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
+            ctx->hram[0x35] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE0: L_3CE0: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE2: L_3CE2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3CE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE3: L_3CE3: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE5: L_3CE5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3CE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE6: L_3CE6: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE8: L_3CE8: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3CE9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CE9: L_3CE9: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(83);
+        ctx->c = 0x40;
+        ctx->pc = 0x3CEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CEB: L_3CEB: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(83);
+        ctx->de = 0xD020;
+        ctx->pc = 0x3CEE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CEE: L_3CEE: {
+        // CALL 0x196B
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x196B, 0x3CF1);
+        return;
+    }
+    case 0x3CF1: L_3CF1: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = 0x05;
+        ctx->pc = 0x3CF3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CF3: L_3CF3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3CF5: L_3CF5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3CF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3CF8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3CF8: L_3CF8: {
+        // CALL 0x3AF6
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x3AF6, 0x3CFB);
+        return;
+    }
+    case 0x3CFB: L_3CFB: {
+        // CALL 0x3BF6
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x3BF6, 0x3CFE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x3BF6) == 0x00) goto L_3BF6;
+        return;
+    }
+    case 0x3CFE: L_3CFE: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D00: L_3D00: {
+        // ADD A,0x15
+        GBRT_COUNT_NATIVE(83);
+        gb_add8(ctx, 0x15);
+        ctx->pc = 0x3D02;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D02: L_3D02: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D04: L_3D04: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D06: L_3D06: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(83);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x3D08;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D08: L_3D08: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D0A: L_3D0A: {
+        // LD A,(0xC2E2)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D0D: L_3D0D: {
+        // AND A
+        GBRT_COUNT_NATIVE(83);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3D0E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D0E: L_3D0E: {
+        // JR NZ,11
+        GBRT_COUNT_NATIVE(83);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D1B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D1B) == 0x00) goto L_3D1B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D10, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D10: L_3D10: {
+        // LD A,(0xC2E3)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D13: L_3D13: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3D14;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D14: L_3D14: {
+        // LD A,(0xC2E4)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D17: L_3D17: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(83);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3D18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D18: L_3D18: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x3FC1, 0x3D1B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        return;
+    }
+    case 0x3D1B: L_3D1B: {
+        // CALL 0x1474
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x1474, 0x3D1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[86] && gb_rom_bank_of(ctx, 0x1474) == 0x00) goto L_1474;
+        return;
+    }
+    case 0x3D1E: L_3D1E: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(83);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3D21;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D21: L_3D21: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3D22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D22: L_3D22: {
+        // LD (0xFFB6),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
+            ctx->hram[0x36] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D25: L_3D25: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = ctx->h;
+        ctx->pc = 0x3D26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D26: L_3D26: {
+        // LD (0xFFB7),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
+            ctx->hram[0x37] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D29: L_3D29: {
+        // LD HL,0xCC35
+        GBRT_COUNT_NATIVE(83);
+        ctx->hl = 0xCC35;
+        ctx->pc = 0x3D2C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D2C: L_3D2C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3D2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D2D: L_3D2D: {
+        // LD (0xFFB8),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
+            ctx->hram[0x38] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D30: L_3D30: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = ctx->h;
+        ctx->pc = 0x3D31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D31: L_3D31: {
+        // LD (0xFFB9),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
+            ctx->hram[0x39] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D34;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D34: L_3D34: {
+        // XOR A
+        GBRT_COUNT_NATIVE(83);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3D35;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D35: L_3D35: {
+        // LD (0xFFDD),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
+            ctx->hram[0x5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D38: L_3D38: {
+        // LD (0xFFBD),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
+            ctx->hram[0x3D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D3B: L_3D3B: {
+        // LD A,(0xFF40)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D3E: L_3D3E: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(83);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x3D40;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D40: L_3D40: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(83);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D4E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D4E) == 0x00) goto L_3D4E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D42, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D42: L_3D42: {
+        // XOR A
+        GBRT_COUNT_NATIVE(83);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3D43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D43: L_3D43: {
+        // LD (0xFF8C),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
+            ctx->hram[0x0C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D46: L_3D46: {
+        // HALT
+        GBRT_COUNT_NATIVE(83);
+        gbrt_execute_halt(ctx, 0x3D47, 4);
+        return;
+    }
+    case 0x3D47: L_3D47: {
+        // NOP
+        GBRT_COUNT_NATIVE(83);
+        ctx->pc = 0x3D48;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D48: L_3D48: {
+        // LD A,(0xFF8C)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D4B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D4B: L_3D4B: {
+        // AND A
+        GBRT_COUNT_NATIVE(83);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3D4C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D4C: L_3D4C: {
+        // JR Z,-8
+        GBRT_COUNT_NATIVE(83);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D46, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D46) == 0x00) goto L_3D46;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D4E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D4E: L_3D4E: {
+        // LD A,(0xFFDD)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D51: L_3D51: {
+        // INC A
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x3D52;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D52: L_3D52: {
+        // LD (0xFFDD),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
+            ctx->hram[0x5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D55: L_3D55: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x0B3B, 0x3D58);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x3D58: L_3D58: {
+        // CALL 0x3D89
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x3D89, 0x3D5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x3D89) == 0x00) goto L_3D89;
+        return;
+    }
+    case 0x3D5B: L_3D5B: {
+        // LD A,(0xDEC9)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D5E: L_3D5E: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(83);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x3D60;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D60: L_3D60: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(83);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D6D) == 0x00) goto L_3D6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D62, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D62: L_3D62: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D64: L_3D64: {
+        // AND 0x08
+        GBRT_COUNT_NATIVE(83);
+        gb_and8(ctx, 0x08);
+        ctx->pc = 0x3D66;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D66: L_3D66: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(83);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D6D) == 0x00) goto L_3D6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D68, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D68: L_3D68: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x148E, 0x3D6B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x148E) == 0x00) goto L_148E;
+        return;
+    }
+    case 0x3D6B: L_3D6B: {
+        // JR 17
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_jump(ctx, 0x3D7E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[83] && gb_rom_bank_of(ctx, 0x3D7E) == 0x00) goto L_3D7E;
+        return;
+    }
+    case 0x3D6D: L_3D6D: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D6F: L_3D6F: {
+        // AND A
+        GBRT_COUNT_NATIVE(83);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3D70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D70: L_3D70: {
+        // JR NZ,-55
+        GBRT_COUNT_NATIVE(83);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D3B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D3B) == 0x00) goto L_3D3B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D72: L_3D72: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D74: L_3D74: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(83);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x3D76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D76: L_3D76: {
+        // JR Z,-61
+        GBRT_COUNT_NATIVE(83);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3D3B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x3D3B) == 0x00) goto L_3D3B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D78, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D78: L_3D78: {
+        // CALL 0x148E
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_call(ctx, 0x148E, 0x3D7B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x148E) == 0x00) goto L_148E;
+        return;
+    }
+    case 0x3D7B: L_3D7B: {
+        // JP 0x3C88
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_jump(ctx, 0x3C88, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[83] && gb_rom_bank_of(ctx, 0x3C88) == 0x00) goto L_3C88;
+        return;
+    }
+    case 0x3D7E: L_3D7E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(83);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3D7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D7F: L_3D7F: {
+        // LDH (0xFFFF),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFFFF, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D81: L_3D81: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(83);
+        ctx->a = 0x01;
+        ctx->pc = 0x3D83;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D83: L_3D83: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D85;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D85: L_3D85: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(83);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3D88) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3D88: L_3D88: {
+        // RET
+        GBRT_COUNT_NATIVE(83);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3D89: L_3D89: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D8B: L_3D8B: {
+        // AND A
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3D8C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D8C: L_3D8C: {
+        // RET Z
+        GBRT_COUNT_NATIVE(84);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D8D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D8D: L_3D8D: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D8F: L_3D8F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(84);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3D90;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D90: L_3D90: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D92: L_3D92: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(84);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3D93;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D93: L_3D93: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D95: L_3D95: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(84);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3D96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D96: L_3D96: {
+        // LDH A,(0xFFB9)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB9) : ctx->hram[0x39]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D98: L_3D98: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(84);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3D99;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D99: L_3D99: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3D9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D9B: L_3D9B: {
+        // AND A
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3D9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D9C: L_3D9C: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3DAD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DAD) == 0x00) goto L_3DAD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3D9E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3D9E: L_3D9E: {
+        // LDH (0xFFBD),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
+            ctx->hram[0x3D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DA0: L_3DA0: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DA2: L_3DA2: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x3DA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DA4: L_3DA4: {
+        // RET Z
+        GBRT_COUNT_NATIVE(84);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DA5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DA5: L_3DA5: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = 0x03;
+        ctx->pc = 0x3DA7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DA7: L_3DA7: {
+        // LDH (0xFFBC),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
+            ctx->hram[0x3C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DA9: L_3DA9: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = 0x01;
+        ctx->pc = 0x3DAB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DAB: L_3DAB: {
+        // LDH (0xFFBD),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
+            ctx->hram[0x3D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DAD: L_3DAD: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3DAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DAE: L_3DAE: {
+        // SUB 0x35
+        GBRT_COUNT_NATIVE(84);
+        gb_sub8(ctx, 0x35);
+        ctx->pc = 0x3DB0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DB0: L_3DB0: {
+        // CP 0x3C
+        GBRT_COUNT_NATIVE(84);
+        gb_cp8(ctx, 0x3C);
+        ctx->pc = 0x3DB2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DB2: L_3DB2: {
+        // JR C,3
+        GBRT_COUNT_NATIVE(84);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x3DB7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DB7) == 0x00) goto L_3DB7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DB4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DB4: L_3DB4: {
+        // CALL 0x3E05
+        GBRT_COUNT_NATIVE(84);
+        gbrt_timed_call(ctx, 0x3E05, 0x3DB7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[212] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
+        return;
+    }
+    case 0x3DB7: L_3DB7: {
+        // LD B,0x07
+        GBRT_COUNT_NATIVE(84);
+        ctx->b = 0x07;
+        ctx->pc = 0x3DB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DB9: L_3DB9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3DBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DBA: L_3DBA: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(84);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3DBB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DBB: L_3DBB: {
+        // CP 0xC5
+        GBRT_COUNT_NATIVE(84);
+        gb_cp8(ctx, 0xC5);
+        ctx->pc = 0x3DBD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DBD: L_3DBD: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3DC1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DC1) == 0x00) goto L_3DC1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DBF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DBF: L_3DBF: {
+        // LD B,0x01
+        GBRT_COUNT_NATIVE(84);
+        ctx->b = 0x01;
+        ctx->pc = 0x3DC1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DC1: L_3DC1: {
+        // LDH A,(0xFFBD)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBD) : ctx->hram[0x3D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DC3: L_3DC3: {
+        // AND A
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x3DC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DC4: L_3DC4: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3DCE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DCE) == 0x00) goto L_3DCE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DC6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DC6: L_3DC6: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DC8: L_3DC8: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x3DCA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DCA: L_3DCA: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3DDB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DDB) == 0x00) goto L_3DDB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DCC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DCC: L_3DCC: {
+        // JR 9
+        GBRT_COUNT_NATIVE(84);
+        gbrt_timed_jump(ctx, 0x3DD7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x3DD7) == 0x00) goto L_3DD7;
+        return;
+    }
+    case 0x3DCE: L_3DCE: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DD0: L_3DD0: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x3DD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DD2: L_3DD2: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3DD7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DD7) == 0x00) goto L_3DD7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DD4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DD4: L_3DD4: {
+        // XOR A
+        GBRT_COUNT_NATIVE(84);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3DD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DD5: L_3DD5: {
+        // LDH (0xFFBD),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
+            ctx->hram[0x3D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DD7: L_3DD7: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DD9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DD9: L_3DD9: {
+        // AND B
+        GBRT_COUNT_NATIVE(84);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x3DDA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DDA: L_3DDA: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DDB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DDB: L_3DDB: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = ctx->c;
+        ctx->pc = 0x3DDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DDC: L_3DDC: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DDD: L_3DDD: {
+        // INC DE
+        GBRT_COUNT_NATIVE(84);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3DDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DDE: L_3DDE: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DE0: L_3DE0: {
+        // DEC A
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x3DE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DE1: L_3DE1: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DE3: L_3DE3: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(84);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3DF3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x3DF3) == 0x00) goto L_3DF3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3DE5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DE5: L_3DE5: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DE7: L_3DE7: {
+        // DEC A
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x3DE8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DE8: L_3DE8: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DEA: L_3DEA: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DEC: L_3DEC: {
+        // DEC A
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x3DED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DED: L_3DED: {
+        // LDH (0xFFBC),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
+            ctx->hram[0x3C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DEF: L_3DEF: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = 0x14;
+        ctx->pc = 0x3DF1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DF1: L_3DF1: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DF3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DF3: L_3DF3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = ctx->l;
+        ctx->pc = 0x3DF4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DF4: L_3DF4: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
+            ctx->hram[0x36] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DF6: L_3DF6: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = ctx->h;
+        ctx->pc = 0x3DF7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DF7: L_3DF7: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
+            ctx->hram[0x37] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DF9: L_3DF9: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = ctx->e;
+        ctx->pc = 0x3DFA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DFA: L_3DFA: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
+            ctx->hram[0x38] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DFC: L_3DFC: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = ctx->d;
+        ctx->pc = 0x3DFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DFD: L_3DFD: {
+        // LDH (0xFFB9),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
+            ctx->hram[0x39] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3DFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3DFF: L_3DFF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(84);
+        ctx->a = 0x01;
+        ctx->pc = 0x3E01;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E01: L_3E01: {
+        // LD (0xDEC8),A
+        GBRT_COUNT_NATIVE(84);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EC8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E04: L_3E04: {
+        // RET
+        GBRT_COUNT_NATIVE(84);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3ED6: L_3ED6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED8: L_3ED8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(153);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3ED9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED9: L_3ED9: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x05;
+        ctx->pc = 0x3EDB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EDB: L_3EDB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EDD: L_3EDD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EE0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EE0: L_3EE0: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3EE3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EE3: L_3EE3: {
+        // LD DE,0x7502
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0x7502;
+        ctx->pc = 0x3EE6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EE6: L_3EE6: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x02;
+        ctx->pc = 0x3EE8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EE8: L_3EE8: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(153);
+        ctx->b = 0x00;
+        ctx->pc = 0x3EEA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EEA: L_3EEA: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(153);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3EEC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EEC: L_3EEC: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0289, 0x3EEF);
+        return;
+    }
+    case 0x3EEF: L_3EEF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(153);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3EF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EF0: L_3EF0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EF2: L_3EF2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EF5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EF5: L_3EF5: {
+        // RET
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3EF6: L_3EF6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EF8: L_3EF8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(154);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3EF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EF9: L_3EF9: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3EFB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EFB: L_3EFB: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3EFE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3EFE: L_3EFE: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x0B;
+        ctx->pc = 0x3F00;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F00: L_3F00: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F02: L_3F02: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3F05) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3F05: L_3F05: {
+        // LD HL,0x63EC
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x63EC;
+        ctx->pc = 0x3F08;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F08: L_3F08: {
+        // CALL 0x3AA6
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x3AA6, 0x3F0B);
+        return;
+    }
+    case 0x3F0B: L_3F0B: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x12;
+        ctx->pc = 0x3F0D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F0D: L_3F0D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F0F: L_3F0F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3F12) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3F12: L_3F12: {
+        // LD HL,0x4148
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x4148;
+        ctx->pc = 0x3F15;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F15: L_3F15: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3F18;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F18: L_3F18: {
+        // LD BC,0x0147
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0147;
+        ctx->pc = 0x3F1B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F1B: L_3F1B: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3F1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3F1E: L_3F1E: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x12;
+        ctx->pc = 0x3F20;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F20: L_3F20: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F22: L_3F22: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3F25) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3F25: L_3F25: {
+        // LD HL,0x7ECC
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x7ECC;
+        ctx->pc = 0x3F28;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F28: L_3F28: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3F2B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F2B: L_3F2B: {
+        // LD BC,0x007E
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x007E;
+        ctx->pc = 0x3F2E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F2E: L_3F2E: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3F31);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3F31: L_3F31: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0008, 0x3F32);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159]) goto L_0008;
+        return;
+    }
+    case 0x3F35: L_3F35: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x05;
+        ctx->pc = 0x3F37;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F37: L_3F37: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F39: L_3F39: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3F3C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3F3C: L_3F3C: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F3F: L_3F3F: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(154);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3F40;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F40: L_3F40: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(154);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3F41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F41: L_3F41: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(154);
+        ctx->d = 0x00;
+        ctx->pc = 0x3F43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F43: L_3F43: {
+        // LD HL,0x3F77
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x3F77;
+        ctx->pc = 0x3F46;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F46: L_3F46: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(154);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x3F47;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F47: L_3F47: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x3F48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F48: L_3F48: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(154);
+        ctx->e = ctx->a;
+        ctx->pc = 0x3F49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F49: L_3F49: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F4A: L_3F4A: {
+        // LD HL,0x9A20
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x9A20;
+        ctx->pc = 0x3F4D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F4D: L_3F4D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x02;
+        ctx->pc = 0x3F4F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F4F: L_3F4F: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(154);
+        ctx->b = 0x00;
+        ctx->pc = 0x3F51;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F51: L_3F51: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(154);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3F53;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F53: L_3F53: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0289, 0x3F56);
+        return;
+    }
+    case 0x3F56: L_3F56: {
+        // LD A,(0xC2F3)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F3) : ctx->wram[0x02F3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F59: L_3F59: {
+        // ADD A,0xA5
+        GBRT_COUNT_NATIVE(154);
+        gb_add8(ctx, 0xA5);
+        ctx->pc = 0x3F5B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F5B: L_3F5B: {
+        // LD (0x9A2E),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x9A2E, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F5E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F5E: L_3F5E: {
+        // LD A,(0xC2F4)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F4) : ctx->wram[0x02F4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F61: L_3F61: {
+        // ADD A,0xA5
+        GBRT_COUNT_NATIVE(154);
+        gb_add8(ctx, 0xA5);
+        ctx->pc = 0x3F63;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F63: L_3F63: {
+        // LD (0x9A2F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x9A2F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F66: L_3F66: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x03;
+        ctx->pc = 0x3F68;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F68: L_3F68: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F6A: L_3F6A: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3F6D) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3F6D: L_3F6D: {
+        // CALL 0x7E86
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x7E86, 0x3F70);
+        return;
+    }
+    case 0x3F70: L_3F70: {
+        // POP AF
+        GBRT_COUNT_NATIVE(154);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3F71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F71: L_3F71: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3F73: L_3F73: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3F76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3F76) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3F76: L_3F76: {
+        // RET
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27787,7 +32253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F80: L_3F80: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3F81;
@@ -27796,7 +32262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F81: L_3F81: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = 0x03;
         ctx->pc = 0x3F83;
         gb_tick(ctx, 8);
@@ -27805,7 +32271,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F83: L_3F83: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27821,7 +32287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F85: L_3F85: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27833,13 +32299,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F88: L_3F88: {
         // CALL 0x7EEA
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_call(ctx, 0x7EEA, 0x3F8B);
         return;
     }
     case 0x3F8B: L_3F8B: {
         // POP AF
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27852,7 +32318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8C: L_3F8C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27868,7 +32334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F8E: L_3F8E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27880,13 +32346,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F91: L_3F91: {
         // RET
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27894,7 +32360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27902,7 +32368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -27911,7 +32377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -27921,7 +32387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -27930,11 +32396,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[140] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -27943,7 +32409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -27952,7 +32418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -27961,7 +32427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -27970,7 +32436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -27979,7 +32445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -27988,7 +32454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -27998,7 +32464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -28007,7 +32473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -28016,7 +32482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28032,7 +32498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28040,7 +32506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28048,13 +32514,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -28064,7 +32530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -28073,11 +32539,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -28086,7 +32552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -28095,15 +32561,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -28113,7 +32579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -28122,11 +32588,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -28135,7 +32601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -28144,7 +32610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -28154,7 +32620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -28163,11 +32629,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -28176,7 +32642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -28186,7 +32652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -28195,11 +32661,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -28208,7 +32674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -28217,7 +32683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -28226,15 +32692,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -28243,7 +32709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28259,7 +32725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -28268,7 +32734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28284,7 +32750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -28293,7 +32759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28309,7 +32775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -28318,7 +32784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28334,7 +32800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -28343,7 +32809,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28359,13 +32825,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -28374,7 +32840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28390,7 +32856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -28399,7 +32865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28415,7 +32881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -28424,7 +32890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -28433,15 +32899,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -28457,12 +32923,20 @@ void int_lcd_stat(gb_context* ctx) { home_main_region(ctx); }
 void int_timer(gb_context* ctx) { home_main_region(ctx); }
 void int_serial(gb_context* ctx) { home_main_region(ctx); }
 void int_joypad(gb_context* ctx) { home_main_region(ctx); }
+void func_00b0(gb_context* ctx) { home_main_region(ctx); }
+void func_00e0(gb_context* ctx) { home_main_region(ctx); }
 void gb_main(gb_context* ctx) { home_main_region(ctx); }
 void func_0150(gb_context* ctx) { home_main_region(ctx); }
 void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
+void func_020e(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
+void func_0230(gb_context* ctx) { home_main_region(ctx); }
+void func_0233(gb_context* ctx) { home_main_region(ctx); }
+void func_023c(gb_context* ctx) { home_main_region(ctx); }
+void func_0252(gb_context* ctx) { home_main_region(ctx); }
+void func_025f(gb_context* ctx) { home_main_region(ctx); }
 void func_03b6(gb_context* ctx) { home_main_region(ctx); }
 void func_03e2(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
@@ -28676,6 +33150,30 @@ void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_3bc9(gb_context* ctx) { home_main_region(ctx); }
+void func_3bf6(gb_context* ctx) { home_main_region(ctx); }
+void func_3c06(gb_context* ctx) { home_main_region(ctx); }
+void func_3c21(gb_context* ctx) { home_main_region(ctx); }
+void func_3c5f(gb_context* ctx) { home_main_region(ctx); }
+void func_3c88(gb_context* ctx) { home_main_region(ctx); }
+void func_3ca5(gb_context* ctx) { home_main_region(ctx); }
+void func_3d1b(gb_context* ctx) { home_main_region(ctx); }
+void func_3d3b(gb_context* ctx) { home_main_region(ctx); }
+void func_3d46(gb_context* ctx) { home_main_region(ctx); }
+void func_3d4e(gb_context* ctx) { home_main_region(ctx); }
+void func_3d6d(gb_context* ctx) { home_main_region(ctx); }
+void func_3d7e(gb_context* ctx) { home_main_region(ctx); }
+void func_3d89(gb_context* ctx) { home_main_region(ctx); }
+void func_3dad(gb_context* ctx) { home_main_region(ctx); }
+void func_3db7(gb_context* ctx) { home_main_region(ctx); }
+void func_3dc1(gb_context* ctx) { home_main_region(ctx); }
+void func_3dce(gb_context* ctx) { home_main_region(ctx); }
+void func_3dd7(gb_context* ctx) { home_main_region(ctx); }
+void func_3ddb(gb_context* ctx) { home_main_region(ctx); }
+void func_3ddc(gb_context* ctx) { home_main_region(ctx); }
+void func_3df3(gb_context* ctx) { home_main_region(ctx); }
+void func_3ed6(gb_context* ctx) { home_main_region(ctx); }
+void func_3ef6(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
 void func_3f92(gb_context* ctx) { home_main_region(ctx); }
 void func_3faa(gb_context* ctx) { home_main_region(ctx); }
@@ -28704,15 +33202,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28720,7 +33218,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28730,7 +33228,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28738,7 +33236,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28746,7 +33244,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -28755,7 +33253,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -28764,11 +33262,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -28777,7 +33275,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -32,7 +32,7 @@ static void area_trigger_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4ABC: L_4ABC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -42,7 +42,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ABD: L_4ABD: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -50,7 +50,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ABE: L_4ABE: {
         // LD HL,0xFFE8
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = 0xFFE8;
         ctx->pc = 0x4AC1;
         gb_tick(ctx, 12);
@@ -59,7 +59,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC1: L_4AC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -70,7 +70,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC2: L_4AC2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -81,7 +81,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC3: L_4AC3: {
         // LD A,(0xDF70)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF70) : ctx->wram[(ctx->wram_bank << 12) | 0x0F70]);
         gb_tick(ctx, 1);
@@ -91,7 +91,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC6: L_4AC6: {
         // AND A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4AC7;
         gb_tick(ctx, 4);
@@ -100,11 +100,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC7: L_4AC7: {
         // JP NZ,0x4B54
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B54, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B54) == 0x02) goto L_4B54;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B54) == 0x02) goto L_4B54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4ACA, 12);
@@ -113,7 +113,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACA: L_4ACA: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -123,7 +123,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACD: L_4ACD: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -139,7 +139,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACF: L_4ACF: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -149,7 +149,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD2: L_4AD2: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -165,7 +165,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD4: L_4AD4: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -175,7 +175,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD7: L_4AD7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -191,7 +191,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD9: L_4AD9: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -201,7 +201,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ADC: L_4ADC: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -217,7 +217,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ADE: L_4ADE: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -227,7 +227,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE1: L_4AE1: {
         // AND A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4AE2;
         gb_tick(ctx, 4);
@@ -236,11 +236,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE2: L_4AE2: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4AE6) == 0x02) goto L_4AE6;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4AE6) == 0x02) goto L_4AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4AE4, 8);
@@ -249,7 +249,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE4: L_4AE4: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = 0x64;
         ctx->pc = 0x4AE6;
         gb_tick(ctx, 8);
@@ -258,7 +258,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE6: L_4AE6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->e = ctx->a;
         ctx->pc = 0x4AE7;
         gb_tick(ctx, 4);
@@ -267,7 +267,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE7: L_4AE7: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -277,7 +277,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE8: L_4AE8: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -285,7 +285,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE9: L_4AE9: {
         // SUB E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4AEA;
         gb_tick(ctx, 4);
@@ -294,7 +294,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEA: L_4AEA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -310,7 +310,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AED: L_4AED: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -320,7 +320,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEE: L_4AEE: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -328,7 +328,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEF: L_4AEF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4AF1;
         gb_tick(ctx, 8);
@@ -337,7 +337,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF1: L_4AF1: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -353,7 +353,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF4: L_4AF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -363,7 +363,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF5: L_4AF5: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -371,7 +371,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF6: L_4AF6: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4AF7;
         gb_tick(ctx, 4);
@@ -380,7 +380,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF7: L_4AF7: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -396,7 +396,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFA: L_4AFA: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -406,7 +406,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFB: L_4AFB: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -414,7 +414,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFC: L_4AFC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4AFE;
         gb_tick(ctx, 8);
@@ -423,7 +423,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFE: L_4AFE: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -439,7 +439,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B01: L_4B01: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -449,7 +449,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B02: L_4B02: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -457,7 +457,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B03: L_4B03: {
         // SUB E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4B04;
         gb_tick(ctx, 4);
@@ -466,7 +466,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B04: L_4B04: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -482,7 +482,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B07: L_4B07: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -492,7 +492,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B08: L_4B08: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -500,7 +500,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B09: L_4B09: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4B0B;
         gb_tick(ctx, 8);
@@ -509,7 +509,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0B: L_4B0B: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -525,7 +525,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0E: L_4B0E: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -535,7 +535,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0F: L_4B0F: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -543,7 +543,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B10: L_4B10: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4B11;
         gb_tick(ctx, 4);
@@ -552,7 +552,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B11: L_4B11: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -568,7 +568,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B14: L_4B14: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -578,7 +578,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B15: L_4B15: {
         // INC BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -586,7 +586,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B16: L_4B16: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B18;
         gb_tick(ctx, 8);
@@ -595,7 +595,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B18: L_4B18: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -611,7 +611,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1B: L_4B1B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -619,15 +619,15 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1C: L_4B1C: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_call(ctx, 0x1A71, 0x4B1F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[98] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        if (!off[101] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
         return;
     }
     case 0x4B1F: L_4B1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -635,7 +635,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B20: L_4B20: {
         // AND A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B21;
         gb_tick(ctx, 4);
@@ -644,11 +644,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B21: L_4B21: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B27) == 0x02) goto L_4B27;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B27) == 0x02) goto L_4B27;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B23, 8);
@@ -657,7 +657,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B23: L_4B23: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -673,13 +673,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B26: L_4B26: {
         // RET
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B27: L_4B27: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -689,7 +689,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2A: L_4B2A: {
         // AND A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B2B;
         gb_tick(ctx, 4);
@@ -698,7 +698,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2B: L_4B2B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -709,7 +709,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2C: L_4B2C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = 0x01;
         ctx->pc = 0x4B2E;
         gb_tick(ctx, 8);
@@ -718,7 +718,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2E: L_4B2E: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -734,7 +734,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B31: L_4B31: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -750,7 +750,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B34: L_4B34: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = 0xC0;
         ctx->pc = 0x4B36;
         gb_tick(ctx, 8);
@@ -759,7 +759,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B36: L_4B36: {
         // LD (0xDDC2),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -775,7 +775,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B39: L_4B39: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -785,7 +785,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3C: L_4B3C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->e = ctx->a;
         ctx->pc = 0x4B3D;
         gb_tick(ctx, 4);
@@ -794,7 +794,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3D: L_4B3D: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->d = 0x00;
         ctx->pc = 0x4B3F;
         gb_tick(ctx, 8);
@@ -803,7 +803,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3F: L_4B3F: {
         // LD HL,0x4BC8
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = 0x4BC8;
         ctx->pc = 0x4B42;
         gb_tick(ctx, 12);
@@ -812,7 +812,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B42: L_4B42: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4B43;
         gb_tick(ctx, 8);
@@ -821,7 +821,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B43: L_4B43: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -831,7 +831,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B44: L_4B44: {
         // LD (0xDF70),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -847,7 +847,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B47: L_4B47: {
         // XOR A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4B48;
         gb_tick(ctx, 4);
@@ -856,7 +856,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B48: L_4B48: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -872,7 +872,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B4B: L_4B4B: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -888,7 +888,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B4E: L_4B4E: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = 0x50;
         ctx->pc = 0x4B50;
         gb_tick(ctx, 8);
@@ -897,7 +897,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B50: L_4B50: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -913,13 +913,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B53: L_4B53: {
         // RET
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B54: L_4B54: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -929,7 +929,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B56: L_4B56: {
         // LD L,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->a;
         ctx->pc = 0x4B57;
         gb_tick(ctx, 4);
@@ -938,7 +938,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B57: L_4B57: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -948,7 +948,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B59: L_4B59: {
         // LD H,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = ctx->a;
         ctx->pc = 0x4B5A;
         gb_tick(ctx, 4);
@@ -957,7 +957,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5A: L_4B5A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -967,7 +967,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5D: L_4B5D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->e = ctx->a;
         ctx->pc = 0x4B5E;
         gb_tick(ctx, 4);
@@ -976,7 +976,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5E: L_4B5E: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -986,7 +986,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B61: L_4B61: {
         // LD D,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->d = ctx->a;
         ctx->pc = 0x4B62;
         gb_tick(ctx, 4);
@@ -995,7 +995,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B62: L_4B62: {
         // LD A,H
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->h;
         ctx->pc = 0x4B63;
         gb_tick(ctx, 4);
@@ -1004,7 +1004,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B63: L_4B63: {
         // CP D
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B64;
         gb_tick(ctx, 4);
@@ -1013,11 +1013,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B64: L_4B64: {
         // JR C,6
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B6C) == 0x02) goto L_4B6C;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B6C) == 0x02) goto L_4B6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B66, 8);
@@ -1026,11 +1026,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B66: L_4B66: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B68, 8);
@@ -1039,7 +1039,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B68: L_4B68: {
         // LD A,L
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->l;
         ctx->pc = 0x4B69;
         gb_tick(ctx, 4);
@@ -1048,7 +1048,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B69: L_4B69: {
         // CP E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4B6A;
         gb_tick(ctx, 4);
@@ -1057,11 +1057,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6A: L_4B6A: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B6C, 8);
@@ -1070,7 +1070,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6C: L_4B6C: {
         // LD A,E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->e;
         ctx->pc = 0x4B6D;
         gb_tick(ctx, 4);
@@ -1079,7 +1079,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6D: L_4B6D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1095,7 +1095,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6F: L_4B6F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->d;
         ctx->pc = 0x4B70;
         gb_tick(ctx, 4);
@@ -1104,7 +1104,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B70: L_4B70: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1120,7 +1120,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B72: L_4B72: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1130,7 +1130,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B75: L_4B75: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x4B77;
         gb_tick(ctx, 8);
@@ -1139,7 +1139,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B77: L_4B77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->e = ctx->a;
         ctx->pc = 0x4B78;
         gb_tick(ctx, 4);
@@ -1148,7 +1148,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B78: L_4B78: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1158,7 +1158,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7B: L_4B7B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B7D;
         gb_tick(ctx, 8);
@@ -1167,7 +1167,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7D: L_4B7D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->d = ctx->a;
         ctx->pc = 0x4B7E;
         gb_tick(ctx, 4);
@@ -1176,7 +1176,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7E: L_4B7E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1186,7 +1186,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B80: L_4B80: {
         // LD L,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->a;
         ctx->pc = 0x4B81;
         gb_tick(ctx, 4);
@@ -1195,7 +1195,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B81: L_4B81: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1205,7 +1205,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B83: L_4B83: {
         // LD H,A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = ctx->a;
         ctx->pc = 0x4B84;
         gb_tick(ctx, 4);
@@ -1214,7 +1214,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B84: L_4B84: {
         // CP D
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B85;
         gb_tick(ctx, 4);
@@ -1223,11 +1223,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B85: L_4B85: {
         // JR C,12
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B87, 8);
@@ -1236,11 +1236,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B87: L_4B87: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B8D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B8D) == 0x02) goto L_4B8D;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B8D) == 0x02) goto L_4B8D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B89, 8);
@@ -1249,7 +1249,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B89: L_4B89: {
         // LD A,L
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->l;
         ctx->pc = 0x4B8A;
         gb_tick(ctx, 4);
@@ -1258,7 +1258,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8A: L_4B8A: {
         // CP E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4B8B;
         gb_tick(ctx, 4);
@@ -1267,11 +1267,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8B: L_4B8B: {
         // JR C,6
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B8D, 8);
@@ -1280,7 +1280,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8D: L_4B8D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->e;
         ctx->pc = 0x4B8E;
         gb_tick(ctx, 4);
@@ -1289,7 +1289,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8E: L_4B8E: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1305,7 +1305,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B90: L_4B90: {
         // LD A,D
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->d;
         ctx->pc = 0x4B91;
         gb_tick(ctx, 4);
@@ -1314,7 +1314,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B91: L_4B91: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1330,7 +1330,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B93: L_4B93: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -1340,7 +1340,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B96: L_4B96: {
         // AND A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B97;
         gb_tick(ctx, 4);
@@ -1349,11 +1349,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B97: L_4B97: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B9E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x4B9E) == 0x02) goto L_4B9E;
+            if (!off[217] && gb_rom_bank_of(ctx, 0x4B9E) == 0x02) goto L_4B9E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B99, 8);
@@ -1362,7 +1362,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B99: L_4B99: {
         // DEC A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4B9A;
         gb_tick(ctx, 4);
@@ -1371,7 +1371,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B9A: L_4B9A: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1387,13 +1387,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B9D: L_4B9D: {
         // RET
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B9E: L_4B9E: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = 0x50;
         ctx->pc = 0x4BA0;
         gb_tick(ctx, 8);
@@ -1402,7 +1402,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA0: L_4BA0: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1418,7 +1418,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA3: L_4BA3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1428,7 +1428,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA5: L_4BA5: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1444,7 +1444,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA7: L_4BA7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1454,7 +1454,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA9: L_4BA9: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1470,7 +1470,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BAB: L_4BAB: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -1480,7 +1480,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BAE: L_4BAE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x4BB0;
         gb_tick(ctx, 8);
@@ -1489,7 +1489,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB0: L_4BB0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1505,7 +1505,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB2: L_4BB2: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
         gb_tick(ctx, 1);
@@ -1515,7 +1515,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB5: L_4BB5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4BB7;
         gb_tick(ctx, 8);
@@ -1524,7 +1524,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB7: L_4BB7: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1540,7 +1540,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB9: L_4BB9: {
         // LD HL,0x2623
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = 0x2623;
         ctx->pc = 0x4BBC;
         gb_tick(ctx, 12);
@@ -1549,10 +1549,10 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BBC: L_4BBC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_rst(ctx, 0x0008, 0x4BBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150]) return rst_08(ctx);
+        if (!off[159]) return rst_08(ctx);
         return;
     }
     }
@@ -1578,7 +1578,7 @@ static void drop_count_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BC0: L_4BC0: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1588,7 +1588,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC3: L_4BC3: {
         // INC A
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(218);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4BC4;
         gb_tick(ctx, 4);
@@ -1597,7 +1597,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC4: L_4BC4: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1613,7 +1613,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC7: L_4BC7: {
         // RET
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(218);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1634,7 +1634,7 @@ static void status_bar_split(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C1E: L_4C1E: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -1644,7 +1644,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C21: L_4C21: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x4C23;
         gb_tick(ctx, 8);
@@ -1653,7 +1653,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // RET Z
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1664,7 +1664,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C24: L_4C24: {
         // LD A,(0xDEF7)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF7]);
         gb_tick(ctx, 1);
@@ -1674,7 +1674,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C27: L_4C27: {
         // AND A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4C28;
         gb_tick(ctx, 4);
@@ -1683,11 +1683,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // JR Z,117
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[211] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
+            if (!off[220] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C2A, 8);
@@ -1696,7 +1696,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // XOR A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4C2B;
         gb_tick(ctx, 4);
@@ -1705,7 +1705,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2B: L_4C2B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -1716,7 +1716,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -1727,7 +1727,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2F: L_4C2F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -1737,7 +1737,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x4C33;
         gb_tick(ctx, 8);
@@ -1746,7 +1746,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x4C35;
         gb_tick(ctx, 8);
@@ -1755,7 +1755,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C35: L_4C35: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -1766,7 +1766,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C37: L_4C37: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
         gb_tick(ctx, 1);
@@ -1776,7 +1776,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3A: L_4C3A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3B;
         gb_tick(ctx, 4);
@@ -1785,7 +1785,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3B: L_4C3B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3C;
         gb_tick(ctx, 4);
@@ -1794,7 +1794,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3D;
         gb_tick(ctx, 4);
@@ -1803,7 +1803,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3D: L_4C3D: {
         // DEC A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4C3E;
         gb_tick(ctx, 4);
@@ -1812,7 +1812,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3E: L_4C3E: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -1823,7 +1823,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C40: L_4C40: {
         // LD HL,0x1366
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->hl = 0x1366;
         ctx->pc = 0x4C43;
         gb_tick(ctx, 12);
@@ -1832,7 +1832,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gbrt_timed_call(ctx, 0x0B1F, 0x4C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -1840,7 +1840,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x4C49;
         gb_tick(ctx, 12);
@@ -1849,7 +1849,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C49: L_4C49: {
         // LD DE,0x9C00
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->de = 0x9C00;
         ctx->pc = 0x4C4C;
         gb_tick(ctx, 12);
@@ -1858,7 +1858,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4C: L_4C4C: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
         gb_tick(ctx, 1);
@@ -1868,7 +1868,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4F: L_4C4F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->b = ctx->a;
         ctx->pc = 0x4C50;
         gb_tick(ctx, 4);
@@ -1877,7 +1877,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1885,7 +1885,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1895,7 +1895,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C53;
         gb_tick(ctx, 4);
@@ -1904,7 +1904,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1912,7 +1912,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C54: L_4C54: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1922,7 +1922,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C55: L_4C55: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C56;
         gb_tick(ctx, 4);
@@ -1931,7 +1931,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1939,7 +1939,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C57: L_4C57: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1949,7 +1949,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C58: L_4C58: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C59;
         gb_tick(ctx, 4);
@@ -1958,7 +1958,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1966,7 +1966,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5A: L_4C5A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1976,7 +1976,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5B: L_4C5B: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5C;
         gb_tick(ctx, 4);
@@ -1985,7 +1985,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1993,7 +1993,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5D: L_4C5D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2003,7 +2003,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5E: L_4C5E: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5F;
         gb_tick(ctx, 4);
@@ -2012,7 +2012,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +2020,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2030,7 +2030,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C62;
         gb_tick(ctx, 4);
@@ -2039,7 +2039,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C62: L_4C62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2047,7 +2047,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2057,7 +2057,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C65;
         gb_tick(ctx, 4);
@@ -2066,7 +2066,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C65: L_4C65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2074,7 +2074,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2084,7 +2084,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C68;
         gb_tick(ctx, 4);
@@ -2093,7 +2093,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C68: L_4C68: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2101,7 +2101,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C69: L_4C69: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2111,7 +2111,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6B;
         gb_tick(ctx, 4);
@@ -2120,7 +2120,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6B: L_4C6B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2128,7 +2128,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2138,7 +2138,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6D: L_4C6D: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6E;
         gb_tick(ctx, 4);
@@ -2147,7 +2147,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2155,7 +2155,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6F: L_4C6F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2165,7 +2165,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C71;
         gb_tick(ctx, 4);
@@ -2174,7 +2174,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C71: L_4C71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2182,7 +2182,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2192,7 +2192,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C73: L_4C73: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C74;
         gb_tick(ctx, 4);
@@ -2201,7 +2201,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C74: L_4C74: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2209,7 +2209,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C75: L_4C75: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2219,7 +2219,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C76: L_4C76: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C77;
         gb_tick(ctx, 4);
@@ -2228,7 +2228,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C77: L_4C77: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2236,7 +2236,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2246,7 +2246,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C79: L_4C79: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7A;
         gb_tick(ctx, 4);
@@ -2255,7 +2255,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7A: L_4C7A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2263,7 +2263,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2273,7 +2273,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7D;
         gb_tick(ctx, 4);
@@ -2282,7 +2282,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7D: L_4C7D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2290,7 +2290,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7E: L_4C7E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2300,7 +2300,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C80;
         gb_tick(ctx, 4);
@@ -2309,7 +2309,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2317,7 +2317,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C81: L_4C81: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2327,7 +2327,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C82: L_4C82: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C83;
         gb_tick(ctx, 4);
@@ -2336,7 +2336,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C83: L_4C83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2344,7 +2344,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C84: L_4C84: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2354,7 +2354,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C85: L_4C85: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C86;
         gb_tick(ctx, 4);
@@ -2363,7 +2363,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C86: L_4C86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2371,7 +2371,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C87: L_4C87: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2381,7 +2381,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C88: L_4C88: {
         // INC E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C89;
         gb_tick(ctx, 4);
@@ -2390,7 +2390,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C89: L_4C89: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2398,7 +2398,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8A: L_4C8A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2408,7 +2408,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8B: L_4C8B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = ctx->e;
         ctx->pc = 0x4C8C;
         gb_tick(ctx, 4);
@@ -2417,7 +2417,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8C: L_4C8C: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x4C8E;
         gb_tick(ctx, 8);
@@ -2426,7 +2426,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8E: L_4C8E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->e = ctx->a;
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 4);
@@ -2435,7 +2435,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = ctx->d;
         ctx->pc = 0x4C90;
         gb_tick(ctx, 4);
@@ -2444,7 +2444,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C90: L_4C90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4C92;
         gb_tick(ctx, 8);
@@ -2453,7 +2453,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C92: L_4C92: {
         // LD D,A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->d = ctx->a;
         ctx->pc = 0x4C93;
         gb_tick(ctx, 4);
@@ -2462,7 +2462,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C93: L_4C93: {
         // DEC B
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C94;
         gb_tick(ctx, 4);
@@ -2471,11 +2471,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // JR NZ,-70
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[210] && gb_rom_bank_of(ctx, 0x4C50) == 0x02) goto L_4C50;
+            if (!off[219] && gb_rom_bank_of(ctx, 0x4C50) == 0x02) goto L_4C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C96, 8);
@@ -2484,13 +2484,13 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C96: L_4C96: {
         // RET
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(219);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C9F: L_4C9F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2500,7 +2500,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA1: L_4CA1: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(220);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x4CA3;
         gb_tick(ctx, 8);
@@ -2509,7 +2509,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA3: L_4CA3: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(220);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x4CA5;
         gb_tick(ctx, 8);
@@ -2518,7 +2518,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA5: L_4CA5: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -2529,7 +2529,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA7: L_4CA7: {
         // RET
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(220);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2550,7 +2550,7 @@ static void upload_hud_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CA8: L_4CA8: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x4CAB;
         gb_tick(ctx, 12);
@@ -2559,7 +2559,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAB: L_4CAB: {
         // LD DE,0x9E00
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->de = 0x9E00;
         ctx->pc = 0x4CAE;
         gb_tick(ctx, 12);
@@ -2568,7 +2568,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAE: L_4CAE: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->b = 0x14;
         ctx->pc = 0x4CB0;
         gb_tick(ctx, 8);
@@ -2577,7 +2577,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB0: L_4CB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2585,7 +2585,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB1: L_4CB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2595,7 +2595,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB2: L_4CB2: {
         // INC E
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CB3;
         gb_tick(ctx, 4);
@@ -2604,7 +2604,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB3: L_4CB3: {
         // DEC B
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CB4;
         gb_tick(ctx, 4);
@@ -2613,11 +2613,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB4: L_4CB4: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
+            if (!off[221] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CB6, 8);
@@ -2626,7 +2626,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB6: L_4CB6: {
         // LD HL,0xDE90
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->hl = 0xDE90;
         ctx->pc = 0x4CB9;
         gb_tick(ctx, 12);
@@ -2635,7 +2635,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB9: L_4CB9: {
         // LD DE,0x9E20
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->de = 0x9E20;
         ctx->pc = 0x4CBC;
         gb_tick(ctx, 12);
@@ -2644,7 +2644,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBC: L_4CBC: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->b = 0x14;
         ctx->pc = 0x4CBE;
         gb_tick(ctx, 8);
@@ -2653,7 +2653,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBE: L_4CBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2661,7 +2661,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBF: L_4CBF: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2671,7 +2671,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC0: L_4CC0: {
         // INC E
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CC1;
         gb_tick(ctx, 4);
@@ -2680,7 +2680,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC1: L_4CC1: {
         // DEC B
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CC2;
         gb_tick(ctx, 4);
@@ -2689,11 +2689,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC2: L_4CC2: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
+            if (!off[221] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC4, 8);
@@ -2702,7 +2702,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC4: L_4CC4: {
         // RET
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_ret(ctx);
         return;
     }

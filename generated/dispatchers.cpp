@@ -10,11 +10,14 @@ void dorvex_upload_actor_tiles_0_to_3(gb_context* ctx);
 void dorvex_upload_actor_tiles_12_to_15(gb_context* ctx);
 void dorvex_upload_actor_tiles_4_to_7(gb_context* ctx);
 void dorvex_upload_actor_tiles_8_to_11(gb_context* ctx);
+void func_00b0(gb_context* ctx);
 void func_0150(gb_context* ctx);
 void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
+void func_020e(gb_context* ctx);
 void func_022a(gb_context* ctx);
+void func_0230(gb_context* ctx);
 void func_026c(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
@@ -202,8 +205,14 @@ void func_371e(gb_context* ctx);
 void func_3732(gb_context* ctx);
 void func_38fd(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
+void func_3bc9(gb_context* ctx);
+void func_3bf6(gb_context* ctx);
+void func_3c5f(gb_context* ctx);
+void func_3d89(gb_context* ctx);
 void func_3e05(gb_context* ctx);
 void func_3e25(gb_context* ctx);
+void func_3ed6(gb_context* ctx);
+void func_3ef6(gb_context* ctx);
 void func_3f7e(gb_context* ctx);
 void func_3f92(gb_context* ctx);
 void func_3fad(gb_context* ctx);
@@ -228,74 +237,85 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[162]) return rst_00(ctx);
+            if (!off[171]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[150]) return rst_08(ctx);
+            if (!off[159]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[151]) return rst_10(ctx);
+            if (!off[160]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[152]) return rst_18(ctx);
+            if (!off[161]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[153]) return rst_20(ctx);
+            if (!off[162]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[154]) return rst_28(ctx);
+            if (!off[163]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[155]) return rst_30(ctx);
+            if (!off[164]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[156]) return int_vblank(ctx);
+            if (!off[165]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[157]) return int_lcd_stat(ctx);
+            if (!off[166]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[158]) return int_timer(ctx);
+            if (!off[167]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[159]) return int_serial(ctx);
+            if (!off[168]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[160]) return int_joypad(ctx);
+            if (!off[169]) return int_joypad(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x00B0: case 0x00B2: case 0x00B3: case 0x00B5: case 0x00B8: case 0x00BA:
+    case 0x00BC: case 0x00BF: case 0x00C2: case 0x00C3: case 0x00C4: case 0x00C6:
+    case 0x00C9: case 0x00CA: case 0x00CB: case 0x00CC: case 0x00CD: case 0x00D0:
+    case 0x00D2: case 0x00D4: case 0x00D6: case 0x00D9: case 0x00DA: case 0x00DC:
+    case 0x00E0: case 0x00E2: case 0x00E4: case 0x00E7: case 0x00EA: case 0x00EB:
+    case 0x00ED: case 0x00F0:
+        if (bank == 0x00) {
+            if (!off[149]) return func_00b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -322,7 +342,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[148]) return func_0154(ctx);
+            if (!off[157]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -330,14 +350,14 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0177: case 0x0178: case 0x017B: case 0x017E: case 0x017F: case 0x0181:
     case 0x0184:
         if (bank == 0x00) {
-            if (!off[99]) return func_016c(ctx);
+            if (!off[102]) return func_016c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0185: case 0x0187: case 0x0188: case 0x018A: case 0x018C: case 0x018F:
     case 0x0192: case 0x0195: case 0x0196: case 0x0198: case 0x019B:
         if (bank == 0x00) {
-            if (!off[100]) return func_0185(ctx);
+            if (!off[103]) return func_0185(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -349,9 +369,27 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x020E: case 0x0210: case 0x0211: case 0x0213: case 0x0215: case 0x0218:
+    case 0x0219: case 0x021A: case 0x021D: case 0x021F: case 0x0220: case 0x0222:
+    case 0x0223: case 0x0224: case 0x0225: case 0x0226: case 0x0229:
+        if (bank == 0x00) {
+            if (!off[150]) return func_020e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x022A: case 0x022C: case 0x022F:
         if (bank == 0x00) {
-            if (!off[86]) return func_022a(ctx);
+            if (!off[89]) return func_022a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0230: case 0x0233: case 0x0235: case 0x0237: case 0x0239: case 0x023C:
+    case 0x023E: case 0x0240: case 0x0242: case 0x0244: case 0x0247: case 0x0249:
+    case 0x024C: case 0x024E: case 0x0252: case 0x0255: case 0x0258: case 0x025A:
+    case 0x025C: case 0x025E: case 0x025F: case 0x0262: case 0x0265: case 0x0268:
+    case 0x026B:
+        if (bank == 0x00) {
+            if (!off[151]) return func_0230(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -379,14 +417,14 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     case 0x03C6: case 0x03C7: case 0x03CA: case 0x03CC: case 0x03CF: case 0x03D2:
     case 0x03D5: case 0x03D8: case 0x03DB: case 0x03DC: case 0x03DE: case 0x03E1:
         if (bank == 0x00) {
-            if (!off[122]) return func_03b6(ctx);
+            if (!off[125]) return func_03b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x03E2: case 0x03E4: case 0x03E5: case 0x03E8: case 0x03EA: case 0x03ED:
     case 0x03EF: case 0x03F2: case 0x03F4: case 0x03F7: case 0x03FB: case 0x03FE:
         if (bank == 0x00) {
-            if (!off[123]) return func_03e2(ctx);
+            if (!off[126]) return func_03e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -400,13 +438,13 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0401: case 0x0404: case 0x0407: case 0x040B: case 0x040C:
         if (bank == 0x00) {
-            if (!off[123]) return func_03e2(ctx);
+            if (!off[126]) return func_03e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x040E: case 0x0411:
         if (bank == 0x00) {
-            if (!off[87]) return func_040e(ctx);
+            if (!off[90]) return func_040e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -416,7 +454,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0442: case 0x0445: case 0x0446: case 0x0448: case 0x044B: case 0x044E:
     case 0x0451:
         if (bank == 0x00) {
-            if (!off[124]) return func_0412(ctx);
+            if (!off[127]) return func_0412(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -447,7 +485,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0463: case 0x0465: case 0x0466: case 0x0467: case 0x0469: case 0x046C:
     case 0x046D: case 0x046E: case 0x0470: case 0x0473:
         if (bank == 0x00) {
-            if (!off[88]) return func_0463(ctx);
+            if (!off[91]) return func_0463(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -459,7 +497,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0499: case 0x049A: case 0x049C: case 0x049D: case 0x049E: case 0x049F:
     case 0x04A0: case 0x04A1: case 0x04A2: case 0x04A3: case 0x04A4: case 0x04A6:
         if (bank == 0x00) {
-            if (!off[125]) return func_0474(ctx);
+            if (!off[128]) return func_0474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -467,7 +505,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     case 0x04B7: case 0x04B9: case 0x04BB: case 0x04C2: case 0x04C3: case 0x04C6:
     case 0x04C7: case 0x04CA: case 0x04CB: case 0x04CE: case 0x04CF:
         if (bank == 0x00) {
-            if (!off[126]) return func_04a8(ctx);
+            if (!off[129]) return func_04a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -480,7 +518,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
     case 0x04E2: case 0x04E5: case 0x04E7: case 0x04E8: case 0x04EB: case 0x04ED:
     case 0x04F0: case 0x04F2: case 0x04F5: case 0x04F7: case 0x04FA: case 0x04FE:
         if (bank == 0x00) {
-            if (!off[127]) return func_04e2(ctx);
+            if (!off[130]) return func_04e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -497,7 +535,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0525: case 0x0528: case 0x052B: case 0x052E: case 0x052F: case 0x0531:
     case 0x0534:
         if (bank == 0x00) {
-            if (!off[127]) return func_04e2(ctx);
+            if (!off[130]) return func_04e2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -505,7 +543,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0543: case 0x0546: case 0x0549: case 0x054B: case 0x054D: case 0x0550:
     case 0x0552: case 0x0555: case 0x0558: case 0x055B:
         if (bank == 0x00) {
-            if (!off[128]) return func_0535(ctx);
+            if (!off[131]) return func_0535(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -557,7 +595,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[134]) return func_05f8(ctx);
+            if (!off[137]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -575,7 +613,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[134]) return func_05f8(ctx);
+            if (!off[137]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -583,7 +621,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[135]) return func_065f(ctx);
+            if (!off[138]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -596,7 +634,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[136]) return func_06a6(ctx);
+            if (!off[139]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -618,7 +656,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[136]) return func_06a6(ctx);
+            if (!off[139]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -629,7 +667,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[137]) return func_0777(ctx);
+            if (!off[140]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -698,7 +736,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x09B5: case 0x09B6: case 0x09B9: case 0x09BB: case 0x09BC: case 0x09BE:
     case 0x09C0: case 0x09C3: case 0x09C6: case 0x09C7:
         if (bank == 0x00) {
-            if (!off[93]) return func_09a8(ctx);
+            if (!off[96]) return func_09a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -959,7 +997,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[146]) return func_0dba(ctx);
+            if (!off[155]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -981,13 +1019,13 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[146]) return func_0dba(ctx);
+            if (!off[155]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[147]) return func_0e7e(ctx);
+            if (!off[156]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1347,7 +1385,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x141A: case 0x141D: case 0x1420: case 0x1421: case 0x1424: case 0x1426:
     case 0x1427: case 0x1429: case 0x142B: case 0x142E: case 0x1431: case 0x1432:
         if (bank == 0x00) {
-            if (!off[94]) return func_1402(ctx);
+            if (!off[97]) return func_1402(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1358,7 +1396,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x145C: case 0x145F: case 0x1460: case 0x1463: case 0x1464: case 0x1467:
     case 0x1468: case 0x146B: case 0x146C:
         if (bank == 0x00) {
-            if (!off[82]) return func_1436(ctx);
+            if (!off[85]) return func_1436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1370,19 +1408,19 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1474: case 0x1477: case 0x1479: case 0x147C: case 0x1480:
         if (bank == 0x00) {
-            if (!off[83]) return func_1474(ctx);
+            if (!off[86]) return func_1474(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1481: case 0x1484: case 0x1486: case 0x1489: case 0x148D:
         if (bank == 0x00) {
-            if (!off[84]) return func_1481(ctx);
+            if (!off[87]) return func_1481(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x148E: case 0x1492: case 0x1495:
         if (bank == 0x00) {
-            if (!off[85]) return func_148e(ctx);
+            if (!off[88]) return func_148e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1407,7 +1445,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[161]) return func_14aa(ctx);
+            if (!off[170]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1479,14 +1517,14 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[149]) return func_151e(ctx);
+            if (!off[158]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1548: case 0x154A: case 0x154B: case 0x154D: case 0x154F: case 0x1552:
     case 0x1555: case 0x1556: case 0x1558: case 0x155B:
         if (bank == 0x00) {
-            if (!off[101]) return func_1548(ctx);
+            if (!off[104]) return func_1548(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1504,7 +1542,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17DE: case 0x17E0: case 0x17E1: case 0x17E3: case 0x17E5: case 0x17E8:
     case 0x17EB: case 0x17EC: case 0x17EE: case 0x17F1:
         if (bank == 0x00) {
-            if (!off[102]) return func_17de(ctx);
+            if (!off[105]) return func_17de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1519,14 +1557,14 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
-            if (!off[92]) return func_18e0(ctx);
+            if (!off[95]) return func_18e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[144]) return func_18f2(ctx);
+            if (!off[147]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1546,20 +1584,20 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[144]) return func_18f2(ctx);
+            if (!off[147]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[145]) return func_194f(ctx);
+            if (!off[148]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1958: case 0x195A: case 0x195B: case 0x195D: case 0x195F: case 0x1962:
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
-            if (!off[91]) return func_1958(ctx);
+            if (!off[94]) return func_1958(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1567,7 +1605,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19E9: case 0x19EB: case 0x19EC: case 0x19EE: case 0x19F0: case 0x19F3:
     case 0x19F6: case 0x19F7: case 0x19FA: case 0x19FC: case 0x19FD: case 0x19FF:
         if (bank == 0x00) {
-            if (!off[98]) return func_19e0(ctx);
+            if (!off[101]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1597,7 +1635,7 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AC2: case 0x1AC3: case 0x1AC6: case 0x1AC8: case 0x1AC9: case 0x1ACB:
     case 0x1ACD: case 0x1AD0: case 0x1AD3: case 0x1AD4:
         if (bank == 0x00) {
-            if (!off[98]) return func_19e0(ctx);
+            if (!off[101]) return func_19e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1749,7 +1787,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[139]) return func_1cf2(ctx);
+            if (!off[142]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1780,7 +1818,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[139]) return func_1cf2(ctx);
+            if (!off[142]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1814,7 +1852,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[139]) return func_1cf2(ctx);
+            if (!off[142]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1849,7 +1887,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[139]) return func_1cf2(ctx);
+            if (!off[142]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1872,7 +1910,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[139]) return func_1cf2(ctx);
+            if (!off[142]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1891,7 +1929,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x20F7: case 0x20F8: case 0x20F9: case 0x20FA: case 0x20FB: case 0x20FC:
     case 0x20FF:
         if (bank == 0x00) {
-            if (!off[129]) return func_2071(ctx);
+            if (!off[132]) return func_2071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1908,14 +1946,14 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2119: case 0x211B: case 0x211D: case 0x211F: case 0x2121: case 0x2124:
     case 0x2125: case 0x2126:
         if (bank == 0x00) {
-            if (!off[129]) return func_2071(ctx);
+            if (!off[132]) return func_2071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2167: case 0x216A: case 0x216B: case 0x216E: case 0x2170: case 0x2172:
     case 0x2174: case 0x2176: case 0x2179: case 0x217B: case 0x217D:
         if (bank == 0x00) {
-            if (!off[130]) return func_2167(ctx);
+            if (!off[133]) return func_2167(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1932,7 +1970,7 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
     case 0x21D1: case 0x21D2: case 0x21D3: case 0x21D4: case 0x21D5: case 0x21D6:
     case 0x21D7: case 0x21D9: case 0x21DC: case 0x21DD:
         if (bank == 0x00) {
-            if (!off[131]) return func_217e(ctx);
+            if (!off[134]) return func_217e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1940,7 +1978,7 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
     case 0x21F5: case 0x21F7: case 0x21F8: case 0x21F9: case 0x21FB: case 0x21FC:
     case 0x21FD: case 0x21FF:
         if (bank == 0x00) {
-            if (!off[132]) return func_21ea(ctx);
+            if (!off[135]) return func_21ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1954,7 +1992,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x2200:
         if (bank == 0x00) {
-            if (!off[132]) return func_21ea(ctx);
+            if (!off[135]) return func_21ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1974,14 +2012,14 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x223E: case 0x223F: case 0x2240: case 0x2241: case 0x2243: case 0x2245:
     case 0x2246: case 0x2247: case 0x2248: case 0x2249: case 0x224A: case 0x224B:
         if (bank == 0x00) {
-            if (!off[133]) return func_2213(ctx);
+            if (!off[136]) return func_2213(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x225E: case 0x2260: case 0x2261: case 0x2263: case 0x2265: case 0x2268:
     case 0x226B: case 0x226C: case 0x226E: case 0x2271:
         if (bank == 0x00) {
-            if (!off[103]) return func_225e(ctx);
+            if (!off[106]) return func_225e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2055,7 +2093,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24A8: case 0x24AB: case 0x24AD: case 0x24AE: case 0x24B0: case 0x24B2:
     case 0x24B4: case 0x24B6:
         if (bank == 0x00) {
-            if (!off[108]) return func_245f(ctx);
+            if (!off[111]) return func_245f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2064,7 +2102,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[138]) return func_24d2(ctx);
+            if (!off[141]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2096,7 +2134,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[138]) return func_24d2(ctx);
+            if (!off[141]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2116,7 +2154,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[138]) return func_24d2(ctx);
+            if (!off[141]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2133,7 +2171,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x26F7: case 0x26F8: case 0x26F9: case 0x26FA: case 0x26FB: case 0x26FC:
     case 0x26FE:
         if (bank == 0x00) {
-            if (!off[107]) return func_2661(ctx);
+            if (!off[110]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2161,7 +2199,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27A5: case 0x27A7: case 0x27AA: case 0x27AD: case 0x27B0: case 0x27B3:
     case 0x27B6: case 0x27B9: case 0x27BC: case 0x27BF: case 0x27C1: case 0x27C4:
         if (bank == 0x00) {
-            if (!off[107]) return func_2661(ctx);
+            if (!off[110]) return func_2661(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2176,7 +2214,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27E9: case 0x27EC: case 0x27ED: case 0x27F0: case 0x27F1: case 0x27F2:
     case 0x27F5: case 0x27F8: case 0x27F9: case 0x27FC: case 0x27FD:
         if (bank == 0x00) {
-            if (!off[109]) return func_27db(ctx);
+            if (!off[112]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2197,7 +2235,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x283F: case 0x2840: case 0x2841: case 0x2845: case 0x2847: case 0x284A:
     case 0x284C: case 0x284F: case 0x2851: case 0x2854: case 0x2857: case 0x285A:
         if (bank == 0x00) {
-            if (!off[109]) return func_27db(ctx);
+            if (!off[112]) return func_27db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2254,7 +2292,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[193]) return func_2998(ctx);
+            if (!off[202]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2269,13 +2307,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[193]) return func_2998(ctx);
+            if (!off[202]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[194]) return func_2a19(ctx);
+            if (!off[203]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2290,20 +2328,20 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[201]) return func_2a23(ctx);
+            if (!off[210]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[195]) return func_2a97(ctx);
+            if (!off[204]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2AA5: case 0x2AA9: case 0x2AAB: case 0x2AAE: case 0x2AB1:
         if (bank == 0x00) {
-            if (!off[110]) return func_2aa5(ctx);
+            if (!off[113]) return func_2aa5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2315,7 +2353,7 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2AF2: case 0x2AF4: case 0x2AF6: case 0x2AF8: case 0x2AFA: case 0x2AFC:
     case 0x2AFE:
         if (bank == 0x00) {
-            if (!off[111]) return func_2ab2(ctx);
+            if (!off[114]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2334,37 +2372,37 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2B38: case 0x2B3A: case 0x2B3C: case 0x2B3F: case 0x2B41: case 0x2B44:
     case 0x2B46: case 0x2B48: case 0x2B4A: case 0x2B4D: case 0x2B4F: case 0x2B52:
         if (bank == 0x00) {
-            if (!off[111]) return func_2ab2(ctx);
+            if (!off[114]) return func_2ab2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[196]) return func_2b54(ctx);
+            if (!off[205]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[197]) return func_2b5a(ctx);
+            if (!off[206]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[198]) return func_2b63(ctx);
+            if (!off[207]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[199]) return func_2b68(ctx);
+            if (!off[208]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[200]) return func_2b6d(ctx);
+            if (!off[209]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2377,14 +2415,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[165]) return func_2b75(ctx);
+            if (!off[174]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[163]) return func_2bde(ctx);
+            if (!off[172]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2392,7 +2430,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[164]) return func_2bec(ctx);
+            if (!off[173]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2407,7 +2445,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[164]) return func_2bec(ctx);
+            if (!off[173]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2424,7 +2462,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C7C: case 0x2C7D: case 0x2C7E: case 0x2C81: case 0x2C82: case 0x2C85:
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
-            if (!off[112]) return func_2c0a(ctx);
+            if (!off[115]) return func_2c0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2432,7 +2470,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CEB: case 0x2CEC: case 0x2CEF: case 0x2CF1: case 0x2CF2: case 0x2CF4:
     case 0x2CF6: case 0x2CF9: case 0x2CFC: case 0x2CFD:
         if (bank == 0x00) {
-            if (!off[95]) return func_2cde(ctx);
+            if (!off[98]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2447,14 +2485,14 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D00: case 0x2D02: case 0x2D03: case 0x2D05: case 0x2D07: case 0x2D0A:
     case 0x2D0D: case 0x2D0E:
         if (bank == 0x00) {
-            if (!off[95]) return func_2cde(ctx);
+            if (!off[98]) return func_2cde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[206]) return func_2d11(ctx);
+            if (!off[215]) return func_2d11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2464,39 +2502,39 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D44: case 0x2D46: case 0x2D47: case 0x2D49: case 0x2D4C: case 0x2D4D:
     case 0x2D50: case 0x2D53:
         if (bank == 0x00) {
-            if (!off[113]) return func_2d22(ctx);
+            if (!off[116]) return func_2d22(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[166]) return func_2d56(ctx);
+            if (!off[175]) return func_2d56(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D67: case 0x2D69: case 0x2D6B: case 0x2D6C: case 0x2D6E: case 0x2D70:
         if (bank == 0x00) {
-            if (!off[114]) return func_2d67(ctx);
+            if (!off[117]) return func_2d67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[167]) return func_2d9d(ctx);
+            if (!off[176]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[168]) return func_2db2(ctx);
+            if (!off[177]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[169]) return func_2dbd(ctx);
+            if (!off[178]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2516,41 +2554,41 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F2A: case 0x2F2D: case 0x2F30: case 0x2F31: case 0x2F34: case 0x2F36:
     case 0x2F37: case 0x2F39: case 0x2F3B: case 0x2F3E: case 0x2F41: case 0x2F42:
         if (bank == 0x00) {
-            if (!off[96]) return func_2f12(ctx);
+            if (!off[99]) return func_2f12(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[178]) return func_2f46(ctx);
+            if (!off[187]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[179]) return func_2f51(ctx);
+            if (!off[188]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[180]) return func_2f5c(ctx);
+            if (!off[189]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[182]) return func_2f67(ctx);
+            if (!off[191]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[183]) return func_2f74(ctx);
+            if (!off[192]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2558,21 +2596,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[184]) return func_2f7c(ctx);
+            if (!off[193]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[181]) return func_2f9a(ctx);
+            if (!off[190]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[185]) return func_2fab(ctx);
+            if (!off[194]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2580,7 +2618,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[171]) return func_2fb9(ctx);
+            if (!off[180]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2590,7 +2628,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[172]) return func_2fd2(ctx);
+            if (!off[181]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2606,7 +2644,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[172]) return func_2fd2(ctx);
+            if (!off[181]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2616,7 +2654,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[173]) return func_301f(ctx);
+            if (!off[182]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2632,7 +2670,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[174]) return func_304d(ctx);
+            if (!off[183]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2640,7 +2678,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[175]) return func_30b3(ctx);
+            if (!off[184]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2650,7 +2688,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[176]) return func_30d1(ctx);
+            if (!off[185]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2665,7 +2703,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[176]) return func_30d1(ctx);
+            if (!off[185]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2679,7 +2717,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[177]) return func_310f(ctx);
+            if (!off[186]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2696,13 +2734,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[189]) return func_3160(ctx);
+            if (!off[198]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[207]) return func_31ce(ctx);
+            if (!off[216]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2712,7 +2750,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[186]) return func_31cf(ctx);
+            if (!off[195]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2734,7 +2772,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[186]) return func_31cf(ctx);
+            if (!off[195]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2748,7 +2786,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[187]) return func_3254(ctx);
+            if (!off[196]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2764,7 +2802,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[188]) return func_32aa(ctx);
+            if (!off[197]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2783,7 +2821,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[188]) return func_32aa(ctx);
+            if (!off[197]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2795,7 +2833,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[190]) return func_3320(ctx);
+            if (!off[199]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2804,19 +2842,19 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x336B: case 0x336C: case 0x336D: case 0x336E: case 0x336F: case 0x3371:
     case 0x3374: case 0x3375:
         if (bank == 0x00) {
-            if (!off[90]) return func_3359(ctx);
+            if (!off[93]) return func_3359(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[191]) return func_3376(ctx);
+            if (!off[200]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[192]) return func_337b(ctx);
+            if (!off[201]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2824,7 +2862,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x338D: case 0x338E: case 0x3390: case 0x3392: case 0x3393: case 0x3395:
     case 0x3397: case 0x339A: case 0x339D: case 0x339E: case 0x33A0: case 0x33A3:
         if (bank == 0x00) {
-            if (!off[115]) return func_3382(ctx);
+            if (!off[118]) return func_3382(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2833,7 +2871,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x33B9: case 0x33BA: case 0x33BC: case 0x33BD: case 0x33BE: case 0x33BF:
     case 0x33C1: case 0x33C4:
         if (bank == 0x00) {
-            if (!off[116]) return func_33a4(ctx);
+            if (!off[119]) return func_33a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2844,14 +2882,14 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x33E6: case 0x33E8: case 0x33EB: case 0x33EC: case 0x33EE: case 0x33EF:
     case 0x33F0: case 0x33F2: case 0x33F3:
         if (bank == 0x00) {
-            if (!off[117]) return func_33c5(ctx);
+            if (!off[120]) return func_33c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x33F4: case 0x33F6: case 0x33F8: case 0x33F9: case 0x33FB: case 0x33FD:
     case 0x33FE: case 0x33FF:
         if (bank == 0x00) {
-            if (!off[118]) return func_33f4(ctx);
+            if (!off[121]) return func_33f4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2866,7 +2904,7 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3401: case 0x3403: case 0x3404: case 0x3406: case 0x3407: case 0x3408:
     case 0x3409: case 0x340B: case 0x340C: case 0x340D: case 0x340E:
         if (bank == 0x00) {
-            if (!off[118]) return func_33f4(ctx);
+            if (!off[121]) return func_33f4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2879,7 +2917,7 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3449: case 0x344C: case 0x344F: case 0x3450: case 0x3451: case 0x3453:
     case 0x3456:
         if (bank == 0x00) {
-            if (!off[119]) return func_3416(ctx);
+            if (!off[122]) return func_3416(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2898,21 +2936,21 @@ void dorvex_dispatch_34(gb_context* ctx, u16 pc, u32 bank) {
     case 0x34C6: case 0x34C7: case 0x34C8: case 0x34C9: case 0x34CA: case 0x34CB:
     case 0x34CD: case 0x34CE:
         if (bank == 0x00) {
-            if (!off[120]) return func_3457(ctx);
+            if (!off[123]) return func_3457(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34DA: case 0x34DC: case 0x34DD: case 0x34DF: case 0x34E1: case 0x34E4:
     case 0x34E7: case 0x34E8:
         if (bank == 0x00) {
-            if (!off[97]) return func_34da(ctx);
+            if (!off[100]) return func_34da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x34EB: case 0x34ED: case 0x34EE: case 0x34F0: case 0x34F2: case 0x34F5:
     case 0x34F8: case 0x34F9: case 0x34FB: case 0x34FE:
         if (bank == 0x00) {
-            if (!off[104]) return func_34eb(ctx);
+            if (!off[107]) return func_34eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2933,21 +2971,21 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[204]) return func_3700(ctx);
+            if (!off[213]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x370A: case 0x370C: case 0x370D: case 0x370F: case 0x3711: case 0x3714:
     case 0x3717: case 0x3718: case 0x371A: case 0x371D:
         if (bank == 0x00) {
-            if (!off[105]) return func_370a(ctx);
+            if (!off[108]) return func_370a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x371E: case 0x3720: case 0x3721: case 0x3723: case 0x3725: case 0x3728:
     case 0x3729: case 0x372A: case 0x372B: case 0x372C: case 0x372E: case 0x3731:
         if (bank == 0x00) {
-            if (!off[89]) return func_371e(ctx);
+            if (!off[92]) return func_371e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2958,7 +2996,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3757: case 0x3759: case 0x375A: case 0x375C: case 0x375D: case 0x375F:
     case 0x3762: case 0x3763:
         if (bank == 0x00) {
-            if (!off[121]) return func_3732(ctx);
+            if (!off[124]) return func_3732(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2972,7 +3010,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[143]) return func_38fd(ctx);
+            if (!off[146]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2986,7 +3024,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[143]) return func_38fd(ctx);
+            if (!off[146]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3002,7 +3040,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[202]) return func_3ac1(ctx);
+            if (!off[211]) return func_3ac1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3012,22 +3050,122 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3BC9: case 0x3BCB: case 0x3BCC: case 0x3BCE: case 0x3BD0: case 0x3BD3:
+    case 0x3BD6: case 0x3BD8: case 0x3BDB: case 0x3BDE: case 0x3BDF: case 0x3BE2:
+    case 0x3BE5: case 0x3BE7: case 0x3BE9: case 0x3BEB: case 0x3BEE: case 0x3BEF:
+    case 0x3BF1: case 0x3BF4:
+        if (bank == 0x00) {
+            if (!off[152]) return func_3bc9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3BF6: case 0x3BF8: case 0x3BFA: case 0x3BFC: case 0x3BFE: case 0x3BFF:
+        if (bank == 0x00) {
+            if (!off[82]) return func_3bf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3C01: case 0x3C03: case 0x3C05: case 0x3C06: case 0x3C09: case 0x3C0B:
+    case 0x3C0E: case 0x3C11: case 0x3C12: case 0x3C15: case 0x3C17: case 0x3C1A:
+    case 0x3C1D: case 0x3C1E: case 0x3C20: case 0x3C21: case 0x3C23: case 0x3C24:
+    case 0x3C27: case 0x3C29: case 0x3C2B: case 0x3C2D: case 0x3C30: case 0x3C32:
+    case 0x3C34: case 0x3C36: case 0x3C38: case 0x3C3A: case 0x3C3C:
+        if (bank == 0x00) {
+            if (!off[82]) return func_3bf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3C5F: case 0x3C62: case 0x3C63: case 0x3C65: case 0x3C68: case 0x3C6A:
+    case 0x3C6D: case 0x3C6E: case 0x3C71: case 0x3C73: case 0x3C76: case 0x3C77:
+    case 0x3C78: case 0x3C7A: case 0x3C7B: case 0x3C7D: case 0x3C7F: case 0x3C81:
+    case 0x3C83: case 0x3C85: case 0x3C88: case 0x3C89: case 0x3C8B: case 0x3C8D:
+    case 0x3C8F: case 0x3C91: case 0x3C94: case 0x3C96: case 0x3C97: case 0x3C99:
+    case 0x3C9A: case 0x3C9B: case 0x3C9D: case 0x3C9F: case 0x3CA0: case 0x3CA2:
+    case 0x3CA5: case 0x3CA7: case 0x3CA8: case 0x3CAA: case 0x3CAB: case 0x3CAC:
+    case 0x3CAD: case 0x3CAE: case 0x3CAF: case 0x3CB1: case 0x3CB2: case 0x3CB4:
+    case 0x3CB5: case 0x3CB7: case 0x3CB8: case 0x3CBA: case 0x3CBB: case 0x3CBD:
+    case 0x3CBE: case 0x3CC0: case 0x3CC1: case 0x3CC3: case 0x3CC4: case 0x3CC6:
+    case 0x3CC7: case 0x3CC9: case 0x3CCA: case 0x3CCC: case 0x3CCD: case 0x3CCF:
+    case 0x3CD0: case 0x3CD2: case 0x3CD5: case 0x3CD6: case 0x3CD7: case 0x3CD9:
+    case 0x3CDA: case 0x3CDB: case 0x3CDD: case 0x3CDE: case 0x3CE0: case 0x3CE2:
+    case 0x3CE3: case 0x3CE5: case 0x3CE6: case 0x3CE8: case 0x3CE9: case 0x3CEB:
+    case 0x3CEE: case 0x3CF1: case 0x3CF3: case 0x3CF5: case 0x3CF8: case 0x3CFB:
+    case 0x3CFE:
+        if (bank == 0x00) {
+            if (!off[83]) return func_3c5f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3D00: case 0x3D02: case 0x3D04: case 0x3D06: case 0x3D08: case 0x3D0A:
+    case 0x3D0D: case 0x3D0E: case 0x3D10: case 0x3D13: case 0x3D14: case 0x3D17:
+    case 0x3D18: case 0x3D1B: case 0x3D1E: case 0x3D21: case 0x3D22: case 0x3D25:
+    case 0x3D26: case 0x3D29: case 0x3D2C: case 0x3D2D: case 0x3D30: case 0x3D31:
+    case 0x3D34: case 0x3D35: case 0x3D38: case 0x3D3B: case 0x3D3E: case 0x3D40:
+    case 0x3D42: case 0x3D43: case 0x3D46: case 0x3D47: case 0x3D48: case 0x3D4B:
+    case 0x3D4C: case 0x3D4E: case 0x3D51: case 0x3D52: case 0x3D55: case 0x3D58:
+    case 0x3D5B: case 0x3D5E: case 0x3D60: case 0x3D62: case 0x3D64: case 0x3D66:
+    case 0x3D68: case 0x3D6B: case 0x3D6D: case 0x3D6F: case 0x3D70: case 0x3D72:
+    case 0x3D74: case 0x3D76: case 0x3D78: case 0x3D7B: case 0x3D7E: case 0x3D7F:
+    case 0x3D81: case 0x3D83: case 0x3D85: case 0x3D88:
+        if (bank == 0x00) {
+            if (!off[83]) return func_3c5f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3D89: case 0x3D8B: case 0x3D8C: case 0x3D8D: case 0x3D8F: case 0x3D90:
+    case 0x3D92: case 0x3D93: case 0x3D95: case 0x3D96: case 0x3D98: case 0x3D99:
+    case 0x3D9B: case 0x3D9C: case 0x3D9E: case 0x3DA0: case 0x3DA2: case 0x3DA4:
+    case 0x3DA5: case 0x3DA7: case 0x3DA9: case 0x3DAB: case 0x3DAD: case 0x3DAE:
+    case 0x3DB0: case 0x3DB2: case 0x3DB4: case 0x3DB7: case 0x3DB9: case 0x3DBA:
+    case 0x3DBB: case 0x3DBD: case 0x3DBF: case 0x3DC1: case 0x3DC3: case 0x3DC4:
+    case 0x3DC6: case 0x3DC8: case 0x3DCA: case 0x3DCC: case 0x3DCE: case 0x3DD0:
+    case 0x3DD2: case 0x3DD4: case 0x3DD5: case 0x3DD7: case 0x3DD9: case 0x3DDA:
+    case 0x3DDB: case 0x3DDC: case 0x3DDD: case 0x3DDE: case 0x3DE0: case 0x3DE1:
+    case 0x3DE3: case 0x3DE5: case 0x3DE7: case 0x3DE8: case 0x3DEA: case 0x3DEC:
+    case 0x3DED: case 0x3DEF: case 0x3DF1: case 0x3DF3: case 0x3DF4: case 0x3DF6:
+    case 0x3DF7: case 0x3DF9: case 0x3DFA: case 0x3DFC: case 0x3DFD: case 0x3DFF:
+        if (bank == 0x00) {
+            if (!off[84]) return func_3d89(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3E01: case 0x3E04:
+        if (bank == 0x00) {
+            if (!off[84]) return func_3d89(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3E05: case 0x3E06: case 0x3E09: case 0x3E0B: case 0x3E0D: case 0x3E0E:
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[203]) return func_3e05(ctx);
+            if (!off[212]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3036,7 +3174,21 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[205]) return func_3e25(ctx);
+            if (!off[214]) return func_3e25(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3ED6: case 0x3ED8: case 0x3ED9: case 0x3EDB: case 0x3EDD: case 0x3EE0:
+    case 0x3EE3: case 0x3EE6: case 0x3EE8: case 0x3EEA: case 0x3EEC: case 0x3EEF:
+    case 0x3EF0: case 0x3EF2: case 0x3EF5:
+        if (bank == 0x00) {
+            if (!off[153]) return func_3ed6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3EF6: case 0x3EF8: case 0x3EF9: case 0x3EFB: case 0x3EFE:
+        if (bank == 0x00) {
+            if (!off[154]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3048,10 +3200,24 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3F00: case 0x3F02: case 0x3F05: case 0x3F08: case 0x3F0B: case 0x3F0D:
+    case 0x3F0F: case 0x3F12: case 0x3F15: case 0x3F18: case 0x3F1B: case 0x3F1E:
+    case 0x3F20: case 0x3F22: case 0x3F25: case 0x3F28: case 0x3F2B: case 0x3F2E:
+    case 0x3F31: case 0x3F35: case 0x3F37: case 0x3F39: case 0x3F3C: case 0x3F3F:
+    case 0x3F40: case 0x3F41: case 0x3F43: case 0x3F46: case 0x3F47: case 0x3F48:
+    case 0x3F49: case 0x3F4A: case 0x3F4D: case 0x3F4F: case 0x3F51: case 0x3F53:
+    case 0x3F56: case 0x3F59: case 0x3F5B: case 0x3F5E: case 0x3F61: case 0x3F63:
+    case 0x3F66: case 0x3F68: case 0x3F6A: case 0x3F6D: case 0x3F70: case 0x3F71:
+    case 0x3F73: case 0x3F76:
+        if (bank == 0x00) {
+            if (!off[154]) return func_3ef6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3F7E: case 0x3F80: case 0x3F81: case 0x3F83: case 0x3F85: case 0x3F88:
     case 0x3F8B: case 0x3F8C: case 0x3F8E: case 0x3F91:
         if (bank == 0x00) {
-            if (!off[106]) return func_3f7e(ctx);
+            if (!off[109]) return func_3f7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3059,7 +3225,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[140]) return func_3f92(ctx);
+            if (!off[143]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3069,14 +3235,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[141]) return func_3fad(ctx);
+            if (!off[144]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[142]) return func_3fe9(ctx);
+            if (!off[145]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3098,7 +3264,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[213]) return func_02_41bb(ctx);
+            if (!off[222]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3112,14 +3278,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[213]) return func_02_41bb(ctx);
+            if (!off[222]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[214]) return func_02_4207(ctx);
+            if (!off[223]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3151,7 +3317,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[215]) return func_02_4216(ctx);
+            if (!off[224]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3186,7 +3352,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[216]) return func_02_4929(ctx);
+            if (!off[225]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3206,7 +3372,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[208]) return func_02_4abc(ctx);
+            if (!off[217]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3237,13 +3403,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[208]) return func_02_4abc(ctx);
+            if (!off[217]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[209]) return func_02_4bc0(ctx);
+            if (!off[218]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3272,13 +3438,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[210]) return func_02_4c1e(ctx);
+            if (!off[219]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[211]) return func_02_4c9f(ctx);
+            if (!off[220]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3286,7 +3452,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[212]) return func_02_4ca8(ctx);
+            if (!off[221]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3453,7 +3619,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[170]) return func_ff80(ctx);
+            if (!off[179]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
