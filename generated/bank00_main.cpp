@@ -33158,6 +33158,7 @@ void func_3c5f(gb_context* ctx) { home_main_region(ctx); }
 void func_3c88(gb_context* ctx) { home_main_region(ctx); }
 void func_3ca5(gb_context* ctx) { home_main_region(ctx); }
 void func_3d1b(gb_context* ctx) { home_main_region(ctx); }
+void func_3d22(gb_context* ctx) { home_main_region(ctx); }
 void func_3d3b(gb_context* ctx) { home_main_region(ctx); }
 void func_3d46(gb_context* ctx) { home_main_region(ctx); }
 void func_3d4e(gb_context* ctx) { home_main_region(ctx); }
