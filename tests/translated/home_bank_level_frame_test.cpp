@@ -1,10 +1,12 @@
 // The level frame routine, the standing step, the scene frame handlers 0x05F8
 // and 0x065F with the level timer, the timed table step and the message
-// queue, on an image of their own: the landed home-bank listings, these
-// listings, and the stand-ins of fixtures/level_frame_stand_ins.sm83, which
-// log their calls (what the frame routine calls, in which bank, with which
-// type filters and sprite pointer). Runs are compared with the interpreter:
-// whole frames in lockstep, single routines through the routine harness.
+// queue (with the real message window), on an image of their own: the
+// landed home-bank listings, these listings, and the stand-ins of
+// fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
+// routine calls, in which bank, with which type filters and sprite pointer;
+// the texts the message window expands). Runs are compared with the
+// interpreter: whole frames in lockstep, single routines through the routine
+// harness.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -790,6 +792,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
         poke16(ctx, 0xC0FE, level_image().return_trap);
         ctx->pc = 0x2C0A;
     }
+    const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
     const u64 start = t->total_cycles;
     ASSERT_EQ(ls.until([start](const gb_context* c) { return c->total_cycles - start >= 5u * 70224u; }, 2000000), "");
@@ -802,6 +805,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
     EXPECT_EQ(peek16(ctx, kQueue + 2), message_table(2));
     EXPECT_EQ(peek16(ctx, kQueue + 4), message_table(3));
     EXPECT_EQ(gb_read8(ctx, 0xFF44), 0) << "LY stays 0 with the LCD off";
+    EXPECT_GT(kit::since(from, ctx).native_in("message_window_panel"), 1000u) << "the poll runs natively";
 }
 
 // Standing on an object: none (0xFF) leaves player_y alone; type 3 takes its

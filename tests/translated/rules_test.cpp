@@ -75,6 +75,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_arithmetic_test",
                                             "translated_home_bank_spawner_test",
                                             "translated_home_bank_objects_spawn_test",
+                                            "translated_home_bank_screens_test",
                                             "translated_bank02_mode4_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
