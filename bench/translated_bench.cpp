@@ -4,9 +4,11 @@
 // their ratio; the translated code aims at three times the interpreter.
 //
 // Built with DORVEX_BENCH_KIT_IMAGE, it runs the test kit's synthetic boot
-// image (the home bank's listings with the test stand-ins) against the
-// committed translation instead, with Start pressed and released every half
-// second so the boot goes on past its title screen.
+// image against the committed translation instead: the very image the
+// home-bank tests run (home_bank::builder(): the listings of banks 0 and 2,
+// the stand-ins, the game-mode table and the test levels), with Start
+// pressed and released every half second so the boot goes on past its
+// title screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,8 +19,7 @@
 #include "regions.h"
 #include "romtools.h"
 #ifdef DORVEX_BENCH_KIT_IMAGE
-#include "image_builder.h"
-#include "test_levels.h"
+#include "support/home_bank_image.h"
 #endif
 
 namespace {
@@ -72,13 +73,8 @@ double seconds_for(Machine& m, int frames) {
 
 std::optional<std::vector<uint8_t>> bench_image() {
 #ifdef DORVEX_BENCH_KIT_IMAGE
-    kit::ImageBuilder builder;
-    builder.listings({kit::guest_dir() + "/bank00"})
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83")})
-        .patch("initial_lives_table", {5, 3, 2});
-    test_levels::add_to(builder);
-    kit::BuiltImage image = builder.build();
-    if (!image.ok()) return std::nullopt;
+    const kit::BuiltImage image = home_bank::builder().build();
+    if (!image.ok() || !image.dropped.empty()) return std::nullopt;
     return image.bytes;
 #else
     const std::string rom = DORVEX_BENCH_ROM;

@@ -22,9 +22,31 @@ void func_026c(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_42c7(gb_context* ctx);
+void func_02_4432(gb_context* ctx);
+void func_02_4444(gb_context* ctx);
+void func_02_4456(gb_context* ctx);
+void func_02_446b(gb_context* ctx);
+void func_02_4480(gb_context* ctx);
+void func_02_469a(gb_context* ctx);
+void func_02_46c6(gb_context* ctx);
+void func_02_470f(gb_context* ctx);
+void func_02_4758(gb_context* ctx);
+void func_02_47a1(gb_context* ctx);
+void func_02_47de(gb_context* ctx);
+void func_02_482e(gb_context* ctx);
+void func_02_48a8(gb_context* ctx);
+void func_02_48af(gb_context* ctx);
 void func_02_4929(gb_context* ctx);
+void func_02_498d(gb_context* ctx);
+void func_02_49a6(gb_context* ctx);
+void func_02_4a0a(gb_context* ctx);
+void func_02_4a61(gb_context* ctx);
+void func_02_4a75(gb_context* ctx);
 void func_02_4abc(gb_context* ctx);
 void func_02_4bc0(gb_context* ctx);
+void func_02_4bcb(gb_context* ctx);
+void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
@@ -158,6 +180,7 @@ void func_2b75(gb_context* ctx);
 void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2c0a(gb_context* ctx);
+void func_2cb6(gb_context* ctx);
 void func_2cde(gb_context* ctx);
 void func_2d11(gb_context* ctx);
 void func_2d22(gb_context* ctx);
@@ -199,12 +222,16 @@ void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
+void func_3641(gb_context* ctx);
 void func_3700(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
 void func_3732(gb_context* ctx);
+void func_3775(gb_context* ctx);
+void func_37a2(gb_context* ctx);
 void func_38fd(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
+void func_3b7d(gb_context* ctx);
 void func_3bc9(gb_context* ctx);
 void func_3bf6(gb_context* ctx);
 void func_3c5f(gb_context* ctx);
@@ -237,74 +264,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[171]) return rst_00(ctx);
+            if (!off[176]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[159]) return rst_08(ctx);
+            if (!off[164]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[160]) return rst_10(ctx);
+            if (!off[165]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[161]) return rst_18(ctx);
+            if (!off[166]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[162]) return rst_20(ctx);
+            if (!off[167]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[163]) return rst_28(ctx);
+            if (!off[168]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[164]) return rst_30(ctx);
+            if (!off[169]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[165]) return int_vblank(ctx);
+            if (!off[170]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[166]) return int_lcd_stat(ctx);
+            if (!off[171]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[167]) return int_timer(ctx);
+            if (!off[172]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[168]) return int_serial(ctx);
+            if (!off[173]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[169]) return int_joypad(ctx);
+            if (!off[174]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -315,7 +342,7 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     case 0x00E0: case 0x00E2: case 0x00E4: case 0x00E7: case 0x00EA: case 0x00EB:
     case 0x00ED: case 0x00F0:
         if (bank == 0x00) {
-            if (!off[149]) return func_00b0(ctx);
+            if (!off[154]) return func_00b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -342,7 +369,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[157]) return func_0154(ctx);
+            if (!off[162]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -373,7 +400,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0219: case 0x021A: case 0x021D: case 0x021F: case 0x0220: case 0x0222:
     case 0x0223: case 0x0224: case 0x0225: case 0x0226: case 0x0229:
         if (bank == 0x00) {
-            if (!off[150]) return func_020e(ctx);
+            if (!off[155]) return func_020e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -389,7 +416,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x025C: case 0x025E: case 0x025F: case 0x0262: case 0x0265: case 0x0268:
     case 0x026B:
         if (bank == 0x00) {
-            if (!off[151]) return func_0230(ctx);
+            if (!off[156]) return func_0230(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -595,7 +622,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[137]) return func_05f8(ctx);
+            if (!off[142]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -613,7 +640,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[137]) return func_05f8(ctx);
+            if (!off[142]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -621,7 +648,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[138]) return func_065f(ctx);
+            if (!off[143]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -634,7 +661,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[139]) return func_06a6(ctx);
+            if (!off[144]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -656,7 +683,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[139]) return func_06a6(ctx);
+            if (!off[144]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -667,7 +694,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[140]) return func_0777(ctx);
+            if (!off[145]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -997,7 +1024,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[155]) return func_0dba(ctx);
+            if (!off[160]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1019,13 +1046,13 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[155]) return func_0dba(ctx);
+            if (!off[160]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[156]) return func_0e7e(ctx);
+            if (!off[161]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1445,7 +1472,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[170]) return func_14aa(ctx);
+            if (!off[175]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1517,7 +1544,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[158]) return func_151e(ctx);
+            if (!off[163]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1564,7 +1591,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[147]) return func_18f2(ctx);
+            if (!off[152]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1584,13 +1611,13 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[147]) return func_18f2(ctx);
+            if (!off[152]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[148]) return func_194f(ctx);
+            if (!off[153]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1787,7 +1814,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[142]) return func_1cf2(ctx);
+            if (!off[147]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1818,7 +1845,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[142]) return func_1cf2(ctx);
+            if (!off[147]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1852,7 +1879,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[142]) return func_1cf2(ctx);
+            if (!off[147]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1887,7 +1914,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[142]) return func_1cf2(ctx);
+            if (!off[147]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1910,7 +1937,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[142]) return func_1cf2(ctx);
+            if (!off[147]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2102,7 +2129,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[141]) return func_24d2(ctx);
+            if (!off[146]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2134,7 +2161,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[141]) return func_24d2(ctx);
+            if (!off[146]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2154,7 +2181,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[141]) return func_24d2(ctx);
+            if (!off[146]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2292,7 +2319,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[202]) return func_2998(ctx);
+            if (!off[207]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2307,13 +2334,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[202]) return func_2998(ctx);
+            if (!off[207]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[203]) return func_2a19(ctx);
+            if (!off[208]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2328,14 +2355,14 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[210]) return func_2a23(ctx);
+            if (!off[215]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[204]) return func_2a97(ctx);
+            if (!off[209]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2378,31 +2405,31 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[205]) return func_2b54(ctx);
+            if (!off[210]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[206]) return func_2b5a(ctx);
+            if (!off[211]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[207]) return func_2b63(ctx);
+            if (!off[212]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[208]) return func_2b68(ctx);
+            if (!off[213]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[209]) return func_2b6d(ctx);
+            if (!off[214]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2415,14 +2442,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[174]) return func_2b75(ctx);
+            if (!off[179]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[172]) return func_2bde(ctx);
+            if (!off[177]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2430,7 +2457,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[173]) return func_2bec(ctx);
+            if (!off[178]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2445,7 +2472,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[173]) return func_2bec(ctx);
+            if (!off[178]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2463,6 +2490,15 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
             if (!off[115]) return func_2c0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2CB6: case 0x2CB8: case 0x2CB9: case 0x2CBB: case 0x2CBD: case 0x2CC0:
+    case 0x2CC3: case 0x2CC6: case 0x2CC9: case 0x2CCC: case 0x2CCE: case 0x2CD0:
+    case 0x2CD1: case 0x2CD2: case 0x2CD3: case 0x2CD4: case 0x2CD5: case 0x2CD7:
+    case 0x2CD8: case 0x2CDA: case 0x2CDD:
+        if (bank == 0x00) {
+            if (!off[139]) return func_2cb6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2492,7 +2528,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[215]) return func_2d11(ctx);
+            if (!off[220]) return func_2d11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2509,7 +2545,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[175]) return func_2d56(ctx);
+            if (!off[180]) return func_2d56(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2522,19 +2558,19 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[176]) return func_2d9d(ctx);
+            if (!off[181]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[177]) return func_2db2(ctx);
+            if (!off[182]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[178]) return func_2dbd(ctx);
+            if (!off[183]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2561,34 +2597,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[187]) return func_2f46(ctx);
+            if (!off[192]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[188]) return func_2f51(ctx);
+            if (!off[193]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[189]) return func_2f5c(ctx);
+            if (!off[194]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[191]) return func_2f67(ctx);
+            if (!off[196]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[192]) return func_2f74(ctx);
+            if (!off[197]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2596,21 +2632,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[193]) return func_2f7c(ctx);
+            if (!off[198]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[190]) return func_2f9a(ctx);
+            if (!off[195]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[194]) return func_2fab(ctx);
+            if (!off[199]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2618,7 +2654,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[180]) return func_2fb9(ctx);
+            if (!off[185]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2628,7 +2664,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[181]) return func_2fd2(ctx);
+            if (!off[186]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2644,7 +2680,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[181]) return func_2fd2(ctx);
+            if (!off[186]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2654,7 +2690,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[182]) return func_301f(ctx);
+            if (!off[187]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2670,7 +2706,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[183]) return func_304d(ctx);
+            if (!off[188]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2678,7 +2714,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[184]) return func_30b3(ctx);
+            if (!off[189]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2688,7 +2724,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[185]) return func_30d1(ctx);
+            if (!off[190]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2703,7 +2739,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[185]) return func_30d1(ctx);
+            if (!off[190]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2717,7 +2753,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[186]) return func_310f(ctx);
+            if (!off[191]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2734,13 +2770,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[198]) return func_3160(ctx);
+            if (!off[203]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[216]) return func_31ce(ctx);
+            if (!off[221]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2750,7 +2786,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[195]) return func_31cf(ctx);
+            if (!off[200]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2772,7 +2808,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[195]) return func_31cf(ctx);
+            if (!off[200]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2786,7 +2822,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[196]) return func_3254(ctx);
+            if (!off[201]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2802,7 +2838,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[197]) return func_32aa(ctx);
+            if (!off[202]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2821,7 +2857,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[197]) return func_32aa(ctx);
+            if (!off[202]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2833,7 +2869,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[199]) return func_3320(ctx);
+            if (!off[204]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2848,13 +2884,13 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[200]) return func_3376(ctx);
+            if (!off[205]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[201]) return func_337b(ctx);
+            if (!off[206]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2963,6 +2999,22 @@ void dorvex_dispatch_35(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x3641: case 0x3642: case 0x3643: case 0x3645: case 0x3646: case 0x3648:
+    case 0x364A: case 0x364B: case 0x364D: case 0x364F: case 0x3652: case 0x3653:
+    case 0x3655: case 0x3656: case 0x3657: case 0x3658: case 0x3659: case 0x365A:
+    case 0x365C: case 0x365D: case 0x365F: case 0x3660: case 0x3661: case 0x3662:
+    case 0x3664: case 0x3665: case 0x3666: case 0x3668: case 0x3669: case 0x366B:
+    case 0x366E:
+        if (bank == 0x00) {
+            if (!off[137]) return func_3641(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
@@ -2971,7 +3023,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[213]) return func_3700(ctx);
+            if (!off[218]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3000,6 +3052,27 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3775: case 0x3776: case 0x3777: case 0x3778: case 0x377A: case 0x377B:
+    case 0x377D: case 0x377F: case 0x3781: case 0x3783: case 0x3785: case 0x3787:
+    case 0x378A: case 0x378B: case 0x378D: case 0x378F: case 0x3791: case 0x3792:
+    case 0x3794: case 0x3796: case 0x3799: case 0x379A: case 0x379C: case 0x379E:
+    case 0x379F: case 0x37A0: case 0x37A1:
+        if (bank == 0x00) {
+            if (!off[140]) return func_3775(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x37A2: case 0x37A3: case 0x37A5: case 0x37A6: case 0x37A8: case 0x37AA:
+    case 0x37AC: case 0x37AF: case 0x37B0: case 0x37B1: case 0x37B2: case 0x37B3:
+    case 0x37B5: case 0x37B8: case 0x37B9: case 0x37BA: case 0x37BB: case 0x37BD:
+    case 0x37BE: case 0x37BF: case 0x37C0: case 0x37C1: case 0x37C4: case 0x37C5:
+    case 0x37C8: case 0x37C9: case 0x37CA: case 0x37CB: case 0x37CD: case 0x37CF:
+    case 0x37D0: case 0x37D1:
+        if (bank == 0x00) {
+            if (!off[141]) return func_37a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -3010,7 +3083,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[146]) return func_38fd(ctx);
+            if (!off[151]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3024,7 +3097,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[146]) return func_38fd(ctx);
+            if (!off[151]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3040,7 +3113,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[211]) return func_3ac1(ctx);
+            if (!off[216]) return func_3ac1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3052,12 +3125,21 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3B7D: case 0x3B80: case 0x3B83: case 0x3B85: case 0x3B86: case 0x3B88:
+    case 0x3B89: case 0x3B8A: case 0x3B8B: case 0x3B8C: case 0x3B8E: case 0x3B8F:
+    case 0x3B90: case 0x3B92: case 0x3B93: case 0x3B95: case 0x3B96: case 0x3B97:
+    case 0x3B99:
+        if (bank == 0x00) {
+            if (!off[138]) return func_3b7d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3BC9: case 0x3BCB: case 0x3BCC: case 0x3BCE: case 0x3BD0: case 0x3BD3:
     case 0x3BD6: case 0x3BD8: case 0x3BDB: case 0x3BDE: case 0x3BDF: case 0x3BE2:
     case 0x3BE5: case 0x3BE7: case 0x3BE9: case 0x3BEB: case 0x3BEE: case 0x3BEF:
     case 0x3BF1: case 0x3BF4:
         if (bank == 0x00) {
-            if (!off[152]) return func_3bc9(ctx);
+            if (!off[157]) return func_3bc9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3165,7 +3247,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[212]) return func_3e05(ctx);
+            if (!off[217]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3174,7 +3256,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[214]) return func_3e25(ctx);
+            if (!off[219]) return func_3e25(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3182,13 +3264,13 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3EE3: case 0x3EE6: case 0x3EE8: case 0x3EEA: case 0x3EEC: case 0x3EEF:
     case 0x3EF0: case 0x3EF2: case 0x3EF5:
         if (bank == 0x00) {
-            if (!off[153]) return func_3ed6(ctx);
+            if (!off[158]) return func_3ed6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3EF6: case 0x3EF8: case 0x3EF9: case 0x3EFB: case 0x3EFE:
         if (bank == 0x00) {
-            if (!off[154]) return func_3ef6(ctx);
+            if (!off[159]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3210,7 +3292,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F66: case 0x3F68: case 0x3F6A: case 0x3F6D: case 0x3F70: case 0x3F71:
     case 0x3F73: case 0x3F76:
         if (bank == 0x00) {
-            if (!off[154]) return func_3ef6(ctx);
+            if (!off[159]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3225,7 +3307,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[143]) return func_3f92(ctx);
+            if (!off[148]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3235,14 +3317,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[144]) return func_3fad(ctx);
+            if (!off[149]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[145]) return func_3fe9(ctx);
+            if (!off[150]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3264,7 +3346,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[222]) return func_02_41bb(ctx);
+            if (!off[243]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3278,14 +3360,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[222]) return func_02_41bb(ctx);
+            if (!off[243]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[223]) return func_02_4207(ctx);
+            if (!off[244]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3317,7 +3399,18 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[224]) return func_02_4216(ctx);
+            if (!off[245]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42C7: case 0x42CA: case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0:
+    case 0x42D3: case 0x42D4: case 0x42D6: case 0x42D7: case 0x42D9: case 0x42DA:
+    case 0x42DB: case 0x42DC: case 0x42DD: case 0x42DE: case 0x42DF: case 0x42E2:
+    case 0x42E3: case 0x42E6: case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE:
+    case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
+    case 0x42FE:
+        if (bank == 0x02) {
+            if (!off[246]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3327,32 +3420,272 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4300: case 0x4301: case 0x4302: case 0x4303: case 0x4305: case 0x4306:
+    case 0x4308: case 0x4309: case 0x430B: case 0x430C: case 0x430D: case 0x430E:
+    case 0x430F: case 0x4310: case 0x4311: case 0x4314: case 0x4315: case 0x4318:
+    case 0x431B: case 0x431C: case 0x431F: case 0x4320: case 0x4322: case 0x4324:
+    case 0x4326: case 0x4329: case 0x432C: case 0x432E: case 0x4330: case 0x4332:
+    case 0x4333: case 0x4334: case 0x4335: case 0x4337: case 0x4338: case 0x433A:
+    case 0x433B: case 0x433D: case 0x433E: case 0x433F: case 0x4340: case 0x4341:
+    case 0x4342: case 0x4343: case 0x4346: case 0x4347: case 0x434A: case 0x434D:
+    case 0x434E: case 0x4351: case 0x4352: case 0x4354: case 0x4356: case 0x4358:
+    case 0x435B: case 0x435E: case 0x4360: case 0x4362: case 0x4364: case 0x4365:
+    case 0x4366: case 0x4368: case 0x4369: case 0x436A: case 0x436C: case 0x436D:
+    case 0x436E: case 0x436F: case 0x4370: case 0x4373: case 0x4376: case 0x4378:
+    case 0x437A: case 0x437D: case 0x437E: case 0x4381: case 0x4383: case 0x4385:
+    case 0x4387: case 0x438A: case 0x438C: case 0x438E: case 0x4391: case 0x4393:
+    case 0x4395: case 0x4397: case 0x4398: case 0x4399: case 0x439A: case 0x439B:
+    case 0x439E: case 0x43A1: case 0x43A2: case 0x43A5: case 0x43A7: case 0x43A9:
+    case 0x43AC: case 0x43AD: case 0x43B0: case 0x43B3: case 0x43B4: case 0x43B6:
+    case 0x43B8: case 0x43BA: case 0x43BD: case 0x43BF: case 0x43C1: case 0x43C4:
+    case 0x43C6: case 0x43C8: case 0x43CA: case 0x43CB: case 0x43CC: case 0x43CD:
+    case 0x43CE: case 0x43D1: case 0x43D4: case 0x43D5: case 0x43D8: case 0x43DA:
+    case 0x43DC: case 0x43DF: case 0x43E0: case 0x43E3: case 0x43E6: case 0x43E7:
+    case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
+    case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
+        if (bank == 0x02) {
+            if (!off[246]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4400: case 0x4401: case 0x4404: case 0x4407: case 0x4408: case 0x440B:
+    case 0x440D: case 0x440F: case 0x4412: case 0x4413: case 0x4416: case 0x4419:
+    case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
+    case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
+        if (bank == 0x02) {
+            if (!off[246]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4432: case 0x4434: case 0x4435: case 0x4437: case 0x4438: case 0x443A:
+    case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
+    case 0x4443:
+        if (bank == 0x02) {
+            if (!off[248]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4444: case 0x4446: case 0x4447: case 0x4449: case 0x444A: case 0x444C:
+    case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
+    case 0x4455:
+        if (bank == 0x02) {
+            if (!off[249]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4456: case 0x4457: case 0x4458: case 0x4459: case 0x445A: case 0x445B:
+    case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
+    case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
+        if (bank == 0x02) {
+            if (!off[247]) return func_02_4456(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x446B: case 0x446D: case 0x446F: case 0x4470: case 0x4471: case 0x4472:
+    case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
+    case 0x447B: case 0x447C: case 0x447D: case 0x447F:
+        if (bank == 0x02) {
+            if (!off[250]) return func_02_446b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4480: case 0x4482: case 0x4484: case 0x4485: case 0x4486: case 0x4487:
+    case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
+    case 0x4490: case 0x4491: case 0x4492: case 0x4494:
+        if (bank == 0x02) {
+            if (!off[251]) return func_02_4480(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x469A: case 0x469D: case 0x469E: case 0x469F: case 0x46A0: case 0x46A1:
+    case 0x46A3: case 0x46A4: case 0x46A6: case 0x46A7: case 0x46A8: case 0x46A9:
+    case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
+    case 0x46B5: case 0x46B6:
+        if (bank == 0x02) {
+            if (!off[234]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46C6: case 0x46C9: case 0x46CC: case 0x46CF: case 0x46D2: case 0x46D5:
+    case 0x46D8: case 0x46DB: case 0x46DE: case 0x46E1: case 0x46E4: case 0x46E7:
+    case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
+    case 0x46FC: case 0x46FF:
+        if (bank == 0x02) {
+            if (!off[235]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
+    case 0x470A: case 0x470B: case 0x470C: case 0x470E:
+        if (bank == 0x02) {
+            if (!off[235]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x470F: case 0x4712: case 0x4715: case 0x4718: case 0x471B: case 0x471E:
+    case 0x4721: case 0x4724: case 0x4727: case 0x472A: case 0x472D: case 0x4730:
+    case 0x4733: case 0x4736: case 0x4739: case 0x473C: case 0x473F: case 0x4742:
+    case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
+    case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
+        if (bank == 0x02) {
+            if (!off[236]) return func_02_470f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4758: case 0x475B: case 0x475E: case 0x4761: case 0x4764: case 0x4767:
+    case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4776: case 0x4779:
+    case 0x477C: case 0x477F: case 0x4782: case 0x4785: case 0x4788: case 0x478B:
+    case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
+    case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+        if (bank == 0x02) {
+            if (!off[237]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47A1: case 0x47A4: case 0x47A5: case 0x47A6: case 0x47A7: case 0x47A9:
+    case 0x47AA: case 0x47AB: case 0x47AD: case 0x47B0: case 0x47B2: case 0x47B4:
+    case 0x47B6: case 0x47B8: case 0x47BA: case 0x47BC: case 0x47BE: case 0x47C0:
+    case 0x47C2: case 0x47C3: case 0x47C5: case 0x47C6: case 0x47C8: case 0x47C9:
+    case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0: case 0x47D2: case 0x47D4:
+    case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
+    case 0x47DD:
+        if (bank == 0x02) {
+            if (!off[238]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47DE: case 0x47E1: case 0x47E2: case 0x47E5: case 0x47E6: case 0x47E7:
+    case 0x47E9: case 0x47EB: case 0x47EC: case 0x47EE: case 0x47EF: case 0x47F0:
+    case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
+    case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
+        if (bank == 0x02) {
+            if (!off[239]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4800: case 0x4801: case 0x4803: case 0x4805: case 0x4808: case 0x480B:
+    case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
+    case 0x481C: case 0x481E: case 0x4821:
+        if (bank == 0x02) {
+            if (!off[239]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x482E: case 0x482F: case 0x4830: case 0x4831: case 0x4833: case 0x4835:
+    case 0x4836: case 0x4837: case 0x4839: case 0x483A: case 0x483B: case 0x483E:
+    case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845: case 0x4847:
+    case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F: case 0x4850:
+    case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858: case 0x485B:
+    case 0x485C: case 0x485E: case 0x4860: case 0x4863: case 0x4864: case 0x4866:
+    case 0x4867: case 0x4869: case 0x486B: case 0x486C: case 0x486E: case 0x4870:
+    case 0x4872: case 0x4874: case 0x4875: case 0x4877: case 0x4878: case 0x487A:
+    case 0x487D: case 0x487E: case 0x4880: case 0x4883: case 0x4885: case 0x4888:
+    case 0x488A: case 0x488B: case 0x488D: case 0x488F: case 0x4890: case 0x4891:
+    case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
+    case 0x4898:
+        if (bank == 0x02) {
+            if (!off[240]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
+        if (bank == 0x02) {
+            if (!off[241]) return func_02_48a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48AF: case 0x48B1: case 0x48B2: case 0x48B3: case 0x48B6: case 0x48B7:
+    case 0x48B8: case 0x48BB: case 0x48BC: case 0x48BD: case 0x48C0: case 0x48C1:
+    case 0x48C2: case 0x48C4: case 0x48C6: case 0x48C7: case 0x48C9: case 0x48CB:
+    case 0x48CD: case 0x48CF: case 0x48D1: case 0x48D3: case 0x48D5: case 0x48D7:
+    case 0x48D8: case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3: case 0x48E5:
+    case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
+    case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
+        if (bank == 0x02) {
+            if (!off[242]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4900: case 0x4903: case 0x4905: case 0x4906: case 0x4909: case 0x490B:
+    case 0x490C: case 0x490F: case 0x4910: case 0x4913: case 0x4914: case 0x4917:
+    case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
+    case 0x4928:
+        if (bank == 0x02) {
+            if (!off[242]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4929: case 0x492C: case 0x492F: case 0x4930: case 0x4932: case 0x4934:
     case 0x4935: case 0x4936: case 0x4937: case 0x4939: case 0x493A: case 0x493B:
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[225]) return func_02_4929(ctx);
+            if (!off[252]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x498D: case 0x498F: case 0x4990: case 0x4992: case 0x4994: case 0x4996:
+    case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
+    case 0x49A5:
+        if (bank == 0x02) {
+            if (!off[225]) return func_02_498d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x49A6: case 0x49A9: case 0x49AA: case 0x49AC: case 0x49AF: case 0x49B0:
+    case 0x49B2: case 0x49B4: case 0x49B6: case 0x49B8: case 0x49BA: case 0x49BC:
+    case 0x49BE: case 0x49C0: case 0x49C2: case 0x49C4: case 0x49C7: case 0x49C9:
+    case 0x49CC: case 0x49CE: case 0x49D1: case 0x49D3: case 0x49D6: case 0x49D8:
+    case 0x49DB: case 0x49DD: case 0x49E0: case 0x49E2: case 0x49E5: case 0x49E7:
+    case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
+    case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
+        if (bank == 0x02) {
+            if (!off[226]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3364,6 +3697,37 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
+        if (bank == 0x02) {
+            if (!off[226]) return func_02_49a6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A0A: case 0x4A0B: case 0x4A0E: case 0x4A11: case 0x4A14: case 0x4A17:
+    case 0x4A1A: case 0x4A1D: case 0x4A24: case 0x4A27: case 0x4A2A: case 0x4A2D:
+    case 0x4A2E: case 0x4A31: case 0x4A34: case 0x4A37: case 0x4A38: case 0x4A3B:
+    case 0x4A3E: case 0x4A41: case 0x4A42: case 0x4A45: case 0x4A48: case 0x4A4B:
+    case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
+    case 0x4A5C: case 0x4A5F: case 0x4A60:
+        if (bank == 0x02) {
+            if (!off[227]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
+    case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
+        if (bank == 0x02) {
+            if (!off[228]) return func_02_4a61(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
+    case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
+        if (bank == 0x02) {
+            if (!off[229]) return func_02_4a75(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4ABC: case 0x4ABD: case 0x4ABE: case 0x4AC1: case 0x4AC2: case 0x4AC3:
     case 0x4AC6: case 0x4AC7: case 0x4ACA: case 0x4ACD: case 0x4ACF: case 0x4AD2:
     case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE1:
@@ -3372,7 +3736,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[217]) return func_02_4abc(ctx);
+            if (!off[222]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3403,13 +3767,23 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[217]) return func_02_4abc(ctx);
+            if (!off[222]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[218]) return func_02_4bc0(ctx);
+            if (!off[224]) return func_02_4bc0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4BCB: case 0x4BCE: case 0x4BCF: case 0x4BD1: case 0x4BD2: case 0x4BD5:
+    case 0x4BD8: case 0x4BD9: case 0x4BDB: case 0x4BDD: case 0x4BDF: case 0x4BE0:
+    case 0x4BE2: case 0x4BE5: case 0x4BE8: case 0x4BEA: case 0x4BED: case 0x4BEF:
+    case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
+    case 0x4BFE:
+        if (bank == 0x02) {
+            if (!off[223]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3421,6 +3795,19 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
+    case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
+        if (bank == 0x02) {
+            if (!off[223]) return func_02_4bcb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4C14: case 0x4C18: case 0x4C1C:
+        if (bank == 0x02) {
+            if (!off[230]) return func_02_4c14(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C1E: case 0x4C21: case 0x4C23: case 0x4C24: case 0x4C27: case 0x4C28:
     case 0x4C2A: case 0x4C2B: case 0x4C2D: case 0x4C2F: case 0x4C31: case 0x4C33:
     case 0x4C35: case 0x4C37: case 0x4C3A: case 0x4C3B: case 0x4C3C: case 0x4C3D:
@@ -3438,13 +3825,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[219]) return func_02_4c1e(ctx);
+            if (!off[231]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[220]) return func_02_4c9f(ctx);
+            if (!off[232]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3452,7 +3839,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[221]) return func_02_4ca8(ctx);
+            if (!off[233]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3619,7 +4006,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[179]) return func_ff80(ctx);
+            if (!off[184]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -264,4 +264,42 @@ TEST_F(Bank02Mode4, UploadEnteredInHblankStartsWithTheNextOne) {
     EXPECT_EQ(wrong_map_bytes(in_mode0.run.translated.get()), 0);
 }
 
+// With the LCD off STAT reports mode 0 for good, so the first burst's wait
+// for the running H-blank to pass never ends: both machines stay in that
+// poll, nothing reaches the map, and the translated one keeps running it
+// natively.
+TEST_F(Bank02Mode4, UploadWithTheLcdOffWaitsInItsFirstPoll) {
+    kit::RoutineCall call;
+    call.entry = 0x4207;
+    call.sp = kCallerSp;
+    call.spans = {"upload_bg_map_rows", "upload_map_buffer"};
+    call.max_frames = 3;
+    call.setup = [](gb_context* ctx) {
+        map_banks(ctx, 2);
+        ctx->ime = 0;
+        for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
+        ctx->hram[kVramShadow - 0xFF80] = 1;
+        gb_write8(ctx, 0xFF4F, 1);
+        gb_write8(ctx, 0xFF40, 0x11);  // display off
+        ctx->hl = kBuffer;
+    };
+    const kit::RoutineRun run = kit::run_routine(image_built(), call);
+    EXPECT_FALSE(run.returned);
+    EXPECT_TRUE(run.spans_off.empty());
+    for (const gb_context* m : {run.translated.get(), run.interpreted.get()}) {
+        ASSERT_NE(m, nullptr);
+        EXPECT_GE(m->pc, 0x4223);
+        EXPECT_LE(m->pc, 0x4225);
+        EXPECT_EQ(gb_read8(const_cast<gb_context*>(m), 0xFF4F) & 1, 0) << "the burst's VBK 0 is already written";
+        EXPECT_EQ(m->hl, kBuffer) << "no byte copied";
+        EXPECT_EQ(m->b, 0x03);
+        EXPECT_EQ(m->c, 0x41);
+        int changed = 0;
+        for (u32 k = 0; k < 0x4000; k++) changed += m->vram[k] != kVramFill;
+        EXPECT_EQ(changed, 0);
+    }
+    EXPECT_GT(run.counted.native_total, 1000u);
+    EXPECT_EQ(run.counted.interpreted, 0u);
+}
+
 }  // namespace

@@ -469,7 +469,8 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
     run_cases(cases);
 }
 
-// The per-scene set-ups: the bank-1 and bank-2 steps they make (call log),
+// The per-scene set-ups: the bank-1 steps they make, directly or through
+// bank 2's HUD tile set-up (call log),
 // the lists they build, the bank they leave mapped.
 TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
     auto base = [](gb_context* c) {
@@ -553,15 +554,19 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
         {"0x03E2 in bank 5: two entries, 02:4A0A, bank 5 back", 0x03E2,
          [&](gb_context* c) {
              base(c);
+             for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) wr(c, a, 0x5A);
              map_bank(c, 5);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x0A}));
+             // 02:4A0A, the HUD tile set-up: its bank-1 loader and the
+             // scene patterns, the level event bytes cleared.
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B, 0x8D}));
+             for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(rd(c, a), 0) << a;
              EXPECT_EQ(rd(c, 0xDC68), 0x1B);
              EXPECT_EQ(rd(c, 0xD5A5 + 16 + 15), 0x20);
              EXPECT_EQ(rd(c, 0xFF8F), 5);
          },
-         {"scene_setup_03e2"}, 0.5},
+         {"scene_setup_03e2", "hud_tile_setup", "upload_hud_tiles"}, 0.5},
     };
     run_cases(cases);
 }
