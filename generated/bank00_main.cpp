@@ -18,6 +18,7 @@ static inline void gb_pack_flags(gb_context* ctx);
 static void home_main_region(gb_context* ctx);
 static void copy_bytes_region(gb_context* ctx);
 void dorvex_upload_actor_tile_quarter(gb_context* ctx);
+void func_026c(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
@@ -60,7 +61,7 @@ void func_3e05(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 3294 instruction(s) in 99 routine(s):
+// Region home_main_region: bank 0x00, 3625 instruction(s) in 109 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -122,6 +123,11 @@ void rst_00(gb_context* ctx);
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
 //   area_test                    0x2213-0x224B  reconstructed
+//   fade_in_steps                0x18A0-0x18DF  reconstructed
+//   background_palette_load      0x196B-0x1996  reconstructed
+//   object_palette_load          0x1997-0x19B0  reconstructed
+//   palette_far_copy             0x19B1-0x19D4  reconstructed
+//   white_fill                   0x19D5-0x19DF  reconstructed
 //   tile_block_copy              0x3641-0x366E  reconstructed
 //   picture_block_copy           0x3B7D-0x3B99  reconstructed
 //   scene_name_writer            0x2CB6-0x2CDD  reconstructed
@@ -139,6 +145,11 @@ void rst_00(gb_context* ctx);
 //   sound_tone_stop              0x38FD-0x390B  reconstructed
 //   level_start_up_frames        0x18F2-0x194E  reconstructed
 //   start_up_routine_call        0x194F-0x1957  reconstructed
+//   character_tile               0x0272-0x0288  reconstructed
+//   text_expander                0x0289-0x0309  reconstructed
+//   text_row_writer              0x030A-0x03B0  reconstructed
+//   expand_text_at_pointer       0x3910-0x392F  reconstructed
+//   expand_variant_text          0x3930-0x3959  reconstructed
 //   message_screen               0x00B0-0x00F0  reconstructed
 //   message_window               0x020E-0x0229  reconstructed
 //   message_window_panel         0x0230-0x026B  reconstructed
@@ -169,7 +180,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[85] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -177,15 +188,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[153] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -194,7 +205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -203,7 +214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -212,7 +223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -221,7 +232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -230,13 +241,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -245,7 +256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -254,7 +265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -263,7 +274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -272,7 +283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -281,13 +292,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -296,7 +307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -304,7 +315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -314,7 +325,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -322,7 +333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -335,7 +346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -343,13 +354,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -357,7 +368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(179);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -373,7 +384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(179);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -381,45 +392,45 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x00B0: L_00B0: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -429,7 +440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B2: L_00B2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x00B3;
@@ -438,7 +449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B3: L_00B3: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0xC5;
         ctx->pc = 0x00B5;
         gb_tick(ctx, 8);
@@ -447,7 +458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B5: L_00B5: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_call(ctx, 0x0BDC, 0x00B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -455,7 +466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B8: L_00B8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0x05;
         ctx->pc = 0x00BA;
         gb_tick(ctx, 8);
@@ -464,7 +475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BA: L_00BA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -480,7 +491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BC: L_00BC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -492,7 +503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BF: L_00BF: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -502,7 +513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C2: L_00C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x00C3;
         gb_tick(ctx, 4);
@@ -511,7 +522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C3: L_00C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->e = ctx->a;
         ctx->pc = 0x00C4;
         gb_tick(ctx, 4);
@@ -520,7 +531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C4: L_00C4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->d = 0x00;
         ctx->pc = 0x00C6;
         gb_tick(ctx, 8);
@@ -529,7 +540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C6: L_00C6: {
         // LD HL,0x00AA
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->hl = 0x00AA;
         ctx->pc = 0x00C9;
         gb_tick(ctx, 12);
@@ -538,7 +549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C9: L_00C9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x00CA;
         gb_tick(ctx, 8);
@@ -547,7 +558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CA: L_00CA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x00CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -555,7 +566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CB: L_00CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->e = ctx->a;
         ctx->pc = 0x00CC;
         gb_tick(ctx, 4);
@@ -564,7 +575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CC: L_00CC: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -574,7 +585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CD: L_00CD: {
         // LD HL,0x9920
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->hl = 0x9920;
         ctx->pc = 0x00D0;
         gb_tick(ctx, 12);
@@ -583,7 +594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D0: L_00D0: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0x02;
         ctx->pc = 0x00D2;
         gb_tick(ctx, 8);
@@ -592,7 +603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D2: L_00D2: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->b = 0x00;
         ctx->pc = 0x00D4;
         gb_tick(ctx, 8);
@@ -601,7 +612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D4: L_00D4: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->c = 0xC5;
         ctx->pc = 0x00D6;
         gb_tick(ctx, 8);
@@ -610,13 +621,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D6: L_00D6: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_call(ctx, 0x0289, 0x00D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x00D9: L_00D9: {
         // XOR A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x00DA;
         gb_tick(ctx, 4);
@@ -625,7 +638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00DA: L_00DA: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -641,15 +654,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00DC: L_00DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_rst(ctx, 0x0008, 0x00DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x00E0: L_00E0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0x03;
         ctx->pc = 0x00E2;
         gb_tick(ctx, 8);
@@ -658,7 +671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E2: L_00E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -674,7 +687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E4: L_00E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -686,13 +699,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E7: L_00E7: {
         // CALL 0x7E86
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_call(ctx, 0x7E86, 0x00EA);
         return;
     }
     case 0x00EA: L_00EA: {
         // POP AF
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -705,7 +718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00EB: L_00EB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -721,7 +734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00ED: L_00ED: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -733,7 +746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00F0: L_00F0: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -763,7 +776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -772,7 +785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -783,7 +796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -794,13 +807,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -810,7 +823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -819,7 +832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -827,7 +840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -840,7 +853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -856,7 +869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -868,7 +881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[97] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -876,7 +889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1134,7 +1147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x020E: L_020E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1144,7 +1157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0210: L_0210: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0211;
@@ -1153,7 +1166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0211: L_0211: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = 0x05;
         ctx->pc = 0x0213;
         gb_tick(ctx, 8);
@@ -1162,7 +1175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0213: L_0213: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1178,7 +1191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0215: L_0215: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1190,7 +1203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0218: L_0218: {
         // LD H,D
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->h = ctx->d;
         ctx->pc = 0x0219;
         gb_tick(ctx, 4);
@@ -1199,7 +1212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0219: L_0219: {
         // LD L,E
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->l = ctx->e;
         ctx->pc = 0x021A;
         gb_tick(ctx, 4);
@@ -1208,7 +1221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021A: L_021A: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -1218,7 +1231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021D: L_021D: {
         // SLA A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x021F;
         gb_tick(ctx, 8);
@@ -1227,7 +1240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021F: L_021F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->c = ctx->a;
         ctx->pc = 0x0220;
         gb_tick(ctx, 4);
@@ -1236,7 +1249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0220: L_0220: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->b = 0x00;
         ctx->pc = 0x0222;
         gb_tick(ctx, 8);
@@ -1245,7 +1258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0222: L_0222: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x0223;
         gb_tick(ctx, 8);
@@ -1254,7 +1267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0223: L_0223: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0224;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1262,7 +1275,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0224: L_0224: {
         // LD E,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         ctx->e = ctx->a;
         ctx->pc = 0x0225;
         gb_tick(ctx, 4);
@@ -1271,7 +1284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0225: L_0225: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1281,15 +1294,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0226: L_0226: {
         // CALL 0x0230
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_call(ctx, 0x0230, 0x0229);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
         return;
     }
     case 0x0229: L_0229: {
         // POP AF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(165);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1337,7 +1350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0230: L_0230: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x0233;
         gb_tick(ctx, 12);
@@ -1346,7 +1359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0233: L_0233: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x03;
         ctx->pc = 0x0235;
         gb_tick(ctx, 8);
@@ -1355,7 +1368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0235: L_0235: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = 0x01;
         ctx->pc = 0x0237;
         gb_tick(ctx, 8);
@@ -1364,7 +1377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0237: L_0237: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         ctx->c = 0x14;
         ctx->pc = 0x0239;
         gb_tick(ctx, 8);
@@ -1373,13 +1386,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0239: L_0239: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x0289, 0x023C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x023C: L_023C: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -1389,7 +1404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x023E: L_023E: {
         // CP 0x81
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_cp8(ctx, 0x81);
         ctx->pc = 0x0240;
         gb_tick(ctx, 8);
@@ -1398,11 +1413,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0240: L_0240: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x023C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0242, 8);
@@ -1411,7 +1426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0242: L_0242: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x01;
         ctx->pc = 0x0244;
         gb_tick(ctx, 8);
@@ -1420,7 +1435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0244: L_0244: {
         // LD (0xDEF7),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1436,7 +1451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0247: L_0247: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -1446,7 +1461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0249: L_0249: {
         // LD (0xDEF8),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1462,7 +1477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x024C: L_024C: {
         // LD B,0x1E
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = 0x1E;
         ctx->pc = 0x024E;
         gb_tick(ctx, 8);
@@ -1471,15 +1486,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x024E: L_024E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_rst(ctx, 0x0008, 0x024F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x0252: L_0252: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x14A1, 0x0255);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1487,7 +1502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0255: L_0255: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x0B3B, 0x0258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1495,7 +1510,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0258: L_0258: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -1505,7 +1520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025A: L_025A: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x025C;
         gb_tick(ctx, 8);
@@ -1514,11 +1529,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025C: L_025C: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0252, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
             return;
         }
         gbrt_timed_jump(ctx, 0x025E, 8);
@@ -1527,7 +1542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025E: L_025E: {
         // XOR A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x025F;
         gb_tick(ctx, 4);
@@ -1536,7 +1551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025F: L_025F: {
         // LD (0xDEF7),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1552,7 +1567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0262: L_0262: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x14A1, 0x0265);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1560,7 +1575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0265: L_0265: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x0B3B, 0x0268);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1568,7 +1583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0268: L_0268: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_call(ctx, 0x14A1, 0x026B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1576,7 +1591,1791 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x026B: L_026B: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0272: L_0272: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x0273;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0273: L_0273: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(159);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x0275;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0275: L_0275: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(159);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0276;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0276: L_0276: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0278: L_0278: {
+        // AND A
+        GBRT_COUNT_NATIVE(159);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0279: L_0279: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(159);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0284, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[159] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x027B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027B: L_027B: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x027C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027C: L_027C: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(159);
+        ctx->h = 0x00;
+        ctx->pc = 0x027E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x027E: L_027E: {
+        // LD DE,0x616A
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x616A;
+        ctx->pc = 0x0281;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0281: L_0281: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(159);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0282;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0282: L_0282: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0283: L_0283: {
+        // POP DE
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0284: L_0284: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0286: L_0286: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(159);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x0287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0287: L_0287: {
+        // POP HL
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x0288;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0288: L_0288: {
+        // RET
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x0289: L_0289: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028B: L_028B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = ctx->c;
+        ctx->pc = 0x028C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028C: L_028C: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x028E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028E: L_028E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = ctx->b;
+        ctx->pc = 0x028F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x028F: L_028F: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
+            ctx->hram[0x32] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0291;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0291: L_0291: {
+        // XOR A
+        GBRT_COUNT_NATIVE(160);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0292;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0292: L_0292: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0294;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0294: L_0294: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0296;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0296: L_0296: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(160);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0298;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0298: L_0298: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(160);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x029A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029A: L_029A: {
+        // LD A,0x5B
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x5B;
+        ctx->pc = 0x029C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x029C: L_029C: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0272, 0x029F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x029F: L_029F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A0: L_02A0: {
+        // LD A,0x5C
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x5C;
+        ctx->pc = 0x02A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A2: L_02A2: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0272, 0x02A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02A5: L_02A5: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(160);
+        ctx->b = 0x12;
+        ctx->pc = 0x02A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A7: L_02A7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A8: L_02A8: {
+        // DEC B
+        GBRT_COUNT_NATIVE(160);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02A9: L_02A9: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02A7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02AB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AB: L_02AB: {
+        // LD A,0x5D
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x5D;
+        ctx->pc = 0x02AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02AD: L_02AD: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0272, 0x02B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02B0: L_02B0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B1: L_02B1: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B3: L_02B3: {
+        // INC A
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x02B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B4: L_02B4: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B6: L_02B6: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B7: L_02B7: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(160);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B8: L_02B8: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(160);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02B9: L_02B9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(160);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BA: L_02BA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BB: L_02BB: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(160);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x02BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BD: L_02BD: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(160);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02BF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02BF: L_02BF: {
+        // CP 0xFE
+        GBRT_COUNT_NATIVE(160);
+        gb_cp8(ctx, 0xFE);
+        ctx->pc = 0x02C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C1: L_02C1: {
+        // JR NZ,29
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C3: L_02C3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x02C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C4: L_02C4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C5: L_02C5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x02C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C6: L_02C6: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C7: L_02C7: {
+        // SLA A
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02C9: L_02C9: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(160);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CA: L_02CA: {
+        // SLA A
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x02CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CC: L_02CC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02CD: L_02CD: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D0: L_02D0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(160);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x02D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D1: L_02D1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(160);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x02D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D2: L_02D2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->c = ctx->a;
+        ctx->pc = 0x02D3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D3: L_02D3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(160);
+        ctx->b = 0x00;
+        ctx->pc = 0x02D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D5: L_02D5: {
+        // LD HL,0x6038
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x6038;
+        ctx->pc = 0x02D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D8: L_02D8: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(160);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x02D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02D9: L_02D9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x02DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DA: L_02DA: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DB: L_02DB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(160);
+        ctx->l = ctx->a;
+        ctx->pc = 0x02DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02DC: L_02DC: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x030A, 0x02DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02DF: L_02DF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x02E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E0: L_02E0: {
+        // CALL 0x030A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x030A, 0x02E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        return;
+    }
+    case 0x02E3: L_02E3: {
+        // JR -43
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_jump(ctx, 0x02BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
+        return;
+    }
+    case 0x02E5: L_02E5: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(160);
+        ctx->h = ctx->d;
+        ctx->pc = 0x02E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E6: L_02E6: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(160);
+        ctx->l = ctx->e;
+        ctx->pc = 0x02E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E7: L_02E7: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x02E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02E9: L_02E9: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(160);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x02EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EB: L_02EB: {
+        // JR Z,28
+        GBRT_COUNT_NATIVE(160);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0309, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02ED: L_02ED: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x61;
+        ctx->pc = 0x02EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02EF: L_02EF: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0272, 0x02F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F2: L_02F2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F3: L_02F3: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x60;
+        ctx->pc = 0x02F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02F5: L_02F5: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0272, 0x02F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x02F8: L_02F8: {
+        // LD B,0x12
+        GBRT_COUNT_NATIVE(160);
+        ctx->b = 0x12;
+        ctx->pc = 0x02FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FA: L_02FA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x02FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FB: L_02FB: {
+        // DEC B
+        GBRT_COUNT_NATIVE(160);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x02FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FC: L_02FC: {
+        // JR NZ,-4
+        GBRT_COUNT_NATIVE(160);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x02FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x02FE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x02FE: L_02FE: {
+        // LD A,0x5F
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x5F;
+        ctx->pc = 0x0300;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0300: L_0300: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0272, 0x0303);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x0303: L_0303: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x0304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0304: L_0304: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0306;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0306: L_0306: {
+        // INC A
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x0307;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0307: L_0307: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0309: L_0309: {
+        // RET
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x030A: L_030A: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x030B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030B: L_030B: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(161);
+        ctx->b = 0x00;
+        ctx->pc = 0x030D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030D: L_030D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x030E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030E: L_030E: {
+        // AND A
+        GBRT_COUNT_NATIVE(161);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x030F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x030F: L_030F: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0311, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0311: L_0311: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(161);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0313;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0313: L_0313: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x031D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0315, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0315: L_0315: {
+        // INC B
+        GBRT_COUNT_NATIVE(161);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x0316;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0316: L_0316: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(161);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x0318;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0318: L_0318: {
+        // JR C,-13
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x030D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x031A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031A: L_031A: {
+        // INC B
+        GBRT_COUNT_NATIVE(161);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x031B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031B: L_031B: {
+        // JR -16
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_jump(ctx, 0x030D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+        return;
+    }
+    case 0x031D: L_031D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(161);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x031E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x031E: L_031E: {
+        // LD C,0x14
+        GBRT_COUNT_NATIVE(161);
+        ctx->c = 0x14;
+        ctx->pc = 0x0320;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0320: L_0320: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0322;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0322: L_0322: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(161);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x0324;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0324: L_0324: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x032D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0326, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0326: L_0326: {
+        // LD A,0x62
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x62;
+        ctx->pc = 0x0328;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0328: L_0328: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x026C, 0x032B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x032B: L_032B: {
+        // LD C,0x12
+        GBRT_COUNT_NATIVE(161);
+        ctx->c = 0x12;
+        ctx->pc = 0x032D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032D: L_032D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = ctx->c;
+        ctx->pc = 0x032E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032E: L_032E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(161);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x032F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x032F: L_032F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(161);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0330;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0330: L_0330: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(161);
+        ctx->b = 0x00;
+        ctx->pc = 0x0332;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0332: L_0332: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0334;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0334: L_0334: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(161);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x0336;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0336: L_0336: {
+        // JP Z,0x0340
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0340, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0339, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0339: L_0339: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033A: L_033A: {
+        // SRL A
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x033C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033C: L_033C: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(161);
+        ctx->b = ctx->a;
+        ctx->pc = 0x033D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033D: L_033D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = ctx->c;
+        ctx->pc = 0x033E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033E: L_033E: {
+        // SUB B
+        GBRT_COUNT_NATIVE(161);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x033F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x033F: L_033F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(161);
+        ctx->c = ctx->a;
+        ctx->pc = 0x0340;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0340: L_0340: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = ctx->b;
+        ctx->pc = 0x0341;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0341: L_0341: {
+        // AND A
+        GBRT_COUNT_NATIVE(161);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0342: L_0342: {
+        // JP Z,0x0350
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0350, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0345, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0345: L_0345: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x20;
+        ctx->pc = 0x0347;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0347: L_0347: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x0272, 0x034A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x034A: L_034A: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x034B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034B: L_034B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x034C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034C: L_034C: {
+        // DEC B
+        GBRT_COUNT_NATIVE(161);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x034D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x034D: L_034D: {
+        // JP NZ,0x034A
+        GBRT_COUNT_NATIVE(161);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x034A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0350: L_0350: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x0351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0351: L_0351: {
+        // AND A
+        GBRT_COUNT_NATIVE(161);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0352;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0352: L_0352: {
+        // JP Z,0x0392
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0392, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0355, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0355: L_0355: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(161);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x0357;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0357: L_0357: {
+        // JP Z,0x0391
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0391, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035A: L_035A: {
+        // CP 0x41
+        GBRT_COUNT_NATIVE(161);
+        gb_cp8(ctx, 0x41);
+        ctx->pc = 0x035C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035C: L_035C: {
+        // JP C,0x038A
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x038A, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x035F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x035F: L_035F: {
+        // CP 0x81
+        GBRT_COUNT_NATIVE(161);
+        gb_cp8(ctx, 0x81);
+        ctx->pc = 0x0361;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0361: L_0361: {
+        // JP C,0x037F
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x037F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0364, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0364: L_0364: {
+        // CP 0xC1
+        GBRT_COUNT_NATIVE(161);
+        gb_cp8(ctx, 0xC1);
+        ctx->pc = 0x0366;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0366: L_0366: {
+        // JP C,0x0374
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0374, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0369, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0369: L_0369: {
+        // SUB 0xA1
+        GBRT_COUNT_NATIVE(161);
+        gb_sub8(ctx, 0xA1);
+        ctx->pc = 0x036B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036B: L_036B: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(161);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x036C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036C: L_036C: {
+        // LD A,0x45
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x45;
+        ctx->pc = 0x036E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x036E: L_036E: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x026C, 0x0371);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0371: L_0371: {
+        // POP AF
+        GBRT_COUNT_NATIVE(161);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0372: L_0372: {
+        // JR 24
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x0374: L_0374: {
+        // SUB 0x61
+        GBRT_COUNT_NATIVE(161);
+        gb_sub8(ctx, 0x61);
+        ctx->pc = 0x0376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0376: L_0376: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(161);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0377: L_0377: {
+        // LD A,0x41
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x41;
+        ctx->pc = 0x0379;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0379: L_0379: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x026C, 0x037C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x037C: L_037C: {
+        // POP AF
+        GBRT_COUNT_NATIVE(161);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x037D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x037D: L_037D: {
+        // JR 13
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x037F: L_037F: {
+        // SUB 0x21
+        GBRT_COUNT_NATIVE(161);
+        gb_sub8(ctx, 0x21);
+        ctx->pc = 0x0381;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0381: L_0381: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(161);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0382: L_0382: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x20;
+        ctx->pc = 0x0384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0384: L_0384: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x026C, 0x0387);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x0387: L_0387: {
+        // POP AF
+        GBRT_COUNT_NATIVE(161);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0388: L_0388: {
+        // JR 2
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_jump(ctx, 0x038C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        return;
+    }
+    case 0x038A: L_038A: {
+        // ADD A,0x1F
+        GBRT_COUNT_NATIVE(161);
+        gb_add8(ctx, 0x1F);
+        ctx->pc = 0x038C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x038C: L_038C: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x026C, 0x038F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x038F: L_038F: {
+        // JR -65
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_jump(ctx, 0x0350, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[161] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+        return;
+    }
+    case 0x0391: L_0391: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x0392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0392: L_0392: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = ctx->c;
+        ctx->pc = 0x0393;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0393: L_0393: {
+        // AND A
+        GBRT_COUNT_NATIVE(161);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0394;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0394: L_0394: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03A0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0396, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0396: L_0396: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x20;
+        ctx->pc = 0x0398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0398: L_0398: {
+        // CALL 0x0272
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x0272, 0x039B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        return;
+    }
+    case 0x039B: L_039B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x039C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039C: L_039C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x039D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039D: L_039D: {
+        // DEC C
+        GBRT_COUNT_NATIVE(161);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x039E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x039E: L_039E: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(161);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x039B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A0: L_03A0: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A2: L_03A2: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(161);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x03A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A4: L_03A4: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(161);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x03AB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[161] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x03A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A6: L_03A6: {
+        // LD A,0x5E
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x5E;
+        ctx->pc = 0x03A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03A8: L_03A8: {
+        // CALL 0x026C
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x026C, 0x03AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        return;
+    }
+    case 0x03AB: L_03AB: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AD: L_03AD: {
+        // INC A
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x03AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03AE: L_03AE: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x03B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x03B0: L_03B0: {
+        // RET
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1635,7 +3434,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(125);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -1889,7 +3688,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -1932,7 +3731,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -2081,7 +3880,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -2231,7 +4030,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[180] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -2817,7 +4616,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -2891,7 +4690,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -3012,7 +4811,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(130);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -3364,7 +5163,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[180] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -3375,7 +5174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
@@ -3383,7 +5182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -3392,7 +5191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -3401,7 +5200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
@@ -3409,7 +5208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -3418,7 +5217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[96] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
@@ -3426,7 +5225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3436,7 +5235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060C: L_060C: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x060E;
         gb_tick(ctx, 8);
@@ -3445,7 +5244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060E: L_060E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3456,7 +5255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3466,7 +5265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0611: L_0611: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x0613;
         gb_tick(ctx, 8);
@@ -3475,7 +5274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0613: L_0613: {
         // RET NZ
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3486,7 +5285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -3496,7 +5295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0616: L_0616: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x0618;
         gb_tick(ctx, 8);
@@ -3505,7 +5304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -3515,7 +5314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061A: L_061A: {
         // SBC A,0x02
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_sbc8(ctx, 0x02);
         ctx->pc = 0x061C;
         gb_tick(ctx, 8);
@@ -3524,7 +5323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061C: L_061C: {
         // RET C
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3535,7 +5334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
         gb_tick(ctx, 1);
@@ -3545,7 +5344,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0620: L_0620: {
         // AND A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0621;
         gb_tick(ctx, 4);
@@ -3554,7 +5353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0621: L_0621: {
         // RET NZ
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3565,7 +5364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -3575,7 +5374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0625: L_0625: {
         // ADD A,0x50
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_add8(ctx, 0x50);
         ctx->pc = 0x0627;
         gb_tick(ctx, 8);
@@ -3584,7 +5383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0627: L_0627: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3600,7 +5399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -3610,7 +5409,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062D: L_062D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x062F;
         gb_tick(ctx, 8);
@@ -3619,7 +5418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x062F: L_062F: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3635,7 +5434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0632: L_0632: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x30;
         ctx->pc = 0x0634;
         gb_tick(ctx, 8);
@@ -3644,7 +5443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0634: L_0634: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3660,7 +5459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0637: L_0637: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x02;
         ctx->pc = 0x0639;
         gb_tick(ctx, 8);
@@ -3669,7 +5468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0639: L_0639: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3685,7 +5484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063C: L_063C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = 0x01;
         ctx->pc = 0x063E;
         gb_tick(ctx, 8);
@@ -3694,7 +5493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3710,13 +5509,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0641: L_0641: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -3726,7 +5525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -3735,11 +5534,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -3748,7 +5547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -3758,7 +5557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -3767,11 +5566,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -3780,7 +5579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -3789,11 +5588,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -3802,7 +5601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3812,7 +5611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -3821,11 +5620,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -3834,7 +5633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -3843,11 +5642,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -3856,15 +5655,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3880,7 +5679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3896,7 +5695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -3905,7 +5704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3921,15 +5720,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -3938,7 +5737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3954,7 +5753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -3963,23 +5762,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[180] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -3989,7 +5788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -3998,11 +5797,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -4011,7 +5810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -4020,7 +5819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4036,7 +5835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4046,7 +5845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -4055,7 +5854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4066,7 +5865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -4076,7 +5875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -4085,7 +5884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4096,7 +5895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -4105,7 +5904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4115,7 +5914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -4124,7 +5923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -4133,11 +5932,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -4146,7 +5945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4156,15 +5955,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4172,7 +5971,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -4183,7 +5982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4193,7 +5992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -4202,11 +6001,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -4215,7 +6014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -4224,15 +6023,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165]) goto L_0010;
+        if (!off[175]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -4241,7 +6040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4257,7 +6056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -4267,7 +6066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -4276,11 +6075,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -4289,7 +6088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -4298,7 +6097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4314,7 +6113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4330,7 +6129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -4339,7 +6138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4355,7 +6154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -4365,7 +6164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -4374,7 +6173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[11] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
@@ -4382,7 +6181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -4391,7 +6190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4401,7 +6200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -4410,7 +6209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4418,7 +6217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4428,7 +6227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -4437,7 +6236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4445,7 +6244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4455,7 +6254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -4464,7 +6263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4474,7 +6273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -4484,7 +6283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -4493,11 +6292,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -4506,7 +6305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -4515,11 +6314,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -4528,7 +6327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -4538,7 +6337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -4547,11 +6346,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -4560,7 +6359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4570,7 +6369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -4579,11 +6378,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -4592,21 +6391,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -4616,7 +6415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -4625,7 +6424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -4635,7 +6434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -4644,7 +6443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -4653,7 +6452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -4662,11 +6461,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -4675,7 +6474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -4684,7 +6483,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4700,7 +6499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -4710,7 +6509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4726,7 +6525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -4736,7 +6535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4752,7 +6551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -4762,7 +6561,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -4771,11 +6570,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -4784,15 +6583,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -4801,7 +6600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4817,7 +6616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -4827,7 +6626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -4836,11 +6635,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -4849,7 +6648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -4857,27 +6656,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -4887,7 +6686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -4896,7 +6695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4907,7 +6706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -4917,7 +6716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -4926,7 +6725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -4936,7 +6735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -4945,7 +6744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4961,11 +6760,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[150] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -4974,13 +6773,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -4990,7 +6789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -4999,7 +6798,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5015,7 +6814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -5024,7 +6823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -5033,7 +6832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -5042,7 +6841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -5051,11 +6850,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[150] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -5064,7 +6863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -5073,7 +6872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5081,7 +6880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -5090,11 +6889,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[150] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -5103,7 +6902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5119,7 +6918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5129,7 +6928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5145,13 +6944,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -5160,7 +6959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5176,7 +6975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5192,7 +6991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -5201,7 +7000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5217,7 +7016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5428,7 +7227,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -5845,7 +7644,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -5905,7 +7704,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -6034,7 +7833,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -6181,7 +7980,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -6264,7 +8063,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -6332,7 +8131,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -6445,7 +8244,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -7248,7 +9047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -7257,7 +9056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7265,7 +9064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7273,7 +9072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7281,7 +9080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -7291,7 +9090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -7300,7 +9099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -7309,7 +9108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7325,7 +9124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7336,7 +9135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -7345,7 +9144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -7356,7 +9155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -7365,7 +9164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7377,7 +9176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -7387,7 +9186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -7398,7 +9197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -7408,7 +9207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -7417,7 +9216,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -7426,7 +9225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -7435,7 +9234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -7444,7 +9243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -7453,7 +9252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7461,7 +9260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7471,7 +9270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -7480,7 +9279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7490,7 +9289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -7499,7 +9298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -7508,7 +9307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7524,7 +9323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7536,7 +9335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7544,7 +9343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7557,7 +9356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7573,7 +9372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7585,7 +9384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[97] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -7593,7 +9392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -7603,7 +9402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -7612,7 +9411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -7621,7 +9420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7637,7 +9436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7648,7 +9447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -7656,7 +9455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -7664,7 +9463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7677,7 +9476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7693,7 +9492,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7704,7 +9503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -7713,7 +9512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7725,7 +9524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -7735,7 +9534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -7744,11 +9543,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -7757,7 +9556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -7767,7 +9566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -7776,7 +9575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -7786,7 +9585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -7795,13 +9594,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -7811,7 +9610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -7820,7 +9619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -7830,7 +9629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -7839,7 +9638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -7848,11 +9647,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -7861,7 +9660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -7870,7 +9669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7886,7 +9685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7902,7 +9701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -7912,7 +9711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -7920,7 +9719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -7930,7 +9729,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -7939,11 +9738,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -7952,7 +9751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -7961,7 +9760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7977,7 +9776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -7986,7 +9785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -7995,7 +9794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -8004,7 +9803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8014,7 +9813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8022,13 +9821,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8036,13 +9835,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -8052,7 +9851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8064,7 +9863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -8072,7 +9871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -8081,7 +9880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8097,7 +9896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8110,7 +9909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8126,7 +9925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8137,7 +9936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8145,7 +9944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8153,7 +9952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8161,7 +9960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8174,13 +9973,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -8189,7 +9988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -8200,7 +9999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -8211,13 +10010,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8823,7 +10622,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(86);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -8870,7 +10669,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -8884,7 +10683,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(88);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -8903,7 +10702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -8913,7 +10712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -8922,7 +10721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -8931,7 +10730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -8940,7 +10739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8951,7 +10750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -8960,7 +10759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -8969,7 +10768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -8978,7 +10777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -8987,7 +10786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -8996,7 +10795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9007,7 +10806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -9016,7 +10815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9027,7 +10826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -9036,7 +10835,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -9045,7 +10844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -9057,7 +10856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9065,7 +10864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -9077,7 +10876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9085,7 +10884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -9097,7 +10896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9105,7 +10904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -9117,7 +10916,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9339,6 +11138,336 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x18A0: L_18A0: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A2: L_18A2: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(137);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x18A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A3: L_18A3: {
+        // LD D,0x1F
+        GBRT_COUNT_NATIVE(137);
+        ctx->d = 0x1F;
+        ctx->pc = 0x18A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A5: L_18A5: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x18A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A6: L_18A6: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x02;
+        ctx->pc = 0x18A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18A8: L_18A8: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AA: L_18AA: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AC: L_18AC: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x06;
+        ctx->pc = 0x18AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18AE: L_18AE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B0: L_18B0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18B3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18B3: L_18B3: {
+        // CALL 0x4C8A
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_call(ctx, 0x4C8A, 0x18B6);
+        return;
+    }
+    case 0x18B6: L_18B6: {
+        // LD A,(0xC3EB)
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18B9: L_18B9: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(137);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x18BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BB: L_18BB: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(137);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x18CE) == 0x00) goto L_18CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BD: L_18BD: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x01;
+        ctx->pc = 0x18BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18BF: L_18BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C1: L_18C1: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C4: L_18C4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = 0x01;
+        ctx->pc = 0x18C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C6: L_18C6: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18C8: L_18C8: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x18CB) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x18CB: L_18CB: {
+        // CALL 0x2661
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_call(ctx, 0x2661, 0x18CE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[110] && gb_rom_bank_of(ctx, 0x2661) == 0x00) goto L_2661;
+        return;
+    }
+    case 0x18CE: L_18CE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(137);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x18CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18CF: L_18CF: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(137);
+        ctx->a = ctx->d;
+        ctx->pc = 0x18D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D0: L_18D0: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(137);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x18D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D2: L_18D2: {
+        // JP Z,0x18D9
+        GBRT_COUNT_NATIVE(137);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x18D9, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[137] && gb_rom_bank_of(ctx, 0x18D9) == 0x00) goto L_18D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x18D5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D5: L_18D5: {
+        // DEC D
+        GBRT_COUNT_NATIVE(137);
+        ctx->d = gb_dec8(ctx, ctx->d);
+        ctx->pc = 0x18D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18D6: L_18D6: {
+        // JP 0x18A5
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_jump(ctx, 0x18A5, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[137] && gb_rom_bank_of(ctx, 0x18A5) == 0x00) goto L_18A5;
+        return;
+    }
+    case 0x18D9: L_18D9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(137);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x18DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DA: L_18DA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DC: L_18DC: {
+        // LD (0xFF70),A
+        GBRT_COUNT_NATIVE(137);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x18DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x18DF: L_18DF: {
+        // RET
+        GBRT_COUNT_NATIVE(137);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x18E0: L_18E0: {
         // LD A,0x06
         GBRT_COUNT_NATIVE(95);
@@ -9407,7 +11536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9417,7 +11546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -9426,7 +11555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -9435,7 +11564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -9443,7 +11572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9451,7 +11580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -9460,7 +11589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9476,7 +11605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9488,7 +11617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -9496,7 +11625,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9504,7 +11633,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -9513,7 +11642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -9522,11 +11651,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -9535,7 +11664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -9545,7 +11674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -9554,7 +11683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9570,7 +11699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -9579,11 +11708,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -9592,7 +11721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -9602,7 +11731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9618,7 +11747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9630,7 +11759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -9639,7 +11768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9647,15 +11776,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[153] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[158] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9663,7 +11792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -9672,11 +11801,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -9685,7 +11814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -9695,7 +11824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9711,7 +11840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -9720,7 +11849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9731,7 +11860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -9741,7 +11870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -9750,11 +11879,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[152] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -9763,7 +11892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9773,7 +11902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -9782,7 +11911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9793,7 +11922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9809,7 +11938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -9819,7 +11948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9830,7 +11959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -9839,7 +11968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9855,7 +11984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -9865,7 +11994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9878,7 +12007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9894,7 +12023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9906,13 +12035,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -9922,7 +12051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -9931,7 +12060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -9941,7 +12070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -9950,7 +12079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -10074,6 +12203,721 @@ static void home_main_region(gb_context* ctx) {
     case 0x196A: L_196A: {
         // RET
         GBRT_COUNT_NATIVE(94);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x196B: L_196B: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x196D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196D: L_196D: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(138);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x196E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x196E: L_196E: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1970;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1970: L_1970: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(138);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x1971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1971: L_1971: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = ctx->b;
+        ctx->pc = 0x1972;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1972: L_1972: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1974: L_1974: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1977) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1977: L_1977: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = 0x02;
+        ctx->pc = 0x1979;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1979: L_1979: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197B: L_197B: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197D: L_197D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(138);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x197E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197E: L_197E: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x197F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x197F: L_197F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x1980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1980: L_1980: {
+        // DEC C
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x1981;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1981: L_1981: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(138);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x197D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[138] && gb_rom_bank_of(ctx, 0x197D) == 0x00) goto L_197D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x1983, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1983: L_1983: {
+        // LD HL,0xD0E0
+        GBRT_COUNT_NATIVE(138);
+        ctx->hl = 0xD0E0;
+        ctx->pc = 0x1986;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1986: L_1986: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(138);
+        ctx->c = 0x20;
+        ctx->pc = 0x1988;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1988: L_1988: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_call(ctx, 0x19D5, 0x198B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x198B: L_198B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(138);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x198C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198C: L_198C: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x198E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x198E: L_198E: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1990;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1990: L_1990: {
+        // POP AF
+        GBRT_COUNT_NATIVE(138);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x1991;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1991: L_1991: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1993;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1993: L_1993: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(138);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1996;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x1996) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x1996: L_1996: {
+        // RET
+        GBRT_COUNT_NATIVE(138);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x1997: L_1997: {
+        // CALL 0x19B1
+        GBRT_COUNT_NATIVE(139);
+        gbrt_timed_call(ctx, 0x19B1, 0x199A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[140] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) goto L_19B1;
+        return;
+    }
+    case 0x199A: L_199A: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(139);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x199C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199C: L_199C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(139);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x199D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199D: L_199D: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(139);
+        ctx->a = 0x02;
+        ctx->pc = 0x199F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x199F: L_199F: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(139);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A1: L_19A1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(139);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A3: L_19A3: {
+        // LD HL,0xD120
+        GBRT_COUNT_NATIVE(139);
+        ctx->hl = 0xD120;
+        ctx->pc = 0x19A6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A6: L_19A6: {
+        // LD C,0x20
+        GBRT_COUNT_NATIVE(139);
+        ctx->c = 0x20;
+        ctx->pc = 0x19A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19A8: L_19A8: {
+        // CALL 0x19D5
+        GBRT_COUNT_NATIVE(139);
+        gbrt_timed_call(ctx, 0x19D5, 0x19AB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        return;
+    }
+    case 0x19AB: L_19AB: {
+        // POP AF
+        GBRT_COUNT_NATIVE(139);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AC: L_19AC: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(139);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19AE: L_19AE: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(139);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B0: L_19B0: {
+        // RET
+        GBRT_COUNT_NATIVE(139);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19B1: L_19B1: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B3: L_19B3: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(140);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B4: L_19B4: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B6: L_19B6: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(140);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x19B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B7: L_19B7: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = ctx->b;
+        ctx->pc = 0x19B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19B8: L_19B8: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BA: L_19BA: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19BD) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19BD: L_19BD: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = 0x02;
+        ctx->pc = 0x19BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19BF: L_19BF: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C1: L_19C1: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C3: L_19C3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(140);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x19C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C4: L_19C4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C5: L_19C5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x19C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C6: L_19C6: {
+        // DEC C
+        GBRT_COUNT_NATIVE(140);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C7: L_19C7: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(140);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[140] && gb_rom_bank_of(ctx, 0x19C3) == 0x00) goto L_19C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19C9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19C9: L_19C9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(140);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CA: L_19CA: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CC: L_19CC: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CE: L_19CE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(140);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x19CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19CF: L_19CF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D1: L_19D1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(140);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x19D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x19D4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x19D4: L_19D4: {
+        // RET
+        GBRT_COUNT_NATIVE(140);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x19D5: L_19D5: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0xFF;
+        ctx->pc = 0x19D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D7: L_19D7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19D8: L_19D8: {
+        // LD A,0x7F
+        GBRT_COUNT_NATIVE(141);
+        ctx->a = 0x7F;
+        ctx->pc = 0x19DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DA: L_19DA: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(141);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x19DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DB: L_19DB: {
+        // DEC C
+        GBRT_COUNT_NATIVE(141);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x19DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DC: L_19DC: {
+        // JP NZ,0x19D5
+        GBRT_COUNT_NATIVE(141);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x19D5, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x19DF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x19DF: L_19DF: {
+        // RET
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11232,7 +14076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11242,7 +14086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -11251,7 +14095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11259,7 +14103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -11267,7 +14111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11275,7 +14119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11283,7 +14127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11293,7 +14137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -11302,7 +14146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11310,7 +14154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11326,7 +14170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -11335,7 +14179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11351,7 +14195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11359,7 +14203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11375,7 +14219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11391,7 +14235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11407,7 +14251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11423,7 +14267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11439,7 +14283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11455,7 +14299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11463,7 +14307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11479,7 +14323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11495,7 +14339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11511,7 +14355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11527,7 +14371,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11543,7 +14387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11559,7 +14403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11567,7 +14411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11583,7 +14427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11599,7 +14443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11615,7 +14459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11631,7 +14475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11647,7 +14491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11655,7 +14499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11671,7 +14515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11687,7 +14531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11703,7 +14547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11719,7 +14563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11735,7 +14579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11743,7 +14587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11759,7 +14603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11767,7 +14611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11783,7 +14627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11791,7 +14635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11807,7 +14651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11823,7 +14667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11831,7 +14675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11847,7 +14691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11863,7 +14707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -11873,7 +14717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -11882,11 +14726,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -11895,7 +14739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -11904,11 +14748,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -11917,7 +14761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -11926,11 +14770,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -11939,7 +14783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -11948,11 +14792,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -11961,7 +14805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -11970,11 +14814,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -11983,7 +14827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -11992,11 +14836,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -12005,7 +14849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -12014,11 +14858,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -12027,7 +14871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12035,7 +14879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12051,7 +14895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12067,7 +14911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12083,7 +14927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12099,15 +14943,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12117,7 +14961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12133,7 +14977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12141,7 +14985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12157,7 +15001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12173,15 +15017,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -12191,7 +15035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12207,7 +15051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12223,7 +15067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -12233,7 +15077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12249,7 +15093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12265,7 +15109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12273,7 +15117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12289,7 +15133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12305,7 +15149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12321,7 +15165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12337,7 +15181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12347,7 +15191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -12356,11 +15200,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -12369,7 +15213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -12378,11 +15222,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -12391,7 +15235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -12400,11 +15244,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -12413,7 +15257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -12422,11 +15266,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -12435,7 +15279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -12444,11 +15288,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -12457,7 +15301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -12466,11 +15310,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -12479,7 +15323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -12488,11 +15332,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -12501,7 +15345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12509,7 +15353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12525,7 +15369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12541,7 +15385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12557,7 +15401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12573,15 +15417,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12589,7 +15433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12605,7 +15449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12621,15 +15465,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12637,7 +15481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12653,7 +15497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12669,7 +15513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12685,7 +15529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12701,7 +15545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -12711,7 +15555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -12720,11 +15564,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -12733,7 +15577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -12742,11 +15586,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -12755,7 +15599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -12764,11 +15608,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -12777,7 +15621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -12786,11 +15630,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -12799,7 +15643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -12808,11 +15652,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -12821,7 +15665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -12830,11 +15674,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -12843,7 +15687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -12852,11 +15696,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -12865,7 +15709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12873,7 +15717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12889,15 +15733,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12905,7 +15749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12921,7 +15765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12937,7 +15781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12953,7 +15797,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12969,15 +15813,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12985,7 +15829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13001,7 +15845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13011,7 +15855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -13020,11 +15864,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -13033,7 +15877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -13042,11 +15886,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -13055,7 +15899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -13064,11 +15908,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -13077,7 +15921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -13086,11 +15930,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -13099,7 +15943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -13108,11 +15952,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -13121,7 +15965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -13130,11 +15974,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -13143,7 +15987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -13152,11 +15996,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -13165,7 +16009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13173,7 +16017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13189,15 +16033,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13205,7 +16049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13221,7 +16065,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13237,7 +16081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13253,7 +16097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13269,15 +16113,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13285,7 +16129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13301,7 +16145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -13311,7 +16155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -13320,11 +16164,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -13333,7 +16177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -13342,11 +16186,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -13355,7 +16199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -13364,11 +16208,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -13377,7 +16221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -13386,11 +16230,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -13399,7 +16243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -13408,11 +16252,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -13421,7 +16265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -13430,11 +16274,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -13443,7 +16287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -13452,11 +16296,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -13465,7 +16309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13473,7 +16317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13489,7 +16333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13497,7 +16341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13513,15 +16357,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13529,7 +16373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13537,7 +16381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13553,7 +16397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13569,15 +16413,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13585,7 +16429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13601,7 +16445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13609,7 +16453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13625,7 +16469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13633,7 +16477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13649,7 +16493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13657,7 +16501,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13673,7 +16517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13681,7 +16525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13689,7 +16533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13705,7 +16549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13713,7 +16557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13729,7 +16573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13737,7 +16581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13753,7 +16597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13769,7 +16613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13777,7 +16621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13793,7 +16637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13809,7 +16653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -13818,7 +16662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13834,7 +16678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -13843,7 +16687,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13859,7 +16703,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13867,7 +16711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13883,7 +16727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13891,7 +16735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13907,7 +16751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13915,7 +16759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13931,7 +16775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13939,7 +16783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13955,7 +16799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13963,7 +16807,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13979,7 +16823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13987,7 +16831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14003,7 +16847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14011,7 +16855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14027,7 +16871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14035,7 +16879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14051,7 +16895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14059,7 +16903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14075,7 +16919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14083,7 +16927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14099,7 +16943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14107,7 +16951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14123,7 +16967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14131,7 +16975,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14147,7 +16991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14155,7 +16999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14171,7 +17015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14179,7 +17023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14195,7 +17039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14203,7 +17047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14219,7 +17063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14227,7 +17071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14243,7 +17087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14251,7 +17095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14267,7 +17111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14275,7 +17119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14291,7 +17135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14299,7 +17143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14315,7 +17159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14323,7 +17167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14339,7 +17183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14347,7 +17191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14363,7 +17207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14371,7 +17215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14387,7 +17231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14395,7 +17239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14411,7 +17255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14419,7 +17263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14435,7 +17279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14443,7 +17287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14459,7 +17303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14467,7 +17311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14483,7 +17327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14491,7 +17335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14507,7 +17351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14515,7 +17359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14531,7 +17375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14539,7 +17383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14555,7 +17399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14563,7 +17407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14579,7 +17423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14587,7 +17431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14603,7 +17447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14611,7 +17455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14627,7 +17471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14635,7 +17479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -14644,7 +17488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14652,7 +17496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -14661,7 +17505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14669,7 +17513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14677,7 +17521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -14686,7 +17530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14702,7 +17546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14710,7 +17554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -14719,7 +17563,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14727,7 +17571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14735,7 +17579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14745,7 +17589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -14754,7 +17598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -14763,7 +17607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -14772,13 +17616,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14786,7 +17632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14794,7 +17640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14802,7 +17648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14810,7 +17656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -14819,7 +17665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14827,7 +17673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -14836,7 +17682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14844,7 +17690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -14853,7 +17699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14861,7 +17707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -14870,7 +17716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -14879,7 +17725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -14888,7 +17734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -14897,13 +17743,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14911,7 +17759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14919,7 +17767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -14928,7 +17776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14938,7 +17786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -14947,7 +17795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14955,7 +17803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14965,7 +17813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -14974,7 +17822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -14983,11 +17831,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -14996,7 +17844,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -15005,7 +17853,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -15014,7 +17862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -15023,7 +17871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -15032,13 +17880,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[139] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15046,7 +17896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -15056,7 +17906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -15065,11 +17915,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[152] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -15078,7 +17928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -15087,23 +17937,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -15112,15 +17962,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -15129,7 +17979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15145,7 +17995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15155,7 +18005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -15164,7 +18014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -15174,7 +18024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15190,7 +18040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15202,7 +18052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -15212,7 +18062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -15221,7 +18071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -15231,7 +18081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -15240,7 +18090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -15249,7 +18099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -15258,7 +18108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15266,7 +18116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
@@ -15274,7 +18124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -15284,7 +18134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15300,7 +18150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15312,7 +18162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -15322,7 +18172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -15331,7 +18181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -15341,7 +18191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -15350,7 +18200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -15359,7 +18209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -15368,7 +18218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15376,7 +18226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -15386,7 +18236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -15395,7 +18245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -15404,7 +18254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15420,7 +18270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15431,7 +18281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -15441,7 +18291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15457,7 +18307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15469,7 +18319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -15479,7 +18329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -15488,7 +18338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -15498,7 +18348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -15507,7 +18357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -15516,7 +18366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -15525,7 +18375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15533,7 +18383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15546,7 +18396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15562,7 +18412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15573,7 +18423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -15582,7 +18432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -15593,7 +18443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -15602,7 +18452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -15611,7 +18461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -15620,15 +18470,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[176]) return rst_00(ctx);
+        if (!off[186]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -15638,7 +18488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15654,7 +18504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15666,7 +18516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -15676,7 +18526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -15685,7 +18535,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -15694,7 +18544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -15703,7 +18553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -15712,7 +18562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -15721,7 +18571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -15730,7 +18580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -15739,7 +18589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -15748,7 +18598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -15757,7 +18607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -15766,7 +18616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -15776,7 +18626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -15785,7 +18635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -15795,7 +18645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -15804,7 +18654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -15813,7 +18663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -15821,7 +18671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15834,7 +18684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15850,7 +18700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15862,7 +18712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15870,7 +18720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[101] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -15878,7 +18728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15886,7 +18736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -15895,7 +18745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -15904,7 +18754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -15913,7 +18763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -15922,7 +18772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[9] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -15930,7 +18780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -15939,7 +18789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15955,7 +18805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15971,7 +18821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -15980,7 +18830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15996,7 +18846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[101] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -16004,7 +18854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16012,7 +18862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16062,7 +18912,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -16078,7 +18928,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -18989,7 +21839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -18999,7 +21849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -19008,7 +21858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19024,7 +21874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -19036,7 +21886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -19046,7 +21896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -19055,7 +21905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -19064,7 +21914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19080,7 +21930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -19089,11 +21939,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -19102,15 +21952,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19120,7 +21970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19136,7 +21986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -19146,7 +21996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -19155,7 +22005,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19165,7 +22015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -19174,11 +22024,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -19187,7 +22037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -19196,7 +22046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -19204,7 +22054,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -19212,7 +22062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -19221,11 +22071,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -19234,7 +22084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -19243,7 +22093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19251,13 +22101,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19265,7 +22115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -19274,7 +22124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -19283,11 +22133,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -19296,7 +22146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19304,7 +22154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -19313,7 +22163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -19322,15 +22172,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19338,15 +22188,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19354,7 +22204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -19363,7 +22213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19379,7 +22229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -19388,7 +22238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19404,7 +22254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -19413,7 +22263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -19422,15 +22272,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19438,7 +22288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[83] && gb_rom_bank_of(ctx, 0x3C5F) == 0x00) goto L_3C5F;
@@ -19446,13 +22296,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
@@ -19460,7 +22310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19470,7 +22320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -19479,11 +22329,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -19492,7 +22342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -19501,7 +22351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -19510,23 +22360,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -19535,7 +22385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19551,7 +22401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -19560,7 +22410,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19576,7 +22426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -19585,7 +22435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19601,15 +22451,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19619,7 +22469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -19628,11 +22478,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -19641,15 +22491,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -19658,7 +22508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -19667,15 +22517,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -19684,7 +22534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19700,7 +22550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -19709,7 +22559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19725,7 +22575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -19734,7 +22584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19750,15 +22600,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19768,7 +22618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -19777,11 +22627,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -19790,15 +22640,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -19807,7 +22657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -19816,15 +22666,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -19833,7 +22683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19849,7 +22699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -19858,7 +22708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19874,7 +22724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -19883,7 +22733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19899,15 +22749,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19917,7 +22767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -19926,11 +22776,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -19939,7 +22789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[109] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -19947,7 +22797,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -19955,7 +22805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -19963,7 +22813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -19972,7 +22822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19988,7 +22838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -19997,7 +22847,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20013,7 +22863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -20022,7 +22872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20038,7 +22888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -20048,7 +22898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20064,7 +22914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20076,7 +22926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -20086,7 +22936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -20095,7 +22945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -20105,7 +22955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -20114,7 +22964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -20122,7 +22972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -20131,7 +22981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20147,7 +22997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20159,7 +23009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -20169,7 +23019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -20178,11 +23028,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -20191,7 +23041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -20201,7 +23051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -20210,11 +23060,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -20223,7 +23073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[115] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -20231,13 +23081,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -20246,7 +23096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20262,15 +23112,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -20279,7 +23129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -20288,11 +23138,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -20301,7 +23151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -20310,7 +23160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -20319,7 +23169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20335,7 +23185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -20344,7 +23194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20360,7 +23210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20376,13 +23226,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[113] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -20390,15 +23240,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20408,7 +23258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20424,7 +23274,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -20433,7 +23283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20443,7 +23293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -20451,7 +23301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[72] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -20459,7 +23309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -20468,11 +23318,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -20481,7 +23331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20491,7 +23341,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20507,7 +23357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -20516,7 +23366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20532,7 +23382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[113] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -20540,15 +23390,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[114] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -20556,7 +23406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -20565,7 +23415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20581,7 +23431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -20591,7 +23441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -20600,11 +23450,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -20613,15 +23463,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -20631,7 +23481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20647,7 +23497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -20657,7 +23507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -20666,11 +23516,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[151] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -20679,15 +23529,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
+        if (!off[169] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[78] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -20695,7 +23545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20705,7 +23555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20721,16 +23571,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -21061,7 +23911,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -21103,7 +23953,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[215] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[225] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -21563,7 +24413,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[200] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -21791,7 +24641,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[200] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -22036,7 +24886,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -22260,7 +25110,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[207] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -22268,7 +25118,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[208] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[218] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -22438,7 +25288,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[176]) return rst_00(ctx);
+        if (!off[186]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -22492,7 +25342,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[176]) return rst_00(ctx);
+        if (!off[186]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -22516,7 +25366,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[179] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -22866,7 +25716,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -22949,7 +25799,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -22971,7 +25821,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(113);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -23018,7 +25868,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(114);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -24177,7 +27027,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C4A: L_2C4A: {
@@ -24254,7 +27104,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C5A: L_2C5A: {
@@ -24564,7 +27414,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -24574,7 +27424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB8: L_2CB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CB9;
@@ -24583,7 +27433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB9: L_2CB9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x06;
         ctx->pc = 0x2CBB;
         gb_tick(ctx, 8);
@@ -24592,7 +27442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24608,7 +27458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBD: L_2CBD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24620,7 +27470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -24630,7 +27480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC3: L_2CC3: {
         // LD DE,0x471E
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x471E;
         ctx->pc = 0x2CC6;
         gb_tick(ctx, 12);
@@ -24639,7 +27489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC6: L_2CC6: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -24647,7 +27497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC9: L_2CC9: {
         // LD DE,0x9E08
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x9E08;
         ctx->pc = 0x2CCC;
         gb_tick(ctx, 12);
@@ -24656,7 +27506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCC: L_2CCC: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = 0x04;
         ctx->pc = 0x2CCE;
         gb_tick(ctx, 8);
@@ -24665,7 +27515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCE: L_2CCE: {
         // LD C,0x9D
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = 0x9D;
         ctx->pc = 0x2CD0;
         gb_tick(ctx, 8);
@@ -24674,7 +27524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD0: L_2CD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2CD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24682,7 +27532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD1: L_2CD1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2CD2;
         gb_tick(ctx, 4);
@@ -24691,7 +27541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -24701,7 +27551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD3: L_2CD3: {
         // INC DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24709,7 +27559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD4: L_2CD4: {
         // DEC B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x2CD5;
         gb_tick(ctx, 4);
@@ -24718,11 +27568,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD5: L_2CD5: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x2CD7, 8);
@@ -24731,7 +27581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD7: L_2CD7: {
         // POP AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -24744,7 +27594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24760,7 +27610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDA: L_2CDA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -24772,7 +27622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDD: L_2CDD: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -25841,7 +28691,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(118);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165]) goto L_0010;
+        if (!off[175]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -28106,7 +30956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3641: L_3641: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3642;
@@ -28115,7 +30965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3642: L_3642: {
         // XOR A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3643;
         gb_tick(ctx, 4);
@@ -28124,7 +30974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28140,7 +30990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3645: L_3645: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28153,7 +31003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28169,7 +31019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -28179,7 +31029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364A: L_364A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x364B;
@@ -28188,7 +31038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -28198,7 +31048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28214,7 +31064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364F: L_364F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -28226,7 +31076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3652: L_3652: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28234,7 +31084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -28244,7 +31094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3655: L_3655: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -28255,7 +31105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3656: L_3656: {
         // INC HL
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3657;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28263,7 +31113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3657: L_3657: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -28273,7 +31123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3658: L_3658: {
         // INC DE
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28281,7 +31131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3659: L_3659: {
         // DEC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x365A;
         gb_tick(ctx, 4);
@@ -28290,11 +31140,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365A: L_365A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3653, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
             return;
         }
         gbrt_timed_jump(ctx, 0x365C, 8);
@@ -28303,7 +31153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365C: L_365C: {
         // POP BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x365D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28311,7 +31161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365D: L_365D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x20;
         ctx->pc = 0x365F;
         gb_tick(ctx, 8);
@@ -28320,7 +31170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365F: L_365F: {
         // SUB C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x3660;
         gb_tick(ctx, 4);
@@ -28329,7 +31179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3660: L_3660: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3661;
         gb_tick(ctx, 4);
@@ -28338,7 +31188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3661: L_3661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = ctx->a;
         ctx->pc = 0x3662;
         gb_tick(ctx, 4);
@@ -28347,11 +31197,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3662: L_3662: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
             return;
         }
         gbrt_timed_jump(ctx, 0x3664, 8);
@@ -28360,7 +31210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3664: L_3664: {
         // INC D
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3665;
         gb_tick(ctx, 4);
@@ -28369,7 +31219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3665: L_3665: {
         // DEC B
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3666;
         gb_tick(ctx, 4);
@@ -28378,11 +31228,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3666: L_3666: {
         // JR NZ,-22
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3652, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
             return;
         }
         gbrt_timed_jump(ctx, 0x3668, 8);
@@ -28391,7 +31241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3668: L_3668: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28404,7 +31254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28420,7 +31270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366B: L_366B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -28432,7 +31282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366E: L_366E: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -29004,7 +31854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3775: L_3775: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3776;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29012,7 +31862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3776: L_3776: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29020,7 +31870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3777: L_3777: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3778;
@@ -29029,7 +31879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -29039,7 +31889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377A: L_377A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x377B;
@@ -29048,7 +31898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377B: L_377B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = 0x01;
         ctx->pc = 0x377D;
         gb_tick(ctx, 8);
@@ -29057,7 +31907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29073,7 +31923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377F: L_377F: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -29084,7 +31934,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3781: L_3781: {
         // LDH A,(0xFF45)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
         gb_tick(ctx, 1);
@@ -29094,7 +31944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3783: L_3783: {
         // CP 0x7F
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_cp8(ctx, 0x7F);
         ctx->pc = 0x3785;
         gb_tick(ctx, 8);
@@ -29103,11 +31953,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3785: L_3785: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3796, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[140] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
             return;
         }
         gbrt_timed_jump(ctx, 0x3787, 8);
@@ -29116,15 +31966,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3787: L_3787: {
         // CALL 0x37A2
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x37A2, 0x378A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
         return;
     }
     case 0x378A: L_378A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = ctx->a;
         ctx->pc = 0x378B;
         gb_tick(ctx, 4);
@@ -29133,7 +31983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378B: L_378B: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -29143,7 +31993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378D: L_378D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x378F;
         gb_tick(ctx, 8);
@@ -29152,11 +32002,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378F: L_378F: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x378B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[140] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3791, 8);
@@ -29165,7 +32015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3791: L_3791: {
         // LD A,E
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = ctx->e;
         ctx->pc = 0x3792;
         gb_tick(ctx, 4);
@@ -29174,7 +32024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3792: L_3792: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -29185,15 +32035,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3794: L_3794: {
         // JR 3
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, 0x3799, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
         return;
     }
     case 0x3796: L_3796: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x13B0, 0x3799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
@@ -29201,7 +32051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3799: L_3799: {
         // POP AF
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -29214,7 +32064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29230,7 +32080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379C: L_379C: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -29241,7 +32091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379E: L_379E: {
         // POP AF
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -29254,7 +32104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379F: L_379F: {
         // POP DE
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29262,7 +32112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A0: L_37A0: {
         // POP HL
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29270,13 +32120,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A1: L_37A1: {
         // RETI
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x37A2: L_37A2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x37A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29284,7 +32134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -29294,7 +32144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A5: L_37A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37A6;
@@ -29303,7 +32153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A6: L_37A6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = 0x01;
         ctx->pc = 0x37A8;
         gb_tick(ctx, 8);
@@ -29312,7 +32162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29328,7 +32178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AA: L_37AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -29339,7 +32189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -29349,7 +32199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AF: L_37AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = ctx->a;
         ctx->pc = 0x37B0;
         gb_tick(ctx, 4);
@@ -29358,7 +32208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B0: L_37B0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x37B1;
         gb_tick(ctx, 4);
@@ -29367,7 +32217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B1: L_37B1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x37B2;
         gb_tick(ctx, 4);
@@ -29376,7 +32226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B2: L_37B2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = ctx->a;
         ctx->pc = 0x37B3;
         gb_tick(ctx, 4);
@@ -29385,7 +32235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B3: L_37B3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->b = 0x00;
         ctx->pc = 0x37B5;
         gb_tick(ctx, 8);
@@ -29394,7 +32244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B5: L_37B5: {
         // LD HL,0x3768
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->hl = 0x3768;
         ctx->pc = 0x37B8;
         gb_tick(ctx, 12);
@@ -29403,7 +32253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B8: L_37B8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x37B9;
         gb_tick(ctx, 8);
@@ -29412,7 +32262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B9: L_37B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29420,7 +32270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BA: L_37BA: {
         // DEC A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x37BB;
         gb_tick(ctx, 4);
@@ -29429,7 +32279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BB: L_37BB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -29440,7 +32290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BD: L_37BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29448,7 +32298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BE: L_37BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = ctx->a;
         ctx->pc = 0x37BF;
         gb_tick(ctx, 4);
@@ -29457,7 +32307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BF: L_37BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29465,7 +32315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C0: L_37C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->d = ctx->a;
         ctx->pc = 0x37C1;
         gb_tick(ctx, 4);
@@ -29474,7 +32324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -29484,7 +32334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C4: L_37C4: {
         // INC A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x37C5;
         gb_tick(ctx, 4);
@@ -29493,7 +32343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29509,7 +32359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C8: L_37C8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -29519,7 +32369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C9: L_37C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = ctx->a;
         ctx->pc = 0x37CA;
         gb_tick(ctx, 4);
@@ -29528,7 +32378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CA: L_37CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -29541,7 +32391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29557,7 +32407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CD: L_37CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -29568,7 +32418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CF: L_37CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = ctx->c;
         ctx->pc = 0x37D0;
         gb_tick(ctx, 4);
@@ -29577,7 +32427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D0: L_37D0: {
         // POP BC
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29585,13 +32435,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D1: L_37D1: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -29600,7 +32450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29616,7 +32466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29632,7 +32482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -29640,7 +32490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -29649,7 +32499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29665,13 +32515,477 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3910: L_3910: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3912;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3912: L_3912: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(162);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3913: L_3913: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x3914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3914: L_3914: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3915;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3915: L_3915: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3916;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3916: L_3916: {
+        // INC HL
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3917: L_3917: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3918: L_3918: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(162);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3919;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3919: L_3919: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(162);
+        ctx->e = ctx->c;
+        ctx->pc = 0x391A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391A: L_391A: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0x05;
+        ctx->pc = 0x391C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391C: L_391C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x391E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x391E: L_391E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3921;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3921) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3921: L_3921: {
+        // POP HL
+        GBRT_COUNT_NATIVE(162);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x3922;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3922: L_3922: {
+        // XOR A
+        GBRT_COUNT_NATIVE(162);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x3923;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3923: L_3923: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(162);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3926;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3926: L_3926: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0289, 0x3929);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3929: L_3929: {
+        // POP AF
+        GBRT_COUNT_NATIVE(162);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x392A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392A: L_392A: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x392C: L_392C: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x392F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x392F) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x392F: L_392F: {
+        // RET
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3930: L_3930: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3932;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3932: L_3932: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(163);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3933: L_3933: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x3934;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3934: L_3934: {
+        // LD A,(0xDEF6)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3937;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3937: L_3937: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(163);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x3938;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3938: L_3938: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(163);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x3939;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3939: L_3939: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(163);
+        ctx->e = ctx->a;
+        ctx->pc = 0x393A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393A: L_393A: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = ctx->d;
+        ctx->pc = 0x393B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393B: L_393B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(163);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x393D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393D: L_393D: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(163);
+        ctx->d = ctx->a;
+        ctx->pc = 0x393E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393E: L_393E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x393F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x393F: L_393F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(163);
+        ctx->c = ctx->a;
+        ctx->pc = 0x3940;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3940: L_3940: {
+        // INC DE
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3941;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3941: L_3941: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3942: L_3942: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(163);
+        ctx->d = ctx->a;
+        ctx->pc = 0x3943;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3943: L_3943: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(163);
+        ctx->e = ctx->c;
+        ctx->pc = 0x3944;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3944: L_3944: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x05;
+        ctx->pc = 0x3946;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3946: L_3946: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3948;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3948: L_3948: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x394B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x394B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x394B: L_394B: {
+        // POP HL
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x394C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394C: L_394C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(163);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x394D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x394D: L_394D: {
+        // LD BC,0x00BD
+        GBRT_COUNT_NATIVE(163);
+        ctx->bc = 0x00BD;
+        ctx->pc = 0x3950;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3950: L_3950: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x0289, 0x3953);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x3953: L_3953: {
+        // POP AF
+        GBRT_COUNT_NATIVE(163);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3954;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3954: L_3954: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3956: L_3956: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3959;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3959) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3959: L_3959: {
+        // RET
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3B7D: L_3B7D: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->hl = 0xC835;
         ctx->pc = 0x3B80;
         gb_tick(ctx, 12);
@@ -29680,7 +32994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B80: L_3B80: {
         // LD DE,0x9883
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x9883;
         ctx->pc = 0x3B83;
         gb_tick(ctx, 12);
@@ -29689,7 +33003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B83: L_3B83: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = 0x0E;
         ctx->pc = 0x3B85;
         gb_tick(ctx, 8);
@@ -29698,7 +33012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B85: L_3B85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29706,7 +33020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B86: L_3B86: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = 0x0E;
         ctx->pc = 0x3B88;
         gb_tick(ctx, 8);
@@ -29715,7 +33029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B88: L_3B88: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29723,7 +33037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B89: L_3B89: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -29733,7 +33047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8A: L_3B8A: {
         // INC DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29741,7 +33055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8B: L_3B8B: {
         // DEC B
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3B8C;
         gb_tick(ctx, 4);
@@ -29750,11 +33064,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8C: L_3B8C: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B8E, 8);
@@ -29763,7 +33077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8E: L_3B8E: {
         // POP DE
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29771,7 +33085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8F: L_3B8F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->e;
         ctx->pc = 0x3B90;
         gb_tick(ctx, 4);
@@ -29780,7 +33094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B90: L_3B90: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x3B92;
         gb_tick(ctx, 8);
@@ -29789,7 +33103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B92: L_3B92: {
         // LD E,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x3B93;
         gb_tick(ctx, 4);
@@ -29798,11 +33112,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B93: L_3B93: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3B96, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B95, 8);
@@ -29811,7 +33125,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B95: L_3B95: {
         // INC D
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3B96;
         gb_tick(ctx, 4);
@@ -29820,7 +33134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B96: L_3B96: {
         // DEC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x3B97;
         gb_tick(ctx, 4);
@@ -29829,11 +33143,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B97: L_3B97: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B99, 8);
@@ -29842,13 +33156,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B99: L_3B99: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3BC9: L_3BC9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -29858,7 +33172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCB: L_3BCB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3BCC;
@@ -29867,7 +33181,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCC: L_3BCC: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = 0x05;
         ctx->pc = 0x3BCE;
         gb_tick(ctx, 8);
@@ -29876,7 +33190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCE: L_3BCE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29892,7 +33206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD0: L_3BD0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -29904,7 +33218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD3: L_3BD3: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BD6;
         gb_tick(ctx, 12);
@@ -29913,7 +33227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD6: L_3BD6: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -29923,7 +33237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD8: L_3BD8: {
         // LD DE,0xC836
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->de = 0xC836;
         ctx->pc = 0x3BDB;
         gb_tick(ctx, 12);
@@ -29932,7 +33246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BDB: L_3BDB: {
         // LD BC,0x0FFF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->bc = 0x0FFF;
         ctx->pc = 0x3BDE;
         gb_tick(ctx, 12);
@@ -29941,15 +33255,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BDE: L_3BDE: {
         // RST 00H
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_rst(ctx, 0x0000, 0x3BDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[176]) return rst_00(ctx);
+        if (!off[186]) return rst_00(ctx);
         return;
     }
     case 0x3BDF: L_3BDF: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BE2;
         gb_tick(ctx, 12);
@@ -29958,7 +33272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE2: L_3BE2: {
         // LD DE,0x7236
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->de = 0x7236;
         ctx->pc = 0x3BE5;
         gb_tick(ctx, 12);
@@ -29967,7 +33281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE5: L_3BE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = 0x02;
         ctx->pc = 0x3BE7;
         gb_tick(ctx, 8);
@@ -29976,7 +33290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE7: L_3BE7: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->b = 0x00;
         ctx->pc = 0x3BE9;
         gb_tick(ctx, 8);
@@ -29985,7 +33299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE9: L_3BE9: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         ctx->c = 0xC5;
         ctx->pc = 0x3BEB;
         gb_tick(ctx, 8);
@@ -29994,13 +33308,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BEB: L_3BEB: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_call(ctx, 0x0289, 0x3BEE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3BEE: L_3BEE: {
         // POP AF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -30013,7 +33329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BEF: L_3BEF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30029,7 +33345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BF1: L_3BF1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -30041,7 +33357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BF4: L_3BF4: {
         // RET
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -30177,7 +33493,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0000, 0x3C12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[176]) return rst_00(ctx);
+        if (!off[186]) return rst_00(ctx);
         return;
     }
     case 0x3C12: L_3C12: {
@@ -30222,7 +33538,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0000, 0x3C1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[176]) return rst_00(ctx);
+        if (!off[186]) return rst_00(ctx);
         return;
     }
     case 0x3C1E: L_3C1E: {
@@ -30303,6 +33619,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x0289
         GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x0289, 0x3C30);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3C30: L_3C30: {
@@ -31304,6 +34622,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x196B
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x196B, 0x3CF1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[138] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x3CF1: L_3CF1: {
@@ -31502,7 +34822,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x3FC1, 0x3D1B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3D1B: L_3D1B: {
@@ -32332,7 +35652,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3E05, 0x3DB7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[217] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
+        if (!off[227] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
         return;
     }
     case 0x3DB7: L_3DB7: {
@@ -32854,7 +36174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED6: L_3ED6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -32864,7 +36184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED8: L_3ED8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3ED9;
@@ -32873,7 +36193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED9: L_3ED9: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x05;
         ctx->pc = 0x3EDB;
         gb_tick(ctx, 8);
@@ -32882,7 +36202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EDB: L_3EDB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32898,7 +36218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EDD: L_3EDD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -32910,7 +36230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE0: L_3EE0: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->hl = 0xC835;
         ctx->pc = 0x3EE3;
         gb_tick(ctx, 12);
@@ -32919,7 +36239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE3: L_3EE3: {
         // LD DE,0x7502
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->de = 0x7502;
         ctx->pc = 0x3EE6;
         gb_tick(ctx, 12);
@@ -32928,7 +36248,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE6: L_3EE6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x02;
         ctx->pc = 0x3EE8;
         gb_tick(ctx, 8);
@@ -32937,7 +36257,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE8: L_3EE8: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->b = 0x00;
         ctx->pc = 0x3EEA;
         gb_tick(ctx, 8);
@@ -32946,7 +36266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EEA: L_3EEA: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         ctx->c = 0xC5;
         ctx->pc = 0x3EEC;
         gb_tick(ctx, 8);
@@ -32955,13 +36275,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EEC: L_3EEC: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_call(ctx, 0x0289, 0x3EEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3EEF: L_3EEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -32974,7 +36296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF0: L_3EF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32990,7 +36312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF2: L_3EF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33002,13 +36324,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF5: L_3EF5: {
         // RET
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3EF6: L_3EF6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -33018,7 +36340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF8: L_3EF8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3EF9;
@@ -33027,7 +36349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF9: L_3EF9: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0xC5;
         ctx->pc = 0x3EFB;
         gb_tick(ctx, 8);
@@ -33036,7 +36358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EFB: L_3EFB: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x0BDC, 0x3EFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -33044,7 +36366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EFE: L_3EFE: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x0B;
         ctx->pc = 0x3F00;
         gb_tick(ctx, 8);
@@ -33053,7 +36375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F00: L_3F00: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33069,7 +36391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F02: L_3F02: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33081,7 +36403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F05: L_3F05: {
         // LD HL,0x63EC
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0x63EC;
         ctx->pc = 0x3F08;
         gb_tick(ctx, 12);
@@ -33090,13 +36412,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F08: L_3F08: {
         // CALL 0x3AA6
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x3AA6, 0x3F0B);
         return;
     }
     case 0x3F0B: L_3F0B: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x12;
         ctx->pc = 0x3F0D;
         gb_tick(ctx, 8);
@@ -33105,7 +36427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F0D: L_3F0D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33121,7 +36443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F0F: L_3F0F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33133,7 +36455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F12: L_3F12: {
         // LD HL,0x4148
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0x4148;
         ctx->pc = 0x3F15;
         gb_tick(ctx, 12);
@@ -33142,7 +36464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F15: L_3F15: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->de = 0xC835;
         ctx->pc = 0x3F18;
         gb_tick(ctx, 12);
@@ -33151,7 +36473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F18: L_3F18: {
         // LD BC,0x0147
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->bc = 0x0147;
         ctx->pc = 0x3F1B;
         gb_tick(ctx, 12);
@@ -33160,7 +36482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F1B: L_3F1B: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x0CAA, 0x3F1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -33168,7 +36490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F1E: L_3F1E: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x12;
         ctx->pc = 0x3F20;
         gb_tick(ctx, 8);
@@ -33177,7 +36499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F20: L_3F20: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33193,7 +36515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F22: L_3F22: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33205,7 +36527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F25: L_3F25: {
         // LD HL,0x7ECC
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0x7ECC;
         ctx->pc = 0x3F28;
         gb_tick(ctx, 12);
@@ -33214,7 +36536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F28: L_3F28: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3F2B;
         gb_tick(ctx, 12);
@@ -33223,7 +36545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F2B: L_3F2B: {
         // LD BC,0x007E
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->bc = 0x007E;
         ctx->pc = 0x3F2E;
         gb_tick(ctx, 12);
@@ -33232,7 +36554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F2E: L_3F2E: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x0CAA, 0x3F31);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -33240,15 +36562,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F31: L_3F31: {
         // RST 08H
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_rst(ctx, 0x0008, 0x3F32);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164]) goto L_0008;
+        if (!off[174]) goto L_0008;
         return;
     }
     case 0x3F35: L_3F35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x05;
         ctx->pc = 0x3F37;
         gb_tick(ctx, 8);
@@ -33257,7 +36579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F37: L_3F37: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33273,7 +36595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F39: L_3F39: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33285,7 +36607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F3C: L_3F3C: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -33295,7 +36617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F3F: L_3F3F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3F40;
         gb_tick(ctx, 4);
@@ -33304,7 +36626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F40: L_3F40: {
         // LD E,A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x3F41;
         gb_tick(ctx, 4);
@@ -33313,7 +36635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F41: L_3F41: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->d = 0x00;
         ctx->pc = 0x3F43;
         gb_tick(ctx, 8);
@@ -33322,7 +36644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F43: L_3F43: {
         // LD HL,0x3F77
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0x3F77;
         ctx->pc = 0x3F46;
         gb_tick(ctx, 12);
@@ -33331,7 +36653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F46: L_3F46: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3F47;
         gb_tick(ctx, 8);
@@ -33340,7 +36662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F47: L_3F47: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33348,7 +36670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F48: L_3F48: {
         // LD E,A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->e = ctx->a;
         ctx->pc = 0x3F49;
         gb_tick(ctx, 4);
@@ -33357,7 +36679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F49: L_3F49: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -33367,7 +36689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4A: L_3F4A: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0x9A20;
         ctx->pc = 0x3F4D;
         gb_tick(ctx, 12);
@@ -33376,7 +36698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4D: L_3F4D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x02;
         ctx->pc = 0x3F4F;
         gb_tick(ctx, 8);
@@ -33385,7 +36707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4F: L_3F4F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->b = 0x00;
         ctx->pc = 0x3F51;
         gb_tick(ctx, 8);
@@ -33394,7 +36716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F51: L_3F51: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->c = 0xC5;
         ctx->pc = 0x3F53;
         gb_tick(ctx, 8);
@@ -33403,13 +36725,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F53: L_3F53: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x0289, 0x3F56);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3F56: L_3F56: {
         // LD A,(0xC2F3)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F3) : ctx->wram[0x02F3]);
         gb_tick(ctx, 1);
@@ -33419,7 +36743,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F59: L_3F59: {
         // ADD A,0xA5
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, 0xA5);
         ctx->pc = 0x3F5B;
         gb_tick(ctx, 8);
@@ -33428,7 +36752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F5B: L_3F5B: {
         // LD (0x9A2E),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9A2E, v);
@@ -33439,7 +36763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F5E: L_3F5E: {
         // LD A,(0xC2F4)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F4) : ctx->wram[0x02F4]);
         gb_tick(ctx, 1);
@@ -33449,7 +36773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F61: L_3F61: {
         // ADD A,0xA5
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, 0xA5);
         ctx->pc = 0x3F63;
         gb_tick(ctx, 8);
@@ -33458,7 +36782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F63: L_3F63: {
         // LD (0x9A2F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9A2F, v);
@@ -33469,7 +36793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F66: L_3F66: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x03;
         ctx->pc = 0x3F68;
         gb_tick(ctx, 8);
@@ -33478,7 +36802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F68: L_3F68: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33494,7 +36818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F6A: L_3F6A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33506,13 +36830,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F6D: L_3F6D: {
         // CALL 0x7E86
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_call(ctx, 0x7E86, 0x3F70);
         return;
     }
     case 0x3F70: L_3F70: {
         // POP AF
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -33525,7 +36849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F71: L_3F71: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33541,7 +36865,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F73: L_3F73: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33553,7 +36877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F76: L_3F76: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -33668,7 +36992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33676,7 +37000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33684,7 +37008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -33693,7 +37017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -33703,7 +37027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -33712,11 +37036,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[153] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -33725,7 +37049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -33734,7 +37058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -33743,7 +37067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -33752,7 +37076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -33761,7 +37085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -33770,7 +37094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -33780,7 +37104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -33789,7 +37113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -33798,7 +37122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33814,7 +37138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33822,7 +37146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33830,13 +37154,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -33846,7 +37170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -33855,11 +37179,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -33868,7 +37192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -33877,15 +37201,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -33895,7 +37219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -33904,11 +37228,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -33917,7 +37241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -33926,7 +37250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -33936,7 +37260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -33945,11 +37269,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -33958,7 +37282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -33968,7 +37292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -33977,11 +37301,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[149] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -33990,7 +37314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -33999,7 +37323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -34008,15 +37332,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -34025,7 +37349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34041,7 +37365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -34050,7 +37374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34066,7 +37390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -34075,7 +37399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34091,7 +37415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -34100,7 +37424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34116,7 +37440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -34125,7 +37449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34141,13 +37465,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -34156,7 +37480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34172,7 +37496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -34181,7 +37505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34197,7 +37521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -34206,7 +37530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -34215,15 +37539,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -34253,6 +37577,34 @@ void func_0233(gb_context* ctx) { home_main_region(ctx); }
 void func_023c(gb_context* ctx) { home_main_region(ctx); }
 void func_0252(gb_context* ctx) { home_main_region(ctx); }
 void func_025f(gb_context* ctx) { home_main_region(ctx); }
+void func_0272(gb_context* ctx) { home_main_region(ctx); }
+void func_0284(gb_context* ctx) { home_main_region(ctx); }
+void func_0289(gb_context* ctx) { home_main_region(ctx); }
+void func_02a7(gb_context* ctx) { home_main_region(ctx); }
+void func_02b6(gb_context* ctx) { home_main_region(ctx); }
+void func_02ba(gb_context* ctx) { home_main_region(ctx); }
+void func_02e0(gb_context* ctx) { home_main_region(ctx); }
+void func_02e5(gb_context* ctx) { home_main_region(ctx); }
+void func_02fa(gb_context* ctx) { home_main_region(ctx); }
+void func_02fe(gb_context* ctx) { home_main_region(ctx); }
+void func_0306(gb_context* ctx) { home_main_region(ctx); }
+void func_0309(gb_context* ctx) { home_main_region(ctx); }
+void func_030a(gb_context* ctx) { home_main_region(ctx); }
+void func_030d(gb_context* ctx) { home_main_region(ctx); }
+void func_031d(gb_context* ctx) { home_main_region(ctx); }
+void func_032d(gb_context* ctx) { home_main_region(ctx); }
+void func_0340(gb_context* ctx) { home_main_region(ctx); }
+void func_034a(gb_context* ctx) { home_main_region(ctx); }
+void func_0350(gb_context* ctx) { home_main_region(ctx); }
+void func_0374(gb_context* ctx) { home_main_region(ctx); }
+void func_037f(gb_context* ctx) { home_main_region(ctx); }
+void func_038a(gb_context* ctx) { home_main_region(ctx); }
+void func_038c(gb_context* ctx) { home_main_region(ctx); }
+void func_0391(gb_context* ctx) { home_main_region(ctx); }
+void func_0392(gb_context* ctx) { home_main_region(ctx); }
+void func_039b(gb_context* ctx) { home_main_region(ctx); }
+void func_03a0(gb_context* ctx) { home_main_region(ctx); }
+void func_03ab(gb_context* ctx) { home_main_region(ctx); }
 void func_03b6(gb_context* ctx) { home_main_region(ctx); }
 void func_03e2(gb_context* ctx) { home_main_region(ctx); }
 void func_040e(gb_context* ctx) { home_main_region(ctx); }
@@ -34314,6 +37666,10 @@ void func_148e(gb_context* ctx) { home_main_region(ctx); }
 void func_151e(gb_context* ctx) { home_main_region(ctx); }
 void func_1548(gb_context* ctx) { home_main_region(ctx); }
 void func_17de(gb_context* ctx) { home_main_region(ctx); }
+void func_18a0(gb_context* ctx) { home_main_region(ctx); }
+void func_18a5(gb_context* ctx) { home_main_region(ctx); }
+void func_18ce(gb_context* ctx) { home_main_region(ctx); }
+void func_18d9(gb_context* ctx) { home_main_region(ctx); }
 void func_18e0(gb_context* ctx) { home_main_region(ctx); }
 void func_18e9(gb_context* ctx) { home_main_region(ctx); }
 void func_18f2(gb_context* ctx) { home_main_region(ctx); }
@@ -34324,6 +37680,12 @@ void func_1920(gb_context* ctx) { home_main_region(ctx); }
 void func_1931(gb_context* ctx) { home_main_region(ctx); }
 void func_194f(gb_context* ctx) { home_main_region(ctx); }
 void func_1958(gb_context* ctx) { home_main_region(ctx); }
+void func_196b(gb_context* ctx) { home_main_region(ctx); }
+void func_197d(gb_context* ctx) { home_main_region(ctx); }
+void func_1997(gb_context* ctx) { home_main_region(ctx); }
+void func_19b1(gb_context* ctx) { home_main_region(ctx); }
+void func_19c3(gb_context* ctx) { home_main_region(ctx); }
+void func_19d5(gb_context* ctx) { home_main_region(ctx); }
 void func_19e0(gb_context* ctx) { home_main_region(ctx); }
 void func_19e9(gb_context* ctx) { home_main_region(ctx); }
 void func_19fa(gb_context* ctx) { home_main_region(ctx); }
@@ -34478,6 +37840,8 @@ void func_3796(gb_context* ctx) { home_main_region(ctx); }
 void func_3799(gb_context* ctx) { home_main_region(ctx); }
 void func_37a2(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
+void func_3910(gb_context* ctx) { home_main_region(ctx); }
+void func_3930(gb_context* ctx) { home_main_region(ctx); }
 void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
 void func_3b85(gb_context* ctx) { home_main_region(ctx); }
 void func_3b88(gb_context* ctx) { home_main_region(ctx); }
@@ -34535,15 +37899,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[175] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[185] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34551,7 +37915,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -34561,7 +37925,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34569,7 +37933,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -34577,7 +37941,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -34586,7 +37950,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -34595,11 +37959,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[175] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[185] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -34608,7 +37972,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_ret(ctx);
         return;
     }

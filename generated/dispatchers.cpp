@@ -19,6 +19,8 @@ void func_020e(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_0230(gb_context* ctx);
 void func_026c(gb_context* ctx);
+void func_0272(gb_context* ctx);
+void func_0289(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
@@ -50,6 +52,7 @@ void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
+void func_030a(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -129,10 +132,15 @@ void func_1516(gb_context* ctx);
 void func_151e(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_17de(gb_context* ctx);
+void func_18a0(gb_context* ctx);
 void func_18e0(gb_context* ctx);
 void func_18f2(gb_context* ctx);
 void func_194f(gb_context* ctx);
 void func_1958(gb_context* ctx);
+void func_196b(gb_context* ctx);
+void func_1997(gb_context* ctx);
+void func_19b1(gb_context* ctx);
+void func_19d5(gb_context* ctx);
 void func_19e0(gb_context* ctx);
 void func_1ad7(gb_context* ctx);
 void func_1aec(gb_context* ctx);
@@ -230,6 +238,8 @@ void func_3732(gb_context* ctx);
 void func_3775(gb_context* ctx);
 void func_37a2(gb_context* ctx);
 void func_38fd(gb_context* ctx);
+void func_3910(gb_context* ctx);
+void func_3930(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
 void func_3b7d(gb_context* ctx);
 void func_3bc9(gb_context* ctx);
@@ -264,74 +274,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[176]) return rst_00(ctx);
+            if (!off[186]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[164]) return rst_08(ctx);
+            if (!off[174]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[165]) return rst_10(ctx);
+            if (!off[175]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[166]) return rst_18(ctx);
+            if (!off[176]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[167]) return rst_20(ctx);
+            if (!off[177]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[168]) return rst_28(ctx);
+            if (!off[178]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[169]) return rst_30(ctx);
+            if (!off[179]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[170]) return int_vblank(ctx);
+            if (!off[180]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[171]) return int_lcd_stat(ctx);
+            if (!off[181]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[172]) return int_timer(ctx);
+            if (!off[182]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[173]) return int_serial(ctx);
+            if (!off[183]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[174]) return int_joypad(ctx);
+            if (!off[184]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -342,7 +352,7 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     case 0x00E0: case 0x00E2: case 0x00E4: case 0x00E7: case 0x00EA: case 0x00EB:
     case 0x00ED: case 0x00F0:
         if (bank == 0x00) {
-            if (!off[154]) return func_00b0(ctx);
+            if (!off[164]) return func_00b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -369,7 +379,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[162]) return func_0154(ctx);
+            if (!off[172]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -400,7 +410,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0219: case 0x021A: case 0x021D: case 0x021F: case 0x0220: case 0x0222:
     case 0x0223: case 0x0224: case 0x0225: case 0x0226: case 0x0229:
         if (bank == 0x00) {
-            if (!off[155]) return func_020e(ctx);
+            if (!off[165]) return func_020e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -416,13 +426,38 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x025C: case 0x025E: case 0x025F: case 0x0262: case 0x0265: case 0x0268:
     case 0x026B:
         if (bank == 0x00) {
-            if (!off[156]) return func_0230(ctx);
+            if (!off[166]) return func_0230(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x026C: case 0x026F: case 0x0270: case 0x0271:
         if (bank == 0x00) {
             if (!off[53]) return func_026c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0272: case 0x0273: case 0x0275: case 0x0276: case 0x0278: case 0x0279:
+    case 0x027B: case 0x027C: case 0x027E: case 0x0281: case 0x0282: case 0x0283:
+    case 0x0284: case 0x0286: case 0x0287: case 0x0288:
+        if (bank == 0x00) {
+            if (!off[159]) return func_0272(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x0289: case 0x028B: case 0x028C: case 0x028E: case 0x028F: case 0x0291:
+    case 0x0292: case 0x0294: case 0x0296: case 0x0298: case 0x029A: case 0x029C:
+    case 0x029F: case 0x02A0: case 0x02A2: case 0x02A5: case 0x02A7: case 0x02A8:
+    case 0x02A9: case 0x02AB: case 0x02AD: case 0x02B0: case 0x02B1: case 0x02B3:
+    case 0x02B4: case 0x02B6: case 0x02B7: case 0x02B8: case 0x02B9: case 0x02BA:
+    case 0x02BB: case 0x02BD: case 0x02BF: case 0x02C1: case 0x02C3: case 0x02C4:
+    case 0x02C5: case 0x02C6: case 0x02C7: case 0x02C9: case 0x02CA: case 0x02CC:
+    case 0x02CD: case 0x02D0: case 0x02D1: case 0x02D2: case 0x02D3: case 0x02D5:
+    case 0x02D8: case 0x02D9: case 0x02DA: case 0x02DB: case 0x02DC: case 0x02DF:
+    case 0x02E0: case 0x02E3: case 0x02E5: case 0x02E6: case 0x02E7: case 0x02E9:
+    case 0x02EB: case 0x02ED: case 0x02EF: case 0x02F2: case 0x02F3: case 0x02F5:
+    case 0x02F8: case 0x02FA: case 0x02FB: case 0x02FC: case 0x02FE:
+        if (bank == 0x00) {
+            if (!off[160]) return func_0289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -434,6 +469,33 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0300: case 0x0303: case 0x0304: case 0x0306: case 0x0307: case 0x0309:
+        if (bank == 0x00) {
+            if (!off[160]) return func_0289(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x030A: case 0x030B: case 0x030D: case 0x030E: case 0x030F: case 0x0311:
+    case 0x0313: case 0x0315: case 0x0316: case 0x0318: case 0x031A: case 0x031B:
+    case 0x031D: case 0x031E: case 0x0320: case 0x0322: case 0x0324: case 0x0326:
+    case 0x0328: case 0x032B: case 0x032D: case 0x032E: case 0x032F: case 0x0330:
+    case 0x0332: case 0x0334: case 0x0336: case 0x0339: case 0x033A: case 0x033C:
+    case 0x033D: case 0x033E: case 0x033F: case 0x0340: case 0x0341: case 0x0342:
+    case 0x0345: case 0x0347: case 0x034A: case 0x034B: case 0x034C: case 0x034D:
+    case 0x0350: case 0x0351: case 0x0352: case 0x0355: case 0x0357: case 0x035A:
+    case 0x035C: case 0x035F: case 0x0361: case 0x0364: case 0x0366: case 0x0369:
+    case 0x036B: case 0x036C: case 0x036E: case 0x0371: case 0x0372: case 0x0374:
+    case 0x0376: case 0x0377: case 0x0379: case 0x037C: case 0x037D: case 0x037F:
+    case 0x0381: case 0x0382: case 0x0384: case 0x0387: case 0x0388: case 0x038A:
+    case 0x038C: case 0x038F: case 0x0391: case 0x0392: case 0x0393: case 0x0394:
+    case 0x0396: case 0x0398: case 0x039B: case 0x039C: case 0x039D: case 0x039E:
+    case 0x03A0: case 0x03A2: case 0x03A4: case 0x03A6: case 0x03A8: case 0x03AB:
+    case 0x03AD: case 0x03AE: case 0x03B0:
+        if (bank == 0x00) {
+            if (!off[161]) return func_030a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x03B1: case 0x03B4:
         if (bank == 0x00) {
             if (!off[54]) return func_03b1(ctx);
@@ -622,7 +684,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[142]) return func_05f8(ctx);
+            if (!off[147]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -640,7 +702,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
     case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
         if (bank == 0x00) {
-            if (!off[142]) return func_05f8(ctx);
+            if (!off[147]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -648,7 +710,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[143]) return func_065f(ctx);
+            if (!off[148]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -661,7 +723,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[144]) return func_06a6(ctx);
+            if (!off[149]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -683,7 +745,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[144]) return func_06a6(ctx);
+            if (!off[149]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -694,7 +756,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[145]) return func_0777(ctx);
+            if (!off[150]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1024,7 +1086,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[160]) return func_0dba(ctx);
+            if (!off[170]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1046,13 +1108,13 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[160]) return func_0dba(ctx);
+            if (!off[170]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[161]) return func_0e7e(ctx);
+            if (!off[171]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1472,7 +1534,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[175]) return func_14aa(ctx);
+            if (!off[185]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1544,7 +1606,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[163]) return func_151e(ctx);
+            if (!off[173]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1581,6 +1643,17 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x18A0: case 0x18A2: case 0x18A3: case 0x18A5: case 0x18A6: case 0x18A8:
+    case 0x18AA: case 0x18AC: case 0x18AE: case 0x18B0: case 0x18B3: case 0x18B6:
+    case 0x18B9: case 0x18BB: case 0x18BD: case 0x18BF: case 0x18C1: case 0x18C4:
+    case 0x18C6: case 0x18C8: case 0x18CB: case 0x18CE: case 0x18CF: case 0x18D0:
+    case 0x18D2: case 0x18D5: case 0x18D6: case 0x18D9: case 0x18DA: case 0x18DC:
+    case 0x18DF:
+        if (bank == 0x00) {
+            if (!off[137]) return func_18a0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x18E0: case 0x18E2: case 0x18E5: case 0x18E8: case 0x18E9: case 0x18EB:
     case 0x18EE: case 0x18F1:
         if (bank == 0x00) {
@@ -1591,7 +1664,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[152]) return func_18f2(ctx);
+            if (!off[157]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1611,13 +1684,13 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[152]) return func_18f2(ctx);
+            if (!off[157]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[153]) return func_194f(ctx);
+            if (!off[158]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1625,6 +1698,40 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1963: case 0x1964: case 0x1965: case 0x1967: case 0x196A:
         if (bank == 0x00) {
             if (!off[94]) return func_1958(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x196B: case 0x196D: case 0x196E: case 0x1970: case 0x1971: case 0x1972:
+    case 0x1974: case 0x1977: case 0x1979: case 0x197B: case 0x197D: case 0x197E:
+    case 0x197F: case 0x1980: case 0x1981: case 0x1983: case 0x1986: case 0x1988:
+    case 0x198B: case 0x198C: case 0x198E: case 0x1990: case 0x1991: case 0x1993:
+    case 0x1996:
+        if (bank == 0x00) {
+            if (!off[138]) return func_196b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1997: case 0x199A: case 0x199C: case 0x199D: case 0x199F: case 0x19A1:
+    case 0x19A3: case 0x19A6: case 0x19A8: case 0x19AB: case 0x19AC: case 0x19AE:
+    case 0x19B0:
+        if (bank == 0x00) {
+            if (!off[139]) return func_1997(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x19B1: case 0x19B3: case 0x19B4: case 0x19B6: case 0x19B7: case 0x19B8:
+    case 0x19BA: case 0x19BD: case 0x19BF: case 0x19C1: case 0x19C3: case 0x19C4:
+    case 0x19C5: case 0x19C6: case 0x19C7: case 0x19C9: case 0x19CA: case 0x19CC:
+    case 0x19CE: case 0x19CF: case 0x19D1: case 0x19D4:
+        if (bank == 0x00) {
+            if (!off[140]) return func_19b1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x19D5: case 0x19D7: case 0x19D8: case 0x19DA: case 0x19DB: case 0x19DC:
+    case 0x19DF:
+        if (bank == 0x00) {
+            if (!off[141]) return func_19d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1814,7 +1921,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[147]) return func_1cf2(ctx);
+            if (!off[152]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1845,7 +1952,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[147]) return func_1cf2(ctx);
+            if (!off[152]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1879,7 +1986,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[147]) return func_1cf2(ctx);
+            if (!off[152]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1914,7 +2021,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[147]) return func_1cf2(ctx);
+            if (!off[152]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1937,7 +2044,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[147]) return func_1cf2(ctx);
+            if (!off[152]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2129,7 +2236,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[146]) return func_24d2(ctx);
+            if (!off[151]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2161,7 +2268,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[146]) return func_24d2(ctx);
+            if (!off[151]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2181,7 +2288,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[146]) return func_24d2(ctx);
+            if (!off[151]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2319,7 +2426,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[207]) return func_2998(ctx);
+            if (!off[217]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2334,13 +2441,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[207]) return func_2998(ctx);
+            if (!off[217]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[208]) return func_2a19(ctx);
+            if (!off[218]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2355,14 +2462,14 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[215]) return func_2a23(ctx);
+            if (!off[225]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[209]) return func_2a97(ctx);
+            if (!off[219]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2405,31 +2512,31 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[210]) return func_2b54(ctx);
+            if (!off[220]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[211]) return func_2b5a(ctx);
+            if (!off[221]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[212]) return func_2b63(ctx);
+            if (!off[222]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[213]) return func_2b68(ctx);
+            if (!off[223]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[214]) return func_2b6d(ctx);
+            if (!off[224]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2442,14 +2549,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[179]) return func_2b75(ctx);
+            if (!off[189]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[177]) return func_2bde(ctx);
+            if (!off[187]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2457,7 +2564,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[178]) return func_2bec(ctx);
+            if (!off[188]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2472,7 +2579,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[178]) return func_2bec(ctx);
+            if (!off[188]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2498,7 +2605,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CD1: case 0x2CD2: case 0x2CD3: case 0x2CD4: case 0x2CD5: case 0x2CD7:
     case 0x2CD8: case 0x2CDA: case 0x2CDD:
         if (bank == 0x00) {
-            if (!off[139]) return func_2cb6(ctx);
+            if (!off[144]) return func_2cb6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2528,7 +2635,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[220]) return func_2d11(ctx);
+            if (!off[230]) return func_2d11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2545,7 +2652,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[180]) return func_2d56(ctx);
+            if (!off[190]) return func_2d56(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2558,19 +2665,19 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[181]) return func_2d9d(ctx);
+            if (!off[191]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[182]) return func_2db2(ctx);
+            if (!off[192]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[183]) return func_2dbd(ctx);
+            if (!off[193]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2597,34 +2704,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[192]) return func_2f46(ctx);
+            if (!off[202]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[193]) return func_2f51(ctx);
+            if (!off[203]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[194]) return func_2f5c(ctx);
+            if (!off[204]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[196]) return func_2f67(ctx);
+            if (!off[206]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[197]) return func_2f74(ctx);
+            if (!off[207]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2632,21 +2739,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[198]) return func_2f7c(ctx);
+            if (!off[208]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[195]) return func_2f9a(ctx);
+            if (!off[205]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[199]) return func_2fab(ctx);
+            if (!off[209]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2654,7 +2761,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[185]) return func_2fb9(ctx);
+            if (!off[195]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2664,7 +2771,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[186]) return func_2fd2(ctx);
+            if (!off[196]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2680,7 +2787,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[186]) return func_2fd2(ctx);
+            if (!off[196]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2690,7 +2797,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[187]) return func_301f(ctx);
+            if (!off[197]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2706,7 +2813,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[188]) return func_304d(ctx);
+            if (!off[198]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2714,7 +2821,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[189]) return func_30b3(ctx);
+            if (!off[199]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2724,7 +2831,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[190]) return func_30d1(ctx);
+            if (!off[200]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2739,7 +2846,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[190]) return func_30d1(ctx);
+            if (!off[200]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2753,7 +2860,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[191]) return func_310f(ctx);
+            if (!off[201]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2770,13 +2877,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[203]) return func_3160(ctx);
+            if (!off[213]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[221]) return func_31ce(ctx);
+            if (!off[231]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2786,7 +2893,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[200]) return func_31cf(ctx);
+            if (!off[210]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2808,7 +2915,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[200]) return func_31cf(ctx);
+            if (!off[210]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2822,7 +2929,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[201]) return func_3254(ctx);
+            if (!off[211]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2838,7 +2945,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[202]) return func_32aa(ctx);
+            if (!off[212]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2857,7 +2964,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[202]) return func_32aa(ctx);
+            if (!off[212]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2869,7 +2976,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[204]) return func_3320(ctx);
+            if (!off[214]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2884,13 +2991,13 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[205]) return func_3376(ctx);
+            if (!off[215]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[206]) return func_337b(ctx);
+            if (!off[216]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3008,7 +3115,7 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3664: case 0x3665: case 0x3666: case 0x3668: case 0x3669: case 0x366B:
     case 0x366E:
         if (bank == 0x00) {
-            if (!off[137]) return func_3641(ctx);
+            if (!off[142]) return func_3641(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3023,7 +3130,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[218]) return func_3700(ctx);
+            if (!off[228]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3058,7 +3165,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3794: case 0x3796: case 0x3799: case 0x379A: case 0x379C: case 0x379E:
     case 0x379F: case 0x37A0: case 0x37A1:
         if (bank == 0x00) {
-            if (!off[140]) return func_3775(ctx);
+            if (!off[145]) return func_3775(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3069,7 +3176,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x37C8: case 0x37C9: case 0x37CA: case 0x37CB: case 0x37CD: case 0x37CF:
     case 0x37D0: case 0x37D1:
         if (bank == 0x00) {
-            if (!off[141]) return func_37a2(ctx);
+            if (!off[146]) return func_37a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3083,7 +3190,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[151]) return func_38fd(ctx);
+            if (!off[156]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3097,7 +3204,26 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[151]) return func_38fd(ctx);
+            if (!off[156]) return func_38fd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3910: case 0x3912: case 0x3913: case 0x3914: case 0x3915: case 0x3916:
+    case 0x3917: case 0x3918: case 0x3919: case 0x391A: case 0x391C: case 0x391E:
+    case 0x3921: case 0x3922: case 0x3923: case 0x3926: case 0x3929: case 0x392A:
+    case 0x392C: case 0x392F:
+        if (bank == 0x00) {
+            if (!off[162]) return func_3910(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3930: case 0x3932: case 0x3933: case 0x3934: case 0x3937: case 0x3938:
+    case 0x3939: case 0x393A: case 0x393B: case 0x393D: case 0x393E: case 0x393F:
+    case 0x3940: case 0x3941: case 0x3942: case 0x3943: case 0x3944: case 0x3946:
+    case 0x3948: case 0x394B: case 0x394C: case 0x394D: case 0x3950: case 0x3953:
+    case 0x3954: case 0x3956: case 0x3959:
+        if (bank == 0x00) {
+            if (!off[163]) return func_3930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3113,7 +3239,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[216]) return func_3ac1(ctx);
+            if (!off[226]) return func_3ac1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3130,7 +3256,7 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3B90: case 0x3B92: case 0x3B93: case 0x3B95: case 0x3B96: case 0x3B97:
     case 0x3B99:
         if (bank == 0x00) {
-            if (!off[138]) return func_3b7d(ctx);
+            if (!off[143]) return func_3b7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3139,7 +3265,7 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3BE5: case 0x3BE7: case 0x3BE9: case 0x3BEB: case 0x3BEE: case 0x3BEF:
     case 0x3BF1: case 0x3BF4:
         if (bank == 0x00) {
-            if (!off[157]) return func_3bc9(ctx);
+            if (!off[167]) return func_3bc9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3247,7 +3373,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[217]) return func_3e05(ctx);
+            if (!off[227]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3256,7 +3382,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[219]) return func_3e25(ctx);
+            if (!off[229]) return func_3e25(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3264,13 +3390,13 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3EE3: case 0x3EE6: case 0x3EE8: case 0x3EEA: case 0x3EEC: case 0x3EEF:
     case 0x3EF0: case 0x3EF2: case 0x3EF5:
         if (bank == 0x00) {
-            if (!off[158]) return func_3ed6(ctx);
+            if (!off[168]) return func_3ed6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3EF6: case 0x3EF8: case 0x3EF9: case 0x3EFB: case 0x3EFE:
         if (bank == 0x00) {
-            if (!off[159]) return func_3ef6(ctx);
+            if (!off[169]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3292,7 +3418,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F66: case 0x3F68: case 0x3F6A: case 0x3F6D: case 0x3F70: case 0x3F71:
     case 0x3F73: case 0x3F76:
         if (bank == 0x00) {
-            if (!off[159]) return func_3ef6(ctx);
+            if (!off[169]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3307,7 +3433,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[148]) return func_3f92(ctx);
+            if (!off[153]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3317,14 +3443,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[149]) return func_3fad(ctx);
+            if (!off[154]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[150]) return func_3fe9(ctx);
+            if (!off[155]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3346,7 +3472,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[243]) return func_02_41bb(ctx);
+            if (!off[253]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3360,14 +3486,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[243]) return func_02_41bb(ctx);
+            if (!off[253]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[244]) return func_02_4207(ctx);
+            if (!off[254]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3399,7 +3525,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[245]) return func_02_4216(ctx);
+            if (!off[255]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3410,7 +3536,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[246]) return func_02_42c7(ctx);
+            if (!off[256]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3446,7 +3572,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[246]) return func_02_42c7(ctx);
+            if (!off[256]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3463,7 +3589,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[246]) return func_02_42c7(ctx);
+            if (!off[256]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3471,7 +3597,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[248]) return func_02_4432(ctx);
+            if (!off[258]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3479,7 +3605,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[249]) return func_02_4444(ctx);
+            if (!off[259]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3487,7 +3613,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[247]) return func_02_4456(ctx);
+            if (!off[257]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3495,7 +3621,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[250]) return func_02_446b(ctx);
+            if (!off[260]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3503,7 +3629,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[251]) return func_02_4480(ctx);
+            if (!off[261]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3523,7 +3649,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[234]) return func_02_469a(ctx);
+            if (!off[244]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3532,7 +3658,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[235]) return func_02_46c6(ctx);
+            if (!off[245]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3547,7 +3673,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[235]) return func_02_46c6(ctx);
+            if (!off[245]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3557,7 +3683,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[236]) return func_02_470f(ctx);
+            if (!off[246]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3567,7 +3693,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[237]) return func_02_4758(ctx);
+            if (!off[247]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3579,7 +3705,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[238]) return func_02_47a1(ctx);
+            if (!off[248]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3588,7 +3714,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[239]) return func_02_47de(ctx);
+            if (!off[249]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3604,7 +3730,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[239]) return func_02_47de(ctx);
+            if (!off[249]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3621,13 +3747,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[240]) return func_02_482e(ctx);
+            if (!off[250]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[241]) return func_02_48a8(ctx);
+            if (!off[251]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3639,7 +3765,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[242]) return func_02_48af(ctx);
+            if (!off[252]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3656,7 +3782,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[242]) return func_02_48af(ctx);
+            if (!off[252]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3665,7 +3791,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[252]) return func_02_4929(ctx);
+            if (!off[262]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3673,7 +3799,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
     case 0x49A5:
         if (bank == 0x02) {
-            if (!off[225]) return func_02_498d(ctx);
+            if (!off[235]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3685,7 +3811,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
     case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
         if (bank == 0x02) {
-            if (!off[226]) return func_02_49a6(ctx);
+            if (!off[236]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3699,7 +3825,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[226]) return func_02_49a6(ctx);
+            if (!off[236]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3710,21 +3836,21 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
     case 0x4A5C: case 0x4A5F: case 0x4A60:
         if (bank == 0x02) {
-            if (!off[227]) return func_02_4a0a(ctx);
+            if (!off[237]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
     case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[228]) return func_02_4a61(ctx);
+            if (!off[238]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[229]) return func_02_4a75(ctx);
+            if (!off[239]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3736,7 +3862,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[222]) return func_02_4abc(ctx);
+            if (!off[232]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3767,13 +3893,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[222]) return func_02_4abc(ctx);
+            if (!off[232]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[224]) return func_02_4bc0(ctx);
+            if (!off[234]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3783,7 +3909,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[223]) return func_02_4bcb(ctx);
+            if (!off[233]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3798,13 +3924,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[223]) return func_02_4bcb(ctx);
+            if (!off[233]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[230]) return func_02_4c14(ctx);
+            if (!off[240]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3825,13 +3951,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[231]) return func_02_4c1e(ctx);
+            if (!off[241]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[232]) return func_02_4c9f(ctx);
+            if (!off[242]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3839,7 +3965,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[233]) return func_02_4ca8(ctx);
+            if (!off[243]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4006,7 +4132,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[184]) return func_ff80(ctx);
+            if (!off[194]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

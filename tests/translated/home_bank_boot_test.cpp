@@ -132,6 +132,9 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
             EXPECT_EQ(wram1(ctx, kIntroPrevious), scene);
             EXPECT_EQ(wram1(ctx, kLives), kLivesTable[1]);
             EXPECT_EQ(wram1(ctx, kBootFirstPass), 0) << "set by the boot, cleared by the scene loop";
+            // Between two frames the level runs with ROM bank 1 (at the tick's
+            // end the main line may be inside a far call of the level frame).
+            ASSERT_TRUE(run_to_frame_wait(dv_current()));
             EXPECT_EQ(hram(ctx, kCurrentBank), 1);
             EXPECT_EQ(dorvex_start_scene_pending(), 0);
         }

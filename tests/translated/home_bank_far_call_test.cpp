@@ -32,6 +32,9 @@ constexpr u16 kInlineCall = 0x3800, kAfterInline = 0x3804, kAfterStub = 0x3807;
 constexpr u16 kInlineDriver = 0x3820, kStubDriver = 0x3825, kSwapTwiceDriver = 0x3829;
 constexpr u64 kDriverReturn = 16;  // the driver's own RET
 constexpr u16 kCallerSp = 0xDFF0;  // above every block the tests copy
+// The game's stack lies in the fixed work-RAM bank: routines that switch the
+// WRAM bank (the fade-in) keep what they saved there across the switch.
+constexpr u16 kFixedBankSp = 0xCFF0;
 constexpr u8 kCallerBank = 2;
 
 // Cycles the far-call mechanisms add to their targets, and what the test
@@ -232,12 +235,15 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
 }
 
 // The home routines built on bank switches: the fade-in and fade-out around
-// inline far calls, the far reads, the bank-select tail and the bank-6
-// calls of the vertical-blank handler. Each runs through the routine harness,
-// translated against the interpreter; besides the spans it relies on (LCD on
-// and off and the far-call return among them), only the stand-ins it reaches
-// run in the interpreter (a bare RET per target), or, where the vertical
-// blank comes during LCD off's wait for a line, a small share.
+// inline far calls (the fade-in's 32 steps with a bare RET as their bank-6
+// step, one level frame each after 0x1481), the far reads, the bank-select
+// tail and the bank-6 calls of the vertical-blank handler. Each runs through
+// the routine harness, from a stack in the fixed work-RAM bank, translated
+// against the interpreter; besides the spans it relies on (LCD on and off
+// and the far-call return among them), only the stand-ins it reaches run in
+// the interpreter (a bare RET per target), or, where the vertical blank
+// comes during LCD off's wait for a line or the level frames run, a small
+// share.
 TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     constexpr u64 kShareOnly = ~0ull;  // the interpreted count is not fixed
     struct Case {
@@ -255,7 +261,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         }
         img.bytes.at(addr < 0x4000 ? addr : bank * 0x4000u + (addr - 0x4000u)) = value;
     };
-    put(6, 0x18A0, 0xC9);  // the palette fade (a home address, called with bank 6 mapped)
+    put(6, 0x4C8A, 0xC9);  // the palette fade's step (no wait: the fade's 32 steps run at once)
     put(6, 0x4BCA, 0xC9);  // the fade-out
     put(6, 0x4E2D, 0xC9);
     put(6, 0x4E39, 0xC9);
@@ -268,15 +274,25 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(8, 0x4321, 0x8E);  // an actor attribute byte
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
-        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
+        {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return", "fade_in_steps"}, 32,
          [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
          [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 0);
              EXPECT_TRUE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank);
          }},
-        {"LCD on and fade-in with level frames", 0x1481, {"fade_in_level", "rst08", "far_call", "lcd_on", "far_call_return"}, 1,
-         [](gb_context*) {},
+        {"LCD on and fade-in with level frames", 0x1481,
+         {"fade_in_level", "rst08", "far_call", "lcd_on", "far_call_return", "fade_in_steps", "level_frame"}, kShareOnly,
+         [](gb_context* c) {
+             // A level for the fade's level frames: the vertical-blank
+             // interrupt on, the sprite DMA a lone RET, no frame handler of
+             // its own (a lone RET), every object record free.
+             gb_write8(c, 0xFFFF, 0x01);
+             c->hram[0] = 0xC9;
+             gb_write8(c, 0xC480, 0x97);
+             gb_write8(c, 0xC481, 0x29);
+             for (u16 a = 0xDD42; a <= 0xDDC1; ++a) gb_write8(c, a, 0xFD);
+         },
          [](const gb_context* c) {
              EXPECT_EQ(wram1(c, 0xC3EB), 1);
              EXPECT_TRUE(c->io[0x40] & 0x80);
@@ -376,7 +392,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = c.entry;
-        call.sp = kCallerSp;
+        call.sp = kFixedBankSp;
         call.spans = c.spans;
         call.setup = [&c](gb_context* ctx) {
             caller_state(ctx, c.entry);
@@ -390,7 +406,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
             EXPECT_EQ(run.counted.interpreted, c.stand_in_instructions) << "only the stand-ins are interpreted";
         }
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(t->sp, kCallerSp);
+        EXPECT_EQ(t->sp, kFixedBankSp);
         if (restores[k]) {
             EXPECT_EQ(t->rom_bank, kCallerBank);
             EXPECT_EQ(hram(t, kCurrentBank), kCallerBank);

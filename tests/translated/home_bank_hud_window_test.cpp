@@ -8,9 +8,8 @@
 //
 // The image is the home-bank one without the scene stand-ins, with
 // fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
-// digits 03:5687, the window scroll 06:4A6A, the character-to-tile 0x0272,
-// the main-region routines that run on into 0x22A9 and 0x2997, bank 1's
-// sprite-grid writers), and the data the routines read: the HUD graphics at
+// digits 03:5687, the window scroll 06:4A6A, the main-region routines that
+// run on into 0x22A9 and 0x2997, bank 1's sprite-grid writers), and the data the routines read: the HUD graphics at
 // 04:66C1, 04:65F5 and 13:6278 (unpacked by the real data unpacker), the
 // tile block at 04:62A2, the writer table 01:5F23, the object type table
 // 01:529A with two type records, and a byte of bank 6.
@@ -647,7 +646,12 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
              EXPECT_TRUE(c->flag_c);
          }, "fixed_point_step"},
         {"character tile", 0x026C,
-         [](gb_context* c) { c->a = 0x41; c->de = 0xC320; },
+         [](gb_context* c) {
+             c->a = 0x41;
+             c->de = 0xC320;
+             c->hram[0x30] = 0xA0;  // text_tile_base
+             c->hram[0x32] = 0x00;  // no translation
+         },
          [](gb_context* c) {
              EXPECT_EQ(rd(c, 0xC320), 0xC1);
              EXPECT_EQ(c->a, 0xC1);

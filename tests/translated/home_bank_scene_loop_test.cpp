@@ -42,7 +42,7 @@ constexpr u16 kLevelFrames = 0xFFDD;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Places in the loop.
 constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailureTest = 0x25E3;
-constexpr u16 kStartupFrames = 0x18F2, kAfterSetUp = 0x25B3;
+constexpr u16 kStartupFrames = 0x18F2, kFadeInWithFrames = 0x1481, kAfterSetUp = 0x25B3;
 const char* const kOwnSpans[] = {"scene_loop", "level_setup", "leave_scene", "life_lost"};
 
 u8 peek(const gb_context* ctx, u16 addr) { return addr >= 0xFF80 ? hram(ctx, addr) : wram1(ctx, addr); }
@@ -151,6 +151,9 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
+    // Between two frames the level runs with ROM bank 1 (at the tick's end
+    // the main line may be inside a far call of the level frame).
+    ASSERT_TRUE(run_to_frame_wait(dv_current()));
     EXPECT_EQ(hram(ctx, kCurrentBank), 1);
     // One pass per tick, each one level frame (frame_counter + 1).
     const u8 frames = peek(ctx, kLevelFrames);
@@ -184,12 +187,32 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     const kit::CountMark from = kit::mark(t.get());
 
     // Entry and set-up: interrupts off from the loop's DI until the start-up
-    // frames.
-    bool reached_startup = false, interrupts_on_early = false;
+    // frames. The driver's log (64 calls) is read when the fade-in starts,
+    // before its frames fill it.
+    bool reached_startup = false, interrupts_on_early = false, in_fade = false;
+    int music_in_fade = 0;
+    auto watch = [&](const gb_context* c) {
+        if (c->pc == kStartupFrames) reached_startup = true;
+        if (c->pc != kLoopEntry && !reached_startup && (c->ime || c->ei_pending)) interrupts_on_early = true;
+        if (in_fade && c->pc == 0x406B && c->rom_bank == 0x0F && !c->halted) ++music_in_fade;
+    };
     d = run.until(
         [&](const gb_context* c) {
-            if (c->pc == kStartupFrames) reached_startup = true;
-            if (c->pc != kLoopEntry && !reached_startup && (c->ime || c->ei_pending)) interrupts_on_early = true;
+            watch(c);
+            return c->pc == kFadeInWithFrames;
+        },
+        3000000);
+    ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kFadeInWithFrames);
+    const auto log = driver_calls(t.get());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0][0], 0x6B) << "the level's music at the first frame";
+    EXPECT_EQ(log[0][1], 0);
+    EXPECT_EQ(calls_of(t.get(), 0x6B), 1u) << "and once";
+    in_fade = true;
+    d = run.until(
+        [&](const gb_context* c) {
+            watch(c);
             return c->pc == kAfterSetUp;
         },
         3000000);
@@ -200,11 +223,7 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     EXPECT_EQ(t->ime, 1) << "on after the fade-in";
     EXPECT_EQ(peek(t.get(), kInitSaw), 1);
     EXPECT_EQ(peek(t.get(), kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
-    const auto log = driver_calls(t.get());
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0][0], 0x6B) << "the level's music at the first frame";
-    EXPECT_EQ(log[0][1], 0);
-    EXPECT_EQ(calls_of(t.get(), 0x6B), 1u) << "and once";
+    EXPECT_EQ(music_in_fade, 0) << "not again during the fade-in";
 
     // Three passes, then a change to scene 2 set before the request's test.
     for (int pass = 0; pass < 3; pass++) {

@@ -2,8 +2,9 @@
 // the synthetic cartridge: a scene_table at 06:471C whose records point at
 // 65-byte level headers (plain map, tiles, palettes, an empty type list, a
 // spawn table of one end entry, a lone RET as init routine, frame handler
-// 0x065F, music 0x406B), with the real unpacker and stand-ins for the map
-// fill, the palette copies, the fade-in and the bank-3 routines. Run translated and
+// 0x065F, music 0x406B), with the real unpacker, palette loads and fade-in,
+// a stand-in for the map fill and the scene stand-ins of the home-bank image
+// (the bank-3 routines and what the level frame reaches). Run translated and
 // compared with the interpreter (whole machine, or instruction by
 // instruction), and checked against what the set-up and the start-up frames
 // must leave behind.
@@ -26,10 +27,10 @@ using translated_harness::step;
 namespace {
 
 // Where the test data lies.
-constexpr u16 kHeaders = 0x5000;      // bank 6: header of scene k at kHeaders + 65 k
+constexpr u16 kHeaders = 0x5200;      // bank 6: header of scene k at kHeaders + 65 k
 constexpr u16 kInitRoutine = 0x387B;  // a lone RET in the driver region
 constexpr u16 kDriver = 0x3860, kDriverStop = 0x3879;
-constexpr u16 kFrameRoutine = 0x7F00;  // bank 1: notes its call, waits for the vertical blank
+constexpr u16 kFrameRoutine = 0x7E80;  // bank 1: notes its call, waits for the vertical blank
 constexpr u8 kMapBank = 0x20, kBlock2Bank = 0x21, kBlock3Bank = 0x22, kTilesBank = 0x23, kPaletteBank = 0x24,
              kListBank = 0x25;
 constexpr u16 kMusic = 0x406B, kHandler = 0x065F;
@@ -38,7 +39,7 @@ constexpr int kScenes = 31;
 
 // What the stand-ins note (work RAM bank 0).
 constexpr u16 kFrameCalls = 0xC3C0, kFrameBank = 0xC3C1, kFar57B7Calls = 0xC3C2, kFar57B7Bank = 0xC3C3,
-              kFar59D6Calls = 0xC3C4, kFar59D6Width = 0xC3C5, kFar59D6Bank = 0xC3C7, kFadeSteps = 0xC3C8;
+              kFar59D6Calls = 0xC3C4, kFar59D6Width = 0xC3C5, kFar59D6Bank = 0xC3C7;
 
 u8 map_byte(int i) { return static_cast<u8>(i * 5 + 1); }
 u8 block2_byte(int i) { return static_cast<u8>(i * 3 + 2); }
@@ -112,7 +113,8 @@ kit::BuiltImage build_image(bool short_map) {
         headers.insert(headers.end(), h.begin(), h.end());
     }
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83")})
+    b.stand_ins({kit::fixture("scene_setup_stand_ins.sm83"), kit::fixture("home_bank_scene_stand_ins.sm83"),
+                 kit::fixture("window_test_stand_ins.sm83"), kit::fixture("palette_fade_step.sm83")})
         .patch("scene_table", table)
         .patch("common_object_palettes", pattern(0x20, common_palette_byte))
         .patch_at(6, kHeaders, headers, "level headers")
@@ -238,7 +240,7 @@ kit::RoutineCall scene_setup_call(u8 scene, u8 life_lost = 0, u16 last_sound = 0
     call.entry = 0x1CF2;
     call.setup = [=](gb_context* ctx) { set_up_entry_state(ctx, scene, life_lost, last_sound); };
     call.spans = {"scene_setup", "copy_bytes_vector", "copy_bytes_loop", "sound_request", "bank_restore"};
-    // The stand-ins (map fill, palette copies, bank-3 routines) run in the
+    // The stand-ins (map fill, bank-3 routines) run in the
     // interpreter: about 6 % of the run.
     call.max_interpreted_share = 0.1;
     return call;
@@ -582,8 +584,8 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
 // ROM bank's shadow and register writes, between the WRAM bank's shadow and
 // SVBK writes, and just before it maps the caller's bank again. The
 // machines agree at every instruction; the level ends with the LCD on, the
-// four fade steps each running a start-up routine frame, 0x406B requested
-// once and the init routine in BC.
+// 32 fade steps each running a level frame, the shown palettes equal to the
+// level's (bit 15 clear), 0x406B requested once and the init routine in BC.
 TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterruptsInside) {
     const u16 raise_at[] = {0x1D0A, 0x1FBF, 0x1FF6, 0x2050};
     for (u16 at : raise_at) {
@@ -610,10 +612,13 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             ctx->pc = kDriver;
         }
         const kit::CountMark from = kit::mark(t.get());
+        const u8 frames_before = hram(t.get(), 0xFFDD);
         bool raised = false, saw_music = false;
-        int music_requests = 0;
+        int music_requests = 0, fade_steps = 0, level_frames = 0;
         uint64_t n = 0;
         for (; n < 4000000 && t->pc != kDriverStop; ++n) {
+            if (!t->halted && t->pc == 0x4C8A && t->rom_bank == 6) ++fade_steps;
+            if (!t->halted && t->pc == 0x2661) ++level_frames;
             if (!raised && t->pc == at) {
                 for (gb_context* ctx : {t.get(), i.get()}) {
                     ctx->ime = 1;
@@ -637,15 +642,31 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("scene_setup"), 300u);
         EXPECT_GT(counted.native_in("level_start_up_frames"), 16u * 11u);
-        EXPECT_EQ(counted.native_in("start_up_routine_call"), 12u * 5u);
+        EXPECT_EQ(counted.native_in("start_up_routine_call"), 8u * 5u);
+        EXPECT_GT(counted.native_in("level_frame"), 0u);
+        EXPECT_GT(counted.native_in("fade_in_steps"), 0u);
+        EXPECT_GT(counted.native_in("background_palette_load"), 0u);
+        EXPECT_GT(counted.native_in("object_palette_load"), 0u);
         EXPECT_GT(counted.native_in("vblank_handler"), 0u);
         EXPECT_TRUE(saw_music);
         EXPECT_EQ(music_requests, 1);
         EXPECT_EQ(t->bc, kInitRoutine);
         EXPECT_EQ(t->io[0x40] & 0x80, 0x80);
         EXPECT_EQ(hram(t.get(), 0xFF8D), 1);
-        EXPECT_EQ(wram_in_bank(t.get(), 0, kFrameCalls), 12);
-        EXPECT_EQ(wram_in_bank(t.get(), 0, kFadeSteps), 4);
+        EXPECT_EQ(wram_in_bank(t.get(), 0, kFrameCalls), 8) << "the start-up frames";
+        EXPECT_EQ(fade_steps, 32);
+        EXPECT_EQ(level_frames, 32) << "one level frame per fade step";
+        EXPECT_EQ(static_cast<u8>(hram(t.get(), 0xFFDD) - frames_before), 32) << "frame_counter";
+        // The last step (offset 0) shows the targets, bit 15 cleared.
+        for (u16 k = 0; k < 0xC0; k += 2) {
+            const u16 target = static_cast<u16>(wram_in_bank(t.get(), 2, static_cast<u16>(0xD020 + k)) |
+                                                wram_in_bank(t.get(), 2, static_cast<u16>(0xD021 + k)) << 8);
+            const u16 shown = static_cast<u16>(wram_in_bank(t.get(), 2, static_cast<u16>(0xD0E0 + k)) |
+                                               wram_in_bank(t.get(), 2, static_cast<u16>(0xD0E1 + k)) << 8);
+            ASSERT_EQ(shown, target & 0x7FFF) << "colour " << k / 2;
+        }
+        EXPECT_EQ(wram_in_bank(t.get(), 2, 0xD020), palette_byte(0));
+        EXPECT_EQ(wram_in_bank(t.get(), 2, 0xD060), common_palette_byte(0));
         EXPECT_EQ(wram_in_bank(t.get(), 1, 0xDF54), 0x20);
     }
 }

@@ -393,13 +393,20 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
         {"bar only", 0x13C5, 0x7F, 0, {{0x13C5, 0x7F}}, {"stat_bar"}},
         {"band of 2 rows, playfield, bar", 0x0000, 0x00, 1, {{0x1366, 0x0F}, {0x13C5, 0x7F}}, {"stat_playfield", "stat_bar"}},
     };
-    constexpr u16 kMainLoop = 0x3940;  // call 0x1314; jr 0x3940
+    constexpr u8 kMainLoopBank = 0x32;
+    constexpr u16 kMainLoop = 0x4000;  // call 0x1314; jr 0x4000, in bank 0x32
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test_image::context_ptr t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* m : {t.get(), i.get()}) {
             vblank_state(m);
+            m->hram[kCurrentBank - 0xFF80] = kMainLoopBank;  // the main line's bank, shadow first
+            gb_write8(m, 0x2000, kMainLoopBank);
+            // The upload leaves its last tile's bank mapped: every tile's bank
+            // byte (bank - 1) names the main line's bank, the sources stay
+            // home-bank addresses.
+            for (u16 k = 0; k < 16; k++) gb_write8(m, static_cast<u16>(0xDE42 + 3 * k), kMainLoopBank - 1);
             m->hram[kScene - 0xFF80] = 0x03;
             m->hram[kLcdcShadow - 0xFF80] = 0xC3;  // LCD on, window map 0x9C00, sprites, BG
             gb_write8(m, kGameMode, 1);

@@ -65,13 +65,14 @@ inline kit::ImageBuilder base_builder() {
     return b;
 }
 
-// The home bank's listings with the stand-ins (the scene stand-ins and the
+// The home bank's listings with the stand-ins (the scene stand-ins, the
 // bank-3 window tests that the spawner, the spawn lists and the despawn
-// check reach), the starting-lives table and the test levels; tests add
-// their own patches to it.
+// check reach, and the fade-in's bank-6 step), the starting-lives table and
+// the test levels; tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
-    b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("window_test_stand_ins.sm83")});
+    b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("window_test_stand_ins.sm83"),
+                 kit::fixture("palette_fade_step.sm83")});
     test_levels::add_to(b);
     return b;
 }
@@ -129,6 +130,17 @@ inline bool run_to(gb_context* ctx, u16 pc, uint64_t max_steps) {
         translated_harness::step(ctx);
     }
     return ctx->pc == pc;
+}
+
+// Steps the machine on to its main line's wait for the vertical blank (the
+// loop of 0x14A1), where a level's main line stands between two frames.
+// False when max_steps pass first.
+inline bool run_to_frame_wait(gb_context* ctx, uint64_t max_steps = 400000) {
+    for (uint64_t i = 0; i < max_steps; ++i) {
+        if (!ctx->halted && ctx->pc >= 0x14A4 && ctx->pc <= 0x14A8) return true;
+        translated_harness::step(ctx);
+    }
+    return false;
 }
 
 // The start-scene request is one process-wide byte, and the first machine

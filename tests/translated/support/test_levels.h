@@ -15,7 +15,7 @@ namespace test_levels {
 // The test levels: scene_table at 06:471C, one 10-byte record per scene
 // 0x00-0x1F, each naming the one 65-byte level header at 06:6000 and with
 // intro byte 0xFF (no start work; tests change it in the image); the header
-// names a plain map, tiles and palettes, a packed second map block, an
+// names a plain map and tiles, palettes, a packed second map block, an
 // empty object type list, a spawn
 // table of one end entry, the init routine 01:7F00 (a stand-in that notes
 // what it sees, then returns), the frame handler 0x065F and music 0x406B,
@@ -73,12 +73,28 @@ inline std::vector<uint8_t> level_header() {
     h[35] = 1;
     word(50, 0x065F);               // frame handler
     word(54, kSceneInit);           // init routine
-    h[57] = 1;                      // palettes (bank 1)
-    word(58, 0x7D00);
+    h[57] = 1;                      // palettes (bank 1), short of the plain map bytes from 0x7C00
+    word(58, 0x7A00);
     h[60] = 1;
-    word(61, 0x7D40);
+    word(61, 0x7A40);
     word(63, kLevelMusic);          // music
     return h;
+}
+
+// The level's colours: the background set at 01:7A00 and the object set at
+// 01:7A40 (64 bytes each, colour k = 0x0421 x k + 0x0842 with bit 15
+// clear), and the common object palettes of bank 0x13 (0x20 bytes) that the
+// set-up lays over the start of the object set.
+constexpr uint16_t kLevelPalettes = 0x7A00;
+inline uint16_t level_colour(int k) { return static_cast<uint16_t>((0x0421 * k + 0x0842) & 0x7FFF); }
+inline uint16_t common_object_colour(int k) { return static_cast<uint16_t>((0x1CE7 + 0x0C63 * k) & 0x7FFF); }
+inline std::vector<uint8_t> colour_bytes(uint16_t (*colour)(int), int count) {
+    std::vector<uint8_t> v;
+    for (int k = 0; k < count; k++) {
+        v.push_back(static_cast<uint8_t>(colour(k) & 0xFF));
+        v.push_back(static_cast<uint8_t>(colour(k) >> 8));
+    }
+    return v;
 }
 
 // Adds the scene table, the header and the bank-1 data it names.
@@ -86,6 +102,8 @@ inline void add_to(kit::ImageBuilder& b) {
     std::vector<uint8_t> spawn_end(8, 0);
     spawn_end[4] = 0xFF;
     b.patch("scene_table", scene_table_records())
+        .patch("common_object_palettes", colour_bytes(common_object_colour, 16))
+        .patch_at(1, kLevelPalettes, colour_bytes(level_colour, 64), "the level's palettes")
         .patch_at(6, kLevelHeader, level_header(), "the test levels' header")
         .patch_at(1, kPackedBlock2, packed_block_2(), "the packed second map block")
         .patch_at(1, 0x7E00, {0xFF}, "the empty object type list")
