@@ -3,11 +3,13 @@
 // far call, the LCD switches, the joypad, the unpacker, the sound requests,
 // bank 2's status-bar step), the stand-ins of fixtures/home_bank_stand_ins.sm83
 // (sound driver, palette uploads) and fixtures/screens_stand_ins.sm83 (the
-// text expander, which copies rows of tiles as they stand in the text; the
 // picture loaders, the palette copy, the fade steps, the sprite hiding, game
 // mode 9's window copy, the frame wait and the show-and-wait step, which note
 // their calls at 0xC600-), and the tables, texts and page records the
-// routines read. The routines run translated and interpreted, compared at
+// routines read. The texts go through fixtures/screens_text_rows.sm83, an
+// expander that copies rows of tiles as they stand in the text, so that each
+// test chooses its tiles; one more image runs the real text expander on
+// texts of characters. The routines run translated and interpreted, compared at
 // their return or at every instruction boundary, and their outcomes checked:
 // text rows and where they go, the window's height, LYC and frames, the
 // typing frames of a cut-scene, its skip and read-on, and the banks put back.
@@ -164,19 +166,27 @@ std::vector<u8> cut_scene_table() {
     return words(t);
 }
 
-kit::BuiltImage build_image() {
+// The listings of both images, the real expander with them or not.
+kit::ImageBuilder image_base(bool real_expander) {
     std::vector<std::string> files;
     for (const char* f : {"vectors.sm83", "copy_bytes.sm83", "far_calls.sm83", "frame_services.sm83", "joypad_stat.sm83",
                           "lcd_switching.sm83", "screen_clears.sm83", "data_unpacker.sm83", "sound_requests.sm83",
                           "stat_handler.sm83", "tile_services.sm83", "oam_dma.sm83", "vblank.sm83", "text_screens.sm83",
                           "cut_scenes.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
+    if (real_expander)
+        for (const char* f : {"text_expander.sm83", "small_routines.sm83"}) files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/status_bars.sm83");
+    std::vector<std::string> stand_ins = {kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("screens_stand_ins.sm83")};
+    if (!real_expander) stand_ins.push_back(kit::fixture("screens_text_rows.sm83"));
     kit::ImageBuilder b;
-    b.listings(files)
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("screens_stand_ins.sm83")})
-        .patch("game_mode_vblank_table", game_mode_table())
-        .patch("message_screen_texts", words(kMessageTexts))
+    b.listings(files).stand_ins(stand_ins).patch("game_mode_vblank_table", game_mode_table());
+    return b;
+}
+
+kit::BuiltImage build_image() {
+    kit::ImageBuilder b = image_base(false);
+    b.patch("message_screen_texts", words(kMessageTexts))
         .patch("game_over_texts", words(kGameOverTexts))
         .patch("cut_scene_table", cut_scene_table())
         .patch("ending_screen_text", text(kEndingRows))
@@ -210,6 +220,57 @@ kit::BuiltImage build_image() {
 const kit::BuiltImage& screens_image() {
     static const kit::BuiltImage image = build_image();
     return image;
+}
+
+// The image with the real text expander: texts of characters (codes
+// 0x01-0x40 stand for the characters 0x20-0x5F) for each language, and a
+// character table in bank 5 that maps index i to 0x80 + i.
+std::vector<u8> chars(const std::string& text) {
+    std::vector<u8> out;
+    for (char ch : text) out.push_back(static_cast<u8>(ch - 0x1F));
+    out.push_back(0xFF);
+    return out;
+}
+std::string numbered(const char* word, int v) { return std::string(word) + static_cast<char>('0' + v); }
+kit::BuiltImage build_real_text_image() {
+    kit::ImageBuilder b = image_base(true);
+    std::vector<u8> translation;
+    for (int k = 0; k < 0x60; ++k) translation.push_back(static_cast<u8>(0x80 + k));
+    b.patch("message_screen_texts", words(kMessageTexts))
+        .patch("game_over_texts", words(kGameOverTexts))
+        .patch("char_translation_table", translation)
+        .patch_at(5, kWindowTableAt, words(kWindowTable), "the message window's text table");
+    for (int v = 0; v < 3; ++v) {
+        b.patch_at(5, kMessageTexts[v], chars(numbered("GO", v)), "a message screen text");
+        b.patch_at(5, kGameOverTexts[v], chars(numbered("GAME", v)), "a game-over text");
+        b.patch_at(5, kWindowTable[v], chars(numbered("HI", v)), "a message window text");
+    }
+    return b.build();
+}
+const kit::BuiltImage& real_text_image() {
+    static const kit::BuiltImage image = build_real_text_image();
+    return image;
+}
+
+// A row of 20 tiles as the expander lays out `text` (characters 0x20-0x5F)
+// centred, with `tile` giving a character's tile; framed with the edges
+// 0x62 and 0x5E (18 columns inside) or unframed.
+std::vector<u8> centred(const std::string& text, bool framed, const std::function<u8(char)>& tile) {
+    const int width = framed ? 18 : 20;
+    const int pad = width - static_cast<int>(text.size());
+    std::vector<u8> r;
+    if (framed) r.push_back(tile(0x62));
+    for (int k = 0; k < pad / 2; ++k) r.push_back(tile(' '));
+    for (char ch : text) r.push_back(tile(ch));
+    for (int k = 0; k < pad - pad / 2; ++k) r.push_back(tile(' '));
+    if (framed) r.push_back(tile(0x5E));
+    return r;
+}
+std::vector<u8> frame_row(char left, char edge, char right, const std::function<u8(char)>& tile) {
+    std::vector<u8> r{tile(left)};
+    for (int k = 0; k < 18; ++k) r.push_back(tile(edge));
+    r.push_back(tile(right));
+    return r;
 }
 
 u8 peek(const gb_context* ctx, u16 a) { return a >= 0xFF80 ? hram(ctx, a) : wram1(ctx, a); }
@@ -285,8 +346,10 @@ protected:
     void SetUp() override {
         if (screens_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it " << screens_image().report();
         if (region_index("cut_scene_player") < 0) GTEST_SKIP() << "generated/ holds no cut-scene player";
-        ASSERT_TRUE(screens_image().ok()) << screens_image().report();
-        ASSERT_TRUE(screens_image().dropped.empty()) << screens_image().report();
+        for (const kit::BuiltImage* image : {&screens_image(), &real_text_image()}) {
+            ASSERT_TRUE(image->ok()) << image->report();
+            ASSERT_TRUE(image->dropped.empty()) << image->report();
+        }
         hold(0);
     }
     void TearDown() override { hold(0); }
@@ -485,6 +548,83 @@ TEST_F(HomeBankScreens, MessageWindowShowsTheTextUntilAOrBIsHeld) {
                 << "window row " << r;
         EXPECT_EQ(peek(ctx, kBank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
+    }
+}
+
+// The screens' rows through the real expander: the message window frames
+// and centres its one line with the characters translated (index i to
+// 0x80 + i) at tile base 0x14, three rows in all, so the status-bar step
+// sets LYC = 0x17 and draws the three rows at 0x9C00; the message screen
+// centres its line on row 9 and the game-over screen on row 17 with the
+// font at 0xC5 (character c as tile c + 0xA5), the scene characters over
+// columns 14 and 15.
+TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
+    const auto translated = [](char c) { return static_cast<u8>(0x14 + 0x80 + (c - 0x20)); };
+    const auto font = [](char c) { return static_cast<u8>(c + 0xA5); };
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE("language " + std::to_string(v));
+        {
+            SCOPED_TRACE("message window");
+            kit::RoutineCall call;
+            call.entry = kMessageWindow;
+            call.setup = [v](gb_context* ctx) {
+                set_machine(ctx, true);
+                hold(kA);
+                poke(ctx, kVariant, static_cast<u8>(v));
+                gb_write8(ctx, 0xFF45, 0x99);
+                ctx->de = kWindowTableAt;
+            };
+            call.spans = {"message_window", "message_window_panel", "text_expander"};
+            call.max_interpreted_share = 0.5;
+            const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
+            EXPECT_TRUE(kit::matches_interpreter(run, call));
+            ASSERT_TRUE(run.returned) << run.difference;
+            const gb_context* ctx = run.translated.get();
+            const std::vector<std::vector<u8>> rows = {frame_row(0x5B, 0x5C, 0x5D, translated),
+                                                       centred(numbered("HI", v), true, translated),
+                                                       frame_row(0x61, 0x60, 0x5F, translated)};
+            EXPECT_EQ(peek_n(ctx, kPanel, 60), flat(rows));
+            EXPECT_EQ(peek(ctx, kWindowRows), 3);
+            EXPECT_EQ(gb_read8(run.translated.get(), 0xFF45), 0x17);
+            for (size_t r = 0; r < rows.size(); ++r)
+                EXPECT_EQ(vram_n(ctx, 0, static_cast<u16>(0x9C00 + 32 * r), 20), rows[r]) << "window row " << r;
+        }
+        {
+            SCOPED_TRACE("message screen");
+            kit::RoutineCall call;
+            call.entry = kMessageScreen;
+            call.setup = [v](gb_context* ctx) {
+                set_machine(ctx, false);
+                poke(ctx, kVariant, static_cast<u8>(v));
+            };
+            call.spans = {"message_screen", "text_expander"};
+            call.max_interpreted_share = 0.6;
+            const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
+            EXPECT_TRUE(kit::matches_interpreter(run, call));
+            ASSERT_TRUE(run.returned) << run.difference;
+            EXPECT_EQ(vram_n(run.translated.get(), 0, 0x9920, 20), centred(numbered("GO", v), false, font));
+            EXPECT_EQ(vram_n(run.translated.get(), 0, 0x9900, 32), std::vector<u8>(32, 0xC5));
+        }
+        {
+            SCOPED_TRACE("game-over screen");
+            kit::RoutineCall call;
+            call.entry = kGameOver;
+            call.setup = [v](gb_context* ctx) {
+                set_machine(ctx, false);
+                poke(ctx, kVariant, static_cast<u8>(v));
+                poke(ctx, kSceneChars, '1');
+                poke(ctx, kSceneChars + 1, '7');
+            };
+            call.spans = {"game_over_screen", "text_expander"};
+            call.max_interpreted_share = 0.2;
+            const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
+            EXPECT_TRUE(kit::matches_interpreter(run, call));
+            ASSERT_TRUE(run.returned) << run.difference;
+            std::vector<u8> line = centred(numbered("GAME", v), false, font);
+            line[14] = font('1');
+            line[15] = font('7');
+            EXPECT_EQ(vram_n(run.translated.get(), 0, 0x9A20, 20), line);
+        }
     }
 }
 
