@@ -10946,7 +10946,7 @@ static void vblank_wait_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
@@ -12112,7 +12112,7 @@ static void data_unpacker(gb_context* ctx) {
         GBRT_COUNT_NATIVE(19);
         gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x0CD6: L_0CD6: {
@@ -14861,7 +14861,7 @@ static void lcd_control_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(28);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
@@ -15602,7 +15602,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
@@ -16731,7 +16731,7 @@ static void object_spawner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_rst(ctx, 0x0008, 0x055D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x0560: L_0560: {
@@ -17012,7 +17012,7 @@ static void object_spawner_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(36);
         gbrt_timed_call(ctx, 0x32AA, 0x058F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[212] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        if (!off[228] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
         return;
     }
     case 0x058F: L_058F: {
@@ -17175,7 +17175,7 @@ void func_05a2(gb_context* ctx) {
         GBRT_COUNT_NATIVE(37);
         gbrt_timed_rst(ctx, 0x0008, 0x05A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x05A6: L_05A6: {
@@ -19918,7 +19918,7 @@ void func_026c(gb_context* ctx) {
         GBRT_COUNT_NATIVE(53);
         gbrt_timed_call(ctx, 0x0272, 0x026F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) return func_0272(ctx);
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) return func_0272(ctx);
         return;
     }
     case 0x026F: L_026F: {
@@ -19993,7 +19993,7 @@ static void farcall_wrappers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x0455);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x0458: L_0458: {
@@ -20007,7 +20007,7 @@ static void farcall_wrappers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(56);
         gbrt_timed_rst(ctx, 0x0008, 0x045A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x045D: L_045D: {
@@ -20035,7 +20035,7 @@ void func_045e(gb_context* ctx) {
         GBRT_COUNT_NATIVE(58);
         gbrt_timed_rst(ctx, 0x0008, 0x045F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x0462: L_0462: {
@@ -20070,7 +20070,7 @@ void func_04d3(gb_context* ctx) {
         GBRT_COUNT_NATIVE(59);
         gbrt_timed_call(ctx, 0x2D56, 0x04D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x04D9: L_04D9: {

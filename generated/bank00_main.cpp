@@ -21,6 +21,7 @@ void dorvex_upload_actor_tile_quarter(gb_context* ctx);
 void func_026c(gb_context* ctx);
 void func_0561(gb_context* ctx);
 void func_05a2(gb_context* ctx);
+void func_0b1f(gb_context* ctx);
 void func_0b2f(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
@@ -32,6 +33,7 @@ void func_0bcf(gb_context* ctx);
 void func_0bda(gb_context* ctx);
 void func_0bdc(gb_context* ctx);
 void func_0be5(gb_context* ctx);
+void func_0be7(gb_context* ctx);
 void func_0c08(gb_context* ctx);
 void func_0caa(gb_context* ctx);
 void func_13b0(gb_context* ctx);
@@ -57,11 +59,13 @@ void func_2a23(gb_context* ctx);
 void func_2b75(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void func_31cf(gb_context* ctx);
+void func_3700(gb_context* ctx);
+void func_3ac1(gb_context* ctx);
 void func_3e05(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 3625 instruction(s) in 109 routine(s):
+// Region home_main_region: bank 0x00, 4216 instruction(s) in 125 routine(s):
 //   cartridge_entry              0x0100-0x0103  exact
 //   start_jump                   0x0150-0x0152  exact
 //   boot                         0x09CA-0x0A7F  reconstructed
@@ -139,6 +143,22 @@ void rst_00(gb_context* ctx);
 //   timed_table_step             0x0777-0x07B3  reconstructed
 //   scene_loop                   0x24D2-0x2660  reconstructed
 //   scene_setup                  0x1CF2-0x2070  reconstructed
+//   load_mode4_graphics          0x019C-0x020B  reconstructed
+//   load_status_panel            0x08A9-0x0977  reconstructed
+//   load_scene_patterns          0x2C8D-0x2CB4  reconstructed
+//   message_screen               0x3618-0x3640  reconstructed
+//   load_mode2_graphics          0x366F-0x36F3  reconstructed
+//   copy_256_bytes               0x36F4-0x36FF  reconstructed
+//   load_mode3_graphics          0x37D2-0x3886  reconstructed
+//   load_font_bd                 0x395A-0x3980  reconstructed
+//   load_variant_screen          0x3981-0x39CA  reconstructed
+//   load_menu_screen             0x3A06-0x3A45  reconstructed
+//   load_password_screen         0x3A46-0x3AA5  reconstructed
+//   load_picture_patterns        0x3AA6-0x3AC0  reconstructed
+//   load_cut_scene_picture       0x3AF6-0x3B69  reconstructed
+//   load_bold_font               0x3B9A-0x3BC8  reconstructed
+//   load_title_picture           0x3E3E-0x3E8E  reconstructed
+//   load_title                   0x3E8F-0x3ED5  reconstructed
 //   rst10_queue                  0x3F92-0x3FAC  reconstructed
 //   sound_request                0x3FAD-0x3FE8  reconstructed
 //   sound_silence_request        0x3FE9-0x3FFB  reconstructed
@@ -180,7 +200,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(190);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[85] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -188,15 +208,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[153] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[169] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(192);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -205,7 +225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(192);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -214,7 +234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(192);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -223,7 +243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(192);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -232,7 +252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(192);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -241,13 +261,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(192);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(193);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -256,7 +276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(193);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -265,7 +285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(193);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -274,7 +294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(193);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -283,7 +303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(193);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -292,13 +312,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(193);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -307,7 +327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -325,7 +345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -333,7 +353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -346,7 +366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -354,13 +374,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(195);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -368,7 +388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(195);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -376,7 +396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(195);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -384,7 +404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(195);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -392,45 +412,45 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(195);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(196);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[170] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[186] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(197);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(198);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(199);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(200);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x00B0: L_00B0: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -440,7 +460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B2: L_00B2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x00B3;
@@ -449,7 +469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B3: L_00B3: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = 0xC5;
         ctx->pc = 0x00B5;
         gb_tick(ctx, 8);
@@ -458,7 +478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B5: L_00B5: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x0BDC, 0x00B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -466,7 +486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B8: L_00B8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = 0x05;
         ctx->pc = 0x00BA;
         gb_tick(ctx, 8);
@@ -475,7 +495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BA: L_00BA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -491,7 +511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BC: L_00BC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -503,7 +523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BF: L_00BF: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -513,7 +533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C2: L_00C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x00C3;
         gb_tick(ctx, 4);
@@ -522,7 +542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C3: L_00C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->e = ctx->a;
         ctx->pc = 0x00C4;
         gb_tick(ctx, 4);
@@ -531,7 +551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C4: L_00C4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->d = 0x00;
         ctx->pc = 0x00C6;
         gb_tick(ctx, 8);
@@ -540,7 +560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C6: L_00C6: {
         // LD HL,0x00AA
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->hl = 0x00AA;
         ctx->pc = 0x00C9;
         gb_tick(ctx, 12);
@@ -549,7 +569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C9: L_00C9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x00CA;
         gb_tick(ctx, 8);
@@ -558,7 +578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CA: L_00CA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x00CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -566,7 +586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CB: L_00CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->e = ctx->a;
         ctx->pc = 0x00CC;
         gb_tick(ctx, 4);
@@ -575,7 +595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CC: L_00CC: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -585,7 +605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CD: L_00CD: {
         // LD HL,0x9920
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->hl = 0x9920;
         ctx->pc = 0x00D0;
         gb_tick(ctx, 12);
@@ -594,7 +614,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D0: L_00D0: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = 0x02;
         ctx->pc = 0x00D2;
         gb_tick(ctx, 8);
@@ -603,7 +623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D2: L_00D2: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->b = 0x00;
         ctx->pc = 0x00D4;
         gb_tick(ctx, 8);
@@ -612,7 +632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D4: L_00D4: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->c = 0xC5;
         ctx->pc = 0x00D6;
         gb_tick(ctx, 8);
@@ -621,15 +641,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D6: L_00D6: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x0289, 0x00D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x00D9: L_00D9: {
         // XOR A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x00DA;
         gb_tick(ctx, 4);
@@ -638,7 +658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00DA: L_00DA: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -654,15 +674,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00DC: L_00DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_rst(ctx, 0x0008, 0x00DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x00E0: L_00E0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = 0x03;
         ctx->pc = 0x00E2;
         gb_tick(ctx, 8);
@@ -671,7 +691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E2: L_00E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -687,7 +707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E4: L_00E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -699,13 +719,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E7: L_00E7: {
         // CALL 0x7E86
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x7E86, 0x00EA);
         return;
     }
     case 0x00EA: L_00EA: {
         // POP AF
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -718,7 +738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00EB: L_00EB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -734,7 +754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00ED: L_00ED: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -746,7 +766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00F0: L_00F0: {
         // RET
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -776,7 +796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -785,7 +805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -796,7 +816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -807,13 +827,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -823,7 +843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -832,7 +852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -840,7 +860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -853,7 +873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -869,7 +889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -881,7 +901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[97] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -889,7 +909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1145,9 +1165,508 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x019C: L_019C: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x019E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x019E: L_019E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(153);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x019F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x019F: L_019F: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A1: L_01A1: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(153);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x01A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A2: L_01A2: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x0B;
+        ctx->pc = 0x01A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A4: L_01A4: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01A6: L_01A6: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01A9) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01A9: L_01A9: {
+        // LD HL,0x5B28
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x5B28;
+        ctx->pc = 0x01AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01AC: L_01AC: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0x8000;
+        ctx->pc = 0x01AF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01AF: L_01AF: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01B2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01B2: L_01B2: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x01B5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01B5: L_01B5: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0x9000;
+        ctx->pc = 0x01B8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01B8: L_01B8: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(153);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x01BB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01BB: L_01BB: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_rst(ctx, 0x0000, 0x01BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x01BC: L_01BC: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x04;
+        ctx->pc = 0x01BE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01BE: L_01BE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C0: L_01C0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01C3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01C3: L_01C3: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x01C6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C6: L_01C6: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0xC835;
+        ctx->pc = 0x01C9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01C9: L_01C9: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01CC: L_01CC: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x0C;
+        ctx->pc = 0x01CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01CE: L_01CE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D0: L_01D0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01D3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01D3: L_01D3: {
+        // LD HL,0x7548
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x7548;
+        ctx->pc = 0x01D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D6: L_01D6: {
+        // LD DE,0xCB05
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0xCB05;
+        ctx->pc = 0x01D9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01D9: L_01D9: {
+        // LD BC,0x072C
+        GBRT_COUNT_NATIVE(153);
+        ctx->bc = 0x072C;
+        ctx->pc = 0x01DC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01DC: L_01DC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01DF: L_01DF: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x02;
+        ctx->pc = 0x01E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E1: L_01E1: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E3: L_01E3: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E5: L_01E5: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x0D;
+        ctx->pc = 0x01E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E7: L_01E7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01E9: L_01E9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x01EC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x01EC: L_01EC: {
+        // LD HL,0x4000
+        GBRT_COUNT_NATIVE(153);
+        ctx->hl = 0x4000;
+        ctx->pc = 0x01EF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01EF: L_01EF: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(153);
+        ctx->de = 0xD260;
+        ctx->pc = 0x01F2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F2: L_01F2: {
+        // LD BC,0x072C
+        GBRT_COUNT_NATIVE(153);
+        ctx->bc = 0x072C;
+        ctx->pc = 0x01F5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F5: L_01F5: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x0CAA, 0x01F8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x01F8: L_01F8: {
+        // POP AF
+        GBRT_COUNT_NATIVE(153);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x01F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01F9: L_01F9: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FB: L_01FB: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x01FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FD: L_01FD: {
+        // POP AF
+        GBRT_COUNT_NATIVE(153);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x01FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x01FE: L_01FE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0200;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0200: L_0200: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0203;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0203) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0203: L_0203: {
+        // CALL 0x2B75
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_call(ctx, 0x2B75, 0x0206);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[205] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        return;
+    }
+    case 0x0206: L_0206: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(153);
+        ctx->a = 0x14;
+        ctx->pc = 0x0208;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0208: L_0208: {
+        // LD (0xDF54),A
+        GBRT_COUNT_NATIVE(153);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x020B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x020B: L_020B: {
+        // RET
+        GBRT_COUNT_NATIVE(153);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x020E: L_020E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1157,7 +1676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0210: L_0210: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0211;
@@ -1166,7 +1685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0211: L_0211: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = 0x05;
         ctx->pc = 0x0213;
         gb_tick(ctx, 8);
@@ -1175,7 +1694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0213: L_0213: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1191,7 +1710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0215: L_0215: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1203,7 +1722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0218: L_0218: {
         // LD H,D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->h = ctx->d;
         ctx->pc = 0x0219;
         gb_tick(ctx, 4);
@@ -1212,7 +1731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0219: L_0219: {
         // LD L,E
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->l = ctx->e;
         ctx->pc = 0x021A;
         gb_tick(ctx, 4);
@@ -1221,7 +1740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021A: L_021A: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -1231,7 +1750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021D: L_021D: {
         // SLA A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x021F;
         gb_tick(ctx, 8);
@@ -1240,7 +1759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021F: L_021F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->c = ctx->a;
         ctx->pc = 0x0220;
         gb_tick(ctx, 4);
@@ -1249,7 +1768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0220: L_0220: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->b = 0x00;
         ctx->pc = 0x0222;
         gb_tick(ctx, 8);
@@ -1258,7 +1777,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0222: L_0222: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x0223;
         gb_tick(ctx, 8);
@@ -1267,7 +1786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0223: L_0223: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0224;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1275,7 +1794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0224: L_0224: {
         // LD E,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         ctx->e = ctx->a;
         ctx->pc = 0x0225;
         gb_tick(ctx, 4);
@@ -1284,7 +1803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0225: L_0225: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1294,15 +1813,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0226: L_0226: {
         // CALL 0x0230
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x0230, 0x0229);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
+        if (!off[182] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
         return;
     }
     case 0x0229: L_0229: {
         // POP AF
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(181);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1350,7 +1869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0230: L_0230: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x0233;
         gb_tick(ctx, 12);
@@ -1359,7 +1878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0233: L_0233: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         ctx->a = 0x03;
         ctx->pc = 0x0235;
         gb_tick(ctx, 8);
@@ -1368,7 +1887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0235: L_0235: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         ctx->b = 0x01;
         ctx->pc = 0x0237;
         gb_tick(ctx, 8);
@@ -1377,7 +1896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0237: L_0237: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         ctx->c = 0x14;
         ctx->pc = 0x0239;
         gb_tick(ctx, 8);
@@ -1386,15 +1905,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0239: L_0239: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x0289, 0x023C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x023C: L_023C: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -1404,7 +1923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x023E: L_023E: {
         // CP 0x81
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_cp8(ctx, 0x81);
         ctx->pc = 0x0240;
         gb_tick(ctx, 8);
@@ -1413,11 +1932,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0240: L_0240: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x023C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[166] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0242, 8);
@@ -1426,7 +1945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0242: L_0242: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         ctx->a = 0x01;
         ctx->pc = 0x0244;
         gb_tick(ctx, 8);
@@ -1435,7 +1954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0244: L_0244: {
         // LD (0xDEF7),A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1451,7 +1970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0247: L_0247: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -1461,7 +1980,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0249: L_0249: {
         // LD (0xDEF8),A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1477,7 +1996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x024C: L_024C: {
         // LD B,0x1E
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         ctx->b = 0x1E;
         ctx->pc = 0x024E;
         gb_tick(ctx, 8);
@@ -1486,15 +2005,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x024E: L_024E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_rst(ctx, 0x0008, 0x024F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x0252: L_0252: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x14A1, 0x0255);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1502,7 +2021,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0255: L_0255: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x0B3B, 0x0258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1510,7 +2029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0258: L_0258: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -1520,7 +2039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025A: L_025A: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x025C;
         gb_tick(ctx, 8);
@@ -1529,11 +2048,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025C: L_025C: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0252, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[166] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
             return;
         }
         gbrt_timed_jump(ctx, 0x025E, 8);
@@ -1542,7 +2061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025E: L_025E: {
         // XOR A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x025F;
         gb_tick(ctx, 4);
@@ -1551,7 +2070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025F: L_025F: {
         // LD (0xDEF7),A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1567,7 +2086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0262: L_0262: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x14A1, 0x0265);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1575,7 +2094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0265: L_0265: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x0B3B, 0x0268);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[23] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1583,7 +2102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0268: L_0268: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x14A1, 0x026B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1591,13 +2110,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x026B: L_026B: {
         // RET
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0272: L_0272: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0273;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1605,7 +2124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0273: L_0273: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x0275;
         gb_tick(ctx, 8);
@@ -1614,7 +2133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0275: L_0275: {
         // LD L,A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         ctx->l = ctx->a;
         ctx->pc = 0x0276;
         gb_tick(ctx, 4);
@@ -1623,7 +2142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0276: L_0276: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -1633,7 +2152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0278: L_0278: {
         // AND A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0279;
         gb_tick(ctx, 4);
@@ -1642,11 +2161,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0279: L_0279: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0284, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[159] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
+            if (!off[175] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
             return;
         }
         gbrt_timed_jump(ctx, 0x027B, 8);
@@ -1655,7 +2174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x027B: L_027B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x027C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1663,7 +2182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x027C: L_027C: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         ctx->h = 0x00;
         ctx->pc = 0x027E;
         gb_tick(ctx, 8);
@@ -1672,7 +2191,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x027E: L_027E: {
         // LD DE,0x616A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         ctx->de = 0x616A;
         ctx->pc = 0x0281;
         gb_tick(ctx, 12);
@@ -1681,7 +2200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0281: L_0281: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0282;
         gb_tick(ctx, 8);
@@ -1690,7 +2209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0282: L_0282: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1700,7 +2219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0283: L_0283: {
         // POP DE
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1708,7 +2227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0284: L_0284: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -1718,7 +2237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0286: L_0286: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0287;
         gb_tick(ctx, 4);
@@ -1727,7 +2246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0287: L_0287: {
         // POP HL
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1735,13 +2254,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0288: L_0288: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0289: L_0289: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1757,7 +2276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028B: L_028B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = ctx->c;
         ctx->pc = 0x028C;
         gb_tick(ctx, 4);
@@ -1766,7 +2285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028C: L_028C: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1782,7 +2301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028E: L_028E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = ctx->b;
         ctx->pc = 0x028F;
         gb_tick(ctx, 4);
@@ -1791,7 +2310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028F: L_028F: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1807,7 +2326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0291: L_0291: {
         // XOR A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0292;
         gb_tick(ctx, 4);
@@ -1816,7 +2335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0292: L_0292: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1832,7 +2351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0294: L_0294: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -1842,7 +2361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0296: L_0296: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x0298;
         gb_tick(ctx, 8);
@@ -1851,11 +2370,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0298: L_0298: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
+            if (!off[176] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x029A, 8);
@@ -1864,7 +2383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x029A: L_029A: {
         // LD A,0x5B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x5B;
         ctx->pc = 0x029C;
         gb_tick(ctx, 8);
@@ -1873,15 +2392,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x029C: L_029C: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x0272, 0x029F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x029F: L_029F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1889,7 +2408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A0: L_02A0: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x5C;
         ctx->pc = 0x02A2;
         gb_tick(ctx, 8);
@@ -1898,15 +2417,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A2: L_02A2: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x0272, 0x02A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02A5: L_02A5: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = 0x12;
         ctx->pc = 0x02A7;
         gb_tick(ctx, 8);
@@ -1915,7 +2434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A7: L_02A7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1923,7 +2442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A8: L_02A8: {
         // DEC B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x02A9;
         gb_tick(ctx, 4);
@@ -1932,11 +2451,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A9: L_02A9: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
+            if (!off[176] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x02AB, 8);
@@ -1945,7 +2464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02AB: L_02AB: {
         // LD A,0x5D
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x5D;
         ctx->pc = 0x02AD;
         gb_tick(ctx, 8);
@@ -1954,15 +2473,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02AD: L_02AD: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x0272, 0x02B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02B0: L_02B0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1970,7 +2489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B1: L_02B1: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -1980,7 +2499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B3: L_02B3: {
         // INC A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x02B4;
         gb_tick(ctx, 4);
@@ -1989,7 +2508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B4: L_02B4: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2005,7 +2524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B6: L_02B6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x02B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2013,7 +2532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B7: L_02B7: {
         // LD H,D
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->h = ctx->d;
         ctx->pc = 0x02B8;
         gb_tick(ctx, 4);
@@ -2022,7 +2541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B8: L_02B8: {
         // LD L,E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->e;
         ctx->pc = 0x02B9;
         gb_tick(ctx, 4);
@@ -2031,7 +2550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B9: L_02B9: {
         // POP DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x02BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2039,7 +2558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BA: L_02BA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2049,7 +2568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BB: L_02BB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x02BD;
         gb_tick(ctx, 8);
@@ -2058,11 +2577,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BD: L_02BD: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02E5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
+            if (!off[176] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
             return;
         }
         gbrt_timed_jump(ctx, 0x02BF, 8);
@@ -2071,7 +2590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BF: L_02BF: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x02C1;
         gb_tick(ctx, 8);
@@ -2080,11 +2599,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C1: L_02C1: {
         // JR NZ,29
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
+            if (!off[176] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x02C3, 8);
@@ -2093,7 +2612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C3: L_02C3: {
         // INC HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x02C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2101,7 +2620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C4: L_02C4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x02C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2109,7 +2628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C5: L_02C5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x02C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2117,7 +2636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C6: L_02C6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->c = ctx->a;
         ctx->pc = 0x02C7;
         gb_tick(ctx, 4);
@@ -2126,7 +2645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C7: L_02C7: {
         // SLA A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x02C9;
         gb_tick(ctx, 8);
@@ -2135,7 +2654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C9: L_02C9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x02CA;
         gb_tick(ctx, 4);
@@ -2144,7 +2663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02CA: L_02CA: {
         // SLA A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x02CC;
         gb_tick(ctx, 8);
@@ -2153,7 +2672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02CC: L_02CC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->c = ctx->a;
         ctx->pc = 0x02CD;
         gb_tick(ctx, 4);
@@ -2162,7 +2681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02CD: L_02CD: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -2172,7 +2691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D0: L_02D0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x02D1;
         gb_tick(ctx, 4);
@@ -2181,7 +2700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D1: L_02D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x02D2;
         gb_tick(ctx, 4);
@@ -2190,7 +2709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D2: L_02D2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->c = ctx->a;
         ctx->pc = 0x02D3;
         gb_tick(ctx, 4);
@@ -2199,7 +2718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D3: L_02D3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = 0x00;
         ctx->pc = 0x02D5;
         gb_tick(ctx, 8);
@@ -2208,7 +2727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D5: L_02D5: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->hl = 0x6038;
         ctx->pc = 0x02D8;
         gb_tick(ctx, 12);
@@ -2217,7 +2736,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D8: L_02D8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x02D9;
         gb_tick(ctx, 8);
@@ -2226,7 +2745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D9: L_02D9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x02DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2234,7 +2753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02DA: L_02DA: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2244,7 +2763,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02DB: L_02DB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->a;
         ctx->pc = 0x02DC;
         gb_tick(ctx, 4);
@@ -2253,15 +2772,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02DC: L_02DC: {
         // CALL 0x030A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x030A, 0x02DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
         return;
     }
     case 0x02DF: L_02DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x02E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2269,23 +2788,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E0: L_02E0: {
         // CALL 0x030A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x030A, 0x02E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
         return;
     }
     case 0x02E3: L_02E3: {
         // JR -43
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_jump(ctx, 0x02BA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
         return;
     }
     case 0x02E5: L_02E5: {
         // LD H,D
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->h = ctx->d;
         ctx->pc = 0x02E6;
         gb_tick(ctx, 4);
@@ -2294,7 +2813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E6: L_02E6: {
         // LD L,E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->e;
         ctx->pc = 0x02E7;
         gb_tick(ctx, 4);
@@ -2303,7 +2822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E7: L_02E7: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -2313,7 +2832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E9: L_02E9: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x02EB;
         gb_tick(ctx, 8);
@@ -2322,11 +2841,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02EB: L_02EB: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0309, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
+            if (!off[176] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
             return;
         }
         gbrt_timed_jump(ctx, 0x02ED, 8);
@@ -2335,7 +2854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02ED: L_02ED: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x61;
         ctx->pc = 0x02EF;
         gb_tick(ctx, 8);
@@ -2344,15 +2863,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02EF: L_02EF: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x0272, 0x02F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02F2: L_02F2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2360,7 +2879,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02F3: L_02F3: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x60;
         ctx->pc = 0x02F5;
         gb_tick(ctx, 8);
@@ -2369,15 +2888,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02F5: L_02F5: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x0272, 0x02F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02F8: L_02F8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = 0x12;
         ctx->pc = 0x02FA;
         gb_tick(ctx, 8);
@@ -2386,7 +2905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FA: L_02FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2394,7 +2913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FB: L_02FB: {
         // DEC B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x02FC;
         gb_tick(ctx, 4);
@@ -2403,11 +2922,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FC: L_02FC: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
+            if (!off[176] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x02FE, 8);
@@ -2416,7 +2935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FE: L_02FE: {
         // LD A,0x5F
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x5F;
         ctx->pc = 0x0300;
         gb_tick(ctx, 8);
@@ -2425,15 +2944,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0300: L_0300: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_call(ctx, 0x0272, 0x0303);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x0303: L_0303: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0304;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2441,7 +2960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0304: L_0304: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -2451,7 +2970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0306: L_0306: {
         // INC A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0307;
         gb_tick(ctx, 4);
@@ -2460,7 +2979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0307: L_0307: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2476,13 +2995,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0309: L_0309: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x030A: L_030A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x030B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2490,7 +3009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030B: L_030B: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = 0x00;
         ctx->pc = 0x030D;
         gb_tick(ctx, 8);
@@ -2499,7 +3018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030D: L_030D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x030E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2507,7 +3026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030E: L_030E: {
         // AND A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x030F;
         gb_tick(ctx, 4);
@@ -2516,11 +3035,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030F: L_030F: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x031D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0311, 8);
@@ -2529,7 +3048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0311: L_0311: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x0313;
         gb_tick(ctx, 8);
@@ -2538,11 +3057,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0313: L_0313: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x031D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0315, 8);
@@ -2551,7 +3070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0315: L_0315: {
         // INC B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x0316;
         gb_tick(ctx, 4);
@@ -2560,7 +3079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0316: L_0316: {
         // CP 0x41
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0x41);
         ctx->pc = 0x0318;
         gb_tick(ctx, 8);
@@ -2569,11 +3088,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0318: L_0318: {
         // JR C,-13
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x030D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
             return;
         }
         gbrt_timed_jump(ctx, 0x031A, 8);
@@ -2582,7 +3101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x031A: L_031A: {
         // INC B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x031B;
         gb_tick(ctx, 4);
@@ -2591,15 +3110,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x031B: L_031B: {
         // JR -16
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_jump(ctx, 0x030D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
         return;
     }
     case 0x031D: L_031D: {
         // POP HL
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x031E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2607,7 +3126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x031E: L_031E: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = 0x14;
         ctx->pc = 0x0320;
         gb_tick(ctx, 8);
@@ -2616,7 +3135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0320: L_0320: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -2626,7 +3145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0322: L_0322: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x0324;
         gb_tick(ctx, 8);
@@ -2635,11 +3154,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0324: L_0324: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x032D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0326, 8);
@@ -2648,7 +3167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0326: L_0326: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x62;
         ctx->pc = 0x0328;
         gb_tick(ctx, 8);
@@ -2657,7 +3176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0328: L_0328: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x026C, 0x032B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
@@ -2665,7 +3184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032B: L_032B: {
         // LD C,0x12
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = 0x12;
         ctx->pc = 0x032D;
         gb_tick(ctx, 8);
@@ -2674,7 +3193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032D: L_032D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->c;
         ctx->pc = 0x032E;
         gb_tick(ctx, 4);
@@ -2683,7 +3202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032E: L_032E: {
         // SUB B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x032F;
         gb_tick(ctx, 4);
@@ -2692,7 +3211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032F: L_032F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = ctx->a;
         ctx->pc = 0x0330;
         gb_tick(ctx, 4);
@@ -2701,7 +3220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0330: L_0330: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = 0x00;
         ctx->pc = 0x0332;
         gb_tick(ctx, 8);
@@ -2710,7 +3229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0332: L_0332: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -2720,7 +3239,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0334: L_0334: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x0336;
         gb_tick(ctx, 8);
@@ -2729,11 +3248,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0336: L_0336: {
         // JP Z,0x0340
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0340, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
             return;
         }
         gbrt_timed_jump(ctx, 0x0339, 12);
@@ -2742,7 +3261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0339: L_0339: {
         // LD A,C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->c;
         ctx->pc = 0x033A;
         gb_tick(ctx, 4);
@@ -2751,7 +3270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033A: L_033A: {
         // SRL A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x033C;
         gb_tick(ctx, 8);
@@ -2760,7 +3279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033C: L_033C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = ctx->a;
         ctx->pc = 0x033D;
         gb_tick(ctx, 4);
@@ -2769,7 +3288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033D: L_033D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->c;
         ctx->pc = 0x033E;
         gb_tick(ctx, 4);
@@ -2778,7 +3297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033E: L_033E: {
         // SUB B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x033F;
         gb_tick(ctx, 4);
@@ -2787,7 +3306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033F: L_033F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = ctx->a;
         ctx->pc = 0x0340;
         gb_tick(ctx, 4);
@@ -2796,7 +3315,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0340: L_0340: {
         // LD A,B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->b;
         ctx->pc = 0x0341;
         gb_tick(ctx, 4);
@@ -2805,7 +3324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0341: L_0341: {
         // AND A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0342;
         gb_tick(ctx, 4);
@@ -2814,11 +3333,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0342: L_0342: {
         // JP Z,0x0350
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0350, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
             return;
         }
         gbrt_timed_jump(ctx, 0x0345, 12);
@@ -2827,7 +3346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0345: L_0345: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x20;
         ctx->pc = 0x0347;
         gb_tick(ctx, 8);
@@ -2836,15 +3355,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0347: L_0347: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x0272, 0x034A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x034A: L_034A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2854,7 +3373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x034B: L_034B: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x034C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2862,7 +3381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x034C: L_034C: {
         // DEC B
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x034D;
         gb_tick(ctx, 4);
@@ -2871,11 +3390,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x034D: L_034D: {
         // JP NZ,0x034A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x034A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0350, 12);
@@ -2884,7 +3403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0350: L_0350: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2892,7 +3411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0351: L_0351: {
         // AND A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0352;
         gb_tick(ctx, 4);
@@ -2901,11 +3420,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0352: L_0352: {
         // JP Z,0x0392
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0392, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
             return;
         }
         gbrt_timed_jump(ctx, 0x0355, 12);
@@ -2914,7 +3433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0355: L_0355: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x0357;
         gb_tick(ctx, 8);
@@ -2923,11 +3442,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0357: L_0357: {
         // JP Z,0x0391
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0391, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
             return;
         }
         gbrt_timed_jump(ctx, 0x035A, 12);
@@ -2936,7 +3455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x035A: L_035A: {
         // CP 0x41
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0x41);
         ctx->pc = 0x035C;
         gb_tick(ctx, 8);
@@ -2945,11 +3464,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x035C: L_035C: {
         // JP C,0x038A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x038A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
             return;
         }
         gbrt_timed_jump(ctx, 0x035F, 12);
@@ -2958,7 +3477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x035F: L_035F: {
         // CP 0x81
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0x81);
         ctx->pc = 0x0361;
         gb_tick(ctx, 8);
@@ -2967,11 +3486,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0361: L_0361: {
         // JP C,0x037F
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x037F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0364, 12);
@@ -2980,7 +3499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0364: L_0364: {
         // CP 0xC1
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0xC1);
         ctx->pc = 0x0366;
         gb_tick(ctx, 8);
@@ -2989,11 +3508,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0366: L_0366: {
         // JP C,0x0374
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0374, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
             return;
         }
         gbrt_timed_jump(ctx, 0x0369, 12);
@@ -3002,7 +3521,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0369: L_0369: {
         // SUB 0xA1
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_sub8(ctx, 0xA1);
         ctx->pc = 0x036B;
         gb_tick(ctx, 8);
@@ -3011,7 +3530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x036B: L_036B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x036C;
@@ -3020,7 +3539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x036C: L_036C: {
         // LD A,0x45
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x45;
         ctx->pc = 0x036E;
         gb_tick(ctx, 8);
@@ -3029,7 +3548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x036E: L_036E: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x026C, 0x0371);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
@@ -3037,7 +3556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0371: L_0371: {
         // POP AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3050,15 +3569,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0372: L_0372: {
         // JR 24
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_jump(ctx, 0x038C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
         return;
     }
     case 0x0374: L_0374: {
         // SUB 0x61
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_sub8(ctx, 0x61);
         ctx->pc = 0x0376;
         gb_tick(ctx, 8);
@@ -3067,7 +3586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0376: L_0376: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0377;
@@ -3076,7 +3595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0377: L_0377: {
         // LD A,0x41
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x41;
         ctx->pc = 0x0379;
         gb_tick(ctx, 8);
@@ -3085,7 +3604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0379: L_0379: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x026C, 0x037C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
@@ -3093,7 +3612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x037C: L_037C: {
         // POP AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3106,15 +3625,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x037D: L_037D: {
         // JR 13
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_jump(ctx, 0x038C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
         return;
     }
     case 0x037F: L_037F: {
         // SUB 0x21
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_sub8(ctx, 0x21);
         ctx->pc = 0x0381;
         gb_tick(ctx, 8);
@@ -3123,7 +3642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0381: L_0381: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0382;
@@ -3132,7 +3651,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0382: L_0382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x20;
         ctx->pc = 0x0384;
         gb_tick(ctx, 8);
@@ -3141,7 +3660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0384: L_0384: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x026C, 0x0387);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
@@ -3149,7 +3668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0387: L_0387: {
         // POP AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3162,15 +3681,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0388: L_0388: {
         // JR 2
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_jump(ctx, 0x038C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
         return;
     }
     case 0x038A: L_038A: {
         // ADD A,0x1F
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_add8(ctx, 0x1F);
         ctx->pc = 0x038C;
         gb_tick(ctx, 8);
@@ -3179,7 +3698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x038C: L_038C: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x026C, 0x038F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
@@ -3187,15 +3706,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x038F: L_038F: {
         // JR -65
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_jump(ctx, 0x0350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[161] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+        if (!off[177] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
         return;
     }
     case 0x0391: L_0391: {
         // DEC HL
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x0392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3203,7 +3722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0392: L_0392: {
         // LD A,C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->c;
         ctx->pc = 0x0393;
         gb_tick(ctx, 4);
@@ -3212,7 +3731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0393: L_0393: {
         // AND A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0394;
         gb_tick(ctx, 4);
@@ -3221,11 +3740,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0394: L_0394: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x03A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x0396, 8);
@@ -3234,7 +3753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0396: L_0396: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x20;
         ctx->pc = 0x0398;
         gb_tick(ctx, 8);
@@ -3243,15 +3762,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0398: L_0398: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x0272, 0x039B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[159] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[175] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x039B: L_039B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3261,7 +3780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x039C: L_039C: {
         // INC DE
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x039D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3269,7 +3788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x039D: L_039D: {
         // DEC C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x039E;
         gb_tick(ctx, 4);
@@ -3278,11 +3797,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x039E: L_039E: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x039B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
             return;
         }
         gbrt_timed_jump(ctx, 0x03A0, 8);
@@ -3291,7 +3810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A0: L_03A0: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -3301,7 +3820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A2: L_03A2: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x03A4;
         gb_tick(ctx, 8);
@@ -3310,11 +3829,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A4: L_03A4: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x03AB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
             return;
         }
         gbrt_timed_jump(ctx, 0x03A6, 8);
@@ -3323,7 +3842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A6: L_03A6: {
         // LD A,0x5E
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x5E;
         ctx->pc = 0x03A8;
         gb_tick(ctx, 8);
@@ -3332,7 +3851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A8: L_03A8: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x026C, 0x03AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
@@ -3340,7 +3859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03AB: L_03AB: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -3350,7 +3869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03AD: L_03AD: {
         // INC A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x03AE;
         gb_tick(ctx, 4);
@@ -3359,7 +3878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03AE: L_03AE: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3375,7 +3894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03B0: L_03B0: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3434,7 +3953,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(125);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -3688,7 +4207,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -3731,7 +4250,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(126);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -3823,6 +4342,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x2C8D
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x2C8D, 0x0420);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x0420: L_0420: {
@@ -3880,7 +4401,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -4030,7 +4551,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -4616,7 +5137,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -4690,7 +5211,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(129);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -4811,7 +5332,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(130);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -5036,6 +5557,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x2C8D
         GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x2C8D, 0x053F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x053F: L_053F: {
@@ -5163,7 +5686,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(131);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -5765,7 +6288,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(149);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
@@ -6026,7 +6549,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[175]) goto L_0010;
+        if (!off[191]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
@@ -6586,7 +7109,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
@@ -6665,7 +7188,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(149);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
@@ -7020,6 +7543,1079 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x08A9: L_08A9: {
+        // LD A,0x14
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x14;
+        ctx->pc = 0x08AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AB: L_08AB: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AE: L_08AE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(154);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x08AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08AF: L_08AF: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B2: L_08B2: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B5: L_08B5: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(154);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x08B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08B7: L_08B7: {
+        // JP NZ,0x08BF
+        GBRT_COUNT_NATIVE(154);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x08BF, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x08BF) == 0x00) goto L_08BF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x08BA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BA: L_08BA: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x12;
+        ctx->pc = 0x08BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BC: L_08BC: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08BF: L_08BF: {
+        // XOR A
+        GBRT_COUNT_NATIVE(154);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x08C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C0: L_08C0: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C3: L_08C3: {
+        // LD (0xDCD5),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C6: L_08C6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C8: L_08C8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(154);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x08C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08C9: L_08C9: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x10;
+        ctx->pc = 0x08CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08CB: L_08CB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08CD: L_08CD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x08D0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x08D0: L_08D0: {
+        // LD HL,0x5E30
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x5E30;
+        ctx->pc = 0x08D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D3: L_08D3: {
+        // LD DE,0x8880
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x8880;
+        ctx->pc = 0x08D6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D6: L_08D6: {
+        // LD BC,0x0440
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0440;
+        ctx->pc = 0x08D9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08D9: L_08D9: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x08DA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x08DA: L_08DA: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0xFF;
+        ctx->pc = 0x08DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DC: L_08DC: {
+        // SUB 0x78
+        GBRT_COUNT_NATIVE(154);
+        gb_sub8(ctx, 0x78);
+        ctx->pc = 0x08DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DE: L_08DE: {
+        // INC A
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x08DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08DF: L_08DF: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E1: L_08E1: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x13;
+        ctx->pc = 0x08E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E3: L_08E3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08E5: L_08E5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x08E8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x08E8: L_08E8: {
+        // LD HL,0x4170
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x4170;
+        ctx->pc = 0x08EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08EB: L_08EB: {
+        // LD DE,0xD6FD
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xD6FD;
+        ctx->pc = 0x08EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08EE: L_08EE: {
+        // LD B,0x78
+        GBRT_COUNT_NATIVE(154);
+        ctx->b = 0x78;
+        ctx->pc = 0x08F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F0: L_08F0: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F2: L_08F2: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x08F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F3: L_08F3: {
+        // INC HL
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x08F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F4: L_08F4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F5: L_08F5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x08F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F6: L_08F6: {
+        // DEC B
+        GBRT_COUNT_NATIVE(154);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x08F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F7: L_08F7: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(154);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x08F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x08F0) == 0x00) goto L_08F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x08F9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08F9: L_08F9: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x08FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FB: L_08FB: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(154);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x08FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FC: L_08FC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x02;
+        ctx->pc = 0x08FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x08FE: L_08FE: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0900: L_0900: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0902;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0902: L_0902: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x13;
+        ctx->pc = 0x0904;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0904: L_0904: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0906;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0906: L_0906: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0909;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0909) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0909: L_0909: {
+        // LD HL,0x41E8
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x41E8;
+        ctx->pc = 0x090C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x090C: L_090C: {
+        // LD DE,0xDE30
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0xDE30;
+        ctx->pc = 0x090F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x090F: L_090F: {
+        // LD BC,0x0078
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x0078;
+        ctx->pc = 0x0912;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0912: L_0912: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x0913);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x0913: L_0913: {
+        // POP AF
+        GBRT_COUNT_NATIVE(154);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0914: L_0914: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0916: L_0916: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0918: L_0918: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x091B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091B: L_091B: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x88;
+        ctx->pc = 0x091D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091D: L_091D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x091E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x091E: L_091E: {
+        // LD DE,0x9C01
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x9C01;
+        ctx->pc = 0x0921;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0921: L_0921: {
+        // LD BC,0x00BF
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x00BF;
+        ctx->pc = 0x0924;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0924: L_0924: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x0925);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x0925: L_0925: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0927;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0927: L_0927: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(154);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x0928;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0928: L_0928: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x01;
+        ctx->pc = 0x092A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092A: L_092A: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x092C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092C: L_092C: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x092E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x092E: L_092E: {
+        // LD HL,0x9C00
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x9C00;
+        ctx->pc = 0x0931;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0931: L_0931: {
+        // LD (HL),0x06
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x06);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0933;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0933: L_0933: {
+        // LD DE,0x9C01
+        GBRT_COUNT_NATIVE(154);
+        ctx->de = 0x9C01;
+        ctx->pc = 0x0936;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0936: L_0936: {
+        // LD BC,0x00BF
+        GBRT_COUNT_NATIVE(154);
+        ctx->bc = 0x00BF;
+        ctx->pc = 0x0939;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0939: L_0939: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_rst(ctx, 0x0000, 0x093A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x093A: L_093A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(154);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x093B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093B: L_093B: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x093D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093D: L_093D: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x093F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x093F: L_093F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(154);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x0940;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0940: L_0940: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0942;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0942: L_0942: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0945;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x0945) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x0945: L_0945: {
+        // XOR A
+        GBRT_COUNT_NATIVE(154);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0946;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0946: L_0946: {
+        // LD (0xC3EE),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
+            ctx->wram[0x03EE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0949;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0949: L_0949: {
+        // LD (0xC3EF),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3EF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
+            ctx->wram[0x03EF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x094C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x094C: L_094C: {
+        // LD HL,0x13D1
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0x13D1;
+        ctx->pc = 0x094F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x094F: L_094F: {
+        // CALL 0x0B1F
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_call(ctx, 0x0B1F, 0x0952);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[22] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        return;
+    }
+    case 0x0952: L_0952: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x01;
+        ctx->pc = 0x0954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0954: L_0954: {
+        // LD (0xDF67),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF67, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF67, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F67] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0957;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0957: L_0957: {
+        // XOR A
+        GBRT_COUNT_NATIVE(154);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x0958;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0958: L_0958: {
+        // LD (0xC3F9),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
+            ctx->wram[0x03F9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x095B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x095B: L_095B: {
+        // LD (0xDF6D),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x095E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x095E: L_095E: {
+        // LD (0xDF6C),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF6C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0961: L_0961: {
+        // LD (0xDF63),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF63, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0964: L_0964: {
+        // LD (0xDF64),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF64, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0967;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0967: L_0967: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x06;
+        ctx->pc = 0x0969;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0969: L_0969: {
+        // LD (0xC3ED),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3ED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
+            ctx->wram[0x03ED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x096C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x096C: L_096C: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x05;
+        ctx->pc = 0x096E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x096E: L_096E: {
+        // LD (0xC3F8),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC3F8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
+            ctx->wram[0x03F8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0971: L_0971: {
+        // LD A,0x29
+        GBRT_COUNT_NATIVE(154);
+        ctx->a = 0x29;
+        ctx->pc = 0x0973;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0973: L_0973: {
+        // LD HL,0xDFBC
+        GBRT_COUNT_NATIVE(154);
+        ctx->hl = 0xDFBC;
+        ctx->pc = 0x0976;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0976: L_0976: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(154);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0977;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0977: L_0977: {
+        // RET
+        GBRT_COUNT_NATIVE(154);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x0978: L_0978: {
         // CALL 0x43FD
         GBRT_COUNT_NATIVE(81);
@@ -7227,7 +8823,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(81);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -7644,7 +9240,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -7704,7 +9300,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[171] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -7826,6 +9422,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x3E8F
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x3E8F) == 0x00) goto L_3E8F;
         return;
     }
     case 0x0A23: L_0A23: {
@@ -7833,7 +9431,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -7980,7 +9578,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -8063,7 +9661,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -8131,7 +9729,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(78);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[171] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -9047,7 +10645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -9056,7 +10654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9064,7 +10662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9072,7 +10670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9080,7 +10678,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -9090,7 +10688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -9099,7 +10697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -9108,7 +10706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9124,7 +10722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9135,7 +10733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -9144,7 +10742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -9155,7 +10753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -9164,7 +10762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9176,7 +10774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -9186,7 +10784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -9197,7 +10795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -9207,7 +10805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -9216,7 +10814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -9225,7 +10823,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -9234,7 +10832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -9243,7 +10841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -9252,7 +10850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9260,7 +10858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9270,7 +10868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -9279,7 +10877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9289,7 +10887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -9298,7 +10896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -9307,7 +10905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9323,7 +10921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9335,7 +10933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -9343,7 +10941,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9356,7 +10954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9372,7 +10970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9384,7 +10982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[97] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -9392,7 +10990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -9402,7 +11000,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -9411,7 +11009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -9420,7 +11018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9436,7 +11034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9447,7 +11045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -9455,7 +11053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -9463,7 +11061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9476,7 +11074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9492,7 +11090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9503,7 +11101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -9512,7 +11110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9524,7 +11122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -9534,7 +11132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -9543,11 +11141,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[170] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[186] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -9556,7 +11154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -9566,7 +11164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -9575,7 +11173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -9585,7 +11183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -9594,13 +11192,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -9610,7 +11208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -9619,7 +11217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -9629,7 +11227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -9638,7 +11236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -9647,11 +11245,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[170] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[186] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -9660,7 +11258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -9669,7 +11267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9685,7 +11283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9701,7 +11299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -9711,7 +11309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -9719,7 +11317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -9729,7 +11327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -9738,11 +11336,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[170] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[186] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -9751,7 +11349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -9760,7 +11358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9776,7 +11374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -9785,7 +11383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -9794,7 +11392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -9803,7 +11401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9813,7 +11411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9821,13 +11419,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9835,13 +11433,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9851,7 +11449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9863,7 +11461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -9871,7 +11469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -9880,7 +11478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9896,7 +11494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9909,7 +11507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9925,7 +11523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9936,7 +11534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9944,7 +11542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9952,7 +11550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9960,7 +11558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9973,13 +11571,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(187);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -9988,7 +11586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -9999,7 +11597,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -10010,13 +11608,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(187);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(187);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10622,7 +12220,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(86);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -10669,7 +12267,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -10683,7 +12281,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(88);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -10702,7 +12300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -10712,7 +12310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -10721,7 +12319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -10730,7 +12328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -10739,7 +12337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10750,7 +12348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -10759,7 +12357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -10768,7 +12366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -10777,7 +12375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -10786,7 +12384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -10795,7 +12393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10806,7 +12404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -10815,7 +12413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10826,7 +12424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -10835,7 +12433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -10844,7 +12442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -10856,7 +12454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10864,7 +12462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -10876,7 +12474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10884,7 +12482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -10896,7 +12494,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10904,7 +12502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -10916,7 +12514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11536,7 +13134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11546,7 +13144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -11555,7 +13153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -11564,7 +13162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -11572,7 +13170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11580,7 +13178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -11589,7 +13187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11605,7 +13203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11617,7 +13215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
@@ -11625,7 +13223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11633,7 +13231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -11642,7 +13240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -11651,11 +13249,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[157] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -11664,7 +13262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -11674,7 +13272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -11683,7 +13281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11699,7 +13297,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -11708,11 +13306,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[157] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -11721,7 +13319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -11731,7 +13329,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11747,7 +13345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11759,7 +13357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -11768,7 +13366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11776,15 +13374,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[174] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11792,7 +13390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -11801,11 +13399,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[157] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -11814,7 +13412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -11824,7 +13422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11840,7 +13438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -11849,7 +13447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11860,7 +13458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -11870,7 +13468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -11879,11 +13477,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[157] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -11892,7 +13490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -11902,7 +13500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -11911,7 +13509,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -11922,7 +13520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11938,7 +13536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -11948,7 +13546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -11959,7 +13557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -11968,7 +13566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11984,7 +13582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -11994,7 +13592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12007,7 +13605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12023,7 +13621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -12035,13 +13633,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -12051,7 +13649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(174);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -12060,7 +13658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -12070,7 +13668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(174);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -12079,7 +13677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -17940,7 +19538,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
@@ -17965,7 +19563,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
@@ -18473,7 +20071,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(152);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
@@ -18912,7 +20510,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -18928,7 +20526,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(132);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -21955,7 +23553,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
@@ -22175,7 +23773,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
@@ -22275,7 +23873,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
@@ -22363,7 +23961,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
@@ -22371,7 +23969,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
@@ -22494,7 +24092,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
@@ -22520,7 +24118,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
@@ -22643,7 +24241,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
@@ -22669,7 +24267,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
@@ -23466,7 +25064,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
+        if (!off[180] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
         return;
     }
     case 0x2643: L_2643: {
@@ -23532,7 +25130,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(151);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
+        if (!off[185] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
         return;
     }
     case 0x2653: L_2653: {
@@ -23911,7 +25509,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -23953,7 +25551,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[225] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[241] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -24413,7 +26011,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[210] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[226] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -24641,7 +26239,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[210] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[226] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -24886,7 +26484,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -25110,7 +26708,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[217] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[233] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -25118,7 +26716,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[218] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -25288,7 +26886,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -25342,7 +26940,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -25366,7 +26964,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[189] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[205] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -25716,7 +27314,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -25799,7 +27397,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[173] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -25821,7 +27419,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(113);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -25868,7 +27466,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(114);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -27027,7 +28625,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C4A: L_2C4A: {
@@ -27104,7 +28702,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(115);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
+        if (!off[181] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C5A: L_2C5A: {
@@ -27409,6 +29007,230 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C8C: L_2C8C: {
         // RET
         GBRT_COUNT_NATIVE(115);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x2C8D: L_2C8D: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C8F: L_2C8F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(155);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C90: L_2C90: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C92: L_2C92: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(155);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x2C93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C93: L_2C93: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = 0x01;
+        ctx->pc = 0x2C95;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C95: L_2C95: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C97: L_2C97: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C99: L_2C99: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(155);
+        ctx->a = 0x04;
+        ctx->pc = 0x2C9B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C9B: L_2C9B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2C9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2C9D: L_2C9D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CA0) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CA0: L_2CA0: {
+        // LD HL,0x645E
+        GBRT_COUNT_NATIVE(155);
+        ctx->hl = 0x645E;
+        ctx->pc = 0x2CA3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CA3: L_2CA3: {
+        // LD DE,0x9140
+        GBRT_COUNT_NATIVE(155);
+        ctx->de = 0x9140;
+        ctx->pc = 0x2CA6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CA6: L_2CA6: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(155);
+        gbrt_timed_call(ctx, 0x0CAA, 0x2CA9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x2CA9: L_2CA9: {
+        // POP AF
+        GBRT_COUNT_NATIVE(155);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAA: L_2CAA: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAC: L_2CAC: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAE: L_2CAE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(155);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x2CAF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CAF: L_2CAF: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2CB1: L_2CB1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(155);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2CB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x2CB4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x2CB4: L_2CB4: {
+        // RET
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -28691,7 +30513,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(118);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[175]) goto L_0010;
+        if (!off[191]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -30954,6 +32776,186 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3618: L_3618: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x361A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361A: L_361A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(156);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x361B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361B: L_361B: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x05;
+        ctx->pc = 0x361D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361D: L_361D: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x361F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x361F: L_361F: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3622;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3622) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3622: L_3622: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3624;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3624: L_3624: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3627);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3627: L_3627: {
+        // CALL 0x0BE7
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0BE7, 0x362A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x0BE7) == 0x00) return func_0be7(ctx);
+        return;
+    }
+    case 0x362A: L_362A: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_rst(ctx, 0x0008, 0x362B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[190]) goto L_0008;
+        return;
+    }
+    case 0x362E: L_362E: {
+        // LD HL,0x9920
+        GBRT_COUNT_NATIVE(156);
+        ctx->hl = 0x9920;
+        ctx->pc = 0x3631;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3631: L_3631: {
+        // LD C,0xC5
+        GBRT_COUNT_NATIVE(156);
+        ctx->c = 0xC5;
+        ctx->pc = 0x3633;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3633: L_3633: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(156);
+        ctx->b = 0x00;
+        ctx->pc = 0x3635;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3635: L_3635: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(156);
+        ctx->a = 0x02;
+        ctx->pc = 0x3637;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3637: L_3637: {
+        // CALL 0x0289
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_call(ctx, 0x0289, 0x363A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        return;
+    }
+    case 0x363A: L_363A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(156);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x363B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x363B: L_363B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x363D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x363D: L_363D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(156);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3640;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3640) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3640: L_3640: {
+        // RET
+        GBRT_COUNT_NATIVE(156);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x3641: L_3641: {
         // PUSH AF
         GBRT_COUNT_NATIVE(142);
@@ -31283,6 +33285,639 @@ static void home_main_region(gb_context* ctx) {
     case 0x366E: L_366E: {
         // RET
         GBRT_COUNT_NATIVE(142);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x366F: L_366F: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3671;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3671: L_3671: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(157);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3672;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3672: L_3672: {
+        // LD A,0x0B
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x0B;
+        ctx->pc = 0x3674;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3674: L_3674: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3676;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3676: L_3676: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3679;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3679) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3679: L_3679: {
+        // LD HL,0x4920
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x4920;
+        ctx->pc = 0x367C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x367C: L_367C: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0x8000;
+        ctx->pc = 0x367F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x367F: L_367F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3682);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3682: L_3682: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x3685;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3685: L_3685: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3688;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3688: L_3688: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(157);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x368B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x368B: L_368B: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_rst(ctx, 0x0000, 0x368C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x368C: L_368C: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x05;
+        ctx->pc = 0x368E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x368E: L_368E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3690;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3690: L_3690: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3693;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3693) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3693: L_3693: {
+        // LD HL,0x756A
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x756A;
+        ctx->pc = 0x3696;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3696: L_3696: {
+        // LD DE,0xCCEE
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0xCCEE;
+        ctx->pc = 0x3699;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3699: L_3699: {
+        // LD BC,0x0030
+        GBRT_COUNT_NATIVE(157);
+        ctx->bc = 0x0030;
+        ctx->pc = 0x369C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x369C: L_369C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x0CAA, 0x369F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x369F: L_369F: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_rst(ctx, 0x0008, 0x36A0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[190]) goto L_0008;
+        return;
+    }
+    case 0x36A3: L_36A3: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x12;
+        ctx->pc = 0x36A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36A5: L_36A5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36A7: L_36A7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36AA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36AA: L_36AA: {
+        // LD HL,0x4FA4
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x4FA4;
+        ctx->pc = 0x36AD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36AD: L_36AD: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0xC835;
+        ctx->pc = 0x36B0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B0: L_36B0: {
+        // CALL 0x36F4
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x36F4, 0x36B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[158] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        return;
+    }
+    case 0x36B3: L_36B3: {
+        // XOR A
+        GBRT_COUNT_NATIVE(157);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x36B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B4: L_36B4: {
+        // CALL 0x3700
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x3700, 0x36B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[244] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        return;
+    }
+    case 0x36B7: L_36B7: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x12;
+        ctx->pc = 0x36B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36B9: L_36B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36BB: L_36BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36BE: L_36BE: {
+        // LD HL,0x50A4
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x50A4;
+        ctx->pc = 0x36C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C1: L_36C1: {
+        // LD DE,0xD5E1
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0xD5E1;
+        ctx->pc = 0x36C4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C4: L_36C4: {
+        // CALL 0x36F4
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x36F4, 0x36C7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[158] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        return;
+    }
+    case 0x36C7: L_36C7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(157);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x36C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36C8: L_36C8: {
+        // CALL 0x3700
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x3700, 0x36CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[244] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        return;
+    }
+    case 0x36CB: L_36CB: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0x05;
+        ctx->pc = 0x36CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36CD: L_36CD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36CF: L_36CF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36D2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36D2: L_36D2: {
+        // LD HL,0x7512
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x7512;
+        ctx->pc = 0x36D5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36D5: L_36D5: {
+        // LD DE,0x8F70
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0x8F70;
+        ctx->pc = 0x36D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36D8: L_36D8: {
+        // LD BC,0x0090
+        GBRT_COUNT_NATIVE(157);
+        ctx->bc = 0x0090;
+        ctx->pc = 0x36DB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36DB: L_36DB: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_call(ctx, 0x0CAA, 0x36DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x36DE: L_36DE: {
+        // LD HL,0x9811
+        GBRT_COUNT_NATIVE(157);
+        ctx->hl = 0x9811;
+        ctx->pc = 0x36E1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E1: L_36E1: {
+        // LD DE,0x0020
+        GBRT_COUNT_NATIVE(157);
+        ctx->de = 0x0020;
+        ctx->pc = 0x36E4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E4: L_36E4: {
+        // LD B,0x0F
+        GBRT_COUNT_NATIVE(157);
+        ctx->b = 0x0F;
+        ctx->pc = 0x36E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E6: L_36E6: {
+        // LD A,0xF6
+        GBRT_COUNT_NATIVE(157);
+        ctx->a = 0xF6;
+        ctx->pc = 0x36E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E8: L_36E8: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36E9: L_36E9: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(157);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x36EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EA: L_36EA: {
+        // DEC B
+        GBRT_COUNT_NATIVE(157);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x36EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EB: L_36EB: {
+        // JR NZ,-5
+        GBRT_COUNT_NATIVE(157);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x36E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x36E8) == 0x00) goto L_36E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x36ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36ED: L_36ED: {
+        // POP AF
+        GBRT_COUNT_NATIVE(157);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x36EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36EE: L_36EE: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F0: L_36F0: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(157);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x36F3) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x36F3: L_36F3: {
+        // RET
+        GBRT_COUNT_NATIVE(157);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x36F4: L_36F4: {
+        // LD BC,0x0100
+        GBRT_COUNT_NATIVE(158);
+        ctx->bc = 0x0100;
+        ctx->pc = 0x36F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F7: L_36F7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(158);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x36F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F8: L_36F8: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(158);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x36F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36F9: L_36F9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x36FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FA: L_36FA: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(158);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x36FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FB: L_36FB: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(158);
+        ctx->a = ctx->b;
+        ctx->pc = 0x36FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FC: L_36FC: {
+        // OR C
+        GBRT_COUNT_NATIVE(158);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x36FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FD: L_36FD: {
+        // JR NZ,-8
+        GBRT_COUNT_NATIVE(158);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x36F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x36F7) == 0x00) goto L_36F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x36FF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x36FF: L_36FF: {
+        // RET
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -32439,9 +35074,856 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x37D2: L_37D2: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D4: L_37D4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(159);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D5: L_37D5: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D7: L_37D7: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(159);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37D8: L_37D8: {
+        // LDH A,(0xFFFA)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DA: L_37DA: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(159);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x37DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DB: L_37DB: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x0D;
+        ctx->pc = 0x37DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DD: L_37DD: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37DF: L_37DF: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x37E2) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x37E2: L_37E2: {
+        // LD HL,0x4E18
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x4E18;
+        ctx->pc = 0x37E5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37E5: L_37E5: {
+        // LD DE,0x8000
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x8000;
+        ctx->pc = 0x37E8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37E8: L_37E8: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x37EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x37EB: L_37EB: {
+        // LD HL,0x8000
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x8000;
+        ctx->pc = 0x37EE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37EE: L_37EE: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x9000;
+        ctx->pc = 0x37F1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F1: L_37F1: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x37F4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F4: L_37F4: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_rst(ctx, 0x0000, 0x37F5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x37F5: L_37F5: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x12;
+        ctx->pc = 0x37F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F7: L_37F7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37F9: L_37F9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x37FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x37FC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x37FC: L_37FC: {
+        // LD HL,0x5A00
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x5A00;
+        ctx->pc = 0x37FF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x37FF: L_37FF: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x9800;
+        ctx->pc = 0x3802;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3802: L_3802: {
+        // LD BC,0x00E0
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x00E0;
+        ctx->pc = 0x3805;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3805: L_3805: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3808);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3808: L_3808: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x380B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380B: L_380B: {
+        // LD B,0xE0
+        GBRT_COUNT_NATIVE(159);
+        ctx->b = 0xE0;
+        ctx->pc = 0x380D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380D: L_380D: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x380E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x380E: L_380E: {
+        // ADD A,0x80
+        GBRT_COUNT_NATIVE(159);
+        gb_add8(ctx, 0x80);
+        ctx->pc = 0x3810;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3810: L_3810: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3811;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3811: L_3811: {
+        // DEC B
+        GBRT_COUNT_NATIVE(159);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x3812;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3812: L_3812: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(159);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x380D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[159] && gb_rom_bank_of(ctx, 0x380D) == 0x00) goto L_380D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3814, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3814: L_3814: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x01;
+        ctx->pc = 0x3816;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3816: L_3816: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3818;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3818: L_3818: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x381A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381A: L_381A: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x11;
+        ctx->pc = 0x381C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381C: L_381C: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x381E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x381E: L_381E: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3821) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3821: L_3821: {
+        // LD HL,0x6ADC
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x6ADC;
+        ctx->pc = 0x3824;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3824: L_3824: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3827;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3827: L_3827: {
+        // LD BC,0x01D5
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x01D5;
+        ctx->pc = 0x382A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x382A: L_382A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x382D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x382D: L_382D: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x12;
+        ctx->pc = 0x382F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x382F: L_382F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3831;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3831: L_3831: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3834) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3834: L_3834: {
+        // LD HL,0x5AE0
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x5AE0;
+        ctx->pc = 0x3837;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3837: L_3837: {
+        // LD DE,0x9800
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0x9800;
+        ctx->pc = 0x383A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x383A: L_383A: {
+        // LD BC,0x00E0
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x00E0;
+        ctx->pc = 0x383D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x383D: L_383D: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3840);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3840: L_3840: {
+        // LD HL,0x9800
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x9800;
+        ctx->pc = 0x3843;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3843: L_3843: {
+        // LD B,0xE0
+        GBRT_COUNT_NATIVE(159);
+        ctx->b = 0xE0;
+        ctx->pc = 0x3845;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3845: L_3845: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3846;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3846: L_3846: {
+        // OR 0x08
+        GBRT_COUNT_NATIVE(159);
+        gb_or8(ctx, 0x08);
+        ctx->pc = 0x3848;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3848: L_3848: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x3849;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3849: L_3849: {
+        // DEC B
+        GBRT_COUNT_NATIVE(159);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x384A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384A: L_384A: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(159);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3845, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[159] && gb_rom_bank_of(ctx, 0x3845) == 0x00) goto L_3845;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x384C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384C: L_384C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(159);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x384D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384D: L_384D: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x384F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x384F: L_384F: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3851;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3851: L_3851: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x0A;
+        ctx->pc = 0x3853;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3853: L_3853: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3855;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3855: L_3855: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3858;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3858) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3858: L_3858: {
+        // LD HL,0x4AB8
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x4AB8;
+        ctx->pc = 0x385B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x385B: L_385B: {
+        // LD DE,0xC4B1
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0xC4B1;
+        ctx->pc = 0x385E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x385E: L_385E: {
+        // LD BC,0x0A50
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x0A50;
+        ctx->pc = 0x3861;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3861: L_3861: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3864);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3864: L_3864: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(159);
+        ctx->a = 0x02;
+        ctx->pc = 0x3866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3866: L_3866: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3868;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3868: L_3868: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x386A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x386A: L_386A: {
+        // LD HL,0x5508
+        GBRT_COUNT_NATIVE(159);
+        ctx->hl = 0x5508;
+        ctx->pc = 0x386D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x386D: L_386D: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(159);
+        ctx->de = 0xD260;
+        ctx->pc = 0x3870;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3870: L_3870: {
+        // LD BC,0x0A50
+        GBRT_COUNT_NATIVE(159);
+        ctx->bc = 0x0A50;
+        ctx->pc = 0x3873;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3873: L_3873: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3876);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3876: L_3876: {
+        // POP AF
+        GBRT_COUNT_NATIVE(159);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3877;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3877: L_3877: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3879: L_3879: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x387B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387B: L_387B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(159);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x387C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387C: L_387C: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x387E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x387E: L_387E: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3880: L_3880: {
+        // POP AF
+        GBRT_COUNT_NATIVE(159);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3881;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3881: L_3881: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3883;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3883: L_3883: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(159);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3886;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3886) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3886: L_3886: {
+        // RET
+        GBRT_COUNT_NATIVE(159);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -32450,7 +35932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32466,7 +35948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32482,7 +35964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[13] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -32490,7 +35972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -32499,7 +35981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32515,13 +35997,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3910: L_3910: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -32531,7 +36013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3912: L_3912: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3913;
@@ -32540,7 +36022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3913: L_3913: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3914;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32548,7 +36030,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3914: L_3914: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -32558,7 +36040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3915: L_3915: {
         // LD C,A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         ctx->c = ctx->a;
         ctx->pc = 0x3916;
         gb_tick(ctx, 4);
@@ -32567,7 +36049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3916: L_3916: {
         // INC HL
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32575,7 +36057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3917: L_3917: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -32585,7 +36067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3918: L_3918: {
         // LD D,A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         ctx->d = ctx->a;
         ctx->pc = 0x3919;
         gb_tick(ctx, 4);
@@ -32594,7 +36076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3919: L_3919: {
         // LD E,C
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         ctx->e = ctx->c;
         ctx->pc = 0x391A;
         gb_tick(ctx, 4);
@@ -32603,7 +36085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x391A: L_391A: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         ctx->a = 0x05;
         ctx->pc = 0x391C;
         gb_tick(ctx, 8);
@@ -32612,7 +36094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x391C: L_391C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32628,7 +36110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x391E: L_391E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -32640,7 +36122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3921: L_3921: {
         // POP HL
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32648,7 +36130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3922: L_3922: {
         // XOR A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3923;
         gb_tick(ctx, 4);
@@ -32657,7 +36139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3923: L_3923: {
         // LD BC,0x00BD
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         ctx->bc = 0x00BD;
         ctx->pc = 0x3926;
         gb_tick(ctx, 12);
@@ -32666,15 +36148,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3926: L_3926: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_call(ctx, 0x0289, 0x3929);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3929: L_3929: {
         // POP AF
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -32687,7 +36169,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x392A: L_392A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32703,7 +36185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x392C: L_392C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -32715,13 +36197,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x392F: L_392F: {
         // RET
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3930: L_3930: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -32731,7 +36213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3932: L_3932: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3933;
@@ -32740,7 +36222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3933: L_3933: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32748,7 +36230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3934: L_3934: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -32758,7 +36240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3937: L_3937: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3938;
         gb_tick(ctx, 4);
@@ -32767,7 +36249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3938: L_3938: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3939;
         gb_tick(ctx, 4);
@@ -32776,7 +36258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3939: L_3939: {
         // LD E,A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->e = ctx->a;
         ctx->pc = 0x393A;
         gb_tick(ctx, 4);
@@ -32785,7 +36267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393A: L_393A: {
         // LD A,D
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = ctx->d;
         ctx->pc = 0x393B;
         gb_tick(ctx, 4);
@@ -32794,7 +36276,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393B: L_393B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x393D;
         gb_tick(ctx, 8);
@@ -32803,7 +36285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393D: L_393D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->d = ctx->a;
         ctx->pc = 0x393E;
         gb_tick(ctx, 4);
@@ -32812,7 +36294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393E: L_393E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -32822,7 +36304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393F: L_393F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->c = ctx->a;
         ctx->pc = 0x3940;
         gb_tick(ctx, 4);
@@ -32831,7 +36313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3940: L_3940: {
         // INC DE
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3941;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32839,7 +36321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3941: L_3941: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -32849,7 +36331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3942: L_3942: {
         // LD D,A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->d = ctx->a;
         ctx->pc = 0x3943;
         gb_tick(ctx, 4);
@@ -32858,7 +36340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3943: L_3943: {
         // LD E,C
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->e = ctx->c;
         ctx->pc = 0x3944;
         gb_tick(ctx, 4);
@@ -32867,7 +36349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3944: L_3944: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = 0x05;
         ctx->pc = 0x3946;
         gb_tick(ctx, 8);
@@ -32876,7 +36358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3946: L_3946: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32892,7 +36374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3948: L_3948: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -32904,7 +36386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x394B: L_394B: {
         // POP HL
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x394C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32912,7 +36394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x394C: L_394C: {
         // XOR A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x394D;
         gb_tick(ctx, 4);
@@ -32921,7 +36403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x394D: L_394D: {
         // LD BC,0x00BD
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         ctx->bc = 0x00BD;
         ctx->pc = 0x3950;
         gb_tick(ctx, 12);
@@ -32930,15 +36412,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3950: L_3950: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x0289, 0x3953);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3953: L_3953: {
         // POP AF
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -32951,7 +36433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3954: L_3954: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32967,7 +36449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3956: L_3956: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -32979,7 +36461,1850 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3959: L_3959: {
         // RET
+        GBRT_COUNT_NATIVE(179);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x395A: L_395A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x395C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395C: L_395C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(160);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x395D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395D: L_395D: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x04;
+        ctx->pc = 0x395F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x395F: L_395F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3961;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3961: L_3961: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3964;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3964) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3964: L_3964: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x3967;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3967: L_3967: {
+        // LD DE,0x8BD0
+        GBRT_COUNT_NATIVE(160);
+        ctx->de = 0x8BD0;
+        ctx->pc = 0x396A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x396A: L_396A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x0CAA, 0x396D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x396D: L_396D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(160);
+        ctx->a = 0x01;
+        ctx->pc = 0x396F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x396F: L_396F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3971;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3971: L_3971: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3974) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3974: L_3974: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(160);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x3977;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3977: L_3977: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_call(ctx, 0x225E, 0x397A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x397A: L_397A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(160);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x397B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x397B: L_397B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x397D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x397D: L_397D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(160);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3980;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3980) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3980: L_3980: {
+        // RET
+        GBRT_COUNT_NATIVE(160);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3981: L_3981: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3983;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3983: L_3983: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(161);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3984;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3984: L_3984: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x12;
+        ctx->pc = 0x3986;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3986: L_3986: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3988;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3988: L_3988: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x398B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x398B) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x398B: L_398B: {
+        // LD HL,0x7D48
+        GBRT_COUNT_NATIVE(161);
+        ctx->hl = 0x7D48;
+        ctx->pc = 0x398E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x398E: L_398E: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(161);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3991;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3991: L_3991: {
+        // LD BC,0x0081
+        GBRT_COUNT_NATIVE(161);
+        ctx->bc = 0x0081;
+        ctx->pc = 0x3994;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3994: L_3994: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3997);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3997: L_3997: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x13;
+        ctx->pc = 0x3999;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3999: L_3999: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x399B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x399B: L_399B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x399E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x399E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x399E: L_399E: {
+        // LD HL,0x6490
+        GBRT_COUNT_NATIVE(161);
+        ctx->hl = 0x6490;
+        ctx->pc = 0x39A1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A1: L_39A1: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(161);
+        ctx->de = 0xC835;
+        ctx->pc = 0x39A4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A4: L_39A4: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x0CAA, 0x39A7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x39A7: L_39A7: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x0C;
+        ctx->pc = 0x39A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39A9: L_39A9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39AB: L_39AB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39AE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39AE: L_39AE: {
+        // LD HL,0x7FD8
+        GBRT_COUNT_NATIVE(161);
+        ctx->hl = 0x7FD8;
+        ctx->pc = 0x39B1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B1: L_39B1: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(161);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x39B4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B4: L_39B4: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x0CAA, 0x39B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x39B7: L_39B7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(161);
+        ctx->a = 0x01;
+        ctx->pc = 0x39B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39B9: L_39B9: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39BB: L_39BB: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39BE) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39BE: L_39BE: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(161);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x39C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C1: L_39C1: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_call(ctx, 0x225E, 0x39C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x39C4: L_39C4: {
+        // POP AF
+        GBRT_COUNT_NATIVE(161);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x39C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C5: L_39C5: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x39C7: L_39C7: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(161);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x39CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x39CA) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x39CA: L_39CA: {
+        // RET
+        GBRT_COUNT_NATIVE(161);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3A06: L_3A06: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A08: L_3A08: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(162);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3A09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A09: L_3A09: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0x11;
+        ctx->pc = 0x3A0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A0B: L_3A0B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A0D: L_3A0D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A10) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A10: L_3A10: {
+        // LD HL,0x59A0
+        GBRT_COUNT_NATIVE(162);
+        ctx->hl = 0x59A0;
+        ctx->pc = 0x3A13;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A13: L_3A13: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(162);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3A16;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A16: L_3A16: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A19: L_3A19: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0x12;
+        ctx->pc = 0x3A1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A1B: L_3A1B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A1D: L_3A1D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A20) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A20: L_3A20: {
+        // LD HL,0x7A88
+        GBRT_COUNT_NATIVE(162);
+        ctx->hl = 0x7A88;
+        ctx->pc = 0x3A23;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A23: L_3A23: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(162);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3A26;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A26: L_3A26: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(162);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A29;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A29: L_3A29: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A2C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A2C: L_3A2C: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(162);
+        ctx->a = 0x13;
+        ctx->pc = 0x3A2E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A2E: L_3A2E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A30: L_3A30: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A33) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A33: L_3A33: {
+        // LD HL,0x6650
+        GBRT_COUNT_NATIVE(162);
+        ctx->hl = 0x6650;
+        ctx->pc = 0x3A36;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A36: L_3A36: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(162);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3A39;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A39: L_3A39: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(162);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A3C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A3C: L_3A3C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A3F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A3F: L_3A3F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(162);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3A40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A40: L_3A40: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A42: L_3A42: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(162);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A45) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A45: L_3A45: {
+        // RET
+        GBRT_COUNT_NATIVE(162);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3A46: L_3A46: {
+        // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A48: L_3A48: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(163);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3A49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A49: L_3A49: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x11;
+        ctx->pc = 0x3A4B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A4B: L_3A4B: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A4D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A4D: L_3A4D: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A50) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A50: L_3A50: {
+        // LD HL,0x6E84
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0x6E84;
+        ctx->pc = 0x3A53;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A53: L_3A53: {
+        // LD DE,0x8810
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0x8810;
+        ctx->pc = 0x3A56;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A56: L_3A56: {
+        // LD BC,0x01F0
+        GBRT_COUNT_NATIVE(163);
+        ctx->bc = 0x01F0;
+        ctx->pc = 0x3A59;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A59: L_3A59: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A5C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A5C: L_3A5C: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x10;
+        ctx->pc = 0x3A5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A5E: L_3A5E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A60: L_3A60: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A63) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A63: L_3A63: {
+        // LD HL,0x7B08
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0x7B08;
+        ctx->pc = 0x3A66;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A66: L_3A66: {
+        // LD DE,0x89F0
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0x89F0;
+        ctx->pc = 0x3A69;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A69: L_3A69: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A6C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A6C: L_3A6C: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x12;
+        ctx->pc = 0x3A6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A6E: L_3A6E: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A70: L_3A70: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A73;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A73) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A73: L_3A73: {
+        // LD HL,0x5E3C
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0x5E3C;
+        ctx->pc = 0x3A76;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A76: L_3A76: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3A79;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A79: L_3A79: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(163);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A7C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A7C: L_3A7C: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A7F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A7F: L_3A7F: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x13;
+        ctx->pc = 0x3A81;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A81: L_3A81: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A83: L_3A83: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A86) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A86: L_3A86: {
+        // LD HL,0x6138
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0x6138;
+        ctx->pc = 0x3A89;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A89: L_3A89: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(163);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3A8C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A8C: L_3A8C: {
+        // LD BC,0x0168
+        GBRT_COUNT_NATIVE(163);
+        ctx->bc = 0x0168;
+        ctx->pc = 0x3A8F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A8F: L_3A8F: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3A92);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3A92: L_3A92: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(163);
+        ctx->a = 0x01;
+        ctx->pc = 0x3A94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A94: L_3A94: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A96: L_3A96: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3A99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3A99) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3A99: L_3A99: {
+        // LD HL,0x39CB
+        GBRT_COUNT_NATIVE(163);
+        ctx->hl = 0x39CB;
+        ctx->pc = 0x3A9C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3A9C: L_3A9C: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_call(ctx, 0x225E, 0x3A9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
+        return;
+    }
+    case 0x3A9F: L_3A9F: {
+        // POP AF
+        GBRT_COUNT_NATIVE(163);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3AA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA0: L_3AA0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA2: L_3AA2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(163);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3AA5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3AA5: L_3AA5: {
+        // RET
+        GBRT_COUNT_NATIVE(163);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3AA6: L_3AA6: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3AA9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AA9: L_3AA9: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3AAC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AAC: L_3AAC: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3AAF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3AAF: L_3AAF: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(164);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3AB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB2: L_3AB2: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3AB5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB5: L_3AB5: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3AB8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AB8: L_3AB8: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_rst(ctx, 0x0000, 0x3AB9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x3AB9: L_3AB9: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(164);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3ABC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ABC: L_3ABC: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(164);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3ABF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ABF: L_3ABF: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_rst(ctx, 0x0000, 0x3AC0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x3AC0: L_3AC0: {
+        // RET
+        GBRT_COUNT_NATIVE(164);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3AF6: L_3AF6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AF8: L_3AF8: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(165);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3AF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AF9: L_3AF9: {
+        // LDH A,(0xFFB2)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AFB: L_3AFB: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3AFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3AFD: L_3AFD: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B00) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B00: L_3B00: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B02: L_3B02: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B03;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B03: L_3B03: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B05: L_3B05: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B06: L_3B06: {
+        // CALL 0x3AA6
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x3AA6, 0x3B09);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
+        return;
+    }
+    case 0x3B09: L_3B09: {
+        // LD A,(0xDEC9)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0C: L_3B0C: {
+        // LDH A,(0xFFB4)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0E: L_3B0E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->b = ctx->a;
+        ctx->pc = 0x3B0F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B0F: L_3B0F: {
+        // LDH A,(0xFFB5)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B11: L_3B11: {
+        // AND B
+        GBRT_COUNT_NATIVE(165);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x3B12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B12: L_3B12: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(165);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x3B14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B14: L_3B14: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(165);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3B19, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[165] && gb_rom_bank_of(ctx, 0x3B19) == 0x00) goto L_3B19;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3B16, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B16: L_3B16: {
+        // CALL 0x3AC1
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x3AC1, 0x3B19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[242] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        return;
+    }
+    case 0x3B19: L_3B19: {
+        // LD A,0xC5
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0xC5;
+        ctx->pc = 0x3B1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B1B: L_3B1B: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3B1E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3B1E: L_3B1E: {
+        // LDH A,(0xFFB3)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B20: L_3B20: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B22: L_3B22: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B25) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B25: L_3B25: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B27: L_3B27: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B28;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B28: L_3B28: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2A: L_3B2A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B2B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2B: L_3B2B: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(165);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3B2E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B2E: L_3B2E: {
+        // LD BC,0x00C4
+        GBRT_COUNT_NATIVE(165);
+        ctx->bc = 0x00C4;
+        ctx->pc = 0x3B31;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B31: L_3B31: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3B34);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3B34: L_3B34: {
+        // CALL 0x3B7D
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x3B7D, 0x3B37);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
+        return;
+    }
+    case 0x3B37: L_3B37: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B39: L_3B39: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B3B: L_3B3B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B3E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B3E: L_3B3E: {
+        // LDH A,(0xFFB6)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B40: L_3B40: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->l = ctx->a;
+        ctx->pc = 0x3B41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B41: L_3B41: {
+        // LDH A,(0xFFB7)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B43: L_3B43: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(165);
+        ctx->h = ctx->a;
+        ctx->pc = 0x3B44;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B44: L_3B44: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(165);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3B47;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B47: L_3B47: {
+        // LD BC,0x00C4
+        GBRT_COUNT_NATIVE(165);
+        ctx->bc = 0x00C4;
+        ctx->pc = 0x3B4A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B4A: L_3B4A: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3B4D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3B4D: L_3B4D: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B4F: L_3B4F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(165);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3B50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B50: L_3B50: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x01;
+        ctx->pc = 0x3B52;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B52: L_3B52: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B54: L_3B54: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B56: L_3B56: {
+        // LD A,0x07
+        GBRT_COUNT_NATIVE(165);
+        ctx->a = 0x07;
+        ctx->pc = 0x3B58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B58: L_3B58: {
+        // CALL 0x0BDC
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x0BDC, 0x3B5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        return;
+    }
+    case 0x3B5B: L_3B5B: {
+        // CALL 0x3B7D
+        GBRT_COUNT_NATIVE(165);
+        gbrt_timed_call(ctx, 0x3B7D, 0x3B5E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[143] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
+        return;
+    }
+    case 0x3B5E: L_3B5E: {
+        // POP AF
+        GBRT_COUNT_NATIVE(165);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3B5F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B5F: L_3B5F: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B61: L_3B61: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B63: L_3B63: {
+        // POP AF
+        GBRT_COUNT_NATIVE(165);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3B64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B64: L_3B64: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B66: L_3B66: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(165);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3B69) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3B69: L_3B69: {
+        // RET
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -33160,9 +38485,260 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x3B9A: L_3B9A: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3B9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9C: L_3B9C: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(166);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3B9D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9D: L_3B9D: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(166);
+        ctx->a = 0x04;
+        ctx->pc = 0x3B9F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3B9F: L_3B9F: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BA1: L_3BA1: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BA4) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BA4: L_3BA4: {
+        // LD HL,0x62A2
+        GBRT_COUNT_NATIVE(166);
+        ctx->hl = 0x62A2;
+        ctx->pc = 0x3BA7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BA7: L_3BA7: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(166);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3BAA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BAA: L_3BAA: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3BAD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3BAD: L_3BAD: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(166);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3BB0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB0: L_3BB0: {
+        // LD DE,0x8C50
+        GBRT_COUNT_NATIVE(166);
+        ctx->de = 0x8C50;
+        ctx->pc = 0x3BB3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB3: L_3BB3: {
+        // LD BC,0x03B0
+        GBRT_COUNT_NATIVE(166);
+        ctx->bc = 0x03B0;
+        ctx->pc = 0x3BB6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB6: L_3BB6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB7: L_3BB7: {
+        // SRL A
+        GBRT_COUNT_NATIVE(166);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x3BB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BB9: L_3BB9: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x3BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBA: L_3BBA: {
+        // INC HL
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x3BBB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBB: L_3BBB: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBC: L_3BBC: {
+        // INC DE
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x3BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBD: L_3BBD: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x3BBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBE: L_3BBE: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(166);
+        ctx->a = ctx->b;
+        ctx->pc = 0x3BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BBF: L_3BBF: {
+        // OR C
+        GBRT_COUNT_NATIVE(166);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x3BC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC0: L_3BC0: {
+        // JR NZ,-12
+        GBRT_COUNT_NATIVE(166);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x3BB6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[166] && gb_rom_bank_of(ctx, 0x3BB6) == 0x00) goto L_3BB6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x3BC2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC2: L_3BC2: {
+        // POP AF
+        GBRT_COUNT_NATIVE(166);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC3: L_3BC3: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3BC5: L_3BC5: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(166);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3BC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3BC8) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3BC8: L_3BC8: {
+        // RET
+        GBRT_COUNT_NATIVE(166);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x3BC9: L_3BC9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -33172,7 +38748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCB: L_3BCB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3BCC;
@@ -33181,7 +38757,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCC: L_3BCC: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->a = 0x05;
         ctx->pc = 0x3BCE;
         gb_tick(ctx, 8);
@@ -33190,7 +38766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCE: L_3BCE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33206,7 +38782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD0: L_3BD0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33218,7 +38794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD3: L_3BD3: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BD6;
         gb_tick(ctx, 12);
@@ -33227,7 +38803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD6: L_3BD6: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -33237,7 +38813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD8: L_3BD8: {
         // LD DE,0xC836
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->de = 0xC836;
         ctx->pc = 0x3BDB;
         gb_tick(ctx, 12);
@@ -33246,7 +38822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BDB: L_3BDB: {
         // LD BC,0x0FFF
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->bc = 0x0FFF;
         ctx->pc = 0x3BDE;
         gb_tick(ctx, 12);
@@ -33255,15 +38831,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BDE: L_3BDE: {
         // RST 00H
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_rst(ctx, 0x0000, 0x3BDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x3BDF: L_3BDF: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BE2;
         gb_tick(ctx, 12);
@@ -33272,7 +38848,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE2: L_3BE2: {
         // LD DE,0x7236
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->de = 0x7236;
         ctx->pc = 0x3BE5;
         gb_tick(ctx, 12);
@@ -33281,7 +38857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE5: L_3BE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->a = 0x02;
         ctx->pc = 0x3BE7;
         gb_tick(ctx, 8);
@@ -33290,7 +38866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE7: L_3BE7: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->b = 0x00;
         ctx->pc = 0x3BE9;
         gb_tick(ctx, 8);
@@ -33299,7 +38875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE9: L_3BE9: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         ctx->c = 0xC5;
         ctx->pc = 0x3BEB;
         gb_tick(ctx, 8);
@@ -33308,15 +38884,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BEB: L_3BEB: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_call(ctx, 0x0289, 0x3BEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3BEE: L_3BEE: {
         // POP AF
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -33329,7 +38905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BEF: L_3BEF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33345,7 +38921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BF1: L_3BF1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -33357,7 +38933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BF4: L_3BF4: {
         // RET
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -33493,7 +39069,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0000, 0x3C12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x3C12: L_3C12: {
@@ -33538,7 +39114,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0000, 0x3C1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186]) return rst_00(ctx);
+        if (!off[202]) return rst_00(ctx);
         return;
     }
     case 0x3C1E: L_3C1E: {
@@ -33620,7 +39196,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x0289, 0x3C30);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3C30: L_3C30: {
@@ -34667,6 +40243,8 @@ static void home_main_region(gb_context* ctx) {
         // CALL 0x3AF6
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x3AF6, 0x3CFB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[165] && gb_rom_bank_of(ctx, 0x3AF6) == 0x00) goto L_3AF6;
         return;
     }
     case 0x3CFB: L_3CFB: {
@@ -34822,7 +40400,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(83);
         gbrt_timed_call(ctx, 0x3FC1, 0x3D1B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3D1B: L_3D1B: {
@@ -35652,7 +41230,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3E05, 0x3DB7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[227] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
+        if (!off[243] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
         return;
     }
     case 0x3DB7: L_3DB7: {
@@ -36172,9 +41750,649 @@ static void home_main_region(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x3ED6: L_3ED6: {
+    case 0x3E3E: L_3E3E: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E40: L_3E40: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(167);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3E41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E41: L_3E41: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(167);
+        ctx->a = 0x0A;
+        ctx->pc = 0x3E43;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E43: L_3E43: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E45: L_3E45: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E48) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E48: L_3E48: {
+        // LD HL,0x7394
+        GBRT_COUNT_NATIVE(167);
+        ctx->hl = 0x7394;
+        ctx->pc = 0x3E4B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E4B: L_3E4B: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(167);
+        ctx->de = 0xC835;
+        ctx->pc = 0x3E4E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E4E: L_3E4E: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E51);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E51: L_3E51: {
+        // LD HL,0xC835
+        GBRT_COUNT_NATIVE(167);
+        ctx->hl = 0xC835;
+        ctx->pc = 0x3E54;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E54: L_3E54: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(167);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3E57;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E57: L_3E57: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(167);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3E5A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E5A: L_3E5A: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_rst(ctx, 0x0000, 0x3E5B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x3E5B: L_3E5B: {
+        // LD DE,0x8800
+        GBRT_COUNT_NATIVE(167);
+        ctx->de = 0x8800;
+        ctx->pc = 0x3E5E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E5E: L_3E5E: {
+        // LD BC,0x0800
+        GBRT_COUNT_NATIVE(167);
+        ctx->bc = 0x0800;
+        ctx->pc = 0x3E61;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E61: L_3E61: {
+        // RST 00H
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_rst(ctx, 0x0000, 0x3E62);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[202]) return rst_00(ctx);
+        return;
+    }
+    case 0x3E62: L_3E62: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(167);
+        ctx->a = 0x12;
+        ctx->pc = 0x3E64;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E64: L_3E64: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E66: L_3E66: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E69) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E69: L_3E69: {
+        // LD HL,0x4618
+        GBRT_COUNT_NATIVE(167);
+        ctx->hl = 0x4618;
+        ctx->pc = 0x3E6C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E6C: L_3E6C: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(167);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3E6F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E6F: L_3E6F: {
+        // LD BC,0x0123
+        GBRT_COUNT_NATIVE(167);
+        ctx->bc = 0x0123;
+        ctx->pc = 0x3E72;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E72: L_3E72: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E75);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E75: L_3E75: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(167);
+        ctx->a = 0x13;
+        ctx->pc = 0x3E77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E77: L_3E77: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E79: L_3E79: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E7C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E7C: L_3E7C: {
+        // LD HL,0x440C
+        GBRT_COUNT_NATIVE(167);
+        ctx->hl = 0x440C;
+        ctx->pc = 0x3E7F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E7F: L_3E7F: {
+        // LD DE,0xD005
+        GBRT_COUNT_NATIVE(167);
+        ctx->de = 0xD005;
+        ctx->pc = 0x3E82;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E82: L_3E82: {
+        // LD BC,0x0067
+        GBRT_COUNT_NATIVE(167);
+        ctx->bc = 0x0067;
+        ctx->pc = 0x3E85;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E85: L_3E85: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3E88);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3E88: L_3E88: {
+        // POP AF
+        GBRT_COUNT_NATIVE(167);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3E89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E89: L_3E89: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E8B: L_3E8B: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(167);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E8E) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E8E: L_3E8E: {
+        // RET
+        GBRT_COUNT_NATIVE(167);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3E8F: L_3E8F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E91: L_3E91: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(168);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x3E92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E92: L_3E92: {
+        // CALL 0x3AC1
+        GBRT_COUNT_NATIVE(168);
+        gbrt_timed_call(ctx, 0x3AC1, 0x3E95);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[242] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        return;
+    }
+    case 0x3E95: L_3E95: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(168);
+        ctx->a = 0x10;
+        ctx->pc = 0x3E97;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E97: L_3E97: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E99: L_3E99: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3E9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3E9C) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3E9C: L_3E9C: {
+        // LD HL,0x6E88
+        GBRT_COUNT_NATIVE(168);
+        ctx->hl = 0x6E88;
+        ctx->pc = 0x3E9F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3E9F: L_3E9F: {
+        // LD DE,0x9000
+        GBRT_COUNT_NATIVE(168);
+        ctx->de = 0x9000;
+        ctx->pc = 0x3EA2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA2: L_3EA2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(168);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EA5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EA5: L_3EA5: {
+        // LD A,0x12
+        GBRT_COUNT_NATIVE(168);
+        ctx->a = 0x12;
+        ctx->pc = 0x3EA7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA7: L_3EA7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EA9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EA9: L_3EA9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EAC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EAC: L_3EAC: {
+        // LD HL,0x7564
+        GBRT_COUNT_NATIVE(168);
+        ctx->hl = 0x7564;
+        ctx->pc = 0x3EAF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EAF: L_3EAF: {
+        // LD DE,0xCC1D
+        GBRT_COUNT_NATIVE(168);
+        ctx->de = 0xCC1D;
+        ctx->pc = 0x3EB2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB2: L_3EB2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(168);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EB5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EB5: L_3EB5: {
+        // LD A,0x13
+        GBRT_COUNT_NATIVE(168);
+        ctx->a = 0x13;
+        ctx->pc = 0x3EB7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB7: L_3EB7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EB9: L_3EB9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3EBC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3EBC: L_3EBC: {
+        // LD HL,0x69FC
+        GBRT_COUNT_NATIVE(168);
+        ctx->hl = 0x69FC;
+        ctx->pc = 0x3EBF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EBF: L_3EBF: {
+        // LD DE,0xD005
+        GBRT_COUNT_NATIVE(168);
+        ctx->de = 0xD005;
+        ctx->pc = 0x3EC2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC2: L_3EC2: {
+        // CALL 0x0CAA
+        GBRT_COUNT_NATIVE(168);
+        gbrt_timed_call(ctx, 0x0CAA, 0x3EC5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        return;
+    }
+    case 0x3EC5: L_3EC5: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(168);
+        ctx->a = 0x04;
+        ctx->pc = 0x3EC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC7: L_3EC7: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3EC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3EC9: L_3EC9: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ECC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3ECC) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3ECC: L_3ECC: {
+        // CALL 0x619A
+        GBRT_COUNT_NATIVE(168);
+        gbrt_timed_call(ctx, 0x619A, 0x3ECF);
+        return;
+    }
+    case 0x3ECF: L_3ECF: {
+        // POP AF
+        GBRT_COUNT_NATIVE(168);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x3ED0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED0: L_3ED0: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x3ED2: L_3ED2: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(168);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x3ED5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x3ED5) != 0x00) return;
+        [[fallthrough]];
+    }
+    case 0x3ED5: L_3ED5: {
+        // RET
+        GBRT_COUNT_NATIVE(168);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x3ED6: L_3ED6: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -36184,7 +42402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED8: L_3ED8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3ED9;
@@ -36193,7 +42411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED9: L_3ED9: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         ctx->a = 0x05;
         ctx->pc = 0x3EDB;
         gb_tick(ctx, 8);
@@ -36202,7 +42420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EDB: L_3EDB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36218,7 +42436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EDD: L_3EDD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36230,7 +42448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE0: L_3EE0: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         ctx->hl = 0xC835;
         ctx->pc = 0x3EE3;
         gb_tick(ctx, 12);
@@ -36239,7 +42457,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE3: L_3EE3: {
         // LD DE,0x7502
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         ctx->de = 0x7502;
         ctx->pc = 0x3EE6;
         gb_tick(ctx, 12);
@@ -36248,7 +42466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE6: L_3EE6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         ctx->a = 0x02;
         ctx->pc = 0x3EE8;
         gb_tick(ctx, 8);
@@ -36257,7 +42475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE8: L_3EE8: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         ctx->b = 0x00;
         ctx->pc = 0x3EEA;
         gb_tick(ctx, 8);
@@ -36266,7 +42484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EEA: L_3EEA: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         ctx->c = 0xC5;
         ctx->pc = 0x3EEC;
         gb_tick(ctx, 8);
@@ -36275,15 +42493,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EEC: L_3EEC: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_call(ctx, 0x0289, 0x3EEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3EEF: L_3EEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -36296,7 +42514,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF0: L_3EF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36312,7 +42530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF2: L_3EF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36324,13 +42542,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF5: L_3EF5: {
         // RET
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3EF6: L_3EF6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -36340,7 +42558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF8: L_3EF8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3EF9;
@@ -36349,7 +42567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF9: L_3EF9: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0xC5;
         ctx->pc = 0x3EFB;
         gb_tick(ctx, 8);
@@ -36358,7 +42576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EFB: L_3EFB: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_call(ctx, 0x0BDC, 0x3EFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[46] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -36366,7 +42584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EFE: L_3EFE: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x0B;
         ctx->pc = 0x3F00;
         gb_tick(ctx, 8);
@@ -36375,7 +42593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F00: L_3F00: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36391,7 +42609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F02: L_3F02: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36403,7 +42621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F05: L_3F05: {
         // LD HL,0x63EC
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->hl = 0x63EC;
         ctx->pc = 0x3F08;
         gb_tick(ctx, 12);
@@ -36412,13 +42630,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F08: L_3F08: {
         // CALL 0x3AA6
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_call(ctx, 0x3AA6, 0x3F0B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
         return;
     }
     case 0x3F0B: L_3F0B: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x12;
         ctx->pc = 0x3F0D;
         gb_tick(ctx, 8);
@@ -36427,7 +42647,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F0D: L_3F0D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36443,7 +42663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F0F: L_3F0F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36455,7 +42675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F12: L_3F12: {
         // LD HL,0x4148
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->hl = 0x4148;
         ctx->pc = 0x3F15;
         gb_tick(ctx, 12);
@@ -36464,7 +42684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F15: L_3F15: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->de = 0xC835;
         ctx->pc = 0x3F18;
         gb_tick(ctx, 12);
@@ -36473,7 +42693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F18: L_3F18: {
         // LD BC,0x0147
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->bc = 0x0147;
         ctx->pc = 0x3F1B;
         gb_tick(ctx, 12);
@@ -36482,7 +42702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F1B: L_3F1B: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_call(ctx, 0x0CAA, 0x3F1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -36490,7 +42710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F1E: L_3F1E: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x12;
         ctx->pc = 0x3F20;
         gb_tick(ctx, 8);
@@ -36499,7 +42719,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F20: L_3F20: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36515,7 +42735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F22: L_3F22: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36527,7 +42747,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F25: L_3F25: {
         // LD HL,0x7ECC
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->hl = 0x7ECC;
         ctx->pc = 0x3F28;
         gb_tick(ctx, 12);
@@ -36536,7 +42756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F28: L_3F28: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3F2B;
         gb_tick(ctx, 12);
@@ -36545,7 +42765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F2B: L_3F2B: {
         // LD BC,0x007E
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->bc = 0x007E;
         ctx->pc = 0x3F2E;
         gb_tick(ctx, 12);
@@ -36554,7 +42774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F2E: L_3F2E: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_call(ctx, 0x0CAA, 0x3F31);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[19] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
@@ -36562,15 +42782,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F31: L_3F31: {
         // RST 08H
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_rst(ctx, 0x0008, 0x3F32);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) goto L_0008;
+        if (!off[190]) goto L_0008;
         return;
     }
     case 0x3F35: L_3F35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x05;
         ctx->pc = 0x3F37;
         gb_tick(ctx, 8);
@@ -36579,7 +42799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F37: L_3F37: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36595,7 +42815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F39: L_3F39: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36607,7 +42827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F3C: L_3F3C: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -36617,7 +42837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F3F: L_3F3F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3F40;
         gb_tick(ctx, 4);
@@ -36626,7 +42846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F40: L_3F40: {
         // LD E,A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = ctx->a;
         ctx->pc = 0x3F41;
         gb_tick(ctx, 4);
@@ -36635,7 +42855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F41: L_3F41: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->d = 0x00;
         ctx->pc = 0x3F43;
         gb_tick(ctx, 8);
@@ -36644,7 +42864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F43: L_3F43: {
         // LD HL,0x3F77
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->hl = 0x3F77;
         ctx->pc = 0x3F46;
         gb_tick(ctx, 12);
@@ -36653,7 +42873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F46: L_3F46: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3F47;
         gb_tick(ctx, 8);
@@ -36662,7 +42882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F47: L_3F47: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -36670,7 +42890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F48: L_3F48: {
         // LD E,A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = ctx->a;
         ctx->pc = 0x3F49;
         gb_tick(ctx, 4);
@@ -36679,7 +42899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F49: L_3F49: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -36689,7 +42909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4A: L_3F4A: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->hl = 0x9A20;
         ctx->pc = 0x3F4D;
         gb_tick(ctx, 12);
@@ -36698,7 +42918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4D: L_3F4D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x02;
         ctx->pc = 0x3F4F;
         gb_tick(ctx, 8);
@@ -36707,7 +42927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4F: L_3F4F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->b = 0x00;
         ctx->pc = 0x3F51;
         gb_tick(ctx, 8);
@@ -36716,7 +42936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F51: L_3F51: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->c = 0xC5;
         ctx->pc = 0x3F53;
         gb_tick(ctx, 8);
@@ -36725,15 +42945,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F53: L_3F53: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_call(ctx, 0x0289, 0x3F56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[176] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3F56: L_3F56: {
         // LD A,(0xC2F3)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F3) : ctx->wram[0x02F3]);
         gb_tick(ctx, 1);
@@ -36743,7 +42963,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F59: L_3F59: {
         // ADD A,0xA5
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_add8(ctx, 0xA5);
         ctx->pc = 0x3F5B;
         gb_tick(ctx, 8);
@@ -36752,7 +42972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F5B: L_3F5B: {
         // LD (0x9A2E),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9A2E, v);
@@ -36763,7 +42983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F5E: L_3F5E: {
         // LD A,(0xC2F4)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F4) : ctx->wram[0x02F4]);
         gb_tick(ctx, 1);
@@ -36773,7 +42993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F61: L_3F61: {
         // ADD A,0xA5
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_add8(ctx, 0xA5);
         ctx->pc = 0x3F63;
         gb_tick(ctx, 8);
@@ -36782,7 +43002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F63: L_3F63: {
         // LD (0x9A2F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9A2F, v);
@@ -36793,7 +43013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F66: L_3F66: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x03;
         ctx->pc = 0x3F68;
         gb_tick(ctx, 8);
@@ -36802,7 +43022,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F68: L_3F68: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36818,7 +43038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F6A: L_3F6A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36830,13 +43050,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F6D: L_3F6D: {
         // CALL 0x7E86
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_call(ctx, 0x7E86, 0x3F70);
         return;
     }
     case 0x3F70: L_3F70: {
         // POP AF
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -36849,7 +43069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F71: L_3F71: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36865,7 +43085,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F73: L_3F73: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36877,7 +43097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F76: L_3F76: {
         // RET
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -36992,7 +43212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37000,7 +43220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37008,7 +43228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -37017,7 +43237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -37027,7 +43247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -37036,11 +43256,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[153] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -37049,7 +43269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -37058,7 +43278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -37067,7 +43287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -37076,7 +43296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -37085,7 +43305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -37094,7 +43314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -37104,7 +43324,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -37113,7 +43333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -37122,7 +43342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37138,7 +43358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37146,7 +43366,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37154,13 +43374,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -37170,7 +43390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -37179,11 +43399,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[154] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -37192,7 +43412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -37201,15 +43421,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -37219,7 +43439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -37228,11 +43448,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -37241,7 +43461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -37250,7 +43470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -37260,7 +43480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -37269,11 +43489,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -37282,7 +43502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -37292,7 +43512,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -37301,11 +43521,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[154] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -37314,7 +43534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -37323,7 +43543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -37332,15 +43552,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -37349,7 +43569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37365,7 +43585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -37374,7 +43594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37390,7 +43610,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -37399,7 +43619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37415,7 +43635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -37424,7 +43644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37440,7 +43660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -37449,7 +43669,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37465,13 +43685,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -37480,7 +43700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37496,7 +43716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -37505,7 +43725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -37521,7 +43741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -37530,7 +43750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -37539,15 +43759,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -37570,6 +43790,7 @@ void func_0150(gb_context* ctx) { home_main_region(ctx); }
 void func_0154(gb_context* ctx) { home_main_region(ctx); }
 void func_016c(gb_context* ctx) { home_main_region(ctx); }
 void func_0185(gb_context* ctx) { home_main_region(ctx); }
+void func_019c(gb_context* ctx) { home_main_region(ctx); }
 void func_020e(gb_context* ctx) { home_main_region(ctx); }
 void func_022a(gb_context* ctx) { home_main_region(ctx); }
 void func_0230(gb_context* ctx) { home_main_region(ctx); }
@@ -37638,6 +43859,11 @@ void func_0777(gb_context* ctx) { home_main_region(ctx); }
 void func_078a(gb_context* ctx) { home_main_region(ctx); }
 void func_079a(gb_context* ctx) { home_main_region(ctx); }
 void func_07a7(gb_context* ctx) { home_main_region(ctx); }
+void func_08a9(gb_context* ctx) { home_main_region(ctx); }
+void func_08bf(gb_context* ctx) { home_main_region(ctx); }
+void func_08c6(gb_context* ctx) { home_main_region(ctx); }
+void func_08f0(gb_context* ctx) { home_main_region(ctx); }
+void func_0918(gb_context* ctx) { home_main_region(ctx); }
 void func_0978(gb_context* ctx) { home_main_region(ctx); }
 void func_097b(gb_context* ctx) { home_main_region(ctx); }
 void func_09a8(gb_context* ctx) { home_main_region(ctx); }
@@ -37799,6 +44025,7 @@ void func_2c51(gb_context* ctx) { home_main_region(ctx); }
 void func_2c76(gb_context* ctx) { home_main_region(ctx); }
 void func_2c82(gb_context* ctx) { home_main_region(ctx); }
 void func_2c8c(gb_context* ctx) { home_main_region(ctx); }
+void func_2c8d(gb_context* ctx) { home_main_region(ctx); }
 void func_2cb6(gb_context* ctx) { home_main_region(ctx); }
 void func_2cd0(gb_context* ctx) { home_main_region(ctx); }
 void func_2cde(gb_context* ctx) { home_main_region(ctx); }
@@ -37826,11 +44053,16 @@ void func_34c9(gb_context* ctx) { home_main_region(ctx); }
 void func_34cb(gb_context* ctx) { home_main_region(ctx); }
 void func_34da(gb_context* ctx) { home_main_region(ctx); }
 void func_34eb(gb_context* ctx) { home_main_region(ctx); }
+void func_3618(gb_context* ctx) { home_main_region(ctx); }
 void func_3641(gb_context* ctx) { home_main_region(ctx); }
 void func_3646(gb_context* ctx) { home_main_region(ctx); }
 void func_3652(gb_context* ctx) { home_main_region(ctx); }
 void func_3653(gb_context* ctx) { home_main_region(ctx); }
 void func_3665(gb_context* ctx) { home_main_region(ctx); }
+void func_366f(gb_context* ctx) { home_main_region(ctx); }
+void func_36e8(gb_context* ctx) { home_main_region(ctx); }
+void func_36f4(gb_context* ctx) { home_main_region(ctx); }
+void func_36f7(gb_context* ctx) { home_main_region(ctx); }
 void func_370a(gb_context* ctx) { home_main_region(ctx); }
 void func_371e(gb_context* ctx) { home_main_region(ctx); }
 void func_3732(gb_context* ctx) { home_main_region(ctx); }
@@ -37839,13 +44071,25 @@ void func_378b(gb_context* ctx) { home_main_region(ctx); }
 void func_3796(gb_context* ctx) { home_main_region(ctx); }
 void func_3799(gb_context* ctx) { home_main_region(ctx); }
 void func_37a2(gb_context* ctx) { home_main_region(ctx); }
+void func_37d2(gb_context* ctx) { home_main_region(ctx); }
+void func_380d(gb_context* ctx) { home_main_region(ctx); }
+void func_3845(gb_context* ctx) { home_main_region(ctx); }
 void func_38fd(gb_context* ctx) { home_main_region(ctx); }
 void func_3910(gb_context* ctx) { home_main_region(ctx); }
 void func_3930(gb_context* ctx) { home_main_region(ctx); }
+void func_395a(gb_context* ctx) { home_main_region(ctx); }
+void func_3981(gb_context* ctx) { home_main_region(ctx); }
+void func_3a06(gb_context* ctx) { home_main_region(ctx); }
+void func_3a46(gb_context* ctx) { home_main_region(ctx); }
+void func_3aa6(gb_context* ctx) { home_main_region(ctx); }
+void func_3af6(gb_context* ctx) { home_main_region(ctx); }
+void func_3b19(gb_context* ctx) { home_main_region(ctx); }
 void func_3b7d(gb_context* ctx) { home_main_region(ctx); }
 void func_3b85(gb_context* ctx) { home_main_region(ctx); }
 void func_3b88(gb_context* ctx) { home_main_region(ctx); }
 void func_3b96(gb_context* ctx) { home_main_region(ctx); }
+void func_3b9a(gb_context* ctx) { home_main_region(ctx); }
+void func_3bb6(gb_context* ctx) { home_main_region(ctx); }
 void func_3bc9(gb_context* ctx) { home_main_region(ctx); }
 void func_3bf6(gb_context* ctx) { home_main_region(ctx); }
 void func_3c06(gb_context* ctx) { home_main_region(ctx); }
@@ -37869,6 +44113,8 @@ void func_3dd7(gb_context* ctx) { home_main_region(ctx); }
 void func_3ddb(gb_context* ctx) { home_main_region(ctx); }
 void func_3ddc(gb_context* ctx) { home_main_region(ctx); }
 void func_3df3(gb_context* ctx) { home_main_region(ctx); }
+void func_3e3e(gb_context* ctx) { home_main_region(ctx); }
+void func_3e8f(gb_context* ctx) { home_main_region(ctx); }
 void func_3ed6(gb_context* ctx) { home_main_region(ctx); }
 void func_3ef6(gb_context* ctx) { home_main_region(ctx); }
 void func_3f7e(gb_context* ctx) { home_main_region(ctx); }
@@ -37899,15 +44145,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(202);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[185] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[201] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37915,7 +44161,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -37925,7 +44171,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37933,7 +44179,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37941,7 +44187,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -37950,7 +44196,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -37959,11 +44205,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[185] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[201] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -37972,7 +44218,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_ret(ctx);
         return;
     }

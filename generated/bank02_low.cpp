@@ -48,7 +48,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -58,7 +58,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -67,7 +67,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -76,7 +76,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -85,7 +85,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -94,7 +94,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -103,7 +103,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -112,7 +112,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -121,7 +121,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -130,7 +130,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -139,7 +139,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -147,7 +147,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -163,7 +163,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -171,7 +171,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -187,7 +187,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -195,7 +195,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -211,7 +211,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -219,7 +219,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -229,7 +229,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -238,7 +238,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -257,7 +257,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -266,7 +266,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -275,7 +275,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -284,15 +284,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -301,7 +301,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -310,15 +310,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -327,7 +327,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -336,15 +336,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -353,7 +353,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -362,15 +362,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -379,7 +379,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -388,15 +388,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -405,7 +405,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -414,15 +414,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -431,7 +431,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -440,7 +440,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -449,11 +449,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -462,7 +462,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -471,7 +471,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -480,11 +480,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[245] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -493,7 +493,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -502,7 +502,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -510,15 +510,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[245] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[261] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -540,7 +540,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -549,7 +549,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -558,7 +558,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -567,15 +567,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -584,7 +584,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -593,15 +593,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -610,7 +610,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -619,15 +619,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -636,7 +636,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -645,15 +645,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -662,7 +662,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -671,15 +671,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -688,7 +688,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -697,15 +697,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -714,7 +714,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -723,7 +723,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -732,11 +732,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[246] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -745,7 +745,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -754,7 +754,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -763,11 +763,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[246] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -776,7 +776,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -785,7 +785,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -793,15 +793,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[246] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -823,7 +823,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -832,7 +832,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -841,7 +841,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -850,15 +850,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -867,7 +867,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -876,15 +876,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -893,7 +893,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -902,15 +902,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -919,7 +919,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -928,15 +928,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -945,7 +945,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -954,15 +954,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -971,7 +971,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -980,15 +980,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -997,7 +997,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -1006,7 +1006,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -1015,11 +1015,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -1028,7 +1028,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -1037,7 +1037,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -1046,11 +1046,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -1059,7 +1059,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -1068,7 +1068,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1076,15 +1076,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[247] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[263] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(263);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1107,7 +1107,7 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1115,7 +1115,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -1124,7 +1124,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -1133,7 +1133,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -1142,7 +1142,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1152,7 +1152,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1160,7 +1160,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -1169,11 +1169,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -1182,7 +1182,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1190,7 +1190,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -1199,11 +1199,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -1212,7 +1212,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -1221,15 +1221,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -1238,11 +1238,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -1251,7 +1251,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -1260,15 +1260,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -1277,7 +1277,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1285,7 +1285,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1301,7 +1301,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1309,7 +1309,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -1319,7 +1319,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -1328,7 +1328,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1336,7 +1336,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -1345,7 +1345,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -1354,7 +1354,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1362,11 +1362,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -1375,7 +1375,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -1385,7 +1385,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1393,7 +1393,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -1402,7 +1402,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -1411,11 +1411,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -1424,7 +1424,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -1433,7 +1433,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -1442,11 +1442,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[248] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -1455,13 +1455,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(264);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
         gb_tick(ctx, 1);
@@ -1471,7 +1471,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E1: L_47E1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->l = ctx->a;
         ctx->pc = 0x47E2;
         gb_tick(ctx, 4);
@@ -1480,7 +1480,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -1490,7 +1490,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E5: L_47E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->h = ctx->a;
         ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
@@ -1499,7 +1499,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR L
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -1508,11 +1508,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[249] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
             return;
         }
         gbrt_timed_jump(ctx, 0x47E9, 8);
@@ -1521,7 +1521,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1531,7 +1531,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->e = ctx->a;
         ctx->pc = 0x47EC;
         gb_tick(ctx, 4);
@@ -1540,7 +1540,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1550,7 +1550,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->d = ctx->a;
         ctx->pc = 0x47EF;
         gb_tick(ctx, 4);
@@ -1559,7 +1559,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // CP H
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -1568,7 +1568,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET C
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1579,11 +1579,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[249] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x47F3, 8);
@@ -1592,7 +1592,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->a = ctx->e;
         ctx->pc = 0x47F4;
         gb_tick(ctx, 4);
@@ -1601,7 +1601,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F4: L_47F4: {
         // CP L
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 4);
@@ -1610,7 +1610,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET C
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1621,7 +1621,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LD HL,0xDCD4
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0xDCD4;
         ctx->pc = 0x47F9;
         gb_tick(ctx, 12);
@@ -1630,7 +1630,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F9: L_47F9: {
         // XOR A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 4);
@@ -1639,7 +1639,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1647,7 +1647,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FB: L_47FB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1657,7 +1657,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -1667,7 +1667,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FF: L_47FF: {
         // AND A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4800;
         gb_tick(ctx, 4);
@@ -1676,7 +1676,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4800: L_4800: {
         // RET Z
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1687,7 +1687,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x4803;
         gb_tick(ctx, 8);
@@ -1696,11 +1696,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4803: L_4803: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x480D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[249] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4805, 8);
@@ -1709,7 +1709,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // LD HL,0x2E1A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0x2E1A;
         ctx->pc = 0x4808;
         gb_tick(ctx, 12);
@@ -1718,23 +1718,23 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4808: L_4808: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x2D56, 0x480B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x480B: L_480B: {
         // JR 6
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_jump(ctx, 0x4813, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[249] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        if (!off[265] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
         return;
     }
     case 0x480D: L_480D: {
         // LD HL,0x2E31
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0x2E31;
         ctx->pc = 0x4810;
         gb_tick(ctx, 12);
@@ -1743,21 +1743,21 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x2D56, 0x4813);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4813: L_4813: {
         // RET
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4814: L_4814: {
         // LD HL,0x4822
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->hl = 0x4822;
         ctx->pc = 0x4817;
         gb_tick(ctx, 12);
@@ -1766,7 +1766,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->c = 0x01;
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -1775,15 +1775,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x482E, 0x481C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[250] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[266] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x481C: L_481C: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         ctx->c = 0x03;
         ctx->pc = 0x481E;
         gb_tick(ctx, 8);
@@ -1792,15 +1792,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x481E: L_481E: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_call(ctx, 0x482E, 0x4821);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[250] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[266] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x4821: L_4821: {
         // RET
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(265);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1831,7 +1831,7 @@ static void spawn_window_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x482E: L_482E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1839,7 +1839,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1847,7 +1847,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LD A,C
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->c;
         ctx->pc = 0x4831;
         gb_tick(ctx, 4);
@@ -1856,7 +1856,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1872,7 +1872,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0xD0;
         ctx->pc = 0x4835;
         gb_tick(ctx, 8);
@@ -1881,7 +1881,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4835: L_4835: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4836;
         gb_tick(ctx, 4);
@@ -1890,7 +1890,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // LD E,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->e = ctx->a;
         ctx->pc = 0x4837;
         gb_tick(ctx, 4);
@@ -1899,7 +1899,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->d = 0xDC;
         ctx->pc = 0x4839;
         gb_tick(ctx, 8);
@@ -1908,7 +1908,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1918,7 +1918,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // AND A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x483B;
         gb_tick(ctx, 4);
@@ -1927,11 +1927,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // JP NZ,0x48A8
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[251] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x483E, 12);
@@ -1940,7 +1940,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1950,7 +1950,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // INC HL
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1958,7 +1958,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1968,7 +1968,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // INC HL
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4842;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1976,7 +1976,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1986,7 +1986,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // SUB 0x28
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_sub8(ctx, 0x28);
         ctx->pc = 0x4847;
         gb_tick(ctx, 8);
@@ -1995,7 +1995,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4847: L_4847: {
         // LD E,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->e = ctx->a;
         ctx->pc = 0x4848;
         gb_tick(ctx, 4);
@@ -2004,7 +2004,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2014,7 +2014,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484B: L_484B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x484D;
         gb_tick(ctx, 8);
@@ -2023,7 +2023,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->d = ctx->a;
         ctx->pc = 0x484E;
         gb_tick(ctx, 4);
@@ -2032,7 +2032,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484E: L_484E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->d;
         ctx->pc = 0x484F;
         gb_tick(ctx, 4);
@@ -2041,7 +2041,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484F: L_484F: {
         // CP B
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4850;
         gb_tick(ctx, 4);
@@ -2050,11 +2050,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // JR C,6
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4858, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[250] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
             return;
         }
         gbrt_timed_jump(ctx, 0x4852, 8);
@@ -2063,11 +2063,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // JR NZ,84
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[251] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4854, 8);
@@ -2076,7 +2076,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD A,E
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->e;
         ctx->pc = 0x4855;
         gb_tick(ctx, 4);
@@ -2085,7 +2085,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // CP C
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4856;
         gb_tick(ctx, 4);
@@ -2094,11 +2094,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4856: L_4856: {
         // JR NC,80
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[251] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4858, 8);
@@ -2107,7 +2107,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2117,7 +2117,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485B: L_485B: {
         // CP B
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x485C;
         gb_tick(ctx, 4);
@@ -2126,11 +2126,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // JR C,74
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[251] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x485E, 8);
@@ -2139,11 +2139,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485E: L_485E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[250] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
             return;
         }
         gbrt_timed_jump(ctx, 0x4860, 8);
@@ -2152,7 +2152,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2162,7 +2162,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4863: L_4863: {
         // CP C
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4864;
         gb_tick(ctx, 4);
@@ -2171,11 +2171,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // JR C,66
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[251] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4866, 8);
@@ -2184,7 +2184,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD A,C
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->c;
         ctx->pc = 0x4867;
         gb_tick(ctx, 4);
@@ -2193,7 +2193,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x4869;
         gb_tick(ctx, 8);
@@ -2202,7 +2202,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2218,7 +2218,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486B: L_486B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->b;
         ctx->pc = 0x486C;
         gb_tick(ctx, 4);
@@ -2227,7 +2227,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x486E;
         gb_tick(ctx, 8);
@@ -2236,7 +2236,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2252,7 +2252,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4870: L_4870: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x90;
         ctx->pc = 0x4872;
         gb_tick(ctx, 8);
@@ -2261,7 +2261,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2277,7 +2277,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // XOR A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4875;
         gb_tick(ctx, 4);
@@ -2286,7 +2286,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2302,7 +2302,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->c;
         ctx->pc = 0x4878;
         gb_tick(ctx, 4);
@@ -2311,7 +2311,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // ADD A,0x70
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_add8(ctx, 0x70);
         ctx->pc = 0x487A;
         gb_tick(ctx, 8);
@@ -2320,7 +2320,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2336,7 +2336,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->b;
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -2345,7 +2345,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4880;
         gb_tick(ctx, 8);
@@ -2354,7 +2354,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2370,7 +2370,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -2380,7 +2380,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2396,7 +2396,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x488A;
         gb_tick(ctx, 8);
@@ -2405,7 +2405,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488A: L_488A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->e = ctx->a;
         ctx->pc = 0x488B;
         gb_tick(ctx, 4);
@@ -2414,7 +2414,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->d = 0xDC;
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -2423,7 +2423,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x488F;
         gb_tick(ctx, 8);
@@ -2432,7 +2432,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488F: L_488F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2442,7 +2442,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4890: L_4890: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2452,7 +2452,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // INC HL
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2460,7 +2460,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2470,7 +2470,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2480,7 +2480,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // LD L,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->l = ctx->a;
         ctx->pc = 0x4895;
         gb_tick(ctx, 4);
@@ -2489,7 +2489,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // INC DE
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2497,7 +2497,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2507,7 +2507,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LD H,A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         ctx->h = ctx->a;
         ctx->pc = 0x4898;
         gb_tick(ctx, 4);
@@ -2516,15 +2516,15 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // RST 08H
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_rst(ctx, 0x0008, 0x4899);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174]) return rst_08(ctx);
+        if (!off[190]) return rst_08(ctx);
         return;
     }
     case 0x48A8: L_48A8: {
         // POP BC
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2532,7 +2532,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2540,7 +2540,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         ctx->de = 0x0004;
         ctx->pc = 0x48AD;
         gb_tick(ctx, 12);
@@ -2549,7 +2549,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x48AE;
         gb_tick(ctx, 8);
@@ -2558,7 +2558,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // RET
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(267);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2580,7 +2580,7 @@ static void box_script_event(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -2590,7 +2590,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // AND A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B2;
         gb_tick(ctx, 4);
@@ -2599,7 +2599,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2610,7 +2610,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
         gb_tick(ctx, 1);
@@ -2620,7 +2620,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // AND A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B7;
         gb_tick(ctx, 4);
@@ -2629,7 +2629,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B7: L_48B7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2640,7 +2640,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -2650,7 +2650,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // AND A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BC;
         gb_tick(ctx, 4);
@@ -2659,7 +2659,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BC: L_48BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2670,7 +2670,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
         gb_tick(ctx, 1);
@@ -2680,7 +2680,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // AND A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C1;
         gb_tick(ctx, 4);
@@ -2689,7 +2689,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2700,7 +2700,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
         gb_tick(ctx, 1);
@@ -2710,7 +2710,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -2719,7 +2719,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2730,7 +2730,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2740,7 +2740,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2756,7 +2756,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2766,7 +2766,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2782,7 +2782,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2792,7 +2792,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2808,7 +2808,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2818,7 +2818,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2834,7 +2834,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // XOR A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -2843,7 +2843,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2859,7 +2859,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2875,7 +2875,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x50;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 8);
@@ -2884,7 +2884,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2900,7 +2900,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x00;
         ctx->pc = 0x48E5;
         gb_tick(ctx, 8);
@@ -2909,7 +2909,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2925,7 +2925,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0xE4;
         ctx->pc = 0x48EA;
         gb_tick(ctx, 8);
@@ -2934,7 +2934,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2950,7 +2950,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x0A;
         ctx->pc = 0x48EF;
         gb_tick(ctx, 8);
@@ -2959,7 +2959,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2975,7 +2975,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // XOR A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48F3;
         gb_tick(ctx, 4);
@@ -2984,7 +2984,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3000,7 +3000,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x0B;
         ctx->pc = 0x48F8;
         gb_tick(ctx, 8);
@@ -3009,7 +3009,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3025,7 +3025,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FB: L_48FB: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_call(ctx, 0x1A71, 0x48FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[101] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -3033,7 +3033,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // AND A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48FF;
         gb_tick(ctx, 4);
@@ -3042,7 +3042,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3053,7 +3053,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
         gb_tick(ctx, 1);
@@ -3063,7 +3063,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -3072,7 +3072,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // RET C
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3083,7 +3083,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
         gb_tick(ctx, 1);
@@ -3093,7 +3093,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -3102,7 +3102,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // RET C
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3113,7 +3113,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -3123,7 +3123,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490F: L_490F: {
         // DEC A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4910;
         gb_tick(ctx, 4);
@@ -3132,7 +3132,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3148,7 +3148,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // RET NZ
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3159,7 +3159,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
         gb_tick(ctx, 1);
@@ -3169,7 +3169,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // AND A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4918;
         gb_tick(ctx, 4);
@@ -3178,11 +3178,11 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4922, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[252] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
             return;
         }
         gbrt_timed_jump(ctx, 0x491A, 8);
@@ -3191,7 +3191,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491A: L_491A: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x491D;
         gb_tick(ctx, 12);
@@ -3200,23 +3200,23 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_call(ctx, 0x2D56, 0x4920);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4920: L_4920: {
         // JR 6
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_jump(ctx, 0x4928, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[252] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
         return;
     }
     case 0x4922: L_4922: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         ctx->hl = 0x2D92;
         ctx->pc = 0x4925;
         gb_tick(ctx, 12);
@@ -3225,15 +3225,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_call(ctx, 0x2D56, 0x4928);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3254,7 +3254,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -3264,7 +3264,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -3273,7 +3273,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -3282,11 +3282,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[253] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -3295,7 +3295,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -3305,7 +3305,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -3314,7 +3314,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -3323,11 +3323,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[253] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -3336,7 +3336,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -3345,7 +3345,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3361,7 +3361,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -3370,7 +3370,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3386,7 +3386,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -3396,7 +3396,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -3405,7 +3405,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -3414,7 +3414,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3430,7 +3430,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3441,7 +3441,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -3451,7 +3451,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -3460,7 +3460,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3476,7 +3476,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -3486,7 +3486,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -3495,7 +3495,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3511,7 +3511,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -3521,7 +3521,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -3530,7 +3530,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -3540,7 +3540,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -3549,7 +3549,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -3559,7 +3559,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -3568,11 +3568,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[253] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -3581,7 +3581,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -3591,7 +3591,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -3600,11 +3600,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[253] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -3613,7 +3613,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -3622,7 +3622,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3638,7 +3638,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3659,7 +3659,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -3669,7 +3669,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -3678,7 +3678,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -3687,15 +3687,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3708,7 +3708,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3724,7 +3724,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3735,7 +3735,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3754,7 +3754,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -3763,7 +3763,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -3772,7 +3772,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3780,7 +3780,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -3789,7 +3789,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3800,7 +3800,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3808,7 +3808,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -3817,7 +3817,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3827,7 +3827,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -3836,11 +3836,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -3849,7 +3849,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3859,7 +3859,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -3868,11 +3868,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -3881,7 +3881,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3889,7 +3889,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3899,7 +3899,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -3908,7 +3908,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3916,7 +3916,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3926,7 +3926,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -3935,7 +3935,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3943,7 +3943,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3953,7 +3953,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -3962,7 +3962,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3970,7 +3970,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3980,7 +3980,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -3989,7 +3989,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3997,7 +3997,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4007,7 +4007,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -4016,7 +4016,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4024,7 +4024,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4034,7 +4034,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -4043,7 +4043,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4051,7 +4051,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4061,7 +4061,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -4070,7 +4070,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4078,7 +4078,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4088,7 +4088,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -4097,7 +4097,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4105,7 +4105,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4115,7 +4115,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -4124,7 +4124,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4132,7 +4132,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4142,7 +4142,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -4151,7 +4151,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4159,7 +4159,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4169,7 +4169,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -4178,7 +4178,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4186,7 +4186,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4196,7 +4196,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -4205,7 +4205,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4213,7 +4213,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4223,7 +4223,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -4232,7 +4232,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4240,7 +4240,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4250,7 +4250,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -4259,7 +4259,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4267,7 +4267,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4277,7 +4277,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -4286,7 +4286,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4294,7 +4294,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4304,7 +4304,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -4313,7 +4313,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4321,7 +4321,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4331,7 +4331,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -4340,7 +4340,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4348,7 +4348,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4358,7 +4358,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -4367,7 +4367,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4375,7 +4375,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4385,7 +4385,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -4394,7 +4394,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4402,7 +4402,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4412,7 +4412,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -4421,7 +4421,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4429,7 +4429,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4437,7 +4437,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -4446,7 +4446,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4457,7 +4457,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4465,7 +4465,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -4474,7 +4474,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -4483,7 +4483,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4493,7 +4493,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -4502,11 +4502,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -4515,7 +4515,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4525,7 +4525,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -4534,11 +4534,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -4547,7 +4547,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4555,7 +4555,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4565,7 +4565,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -4574,7 +4574,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4582,7 +4582,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4592,7 +4592,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -4601,7 +4601,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4609,7 +4609,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4619,7 +4619,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -4628,7 +4628,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4636,7 +4636,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4646,7 +4646,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -4655,7 +4655,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4663,7 +4663,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4673,7 +4673,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -4682,7 +4682,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4690,7 +4690,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4700,7 +4700,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -4709,7 +4709,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4717,7 +4717,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4727,7 +4727,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -4736,7 +4736,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4744,7 +4744,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4754,7 +4754,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -4763,7 +4763,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4771,7 +4771,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4781,7 +4781,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -4790,7 +4790,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4798,7 +4798,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4808,7 +4808,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -4817,7 +4817,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4825,7 +4825,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4835,7 +4835,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -4844,7 +4844,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4852,7 +4852,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4862,7 +4862,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -4871,7 +4871,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4879,7 +4879,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4889,7 +4889,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -4898,7 +4898,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4906,7 +4906,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4916,7 +4916,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -4925,7 +4925,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4933,7 +4933,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4943,7 +4943,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -4952,7 +4952,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4960,7 +4960,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4970,7 +4970,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -4979,7 +4979,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4987,7 +4987,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4997,7 +4997,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -5006,7 +5006,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5014,7 +5014,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5024,7 +5024,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -5033,7 +5033,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5041,7 +5041,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5051,7 +5051,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -5060,7 +5060,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5068,7 +5068,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5078,7 +5078,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -5087,7 +5087,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5095,7 +5095,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -5104,7 +5104,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -5113,7 +5113,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -5122,7 +5122,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -5131,7 +5131,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -5140,7 +5140,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -5149,7 +5149,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -5158,11 +5158,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -5171,7 +5171,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -5180,7 +5180,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5191,7 +5191,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5216,7 +5216,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5226,7 +5226,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -5235,7 +5235,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5245,7 +5245,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -5254,7 +5254,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5262,7 +5262,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -5272,7 +5272,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -5281,7 +5281,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -5290,7 +5290,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -5299,7 +5299,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -5308,7 +5308,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -5317,7 +5317,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -5326,7 +5326,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5334,7 +5334,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5344,7 +5344,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -5353,7 +5353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5361,7 +5361,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -5370,7 +5370,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -5379,7 +5379,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -5388,15 +5388,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[260] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[276] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5404,7 +5404,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -5413,7 +5413,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -5422,7 +5422,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -5431,7 +5431,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5447,7 +5447,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5458,7 +5458,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -5467,15 +5467,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[260] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[276] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -5484,7 +5484,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5500,7 +5500,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5511,7 +5511,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5519,7 +5519,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5527,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -5536,7 +5536,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -5545,7 +5545,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -5554,7 +5554,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -5563,7 +5563,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -5572,7 +5572,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -5581,7 +5581,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -5590,7 +5590,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -5599,7 +5599,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5607,7 +5607,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5617,7 +5617,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -5626,7 +5626,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5634,7 +5634,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -5643,7 +5643,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -5652,7 +5652,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -5661,15 +5661,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[261] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5677,7 +5677,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -5686,7 +5686,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -5695,7 +5695,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -5704,7 +5704,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5720,7 +5720,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5731,7 +5731,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -5740,15 +5740,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[261] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -5757,7 +5757,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5773,7 +5773,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5784,7 +5784,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5792,7 +5792,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5800,7 +5800,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -5809,7 +5809,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -5818,7 +5818,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -5827,7 +5827,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -5836,7 +5836,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -5845,7 +5845,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -5854,7 +5854,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -5863,7 +5863,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -5872,7 +5872,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +5880,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5890,7 +5890,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -5899,7 +5899,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5907,7 +5907,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -5916,7 +5916,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -5925,7 +5925,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -5934,15 +5934,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[261] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5950,7 +5950,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -5959,7 +5959,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -5968,7 +5968,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -5977,7 +5977,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5993,7 +5993,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6004,7 +6004,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -6013,15 +6013,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[261] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -6030,7 +6030,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6046,7 +6046,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6057,7 +6057,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6065,7 +6065,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -6074,7 +6074,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -6083,7 +6083,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -6092,7 +6092,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -6101,7 +6101,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -6110,7 +6110,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -6119,7 +6119,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6127,7 +6127,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6135,7 +6135,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -6144,15 +6144,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -6161,7 +6161,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -6170,7 +6170,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -6179,15 +6179,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6200,15 +6200,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[259] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -6217,7 +6217,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6233,7 +6233,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6244,7 +6244,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -6253,7 +6253,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -6262,7 +6262,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -6271,15 +6271,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -6288,7 +6288,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6304,7 +6304,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6315,7 +6315,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6323,7 +6323,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6331,7 +6331,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6339,7 +6339,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -6348,15 +6348,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -6365,7 +6365,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -6374,7 +6374,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -6383,7 +6383,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -6392,7 +6392,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -6401,15 +6401,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6422,15 +6422,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[259] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -6439,7 +6439,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -6448,7 +6448,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -6457,7 +6457,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6473,7 +6473,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6484,7 +6484,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -6493,7 +6493,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -6502,7 +6502,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -6511,15 +6511,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -6528,7 +6528,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6544,7 +6544,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6555,7 +6555,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6563,7 +6563,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6571,7 +6571,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6579,7 +6579,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -6588,15 +6588,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -6605,7 +6605,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -6614,7 +6614,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -6623,7 +6623,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -6632,7 +6632,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -6641,15 +6641,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6662,15 +6662,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[259] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -6679,7 +6679,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -6688,7 +6688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -6697,7 +6697,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6713,7 +6713,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6724,7 +6724,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -6733,7 +6733,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -6742,7 +6742,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -6751,15 +6751,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -6768,7 +6768,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6784,7 +6784,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6795,7 +6795,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6803,7 +6803,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6811,7 +6811,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6819,7 +6819,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -6828,15 +6828,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -6845,7 +6845,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -6854,7 +6854,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -6863,7 +6863,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -6872,7 +6872,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -6881,15 +6881,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6902,15 +6902,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[259] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -6919,7 +6919,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -6928,7 +6928,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -6937,7 +6937,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6953,7 +6953,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6964,7 +6964,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -6973,7 +6973,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -6982,7 +6982,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -6991,15 +6991,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -7008,7 +7008,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7024,7 +7024,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7035,7 +7035,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7043,13 +7043,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7057,7 +7057,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7065,7 +7065,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7075,7 +7075,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7083,7 +7083,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -7092,11 +7092,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[257] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -7105,7 +7105,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7113,7 +7113,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -7122,7 +7122,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -7131,7 +7131,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -7140,7 +7140,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -7149,7 +7149,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -7158,7 +7158,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -7167,7 +7167,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -7176,7 +7176,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -7185,11 +7185,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[257] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -7198,7 +7198,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7218,7 +7218,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -7227,7 +7227,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -7236,7 +7236,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -7245,7 +7245,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -7254,7 +7254,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -7263,7 +7263,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -7272,7 +7272,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -7281,7 +7281,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7289,7 +7289,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7299,7 +7299,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -7308,7 +7308,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -7317,7 +7317,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -7326,7 +7326,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7344,7 +7344,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -7353,7 +7353,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -7362,7 +7362,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -7371,7 +7371,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -7380,7 +7380,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -7389,7 +7389,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -7398,7 +7398,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -7407,7 +7407,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7415,7 +7415,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7425,7 +7425,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -7434,7 +7434,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -7443,7 +7443,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -7452,7 +7452,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7471,7 +7471,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -7480,7 +7480,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -7489,7 +7489,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7497,7 +7497,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7507,7 +7507,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7515,7 +7515,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -7524,11 +7524,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[260] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -7537,7 +7537,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -7546,7 +7546,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -7555,7 +7555,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -7564,7 +7564,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -7573,7 +7573,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -7582,7 +7582,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -7591,7 +7591,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -7600,11 +7600,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[260] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -7613,7 +7613,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7634,7 +7634,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -7643,7 +7643,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -7652,7 +7652,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7660,7 +7660,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7670,7 +7670,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7678,7 +7678,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -7687,11 +7687,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[261] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -7700,7 +7700,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -7709,7 +7709,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -7718,7 +7718,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -7727,7 +7727,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -7736,7 +7736,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -7745,7 +7745,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -7754,7 +7754,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -7763,11 +7763,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[261] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -7776,7 +7776,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7797,7 +7797,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -7806,7 +7806,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -7816,7 +7816,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -7825,11 +7825,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[262] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -7838,7 +7838,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -7847,7 +7847,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7855,7 +7855,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -7864,7 +7864,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7874,15 +7874,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[262] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[278] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7890,7 +7890,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7900,7 +7900,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -7909,7 +7909,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -7919,7 +7919,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -7928,11 +7928,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[262] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -7941,7 +7941,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -7950,7 +7950,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7958,7 +7958,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -7967,7 +7967,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7977,13 +7977,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7991,7 +7991,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8001,7 +8001,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -15,6 +15,7 @@ void func_0150(gb_context* ctx);
 void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
+void func_019c(gb_context* ctx);
 void func_020e(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_0230(gb_context* ctx);
@@ -80,6 +81,7 @@ void func_06a6(gb_context* ctx);
 void func_0777(gb_context* ctx);
 void func_07b4(gb_context* ctx);
 void func_0890(gb_context* ctx);
+void func_08a9(gb_context* ctx);
 void func_0978(gb_context* ctx);
 void func_09a8(gb_context* ctx);
 void func_09ca(gb_context* ctx);
@@ -188,6 +190,7 @@ void func_2b75(gb_context* ctx);
 void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2c0a(gb_context* ctx);
+void func_2c8d(gb_context* ctx);
 void func_2cb6(gb_context* ctx);
 void func_2cde(gb_context* ctx);
 void func_2d11(gb_context* ctx);
@@ -230,24 +233,37 @@ void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void func_34da(gb_context* ctx);
 void func_34eb(gb_context* ctx);
+void func_3618(gb_context* ctx);
 void func_3641(gb_context* ctx);
+void func_366f(gb_context* ctx);
+void func_36f4(gb_context* ctx);
 void func_3700(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
 void func_3732(gb_context* ctx);
 void func_3775(gb_context* ctx);
 void func_37a2(gb_context* ctx);
+void func_37d2(gb_context* ctx);
 void func_38fd(gb_context* ctx);
 void func_3910(gb_context* ctx);
 void func_3930(gb_context* ctx);
+void func_395a(gb_context* ctx);
+void func_3981(gb_context* ctx);
+void func_3a06(gb_context* ctx);
+void func_3a46(gb_context* ctx);
+void func_3aa6(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
+void func_3af6(gb_context* ctx);
 void func_3b7d(gb_context* ctx);
+void func_3b9a(gb_context* ctx);
 void func_3bc9(gb_context* ctx);
 void func_3bf6(gb_context* ctx);
 void func_3c5f(gb_context* ctx);
 void func_3d89(gb_context* ctx);
 void func_3e05(gb_context* ctx);
 void func_3e25(gb_context* ctx);
+void func_3e3e(gb_context* ctx);
+void func_3e8f(gb_context* ctx);
 void func_3ed6(gb_context* ctx);
 void func_3ef6(gb_context* ctx);
 void func_3f7e(gb_context* ctx);
@@ -274,74 +290,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[186]) return rst_00(ctx);
+            if (!off[202]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[174]) return rst_08(ctx);
+            if (!off[190]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[175]) return rst_10(ctx);
+            if (!off[191]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[176]) return rst_18(ctx);
+            if (!off[192]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[177]) return rst_20(ctx);
+            if (!off[193]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[178]) return rst_28(ctx);
+            if (!off[194]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[179]) return rst_30(ctx);
+            if (!off[195]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[180]) return int_vblank(ctx);
+            if (!off[196]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[181]) return int_lcd_stat(ctx);
+            if (!off[197]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[182]) return int_timer(ctx);
+            if (!off[198]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[183]) return int_serial(ctx);
+            if (!off[199]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[184]) return int_joypad(ctx);
+            if (!off[200]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -352,7 +368,7 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     case 0x00E0: case 0x00E2: case 0x00E4: case 0x00E7: case 0x00EA: case 0x00EB:
     case 0x00ED: case 0x00F0:
         if (bank == 0x00) {
-            if (!off[164]) return func_00b0(ctx);
+            if (!off[180]) return func_00b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -379,7 +395,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[172]) return func_0154(ctx);
+            if (!off[188]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -398,6 +414,18 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x019C: case 0x019E: case 0x019F: case 0x01A1: case 0x01A2: case 0x01A4:
+    case 0x01A6: case 0x01A9: case 0x01AC: case 0x01AF: case 0x01B2: case 0x01B5:
+    case 0x01B8: case 0x01BB: case 0x01BC: case 0x01BE: case 0x01C0: case 0x01C3:
+    case 0x01C6: case 0x01C9: case 0x01CC: case 0x01CE: case 0x01D0: case 0x01D3:
+    case 0x01D6: case 0x01D9: case 0x01DC: case 0x01DF: case 0x01E1: case 0x01E3:
+    case 0x01E5: case 0x01E7: case 0x01E9: case 0x01EC: case 0x01EF: case 0x01F2:
+    case 0x01F5: case 0x01F8: case 0x01F9: case 0x01FB: case 0x01FD: case 0x01FE:
+        if (bank == 0x00) {
+            if (!off[153]) return func_019c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -406,11 +434,17 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0200: case 0x0203: case 0x0206: case 0x0208: case 0x020B:
+        if (bank == 0x00) {
+            if (!off[153]) return func_019c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x020E: case 0x0210: case 0x0211: case 0x0213: case 0x0215: case 0x0218:
     case 0x0219: case 0x021A: case 0x021D: case 0x021F: case 0x0220: case 0x0222:
     case 0x0223: case 0x0224: case 0x0225: case 0x0226: case 0x0229:
         if (bank == 0x00) {
-            if (!off[165]) return func_020e(ctx);
+            if (!off[181]) return func_020e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -426,7 +460,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x025C: case 0x025E: case 0x025F: case 0x0262: case 0x0265: case 0x0268:
     case 0x026B:
         if (bank == 0x00) {
-            if (!off[166]) return func_0230(ctx);
+            if (!off[182]) return func_0230(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -440,7 +474,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x027B: case 0x027C: case 0x027E: case 0x0281: case 0x0282: case 0x0283:
     case 0x0284: case 0x0286: case 0x0287: case 0x0288:
         if (bank == 0x00) {
-            if (!off[159]) return func_0272(ctx);
+            if (!off[175]) return func_0272(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -457,7 +491,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x02EB: case 0x02ED: case 0x02EF: case 0x02F2: case 0x02F3: case 0x02F5:
     case 0x02F8: case 0x02FA: case 0x02FB: case 0x02FC: case 0x02FE:
         if (bank == 0x00) {
-            if (!off[160]) return func_0289(ctx);
+            if (!off[176]) return func_0289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -471,7 +505,7 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0300: case 0x0303: case 0x0304: case 0x0306: case 0x0307: case 0x0309:
         if (bank == 0x00) {
-            if (!off[160]) return func_0289(ctx);
+            if (!off[176]) return func_0289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -492,7 +526,7 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     case 0x03A0: case 0x03A2: case 0x03A4: case 0x03A6: case 0x03A8: case 0x03AB:
     case 0x03AD: case 0x03AE: case 0x03B0:
         if (bank == 0x00) {
-            if (!off[161]) return func_030a(ctx);
+            if (!off[177]) return func_030a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -804,6 +838,18 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x08A9: case 0x08AB: case 0x08AE: case 0x08AF: case 0x08B2: case 0x08B5:
+    case 0x08B7: case 0x08BA: case 0x08BC: case 0x08BF: case 0x08C0: case 0x08C3:
+    case 0x08C6: case 0x08C8: case 0x08C9: case 0x08CB: case 0x08CD: case 0x08D0:
+    case 0x08D3: case 0x08D6: case 0x08D9: case 0x08DA: case 0x08DC: case 0x08DE:
+    case 0x08DF: case 0x08E1: case 0x08E3: case 0x08E5: case 0x08E8: case 0x08EB:
+    case 0x08EE: case 0x08F0: case 0x08F2: case 0x08F3: case 0x08F4: case 0x08F5:
+    case 0x08F6: case 0x08F7: case 0x08F9: case 0x08FB: case 0x08FC: case 0x08FE:
+        if (bank == 0x00) {
+            if (!off[154]) return func_08a9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -812,6 +858,20 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x0900: case 0x0902: case 0x0904: case 0x0906: case 0x0909: case 0x090C:
+    case 0x090F: case 0x0912: case 0x0913: case 0x0914: case 0x0916: case 0x0918:
+    case 0x091B: case 0x091D: case 0x091E: case 0x0921: case 0x0924: case 0x0925:
+    case 0x0927: case 0x0928: case 0x092A: case 0x092C: case 0x092E: case 0x0931:
+    case 0x0933: case 0x0936: case 0x0939: case 0x093A: case 0x093B: case 0x093D:
+    case 0x093F: case 0x0940: case 0x0942: case 0x0945: case 0x0946: case 0x0949:
+    case 0x094C: case 0x094F: case 0x0952: case 0x0954: case 0x0957: case 0x0958:
+    case 0x095B: case 0x095E: case 0x0961: case 0x0964: case 0x0967: case 0x0969:
+    case 0x096C: case 0x096E: case 0x0971: case 0x0973: case 0x0976: case 0x0977:
+        if (bank == 0x00) {
+            if (!off[154]) return func_08a9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0978: case 0x097B: case 0x097E: case 0x097F: case 0x0981: case 0x0983:
     case 0x0986: case 0x0988: case 0x098B: case 0x098E: case 0x0991: case 0x0994:
     case 0x0997: case 0x099A: case 0x099D: case 0x099E: case 0x09A0: case 0x09A3:
@@ -1086,7 +1146,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[170]) return func_0dba(ctx);
+            if (!off[186]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1108,13 +1168,13 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[170]) return func_0dba(ctx);
+            if (!off[186]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[171]) return func_0e7e(ctx);
+            if (!off[187]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1534,7 +1594,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[185]) return func_14aa(ctx);
+            if (!off[201]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1606,7 +1666,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[173]) return func_151e(ctx);
+            if (!off[189]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1664,7 +1724,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[157]) return func_18f2(ctx);
+            if (!off[173]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1684,13 +1744,13 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[157]) return func_18f2(ctx);
+            if (!off[173]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[158]) return func_194f(ctx);
+            if (!off[174]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2426,7 +2486,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[217]) return func_2998(ctx);
+            if (!off[233]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2441,13 +2501,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[217]) return func_2998(ctx);
+            if (!off[233]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[218]) return func_2a19(ctx);
+            if (!off[234]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2462,14 +2522,14 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[225]) return func_2a23(ctx);
+            if (!off[241]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[219]) return func_2a97(ctx);
+            if (!off[235]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2512,31 +2572,31 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[220]) return func_2b54(ctx);
+            if (!off[236]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[221]) return func_2b5a(ctx);
+            if (!off[237]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[222]) return func_2b63(ctx);
+            if (!off[238]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[223]) return func_2b68(ctx);
+            if (!off[239]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[224]) return func_2b6d(ctx);
+            if (!off[240]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2549,14 +2609,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[189]) return func_2b75(ctx);
+            if (!off[205]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[187]) return func_2bde(ctx);
+            if (!off[203]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2564,7 +2624,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[188]) return func_2bec(ctx);
+            if (!off[204]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2579,7 +2639,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[188]) return func_2bec(ctx);
+            if (!off[204]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2597,6 +2657,15 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C86: case 0x2C88: case 0x2C89: case 0x2C8C:
         if (bank == 0x00) {
             if (!off[115]) return func_2c0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x2C8D: case 0x2C8F: case 0x2C90: case 0x2C92: case 0x2C93: case 0x2C95:
+    case 0x2C97: case 0x2C99: case 0x2C9B: case 0x2C9D: case 0x2CA0: case 0x2CA3:
+    case 0x2CA6: case 0x2CA9: case 0x2CAA: case 0x2CAC: case 0x2CAE: case 0x2CAF:
+    case 0x2CB1: case 0x2CB4:
+        if (bank == 0x00) {
+            if (!off[155]) return func_2c8d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2635,7 +2704,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[230]) return func_2d11(ctx);
+            if (!off[246]) return func_2d11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2652,7 +2721,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[190]) return func_2d56(ctx);
+            if (!off[206]) return func_2d56(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2665,19 +2734,19 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[191]) return func_2d9d(ctx);
+            if (!off[207]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[192]) return func_2db2(ctx);
+            if (!off[208]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[193]) return func_2dbd(ctx);
+            if (!off[209]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2704,34 +2773,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[202]) return func_2f46(ctx);
+            if (!off[218]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[203]) return func_2f51(ctx);
+            if (!off[219]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[204]) return func_2f5c(ctx);
+            if (!off[220]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[206]) return func_2f67(ctx);
+            if (!off[222]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[207]) return func_2f74(ctx);
+            if (!off[223]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2739,21 +2808,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[208]) return func_2f7c(ctx);
+            if (!off[224]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[205]) return func_2f9a(ctx);
+            if (!off[221]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[209]) return func_2fab(ctx);
+            if (!off[225]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2761,7 +2830,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[195]) return func_2fb9(ctx);
+            if (!off[211]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2771,7 +2840,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[196]) return func_2fd2(ctx);
+            if (!off[212]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2787,7 +2856,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[196]) return func_2fd2(ctx);
+            if (!off[212]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2797,7 +2866,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[197]) return func_301f(ctx);
+            if (!off[213]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2813,7 +2882,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[198]) return func_304d(ctx);
+            if (!off[214]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2821,7 +2890,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[199]) return func_30b3(ctx);
+            if (!off[215]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2831,7 +2900,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[200]) return func_30d1(ctx);
+            if (!off[216]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2846,7 +2915,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[200]) return func_30d1(ctx);
+            if (!off[216]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2860,7 +2929,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[201]) return func_310f(ctx);
+            if (!off[217]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2877,13 +2946,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[213]) return func_3160(ctx);
+            if (!off[229]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[231]) return func_31ce(ctx);
+            if (!off[247]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2893,7 +2962,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[210]) return func_31cf(ctx);
+            if (!off[226]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2915,7 +2984,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[210]) return func_31cf(ctx);
+            if (!off[226]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2929,7 +2998,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[211]) return func_3254(ctx);
+            if (!off[227]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2945,7 +3014,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[212]) return func_32aa(ctx);
+            if (!off[228]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2964,7 +3033,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[212]) return func_32aa(ctx);
+            if (!off[228]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2976,7 +3045,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[214]) return func_3320(ctx);
+            if (!off[230]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2991,13 +3060,13 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[215]) return func_3376(ctx);
+            if (!off[231]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[216]) return func_337b(ctx);
+            if (!off[232]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3108,6 +3177,14 @@ void dorvex_dispatch_35(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3618: case 0x361A: case 0x361B: case 0x361D: case 0x361F: case 0x3622:
+    case 0x3624: case 0x3627: case 0x362A: case 0x362E: case 0x3631: case 0x3633:
+    case 0x3635: case 0x3637: case 0x363A: case 0x363B: case 0x363D: case 0x3640:
+        if (bank == 0x00) {
+            if (!off[156]) return func_3618(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3641: case 0x3642: case 0x3643: case 0x3645: case 0x3646: case 0x3648:
     case 0x364A: case 0x364B: case 0x364D: case 0x364F: case 0x3652: case 0x3653:
     case 0x3655: case 0x3656: case 0x3657: case 0x3658: case 0x3659: case 0x365A:
@@ -3116,6 +3193,28 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     case 0x366E:
         if (bank == 0x00) {
             if (!off[142]) return func_3641(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x366F: case 0x3671: case 0x3672: case 0x3674: case 0x3676: case 0x3679:
+    case 0x367C: case 0x367F: case 0x3682: case 0x3685: case 0x3688: case 0x368B:
+    case 0x368C: case 0x368E: case 0x3690: case 0x3693: case 0x3696: case 0x3699:
+    case 0x369C: case 0x369F: case 0x36A3: case 0x36A5: case 0x36A7: case 0x36AA:
+    case 0x36AD: case 0x36B0: case 0x36B3: case 0x36B4: case 0x36B7: case 0x36B9:
+    case 0x36BB: case 0x36BE: case 0x36C1: case 0x36C4: case 0x36C7: case 0x36C8:
+    case 0x36CB: case 0x36CD: case 0x36CF: case 0x36D2: case 0x36D5: case 0x36D8:
+    case 0x36DB: case 0x36DE: case 0x36E1: case 0x36E4: case 0x36E6: case 0x36E8:
+    case 0x36E9: case 0x36EA: case 0x36EB: case 0x36ED: case 0x36EE: case 0x36F0:
+    case 0x36F3:
+        if (bank == 0x00) {
+            if (!off[157]) return func_366f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x36F4: case 0x36F7: case 0x36F8: case 0x36F9: case 0x36FA: case 0x36FB:
+    case 0x36FC: case 0x36FD: case 0x36FF:
+        if (bank == 0x00) {
+            if (!off[158]) return func_36f4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3130,7 +3229,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[228]) return func_3700(ctx);
+            if (!off[244]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3180,6 +3279,15 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x37D2: case 0x37D4: case 0x37D5: case 0x37D7: case 0x37D8: case 0x37DA:
+    case 0x37DB: case 0x37DD: case 0x37DF: case 0x37E2: case 0x37E5: case 0x37E8:
+    case 0x37EB: case 0x37EE: case 0x37F1: case 0x37F4: case 0x37F5: case 0x37F7:
+    case 0x37F9: case 0x37FC: case 0x37FF:
+        if (bank == 0x00) {
+            if (!off[159]) return func_37d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -3188,9 +3296,24 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3802: case 0x3805: case 0x3808: case 0x380B: case 0x380D: case 0x380E:
+    case 0x3810: case 0x3811: case 0x3812: case 0x3814: case 0x3816: case 0x3818:
+    case 0x381A: case 0x381C: case 0x381E: case 0x3821: case 0x3824: case 0x3827:
+    case 0x382A: case 0x382D: case 0x382F: case 0x3831: case 0x3834: case 0x3837:
+    case 0x383A: case 0x383D: case 0x3840: case 0x3843: case 0x3845: case 0x3846:
+    case 0x3848: case 0x3849: case 0x384A: case 0x384C: case 0x384D: case 0x384F:
+    case 0x3851: case 0x3853: case 0x3855: case 0x3858: case 0x385B: case 0x385E:
+    case 0x3861: case 0x3864: case 0x3866: case 0x3868: case 0x386A: case 0x386D:
+    case 0x3870: case 0x3873: case 0x3876: case 0x3877: case 0x3879: case 0x387B:
+    case 0x387C: case 0x387E: case 0x3880: case 0x3881: case 0x3883: case 0x3886:
+        if (bank == 0x00) {
+            if (!off[159]) return func_37d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[156]) return func_38fd(ctx);
+            if (!off[172]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3204,7 +3327,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[156]) return func_38fd(ctx);
+            if (!off[172]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3213,7 +3336,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3921: case 0x3922: case 0x3923: case 0x3926: case 0x3929: case 0x392A:
     case 0x392C: case 0x392F:
         if (bank == 0x00) {
-            if (!off[162]) return func_3910(ctx);
+            if (!off[178]) return func_3910(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3223,7 +3346,25 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3948: case 0x394B: case 0x394C: case 0x394D: case 0x3950: case 0x3953:
     case 0x3954: case 0x3956: case 0x3959:
         if (bank == 0x00) {
-            if (!off[163]) return func_3930(ctx);
+            if (!off[179]) return func_3930(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x395A: case 0x395C: case 0x395D: case 0x395F: case 0x3961: case 0x3964:
+    case 0x3967: case 0x396A: case 0x396D: case 0x396F: case 0x3971: case 0x3974:
+    case 0x3977: case 0x397A: case 0x397B: case 0x397D: case 0x3980:
+        if (bank == 0x00) {
+            if (!off[160]) return func_395a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3981: case 0x3983: case 0x3984: case 0x3986: case 0x3988: case 0x398B:
+    case 0x398E: case 0x3991: case 0x3994: case 0x3997: case 0x3999: case 0x399B:
+    case 0x399E: case 0x39A1: case 0x39A4: case 0x39A7: case 0x39A9: case 0x39AB:
+    case 0x39AE: case 0x39B1: case 0x39B4: case 0x39B7: case 0x39B9: case 0x39BB:
+    case 0x39BE: case 0x39C1: case 0x39C4: case 0x39C5: case 0x39C7: case 0x39CA:
+        if (bank == 0x00) {
+            if (!off[161]) return func_3981(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3235,11 +3376,46 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3A06: case 0x3A08: case 0x3A09: case 0x3A0B: case 0x3A0D: case 0x3A10:
+    case 0x3A13: case 0x3A16: case 0x3A19: case 0x3A1B: case 0x3A1D: case 0x3A20:
+    case 0x3A23: case 0x3A26: case 0x3A29: case 0x3A2C: case 0x3A2E: case 0x3A30:
+    case 0x3A33: case 0x3A36: case 0x3A39: case 0x3A3C: case 0x3A3F: case 0x3A40:
+    case 0x3A42: case 0x3A45:
+        if (bank == 0x00) {
+            if (!off[162]) return func_3a06(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3A46: case 0x3A48: case 0x3A49: case 0x3A4B: case 0x3A4D: case 0x3A50:
+    case 0x3A53: case 0x3A56: case 0x3A59: case 0x3A5C: case 0x3A5E: case 0x3A60:
+    case 0x3A63: case 0x3A66: case 0x3A69: case 0x3A6C: case 0x3A6E: case 0x3A70:
+    case 0x3A73: case 0x3A76: case 0x3A79: case 0x3A7C: case 0x3A7F: case 0x3A81:
+    case 0x3A83: case 0x3A86: case 0x3A89: case 0x3A8C: case 0x3A8F: case 0x3A92:
+    case 0x3A94: case 0x3A96: case 0x3A99: case 0x3A9C: case 0x3A9F: case 0x3AA0:
+    case 0x3AA2: case 0x3AA5:
+        if (bank == 0x00) {
+            if (!off[163]) return func_3a46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3AA6: case 0x3AA9: case 0x3AAC: case 0x3AAF: case 0x3AB2: case 0x3AB5:
+    case 0x3AB8: case 0x3AB9: case 0x3ABC: case 0x3ABF: case 0x3AC0:
+        if (bank == 0x00) {
+            if (!off[164]) return func_3aa6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3AC1: case 0x3AC3: case 0x3AC4: case 0x3AC6: case 0x3AC8: case 0x3ACB:
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[226]) return func_3ac1(ctx);
+            if (!off[242]) return func_3ac1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3AF6: case 0x3AF8: case 0x3AF9: case 0x3AFB: case 0x3AFD:
+        if (bank == 0x00) {
+            if (!off[165]) return func_3af6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3251,6 +3427,20 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x3B00: case 0x3B02: case 0x3B03: case 0x3B05: case 0x3B06: case 0x3B09:
+    case 0x3B0C: case 0x3B0E: case 0x3B0F: case 0x3B11: case 0x3B12: case 0x3B14:
+    case 0x3B16: case 0x3B19: case 0x3B1B: case 0x3B1E: case 0x3B20: case 0x3B22:
+    case 0x3B25: case 0x3B27: case 0x3B28: case 0x3B2A: case 0x3B2B: case 0x3B2E:
+    case 0x3B31: case 0x3B34: case 0x3B37: case 0x3B39: case 0x3B3B: case 0x3B3E:
+    case 0x3B40: case 0x3B41: case 0x3B43: case 0x3B44: case 0x3B47: case 0x3B4A:
+    case 0x3B4D: case 0x3B4F: case 0x3B50: case 0x3B52: case 0x3B54: case 0x3B56:
+    case 0x3B58: case 0x3B5B: case 0x3B5E: case 0x3B5F: case 0x3B61: case 0x3B63:
+    case 0x3B64: case 0x3B66: case 0x3B69:
+        if (bank == 0x00) {
+            if (!off[165]) return func_3af6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3B7D: case 0x3B80: case 0x3B83: case 0x3B85: case 0x3B86: case 0x3B88:
     case 0x3B89: case 0x3B8A: case 0x3B8B: case 0x3B8C: case 0x3B8E: case 0x3B8F:
     case 0x3B90: case 0x3B92: case 0x3B93: case 0x3B95: case 0x3B96: case 0x3B97:
@@ -3260,12 +3450,22 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3B9A: case 0x3B9C: case 0x3B9D: case 0x3B9F: case 0x3BA1: case 0x3BA4:
+    case 0x3BA7: case 0x3BAA: case 0x3BAD: case 0x3BB0: case 0x3BB3: case 0x3BB6:
+    case 0x3BB7: case 0x3BB9: case 0x3BBA: case 0x3BBB: case 0x3BBC: case 0x3BBD:
+    case 0x3BBE: case 0x3BBF: case 0x3BC0: case 0x3BC2: case 0x3BC3: case 0x3BC5:
+    case 0x3BC8:
+        if (bank == 0x00) {
+            if (!off[166]) return func_3b9a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3BC9: case 0x3BCB: case 0x3BCC: case 0x3BCE: case 0x3BD0: case 0x3BD3:
     case 0x3BD6: case 0x3BD8: case 0x3BDB: case 0x3BDE: case 0x3BDF: case 0x3BE2:
     case 0x3BE5: case 0x3BE7: case 0x3BE9: case 0x3BEB: case 0x3BEE: case 0x3BEF:
     case 0x3BF1: case 0x3BF4:
         if (bank == 0x00) {
-            if (!off[167]) return func_3bc9(ctx);
+            if (!off[183]) return func_3bc9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3373,7 +3573,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[227]) return func_3e05(ctx);
+            if (!off[243]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3382,7 +3582,28 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[229]) return func_3e25(ctx);
+            if (!off[245]) return func_3e25(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3E3E: case 0x3E40: case 0x3E41: case 0x3E43: case 0x3E45: case 0x3E48:
+    case 0x3E4B: case 0x3E4E: case 0x3E51: case 0x3E54: case 0x3E57: case 0x3E5A:
+    case 0x3E5B: case 0x3E5E: case 0x3E61: case 0x3E62: case 0x3E64: case 0x3E66:
+    case 0x3E69: case 0x3E6C: case 0x3E6F: case 0x3E72: case 0x3E75: case 0x3E77:
+    case 0x3E79: case 0x3E7C: case 0x3E7F: case 0x3E82: case 0x3E85: case 0x3E88:
+    case 0x3E89: case 0x3E8B: case 0x3E8E:
+        if (bank == 0x00) {
+            if (!off[167]) return func_3e3e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x3E8F: case 0x3E91: case 0x3E92: case 0x3E95: case 0x3E97: case 0x3E99:
+    case 0x3E9C: case 0x3E9F: case 0x3EA2: case 0x3EA5: case 0x3EA7: case 0x3EA9:
+    case 0x3EAC: case 0x3EAF: case 0x3EB2: case 0x3EB5: case 0x3EB7: case 0x3EB9:
+    case 0x3EBC: case 0x3EBF: case 0x3EC2: case 0x3EC5: case 0x3EC7: case 0x3EC9:
+    case 0x3ECC: case 0x3ECF: case 0x3ED0: case 0x3ED2: case 0x3ED5:
+        if (bank == 0x00) {
+            if (!off[168]) return func_3e8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3390,13 +3611,13 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3EE3: case 0x3EE6: case 0x3EE8: case 0x3EEA: case 0x3EEC: case 0x3EEF:
     case 0x3EF0: case 0x3EF2: case 0x3EF5:
         if (bank == 0x00) {
-            if (!off[168]) return func_3ed6(ctx);
+            if (!off[184]) return func_3ed6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3EF6: case 0x3EF8: case 0x3EF9: case 0x3EFB: case 0x3EFE:
         if (bank == 0x00) {
-            if (!off[169]) return func_3ef6(ctx);
+            if (!off[185]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3418,7 +3639,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F66: case 0x3F68: case 0x3F6A: case 0x3F6D: case 0x3F70: case 0x3F71:
     case 0x3F73: case 0x3F76:
         if (bank == 0x00) {
-            if (!off[169]) return func_3ef6(ctx);
+            if (!off[185]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3433,7 +3654,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[153]) return func_3f92(ctx);
+            if (!off[169]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3443,14 +3664,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[154]) return func_3fad(ctx);
+            if (!off[170]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[155]) return func_3fe9(ctx);
+            if (!off[171]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3472,7 +3693,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[253]) return func_02_41bb(ctx);
+            if (!off[269]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3486,14 +3707,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[253]) return func_02_41bb(ctx);
+            if (!off[269]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[254]) return func_02_4207(ctx);
+            if (!off[270]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3525,7 +3746,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[255]) return func_02_4216(ctx);
+            if (!off[271]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3536,7 +3757,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[256]) return func_02_42c7(ctx);
+            if (!off[272]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3572,7 +3793,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[256]) return func_02_42c7(ctx);
+            if (!off[272]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3589,7 +3810,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[256]) return func_02_42c7(ctx);
+            if (!off[272]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3597,7 +3818,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[258]) return func_02_4432(ctx);
+            if (!off[274]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3605,7 +3826,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[259]) return func_02_4444(ctx);
+            if (!off[275]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3613,7 +3834,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[257]) return func_02_4456(ctx);
+            if (!off[273]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3621,7 +3842,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[260]) return func_02_446b(ctx);
+            if (!off[276]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3629,7 +3850,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[261]) return func_02_4480(ctx);
+            if (!off[277]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3649,7 +3870,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[244]) return func_02_469a(ctx);
+            if (!off[260]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3658,7 +3879,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[245]) return func_02_46c6(ctx);
+            if (!off[261]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3673,7 +3894,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[245]) return func_02_46c6(ctx);
+            if (!off[261]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3683,7 +3904,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[246]) return func_02_470f(ctx);
+            if (!off[262]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3693,7 +3914,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[247]) return func_02_4758(ctx);
+            if (!off[263]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3705,7 +3926,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[248]) return func_02_47a1(ctx);
+            if (!off[264]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3714,7 +3935,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[249]) return func_02_47de(ctx);
+            if (!off[265]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3730,7 +3951,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[249]) return func_02_47de(ctx);
+            if (!off[265]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3747,13 +3968,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[250]) return func_02_482e(ctx);
+            if (!off[266]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[251]) return func_02_48a8(ctx);
+            if (!off[267]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3765,7 +3986,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[252]) return func_02_48af(ctx);
+            if (!off[268]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3782,7 +4003,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[252]) return func_02_48af(ctx);
+            if (!off[268]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3791,7 +4012,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[262]) return func_02_4929(ctx);
+            if (!off[278]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3799,7 +4020,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
     case 0x49A5:
         if (bank == 0x02) {
-            if (!off[235]) return func_02_498d(ctx);
+            if (!off[251]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3811,7 +4032,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
     case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
         if (bank == 0x02) {
-            if (!off[236]) return func_02_49a6(ctx);
+            if (!off[252]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3825,7 +4046,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[236]) return func_02_49a6(ctx);
+            if (!off[252]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3836,21 +4057,21 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
     case 0x4A5C: case 0x4A5F: case 0x4A60:
         if (bank == 0x02) {
-            if (!off[237]) return func_02_4a0a(ctx);
+            if (!off[253]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
     case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[238]) return func_02_4a61(ctx);
+            if (!off[254]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[239]) return func_02_4a75(ctx);
+            if (!off[255]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3862,7 +4083,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[232]) return func_02_4abc(ctx);
+            if (!off[248]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3893,13 +4114,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[232]) return func_02_4abc(ctx);
+            if (!off[248]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[234]) return func_02_4bc0(ctx);
+            if (!off[250]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3909,7 +4130,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[233]) return func_02_4bcb(ctx);
+            if (!off[249]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3924,13 +4145,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[233]) return func_02_4bcb(ctx);
+            if (!off[249]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[240]) return func_02_4c14(ctx);
+            if (!off[256]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3951,13 +4172,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[241]) return func_02_4c1e(ctx);
+            if (!off[257]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[242]) return func_02_4c9f(ctx);
+            if (!off[258]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3965,7 +4186,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[243]) return func_02_4ca8(ctx);
+            if (!off[259]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4132,7 +4353,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[194]) return func_ff80(ctx);
+            if (!off[210]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

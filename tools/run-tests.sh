@@ -22,7 +22,7 @@ echo "== A build for a given cartridge image (the kit's synthetic one)"
 # The option that translates the user's own image: on an image that holds the
 # listings' bytes, the build's translation is the committed one.
 build/release/tools/kit-image/dorvex-kit-image --listings guest \
-  --stand-ins tests/translated/fixtures/home_bank_stand_ins.sm83 --out build/kit-image.gbc
+  --stand-ins tests/translated/fixtures/home_bank_stand_ins.sm83 --title --out build/kit-image.gbc
 cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BUILD_SHELL=OFF \
   -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image.gbc" >/dev/null
 cmake --build build/image -j"$jobs" --target gbrt dorvex-run

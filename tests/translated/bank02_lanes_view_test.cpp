@@ -30,7 +30,7 @@ constexpr u16 kDistance = 0xDCD9, kPhase = 0xDCF7, kTick = 0xDCF8, kSubframe = 0
 constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC;
 constexpr u16 kBuffer = 0xC835, kBufferEnd = kBuffer + 16 * 40;
 constexpr u16 kDriverCount = 0xDAF0;
-constexpr u16 kLoop = 0x380F;  // a stand-in loop that lockstep runs return to
+constexpr u16 kLoop = 0x780F;  // a stand-in loop (bank 0x34) that lockstep runs return to
 constexpr u16 kStack = 0xC100;  // in the fixed bank: the view switches WRAM banks
 constexpr u8 kDriverBank = 0x36;
 

@@ -5,10 +5,11 @@
 // The image is the home bank's with the stand-ins of
 // fixtures/spawner_stand_ins.sm83 (the box test 03:5979 and the class spawn
 // routine 03:7E00 that object creation reaches) and of
-// fixtures/level_events_stand_ins.sm83 (the loaders, bank 4's walk step and
-// bank 1's hit routine, which log their calls, and the level driver in
-// bank 0x39). A driven level in lockstep first, then each routine's edge
-// cases through the routine harness.
+// fixtures/level_events_stand_ins.sm83 (the bank-1 loader, bank 4's walk
+// step and bank 1's hit routine, which log their calls, and the level driver
+// in bank 0x39), and the scene patterns at 04:645E that the home bank's
+// pattern loader 0x2C8D unpacks. A driven level in lockstep first, then each
+// routine's edge cases through the routine harness.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr u16 kDriverStart = 0x4000, kPassStart = 0x4004, kPassDone = 0x4014;
 // Marks of the stand-ins: the call log (count, then ids) and the driver's
 // passes; the class spawn routine's calls and the bank it ran with.
 constexpr u16 kCallLog = 0xC600, kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
-constexpr u8 kLogHudLoader = 0x4B, kLogPatternLoader = 0x8D, kLogWalkStep = 0xAF, kLogPlayerHit = 0x14;
+constexpr u8 kLogHudLoader = 0x4B, kLogWalkStep = 0xAF, kLogPlayerHit = 0x14;
 // Guest state.
 constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC, kJoypadHeld = 0xFF8A,
               kJoypadPressed = 0xFF8B, kPlayerX = 0xFFF6, kPlayerY = 0xFFF8, kCameraX = 0xC0B8, kWorkPosition = 0xFFAC;
@@ -73,8 +74,28 @@ struct Script {
 const Script kScripts[] = {{0x2E14, 0x03, 0x08}, {0x2E1A, 0x05, 0x20}, {0x2E31, 0x06, 0x40},
                            {0x2E73, 0x07, 0x10}, {0x2D8B, 0x08, 0x01}, {0x2D92, 0x09, 0x02}};
 
+// The scene patterns at 04:645E, packed: 0x30 bytes for VRAM bank 1 from
+// 0x9140, past the tiles the set-up saves.
+const unpacker_stream::Stream& scene_patterns() {
+    static const unpacker_stream::Stream s = [] {
+        unpacker_stream::Stream p(unpacker_stream::Signature::Rnx);
+        for (u8 b : {0x3C, 0x66, 0x7E, 0x18}) p.literal(b);
+        p.match(0x2C, 4);
+        p.end(false);
+        return p;
+    }();
+    return s;
+}
+::testing::AssertionResult scene_patterns_in_vram_bank_1(const gb_context* c) {
+    const std::vector<u8>& want = scene_patterns().out;
+    for (size_t k = 0; k < want.size(); ++k)
+        if (c->vram[0x2000 + 0x1140 + k] != want[k]) return ::testing::AssertionFailure() << "scene pattern byte " << k;
+    return ::testing::AssertionSuccess();
+}
+
 kit::ImageBuilder events_builder() {
     kit::ImageBuilder b = base_builder();
+    b.patch_at(4, 0x645E, scene_patterns().bytes, "scene patterns");
     b.stand_ins({kit::fixture("spawner_stand_ins.sm83"), kit::fixture("level_events_stand_ins.sm83")})
         .patch("hud_icon_tiles", icon_tiles())
         .patch("marker_offset_table", kMarkerOffsets)
@@ -263,7 +284,8 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
                 EXPECT_EQ(peek(t, static_cast<u16>(kSaved + 32 + k2)), peek(t, static_cast<u16>(kSaved + k2)));
                 EXPECT_EQ(peek(t, static_cast<u16>(kSaved + 96 + k2)), peek(t, static_cast<u16>(kSaved + 64 + k2)));
             }
-            EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader, kLogPatternLoader}));
+            EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader}));
+            EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         }
         if (t->pc == kPassStart) {
             ASSERT_EQ(peek(t, kPasses), pass) << "one way round the driver per pass";
@@ -382,7 +404,7 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
     for (int bank : {0, 1}) {
         SCOPED_TRACE("VRAM bank " + std::to_string(bank));
         const kit::RoutineRun run =
-            run_event(0x4A0A, {"hud_tile_setup", "upload_hud_tiles"}, 0.35, [&](gb_context* c) {
+            run_event(0x4A0A, {"hud_tile_setup", "upload_hud_tiles", "load_scene_patterns"}, 0.35, [&](gb_context* c) {
                 for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) poke(c, a, 0x5A);
                 for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = fill(static_cast<int>(k >> 13), static_cast<u16>(0x8000 + (k & 0x1FFF)));
                 c->hram[kVramShadow - 0xFF80] = static_cast<u8>(bank);
@@ -412,7 +434,8 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
                 EXPECT_EQ(peek(t, static_cast<u16>(first + 32)), peek(t, first)) << "the pair's copy";
             }
         EXPECT_EQ(peek(t, kStatusBarMap), 0x77);
-        EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader, kLogPatternLoader}));
+        EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader}));
+        EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         EXPECT_EQ(t->a, 0);
         EXPECT_EQ(t->bc, 0);
         EXPECT_EQ(t->de, 0xD6FD);

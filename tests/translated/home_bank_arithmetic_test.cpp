@@ -23,7 +23,7 @@ using translated_harness::step;
 
 namespace {
 
-constexpr u16 kLoop = 0x380F, kSp = 0xDFF0;  // a stand-in loop the routines return to
+constexpr u16 kLoop = 0x780F, kSp = 0xDFF0;  // a stand-in loop (bank 0x34) the routines return to
 constexpr u16 kCurrentBank = 0xFF8F;
 
 struct Regs {

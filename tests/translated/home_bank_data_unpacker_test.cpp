@@ -300,7 +300,7 @@ TEST_F(HomeBankDataUnpacker, EveryPathInLockstepWithVerticalBlanksInside) {
     const std::set<u16> starts = instruction_starts(image());
     ASSERT_EQ(starts.size(), 188u);
     EXPECT_EQ(*starts.rbegin(), 0x0DB7);
-    constexpr u16 kLoop = 0x380F, kSp = 0xDFF0;
+    constexpr u16 kLoop = 0x780F, kSp = 0xDFF0;
     struct Case {
         const char* name;
         std::vector<u8> src, want;
@@ -386,7 +386,7 @@ TEST_F(HomeBankDataUnpacker, PcsInsideTheRoutineRunTheirOwnBytes) {
         u16 next;  // pc after the one instruction
         int steps;
     };
-    const Case cases[] = {{0x0D16, true, 0x0D17, 12}, {0x0D13, false, 0x11CB, 6}, {0x0D1D, false, 0xE50D, 3}, {0x0D7F, false, 0x380F, 2}};
+    const Case cases[] = {{0x0D16, true, 0x0D17, 12}, {0x0D13, false, 0x11CB, 6}, {0x0D1D, false, 0xE50D, 3}, {0x0D7F, false, 0x780F, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pc);
         auto t = machine(image(), true), i = machine(image(), false);
@@ -397,7 +397,7 @@ TEST_F(HomeBankDataUnpacker, PcsInsideTheRoutineRunTheirOwnBytes) {
             ctx->bc = 0x0002;
             ctx->sp = 0xDFF0;
             gb_write8(ctx, 0xDFF0, 0x0F);
-            gb_write8(ctx, 0xDFF1, 0x38);
+            gb_write8(ctx, 0xDFF1, 0x78);
             ctx->pc = c.pc;
             ctx->ime = 0;
         }

@@ -25,11 +25,13 @@ namespace {
 constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C;
 constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
 constexpr u16 kSaveArea = 0xDEED;  // the inline far call's parked L, H, E, D
-// Drivers in the stand-in listing.
-constexpr u16 kInlineCall = 0x3800, kAfterInline = 0x3804, kAfterStub = 0x3807;
+// Drivers in the stand-in listing, in the spare bank 0x34: the bank their
+// far calls return to is theirs.
+constexpr u8 kDriverBank = 0x34;
+constexpr u16 kInlineCall = 0x7800, kAfterInline = 0x7804, kAfterStub = 0x7807;
 // Drivers that return: an inline far call to 05:4000, a call of the fixed
 // stub 0x1A0B, and RST 30 twice.
-constexpr u16 kInlineDriver = 0x3820, kStubDriver = 0x3825, kSwapTwiceDriver = 0x3829;
+constexpr u16 kInlineDriver = 0x7820, kStubDriver = 0x7825, kSwapTwiceDriver = 0x7829;
 constexpr u64 kDriverReturn = 16;  // the driver's own RET
 constexpr u16 kCallerSp = 0xDFF0;  // above every block the tests copy
 // The game's stack lies in the fixed work-RAM bank: routines that switch the
@@ -43,11 +45,12 @@ constexpr u64 kInlineOverhead = 432, kStubOverhead = 196;
 constexpr u64 kInlineTargetCost = 16 + 12 + 12 + 12 + 16 + 8 + 12 + 16 + 8 + 8 + 16;
 constexpr u64 kStubTargetCost = 16 + 12 + 12 + 8 + 8 + 16;
 
-// The caller's state at a far call: bank 2 selected the proper way, distinct
-// registers, Z and N and C set, interrupts off.
-void caller_state(gb_context* ctx, u16 pc) {
-    ctx->hram[kCurrentBank - 0xFF80] = kCallerBank;
-    gb_write8(ctx, 0x2000, kCallerBank);
+// The caller's state at a far call: the caller's bank (2 for a home-bank
+// routine, the driver's bank for a driver) selected the proper way,
+// distinct registers, Z and N and C set, interrupts off.
+void caller_state(gb_context* ctx, u16 pc, u8 bank = kCallerBank) {
+    ctx->hram[kCurrentBank - 0xFF80] = bank;
+    gb_write8(ctx, 0x2000, bank);
     ctx->sp = kCallerSp;
     ctx->a = 0x42;
     ctx->b = 0x0B;
@@ -75,14 +78,14 @@ protected:
 // Each mechanism called by a driver that returns, translated against the
 // interpreter (cycles, flags and every memory). Only the stand-ins run in the
 // interpreter: for the inline far call the driver's RST and RET (2), the
-// target in bank 5 (5) and its tail in the home bank (6), the return
+// target in bank 5 (5) and its tail in banks 5 and 7 (6), the return
 // trampoline being native; for the stub the driver's CALL and RET (2) and its
 // target (6).
 TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn) {
     kit::RoutineCall inline_call;
     inline_call.entry = kInlineDriver;
     inline_call.sp = kCallerSp;
-    inline_call.setup = [](gb_context* c) { caller_state(c, kInlineDriver); };
+    inline_call.setup = [](gb_context* c) { caller_state(c, kInlineDriver, kDriverBank); };
     inline_call.spans = {"rst08", "far_call", "far_call_return"};
     inline_call.max_interpreted_share = 0.5;
     const kit::RoutineRun inline_run = kit::run_routine(built(), inline_call);
@@ -96,7 +99,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
     kit::RoutineCall stub_call;
     stub_call.entry = kStubDriver;
     stub_call.sp = kCallerSp;
-    stub_call.setup = [](gb_context* c) { caller_state(c, kStubDriver); };
+    stub_call.setup = [](gb_context* c) { caller_state(c, kStubDriver, kDriverBank); };
     stub_call.spans = {"bank_restore"};
     stub_call.max_interpreted_share = 0.5;
     const kit::RoutineRun stub_run = kit::run_routine(built(), stub_call);
@@ -109,7 +112,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         SCOPED_TRACE(translated ? "translated" : "interpreted");
         const gb_context* ctx = translated ? inline_run.translated.get() : inline_run.interpreted.get();
         EXPECT_EQ(wram1(ctx, kSeenInlineA), 0x77) << "the target sees the caller's L in A";
-        EXPECT_EQ(ctx->a, kCallerBank) << "A = the caller's bank";
+        EXPECT_EQ(ctx->a, kDriverBank) << "A = the caller's bank";
         EXPECT_EQ(ctx->flag_z, 1);
         EXPECT_EQ(ctx->flag_n, 1);
         EXPECT_EQ(ctx->flag_h, 0);
@@ -119,8 +122,8 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(ctx->hl, 0x4151);
         EXPECT_EQ(ctx->sp, kCallerSp);
         // The target switched to bank 7 and left it; the caller's is back.
-        EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
-        EXPECT_EQ(ctx->rom_bank, kCallerBank);
+        EXPECT_EQ(hram(ctx, kCurrentBank), kDriverBank);
+        EXPECT_EQ(ctx->rom_bank, kDriverBank);
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};  // L, H, E, D
         for (int k = 0; k < 4; k++) EXPECT_EQ(wram1(ctx, 0xDEED + k), parked[k]) << k;
 
@@ -128,7 +131,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(wram1(ctx, kSeenStubA), 3) << "the target sees the stub's bank in A";
         EXPECT_EQ(ctx->a, 0x10) << "the target's A";
         EXPECT_EQ(ctx->c, 0x10);
-        EXPECT_EQ(ctx->b, kCallerBank);
+        EXPECT_EQ(ctx->b, kDriverBank);
         EXPECT_EQ(ctx->flag_z, 0);
         EXPECT_EQ(ctx->flag_n, 0);
         EXPECT_EQ(ctx->flag_h, 0);
@@ -136,8 +139,8 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(ctx->de, 0xDE01);
         EXPECT_EQ(ctx->hl, 0x4E02);
         EXPECT_EQ(ctx->sp, kCallerSp);
-        EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
-        EXPECT_EQ(ctx->rom_bank, kCallerBank);
+        EXPECT_EQ(hram(ctx, kCurrentBank), kDriverBank);
+        EXPECT_EQ(ctx->rom_bank, kDriverBank);
     }
 }
 
@@ -604,7 +607,7 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
         call.sp = kCallerSp;
         call.spans = c.spans;
         call.setup = [&c](gb_context* ctx) {
-            caller_state(ctx, c.entry);
+            caller_state(ctx, c.entry, c.entry == kSwapTwiceDriver ? kDriverBank : kCallerBank);
             c.setup(ctx);
         };
         call.max_interpreted_share = c.driver_instructions ? 0.25 : 0.0;
@@ -640,7 +643,7 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
         auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
-            caller_state(ctx, kInlineCall);
+            caller_state(ctx, kInlineCall, kDriverBank);
             ctx->sp = 0xC0F0;  // the boot's stack area, in bank 0
             gb_write8(ctx, 0xFF70, c.wram_bank);
             if (c.dma) gb_write8(ctx, 0xFF46, 0xC0);
@@ -670,7 +673,7 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
                 EXPECT_EQ(t->wram[0x1000 + 0xEED + k], 0) << "bank 1 untouched";
             }
         }
-        EXPECT_EQ(t->a, kCallerBank);
+        EXPECT_EQ(t->a, kDriverBank);
         EXPECT_EQ(t->bc, 0xB1C1);
         EXPECT_EQ(t->sp, 0xC0F0);
     }
@@ -703,14 +706,14 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         {"no interrupt", 0, 0, 0x77},
         {"inline far call, after the shadow write", 0x1454, 5, 0x00},
         {"fixed stub, after the shadow write", 0x1A12, 3, 0x77},
-        {"bank restore tail, after the shadow write", 0x19E4, kCallerBank, 0x77},
+        {"bank restore tail, after the shadow write", 0x19E4, kDriverBank, 0x77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto t = machine(image(), true), i = machine(image(), false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
-            caller_state(ctx, kInlineCall);
+            caller_state(ctx, kInlineCall, kDriverBank);
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
             ctx->hram[0] = 0xC9;   // the sprite DMA routine at 0xFF80: a lone RET (RAM-code executor, not interpreted)
             ctx->io[0x0F] = 0x00;
@@ -753,12 +756,12 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         // Whatever the interrupt, the callers get the same results; the
         // inline target, what the save area gave it.
         EXPECT_EQ(t->a, 0x10);
-        EXPECT_EQ(t->b, kCallerBank);
+        EXPECT_EQ(t->b, kDriverBank);
         EXPECT_EQ(t->de, 0xDE01);
         EXPECT_EQ(wram1(t.get(), kSeenInlineA), c.target_a);
         EXPECT_EQ(wram1(t.get(), kSeenStubA), 3);
-        EXPECT_EQ(t->rom_bank, kCallerBank);
-        EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
+        EXPECT_EQ(t->rom_bank, kDriverBank);
+        EXPECT_EQ(hram(t.get(), kCurrentBank), kDriverBank);
         EXPECT_EQ(t->sp, kCallerSp);
         // The save area holds the last inline far call's L, H, E, D: the
         // caller's, or the handler's random byte's after an interrupt.

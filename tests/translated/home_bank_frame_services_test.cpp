@@ -19,18 +19,21 @@ using translated_harness::set_all_regions;
 namespace {
 
 constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C, kRandomState = 0xC2E6;
-// Drivers in the stand-in listing: an inline far call to 05:4100 (a target
-// that returns A = 0x55 with carry set) that stops at kStopped, and one that
+// Drivers in the stand-in listing, in the spare bank 0x34 (their far calls
+// return to that bank): an inline far call to 05:4100 (a target that
+// returns A = 0x55 with carry set) that stops at kStopped, and one that
 // returns.
-constexpr u16 kFarCallStopping = 0x3850, kStopped = 0x3854, kFarCallReturning = 0x3856;
+constexpr u8 kDriverBank = 0x34;
+constexpr u16 kFarCallStopping = 0x7850, kStopped = 0x7854, kFarCallReturning = 0x7856;
 constexpr u16 kCallerSp = 0xDFF0;
 constexpr u8 kCallerBank = 6;
 
-// The caller's state: bank 6 selected the proper way, distinct registers,
-// Z and N set, H and C clear, interrupts off.
-void caller_state(gb_context* ctx) {
-    ctx->hram[kCurrentBank - 0xFF80] = kCallerBank;
-    gb_write8(ctx, 0x2000, kCallerBank);
+// The caller's state: its bank (6 for a home-bank routine, the driver's
+// bank for a driver) selected the proper way, distinct registers, Z and N
+// set, H and C clear, interrupts off.
+void caller_state(gb_context* ctx, u8 bank = kCallerBank) {
+    ctx->hram[kCurrentBank - 0xFF80] = bank;
+    gb_write8(ctx, 0x2000, bank);
     ctx->a = 0x42;
     ctx->bc = 0x0B0C;
     ctx->de = 0x0D0E;
@@ -70,7 +73,7 @@ TEST_F(HomeBankFrameServices, FarReturnHandsTheCallerItsBankAndFlags) {
     kit::RoutineCall call;
     call.entry = kFarCallReturning;
     call.sp = kCallerSp;
-    call.setup = caller_state;
+    call.setup = [](gb_context* c) { caller_state(c, kDriverBank); };
     call.spans = {"far_call_return", "rst08", "far_call"};
     call.max_interpreted_share = 0.3;
     const kit::RoutineRun run = kit::run_routine(built(), call);
@@ -79,13 +82,13 @@ TEST_F(HomeBankFrameServices, FarReturnHandsTheCallerItsBankAndFlags) {
     EXPECT_EQ(run.counted.interpreted, 5u);
     EXPECT_EQ(run.counted.native_in("far_call_return"), 4u);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(ctx->a, kCallerBank);
+    EXPECT_EQ(ctx->a, kDriverBank);
     EXPECT_EQ(ctx->flag_z, 1);
     EXPECT_EQ(ctx->flag_n, 1);
     EXPECT_EQ(ctx->flag_h, 0);
     EXPECT_EQ(ctx->flag_c, 0) << "the target's carry does not come back";
-    EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
-    EXPECT_EQ(ctx->rom_bank, kCallerBank);
+    EXPECT_EQ(hram(ctx, kCurrentBank), kDriverBank);
+    EXPECT_EQ(ctx->rom_bank, kDriverBank);
     EXPECT_EQ(ctx->sp, kCallerSp);
 }
 
@@ -100,7 +103,7 @@ TEST_F(HomeBankFrameServices, TrampolineResumedAfterEachYieldMatchesTheInterpret
     gbrt_check_spans(i.get());
     set_all_regions(i.get(), 1);
     for (gb_context* c : {t.get(), i.get()}) {
-        caller_state(c);
+        caller_state(c, kDriverBank);
         c->sp = kCallerSp;
         c->pc = kFarCallStopping;
     }
@@ -115,9 +118,9 @@ TEST_F(HomeBankFrameServices, TrampolineResumedAfterEachYieldMatchesTheInterpret
     ASSERT_EQ(t->pc, kStopped);
     for (u16 pc : {0x146D, 0x146E, 0x1470, 0x1473}) EXPECT_TRUE(seen.count(pc)) << pc;
     EXPECT_EQ(native_since(from, "far_call_return"), 4u);
-    EXPECT_EQ(t->a, kCallerBank);
+    EXPECT_EQ(t->a, kDriverBank);
     EXPECT_EQ(t->flag_c, 0);
-    EXPECT_EQ(t->rom_bank, kCallerBank);
+    EXPECT_EQ(t->rom_bank, kDriverBank);
 }
 
 // The random byte stepped against the interpreter with a vertical blank
@@ -129,7 +132,7 @@ TEST_F(HomeBankFrameServices, TrampolineResumedAfterEachYieldMatchesTheInterpret
 // low byte: 0x12345678 -> 0x2468ACF0 (the caller's step, new bit 0) ->
 // 0x48D159E0 (the handler's, new bit 0), A = 0xE0.
 TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
-    constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
+    constexpr u16 kLoop = 0x780F;  // JR to itself in the stand-in listing (bank 0x34)
     test_image::context_ptr t(test_image::boot(image())), i(test_image::boot(image()));
     ASSERT_TRUE(t && i);
     gbrt_check_spans(t.get());

@@ -123,7 +123,7 @@ TEST_F(HomeBankJoypadStat, StatHandlerInstallAndOffLeaveInterruptsOn) {
 // button reads: the handler runs between two reads and the read finishes
 // with the same bytes; every instruction of the read runs native.
 TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
-    constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
+    constexpr u16 kLoop = 0x780F;  // JR to itself in the stand-in listing, in bank 0x34
     constexpr u16 kInject = 0x0B52;
     g_joypad_dpad = 0xFB;     // Up
     g_joypad_buttons = 0xF7;  // Start
@@ -134,6 +134,8 @@ TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
     translated_harness::set_all_regions(i.get(), 1);
     for (gb_context* c : {t.get(), i.get()}) {
         c->hram[kHeld - 0xFF80] = 0x08;
+        c->hram[0x8F - 0x80] = 0x34;  // the caller's bank: the loop's
+        gb_write8(c, 0x2000, 0x34);
         c->sp = 0xC0F0;
         gb_write8(c, 0xC0EE, kLoop & 0xFF);
         gb_write8(c, 0xC0EF, kLoop >> 8);

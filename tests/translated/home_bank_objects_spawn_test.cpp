@@ -6,12 +6,14 @@
 // boundary).
 //
 // The image adds to the home-bank one: fixtures/object_spawn_stand_ins.sm83
-// (the scene patterns the routines reach in the home bank; bank-1 set-up steps, the motion step and the test
+// (bank-1 set-up steps, the motion step and the test
 // camera's windows; the bank-3 starting-entry searches, the type handler
 // and two class spawn routines; a bank-4 per-frame routine; drivers in bank
 // 0x3E) and the data (the bank-3 window tests,
 // fixtures/window_test_stand_ins.sm83, are the home-bank image's own): three object types at 01:529A, two class rows at
-// 03:5067, the spawn table at 03:6800 and a 4-byte step table at 01:5500.
+// 03:5067, the spawn table at 03:6800, a 4-byte step table at 01:5500 and
+// the scene patterns at 04:645E that the set-ups 0x0412 and 0x0535 unpack
+// to VRAM bank 1 through 0x2C8D.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,10 +126,32 @@ const std::vector<Entry> kSweepTable = {{0x40, 0x0100, 0x00, 0, 0}, {0x40, 0x012
                                         {0x40, 0x0180, 0x04, 1, 0}, {0x40, 0x01A0, 0x05, 2, 1},
                                         {0x40, 0x0400, 0x06, 0, 0}};
 
+// The scene patterns at 04:645E, packed: 24 bytes for 0x9140 of VRAM bank 1.
+const unpacker_stream::Stream& scene_patterns() {
+    static const unpacker_stream::Stream s = [] {
+        unpacker_stream::Stream p(unpacker_stream::Signature::Rnx);
+        for (u8 b : {0x5A, 0xA5, 0x3C}) p.literal(b);
+        p.match(21, 3);
+        p.end(false);
+        return p;
+    }();
+    return s;
+}
+// Whether the scene patterns are in VRAM bank 1 from 0x9140 (and no further)
+// with VRAM bank 0 selected again.
+void expect_scene_patterns(const gb_context* c) {
+    const std::vector<u8>& want = scene_patterns().out;
+    for (size_t k = 0; k < want.size(); ++k) EXPECT_EQ(c->vram[0x2000 + 0x1140 + k], want[k]) << "+" << k;
+    EXPECT_EQ(c->vram[0x2000 + 0x1140 + want.size()], 0x00) << "no byte beyond";
+    EXPECT_EQ(c->hram[0xFFFC - 0xFF80], 0);
+    EXPECT_EQ(c->vram_bank, 0);
+}
+
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         home_bank::builder()
             .stand_ins({kit::fixture("object_spawn_stand_ins.sm83")})
+            .patch_at(4, 0x645E, scene_patterns().bytes, "scene patterns")
             .patch("object_type_table", type_table())
             .patch_at(1, kTypeRecords, type_records(), "object type records")
             .patch_at(kSpawnBank, 0x5067, class_rows(), "spawn class rows 0-1")
@@ -471,9 +495,11 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
 
 // The per-scene set-ups: the bank-1 steps they make, directly or through
 // bank 2's HUD tile set-up (call log),
-// the lists they build, the bank they leave mapped.
+// the lists they build, the bank they leave mapped. They run with the LCD
+// off, as a screen is set up (the scene patterns go straight to VRAM).
 TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
     auto base = [](gb_context* c) {
+        gb_write8(c, 0xFF40, 0x00);
         wr(c, kCallLog, 0);
         wr(c, 0xC4A8, kSpawnBank);
         for (u16 a = 0xD4DD; a < 0xD670; ++a) wr(c, a, 0x77);
@@ -535,22 +561,24 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              wr16(c, 0xDC70, 0xAAAA);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B, 0x8D}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
+             expect_scene_patterns(c);
              EXPECT_EQ(rd16(c, 0xDC6E), 0x00E0);
              EXPECT_EQ(rd16(c, 0xDC70), 0xAAE0);
              EXPECT_EQ(rd(c, 0xDFCD), 1);
              EXPECT_EQ(rd16(c, 0xDF5E), 0x2D79);
          },
-         {"scene_setup_0535"}, 0.7},
+         {"scene_setup_0535", "load_scene_patterns"}, 0.7},
         {"0x0412: steps, list and sequence 0x2D84", 0x0412, [&](gb_context* c) { base(c); },
          [](const gb_context* c) {
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0x8D, 0xA7, 0x4B}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0xA7, 0x4B}));
+             expect_scene_patterns(c);
              EXPECT_EQ(rd(c, 0xDCD9), 0x1E);
              EXPECT_EQ(rd(c, 0xD5A5 + 8), 0x07);
              EXPECT_EQ(rd(c, 0xD5A5 + 14), 0x0B);
              EXPECT_EQ(rd16(c, 0xDF5E), 0x2D84);
          },
-         {"scene_setup_0412"}, 0.7},
+         {"scene_setup_0412", "load_scene_patterns"}, 0.7},
         {"0x03E2 in bank 5: two entries, 02:4A0A, bank 5 back", 0x03E2,
          [&](gb_context* c) {
              base(c);
@@ -560,13 +588,14 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
          [](const gb_context* c) {
              // 02:4A0A, the HUD tile set-up: its bank-1 loader and the
              // scene patterns, the level event bytes cleared.
-             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B, 0x8D}));
+             EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B}));
+             expect_scene_patterns(c);
              for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(rd(c, a), 0) << a;
              EXPECT_EQ(rd(c, 0xDC68), 0x1B);
              EXPECT_EQ(rd(c, 0xD5A5 + 16 + 15), 0x20);
              EXPECT_EQ(rd(c, 0xFF8F), 5);
          },
-         {"scene_setup_03e2", "hud_tile_setup", "upload_hud_tiles"}, 0.5},
+         {"scene_setup_03e2", "hud_tile_setup", "upload_hud_tiles", "load_scene_patterns"}, 0.5},
     };
     run_cases(cases);
 }

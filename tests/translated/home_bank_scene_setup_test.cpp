@@ -28,8 +28,9 @@ namespace {
 
 // Where the test data lies.
 constexpr u16 kHeaders = 0x5200;      // bank 6: header of scene k at kHeaders + 65 k
-constexpr u16 kInitRoutine = 0x387B;  // a lone RET in the driver region
-constexpr u16 kDriver = 0x3860, kDriverStop = 0x3879;
+constexpr u16 kInitRoutine = 0x786F;  // a lone RET in the driver region
+constexpr u16 kDriver = 0x7860, kDriverStop = 0x786D;
+constexpr u8 kDriverBank = 0x34;  // the spare bank that holds the driver
 constexpr u16 kFrameRoutine = 0x7E80;  // bank 1: notes its call, waits for the vertical blank
 constexpr u8 kMapBank = 0x20, kBlock2Bank = 0x21, kBlock3Bank = 0x22, kTilesBank = 0x23, kPaletteBank = 0x24,
              kListBank = 0x25;
@@ -579,7 +580,9 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
 }
 
 // Set-up, start-up frames and the level fade-in in a row (the driver at
-// 0x3860), translated and interpreted in lockstep, with vertical-blank
+// 34:7860, which reaches the set-up with bank 6 and the start-up frames with
+// bank 1 through inline far calls), translated and interpreted in
+// lockstep, with vertical-blank
 // interrupts let in at points inside the set-up: its first store, between a
 // ROM bank's shadow and register writes, between the WRAM bank's shadow and
 // SVBK writes, and just before it maps the caller's bank again. The
@@ -608,6 +611,8 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             set_wram_in_bank(ctx, 1, 0xDEF7, 0);
             ctx->io[0x0F] = 0;
             gb_write8(ctx, 0xFFFF, 0x01);
+            ctx->hram[0xFF8F - 0xFF80] = kDriverBank;
+            gb_write8(ctx, 0x2000, kDriverBank);
             ctx->sp = 0xC0F0;
             ctx->pc = kDriver;
         }

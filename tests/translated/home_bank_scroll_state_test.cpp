@@ -175,9 +175,9 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
 // handler (game mode 0) runs between two of the reset's instructions; the
 // machines agree at every boundary, the reset's 70 instructions all run
 // natively, and the scroll registers end at 0 whichever way the two
-// interleave. It returns to the stand-in loop at 0x380F.
+// interleave. It returns to the stand-in loop at 0x780F (bank 0x34).
 TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) {
-    constexpr u16 kLoop = 0x380F, kSp = 0xDFF0;
+    constexpr u16 kLoop = 0x780F, kSp = 0xDFF0;
     const int raise_at[] = {0, 12, 51, 69};  // instructions of the reset run before the interrupt
     for (int k : raise_at) {
         SCOPED_TRACE(k);
@@ -189,6 +189,8 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
             gb_write8(ctx, kSp - 2, kLoop & 0xFF);
             ctx->sp = kSp - 2;
             ctx->pc = 0x0C08;
+            ctx->hram[0xFF8F - 0xFF80] = 0x34;  // the loop's bank, the caller's
+            gb_write8(ctx, 0x2000, 0x34);
             ctx->hram[0xFF8C - 0xFF80] = 0;
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
             set_wram_in_bank(ctx, 0, 0xC2D7, 0);  // game mode 0

@@ -17,8 +17,15 @@ using translated_harness::step;
 
 namespace {
 
-constexpr u16 kLoop = 0x380F;  // JR to itself in the stand-in listing
+constexpr u16 kLoop = 0x780F;  // JR to itself in the stand-in listing, in bank 0x34
+constexpr u8 kLoopBank = 0x34;
 constexpr u16 kSp = 0xDFF0;
+
+// Maps the loop's bank the way the game selects banks (shadow, then register).
+void map_loop_bank(gb_context* ctx) {
+    ctx->hram[0x8F - 0x80] = kLoopBank;
+    gb_write8(ctx, 0x2000, kLoopBank);
+}
 
 
 TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoop) {
@@ -53,7 +60,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
             ctx->bc = 0x1122;
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
-            ctx->hram[0x8F - 0x80] = 1;
+            map_loop_bank(ctx);
             gb_write8(ctx, 0xC2D4, 0xD9);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine at 0xFF80: a lone RET
             gb_write8(ctx, kSp - 2, 0);
@@ -107,6 +114,7 @@ TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {
         ctx->pc = kLoop;
+        map_loop_bank(ctx);
         ctx->sp = kSp;
         ctx->af = 0x6600;
         ctx->bc = 0x1122;

@@ -2,10 +2,12 @@
 // translated-code test kit, for the headless runner and the benchmarks.
 //
 //   dorvex-kit-image --listings PATH... [--stand-ins PATH...]
-//                    [--patch TABLE=HH,HH,...]... [--test-levels] --out FILE
+//                    [--patch TABLE=HH,HH,...]... [--test-levels] [--title] --out FILE
 //
 // PATH is a listing file or a folder of them. --test-levels adds the scene
-// table and level header of the home-bank tests (support/test_levels.h). Prints what the kit dropped or
+// table and level header of the home-bank tests (support/test_levels.h);
+// --title the title graphics that the boot's title loader unpacks and the
+// title screen's stand-in (support/title_graphics.h). Prints what the kit dropped or
 // could not place, and fails on anything it could not place.
 #include <cstdio>
 #include <fstream>
@@ -15,6 +17,7 @@
 
 #include "image_builder.h"
 #include "test_levels.h"
+#include "title_graphics.h"
 
 int main(int argc, char** argv) {
     kit::ImageBuilder builder;
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
         else if (a == "--stand-ins") list = &stand_ins;
         else if (a == "--out" && i + 1 < argc) out = argv[++i], list = nullptr;
         else if (a == "--test-levels") test_levels::add_to(builder), list = nullptr;
+        else if (a == "--title") title_graphics::add_to(builder), list = nullptr;
         else if (a == "--patch" && i + 1 < argc) {
             std::string p = argv[++i];
             size_t eq = p.find('=');
@@ -42,12 +46,12 @@ int main(int argc, char** argv) {
             list = nullptr;
         } else if (list && !a.empty() && a[0] != '-') list->push_back(a);
         else {
-            std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] --out FILE\n");
+            std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] [--title] --out FILE\n");
             return 2;
         }
     }
     if (out.empty() || listings.empty()) {
-        std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] --out FILE\n");
+        std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] [--title] --out FILE\n");
         return 2;
     }
     kit::BuiltImage image = builder.listings(listings).stand_ins(stand_ins).build();

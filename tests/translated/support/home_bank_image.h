@@ -22,6 +22,7 @@
 #include "runtime/support/test_image.h"
 #include "support/image_builder.h"
 #include "support/test_levels.h"
+#include "support/title_graphics.h"
 #include "support/native_count.h"
 #include "support/translated_harness.h"
 
@@ -53,15 +54,16 @@ inline std::vector<u8> game_mode_table() {
 constexpr u16 kPasswordRecord = 0x7D40;
 
 // The listings with the boot's and the frame clock's stand-ins, the
-// starting-lives table and the game-mode table, but no scene data and none
-// of the scene stand-ins: for a test that brings its own scene table and
-// its own stand-ins for what the scene set-up reaches.
+// starting-lives table, the game-mode table and the title graphics, but no
+// scene data and none of the scene stand-ins: for a test that brings its
+// own scene table and its own stand-ins for what the scene set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
+    title_graphics::add_to(b);
     return b;
 }
 
