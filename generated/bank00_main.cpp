@@ -170,7 +170,7 @@ void rst_00(gb_context* ctx);
 //   text_row_writer              0x030A-0x03B0  reconstructed
 //   expand_text_at_pointer       0x3910-0x392F  reconstructed
 //   expand_variant_text          0x3930-0x3959  reconstructed
-//   message_screen               0x00B0-0x00F0  reconstructed
+//   failure_message_screen       0x00B0-0x00F0  reconstructed
 //   message_window               0x020E-0x0229  reconstructed
 //   message_window_panel         0x0230-0x026B  reconstructed
 //   fixed_screen_text            0x3BC9-0x3BF4  reconstructed

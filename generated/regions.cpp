@@ -2334,7 +2334,7 @@ const span_record k_spans[] = {
     {"text_row_writer", "home_main_region", "reconstructed", 0x00, 0x030A, 0x03B0, 212, 1},
     {"expand_text_at_pointer", "home_main_region", "reconstructed", 0x00, 0x3910, 0x392F, 213, 1},
     {"expand_variant_text", "home_main_region", "reconstructed", 0x00, 0x3930, 0x3959, 214, 1},
-    {"message_screen", "home_main_region", "reconstructed", 0x00, 0x00B0, 0x00F0, 215, 2},
+    {"failure_message_screen", "home_main_region", "reconstructed", 0x00, 0x00B0, 0x00F0, 215, 2},
     {"message_window", "home_main_region", "reconstructed", 0x00, 0x020E, 0x0229, 217, 1},
     {"message_window_panel", "home_main_region", "reconstructed", 0x00, 0x0230, 0x026B, 218, 2},
     {"fixed_screen_text", "home_main_region", "reconstructed", 0x00, 0x3BC9, 0x3BF4, 220, 1},

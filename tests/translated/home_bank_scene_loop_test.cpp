@@ -411,7 +411,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(peek(ctx, kMessageScreens), 1);
-        EXPECT_GT(native_since(from, "message_screen"), 0u) << "the real message screen";
+        EXPECT_GT(native_since(from, "failure_message_screen"), 0u) << "the real message screen";
         EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
         EXPECT_EQ(peek(ctx, kLives), 2);
         EXPECT_EQ(hram(ctx, kSceneNumber), 0x0C);

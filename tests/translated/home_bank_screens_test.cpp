@@ -597,7 +597,7 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
                 set_machine(ctx, false);
                 poke(ctx, kVariant, static_cast<u8>(v));
             };
-            call.spans = {"message_screen", "text_expander"};
+            call.spans = {"failure_message_screen", "text_expander"};
             call.max_interpreted_share = 0.6;
             const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
             EXPECT_TRUE(kit::matches_interpreter(run, call));

@@ -26,7 +26,7 @@ namespace test_levels {
 constexpr int kScenes = 0x20;
 constexpr int kCutScenes = 17;
 constexpr uint16_t kCutSceneEnd = 0x7FF0;
-constexpr uint16_t kScreenText = 0x7FF0;
+constexpr uint16_t kScreenText = 0x7E00;
 constexpr uint16_t kLevelHeader = 0x6000;
 constexpr uint16_t kSceneInit = 0x7F00;
 constexpr uint16_t kLevelMusic = 0x406B;
