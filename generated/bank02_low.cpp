@@ -13,6 +13,10 @@
 static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
 static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
 static inline void gb_pack_flags(gb_context* ctx);
+static void step_hazard_object(gb_context* ctx);
+static void hazard_delay_lookup(gb_context* ctx);
+static void player_damage(gb_context* ctx);
+static void draw_hazard_sprite(gb_context* ctx);
 static void build_lane_map_a(gb_context* ctx);
 static void build_lane_map_b(gb_context* ctx);
 static void build_lane_map_c(gb_context* ctx);
@@ -25,17 +29,2402 @@ static void build_mode4_view(gb_context* ctx);
 static void copy_three_map_rows(gb_context* ctx);
 static void copy_side_strip(gb_context* ctx);
 static void draw_hud_icons(gb_context* ctx);
+void func_016c(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
 void func_02_4432(gb_context* ctx);
 void func_02_4444(gb_context* ctx);
 void func_02_446b(gb_context* ctx);
 void func_02_4480(gb_context* ctx);
+void func_02_45ea(gb_context* ctx);
+void func_02_4614(gb_context* ctx);
 void func_02_47a1(gb_context* ctx);
 void func_02_482e(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_1a71(gb_context* ctx);
+void func_1ab5(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region refresh_lives_digits: bank 0x02, 2 instruction(s) in 1 routine(s):
+//   refresh_lives_digits         0x44B5-0x44B8  exact
+// ---------------------------------------------------------------------------
+void func_02_44b5(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44B5: L_44B5: {
+        // CALL 0x1AB5
+        GBRT_COUNT_NATIVE(267);
+        gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
+        return;
+    }
+    case 0x44B8: L_44B8: {
+        // RET
+        GBRT_COUNT_NATIVE(267);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region step_hazard_object: bank 0x02, 126 instruction(s) in 2 routine(s):
+//   step_hazard_object           0x44BD-0x454D  reconstructed
+//   step_hazard_object_after_move 0x4551-0x45B3  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_44bd(gb_context* ctx) { step_hazard_object(ctx); }
+static void step_hazard_object(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44BD: L_44BD: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C0: L_44C0: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x44C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C1: L_44C1: {
+        // ADD A,0xB4
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, 0xB4);
+        ctx->pc = 0x44C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C3: L_44C3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->l = ctx->a;
+        ctx->pc = 0x44C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C4: L_44C4: {
+        // ADC A,0x45
+        GBRT_COUNT_NATIVE(268);
+        gb_adc8(ctx, 0x45);
+        ctx->pc = 0x44C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C6: L_44C6: {
+        // SUB L
+        GBRT_COUNT_NATIVE(268);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x44C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C7: L_44C7: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->h = ctx->a;
+        ctx->pc = 0x44C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C8: L_44C8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x44C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C9: L_44C9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->e = ctx->a;
+        ctx->pc = 0x44CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CA: L_44CA: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CB: L_44CB: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CE: L_44CE: {
+        // CP D
+        GBRT_COUNT_NATIVE(268);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x44CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CF: L_44CF: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(268);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44D5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D1: L_44D1: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D4: L_44D4: {
+        // CP E
+        GBRT_COUNT_NATIVE(268);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x44D5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D5: L_44D5: {
+        // RET C
+        GBRT_COUNT_NATIVE(268);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44D6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D6: L_44D6: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D9: L_44D9: {
+        // AND A
+        GBRT_COUNT_NATIVE(268);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x44DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DA: L_44DA: {
+        // JP NZ,0x4525
+        GBRT_COUNT_NATIVE(268);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4525, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44DD, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DD: L_44DD: {
+        // LD A,(0xDCF0)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E0: L_44E0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->l = ctx->a;
+        ctx->pc = 0x44E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E1: L_44E1: {
+        // LD A,(0xDCF1)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF1]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E4: L_44E4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->h = ctx->a;
+        ctx->pc = 0x44E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E5: L_44E5: {
+        // OR L
+        GBRT_COUNT_NATIVE(268);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x44E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E6: L_44E6: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(268);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44EB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E8: L_44E8: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(268);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x44E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E9: L_44E9: {
+        // JR 49
+        GBRT_COUNT_NATIVE(268);
+        gbrt_timed_jump(ctx, 0x451C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        return;
+    }
+    case 0x44EB: L_44EB: {
+        // LD A,0x15
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = 0x15;
+        ctx->pc = 0x44ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44ED: L_44ED: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(268);
+        gbrt_timed_rst(ctx, 0x0010, 0x44EE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[122]) return rst_10(ctx);
+        return;
+    }
+    case 0x44EE: L_44EE: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = 0x01;
+        ctx->pc = 0x44F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F0: L_44F0: {
+        // LD (0xDCEC),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F3: L_44F3: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F5: L_44F5: {
+        // LD (0xDCED),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCED, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CED] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F8: L_44F8: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = 0x28;
+        ctx->pc = 0x44FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FA: L_44FA: {
+        // LD (0xDCEE),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FD: L_44FD: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = 0x10;
+        ctx->pc = 0x44FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FF: L_44FF: {
+        // LD (0xDCF4),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4502;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4502: L_4502: {
+        // LD A,0x2C
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = 0x2C;
+        ctx->pc = 0x4504;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4504: L_4504: {
+        // LD (0xDCF6),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4507;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4507: L_4507: {
+        // XOR A
+        GBRT_COUNT_NATIVE(268);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4508;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4508: L_4508: {
+        // LD (0xDCF5),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x450B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450B: L_450B: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x450E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450E: L_450E: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x450F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450F: L_450F: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4510;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4510: L_4510: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4511;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4511: L_4511: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4512;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4512: L_4512: {
+        // ADD A,0xBA
+        GBRT_COUNT_NATIVE(268);
+        gb_add8(ctx, 0xBA);
+        ctx->pc = 0x4514;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4514: L_4514: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4515;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4515: L_4515: {
+        // ADC A,0x45
+        GBRT_COUNT_NATIVE(268);
+        gb_adc8(ctx, 0x45);
+        ctx->pc = 0x4517;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4517: L_4517: {
+        // SUB L
+        GBRT_COUNT_NATIVE(268);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x4518;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4518: L_4518: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(268);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4519;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4519: L_4519: {
+        // CALL 0x45EA
+        GBRT_COUNT_NATIVE(268);
+        gbrt_timed_call(ctx, 0x45EA, 0x451C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[270] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        return;
+    }
+    case 0x451C: L_451C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = ctx->l;
+        ctx->pc = 0x451D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451D: L_451D: {
+        // LD (0xDCF0),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4520;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4520: L_4520: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4521;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4521: L_4521: {
+        // LD (0xDCF1),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4524;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4524: L_4524: {
+        // RET
+        GBRT_COUNT_NATIVE(268);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4525: L_4525: {
+        // LD A,(0xDCED)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4528;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4528: L_4528: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x452A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452A: L_452A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(268);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x452B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452B: L_452B: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x452D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452D: L_452D: {
+        // LD A,(0xDCEE)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4530;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4530: L_4530: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4532;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4532: L_4532: {
+        // XOR A
+        GBRT_COUNT_NATIVE(268);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4533;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4533: L_4533: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4535;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4535: L_4535: {
+        // LD A,(0xDCF4)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4538;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4538: L_4538: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453A: L_453A: {
+        // LD A,(0xDCF5)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF5]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453D: L_453D: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
+            ctx->hram[0x4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453F: L_453F: {
+        // LD A,(0xDCF6)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4542;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4542: L_4542: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4544;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4544: L_4544: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4546;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4546: L_4546: {
+        // AND A
+        GBRT_COUNT_NATIVE(268);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4547;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4547: L_4547: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(268);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4553, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4549, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4549: L_4549: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(268);
+        ctx->a = 0x01;
+        ctx->pc = 0x454B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454B: L_454B: {
+        // LDH (0xFFF5),A
+        GBRT_COUNT_NATIVE(268);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
+            ctx->hram[0x75] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454D: L_454D: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(268);
+        gbrt_timed_rst(ctx, 0x0008, 0x454E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[121]) return rst_08(ctx);
+        return;
+    }
+    case 0x4553: L_4553: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4555;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4555: L_4555: {
+        // INC A
+        GBRT_COUNT_NATIVE(269);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4556;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4556: L_4556: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(269);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x4558;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4558: L_4558: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(269);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4561, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x455A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455A: L_455A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(269);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x455B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455B: L_455B: {
+        // LD (0xDCEC),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x455E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455E: L_455E: {
+        // JP 0x459F
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_jump(ctx, 0x459F, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        return;
+    }
+    case 0x4561: L_4561: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4563;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4563: L_4563: {
+        // JP 0x459F
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_jump(ctx, 0x459F, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        return;
+    }
+    case 0x4566: L_4566: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4568;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4568: L_4568: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(269);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x456A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456A: L_456A: {
+        // JP NZ,0x459F
+        GBRT_COUNT_NATIVE(269);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x456D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456D: L_456D: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x456F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456F: L_456F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(269);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4571;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4571: L_4571: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(269);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x457F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4573, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4573: L_4573: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(269);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x4575;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4575: L_4575: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(269);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x457F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4577, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4577: L_4577: {
+        // XOR A
+        GBRT_COUNT_NATIVE(269);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4578;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4578: L_4578: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x457A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457A: L_457A: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x457C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457C: L_457C: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(269);
+        ctx->a = 0x11;
+        ctx->pc = 0x457E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457E: L_457E: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_rst(ctx, 0x0010, 0x457F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[122]) return rst_10(ctx);
+        return;
+    }
+    case 0x457F: L_457F: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4581;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4581: L_4581: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(269);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4582;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4582: L_4582: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4584;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4584: L_4584: {
+        // SUB B
+        GBRT_COUNT_NATIVE(269);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x4585;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4585: L_4585: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(269);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4589, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4587, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4587: L_4587: {
+        // CPL
+        GBRT_COUNT_NATIVE(269);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x4588;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4588: L_4588: {
+        // INC A
+        GBRT_COUNT_NATIVE(269);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4589;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4589: L_4589: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(269);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x458B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458B: L_458B: {
+        // JP NC,0x459F
+        GBRT_COUNT_NATIVE(269);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x458E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458E: L_458E: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4590;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4590: L_4590: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(269);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4591;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4591: L_4591: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4593;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4593: L_4593: {
+        // SUB B
+        GBRT_COUNT_NATIVE(269);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x4594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4594: L_4594: {
+        // JP C,0x459F
+        GBRT_COUNT_NATIVE(269);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4597, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4597: L_4597: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(269);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x4599;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4599: L_4599: {
+        // JP NC,0x459F
+        GBRT_COUNT_NATIVE(269);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x459F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x459C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x459C: L_459C: {
+        // CALL 0x4614
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_call(ctx, 0x4614, 0x459F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        return;
+    }
+    case 0x459F: L_459F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A1: L_45A1: {
+        // LD (0xDCEE),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEE, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A4: L_45A4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A6: L_45A6: {
+        // LD (0xDCF4),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF4, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A9: L_45A9: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45AB: L_45AB: {
+        // LD (0xDCF5),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF5, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF5] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45AE: L_45AE: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B0: L_45B0: {
+        // LD (0xDCF6),A
+        GBRT_COUNT_NATIVE(269);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF6, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF6] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B3: L_45B3: {
+        // RET
+        GBRT_COUNT_NATIVE(269);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_44d5(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_44eb(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_451c(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4525(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4553(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4561(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_457f(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_4589(gb_context* ctx) { step_hazard_object(ctx); }
+void func_02_459f(gb_context* ctx) { step_hazard_object(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region hazard_delay_lookup: bank 0x02, 30 instruction(s) in 1 routine(s):
+//   hazard_delay_lookup          0x45EA-0x4613  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_45ea(gb_context* ctx) { hazard_delay_lookup(ctx); }
+static void hazard_delay_lookup(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45EA: L_45EA: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(270);
+        ctx->b = 0x04;
+        ctx->pc = 0x45EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EC: L_45EC: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(270);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x45ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45ED: L_45ED: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(270);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x45EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EE: L_45EE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(270);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EF: L_45EF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(270);
+        ctx->e = ctx->a;
+        ctx->pc = 0x45F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F0: L_45F0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(270);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F1: L_45F1: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(270);
+        ctx->d = ctx->a;
+        ctx->pc = 0x45F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F2: L_45F2: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(270);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F5: L_45F5: {
+        // CP D
+        GBRT_COUNT_NATIVE(270);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x45F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F6: L_45F6: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(270);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45F8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F8: L_45F8: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(270);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FB: L_45FB: {
+        // CP E
+        GBRT_COUNT_NATIVE(270);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x45FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FC: L_45FC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(270);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FD: L_45FD: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(270);
+        ctx->e = ctx->a;
+        ctx->pc = 0x45FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FE: L_45FE: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(270);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FF: L_45FF: {
+        // POP BC
+        GBRT_COUNT_NATIVE(270);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4600;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4600: L_4600: {
+        // POP HL
+        GBRT_COUNT_NATIVE(270);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4601;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4601: L_4601: {
+        // JR NC,14
+        GBRT_COUNT_NATIVE(270);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4611, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4603, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4603: L_4603: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(270);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4604;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4604: L_4604: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(270);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x4606;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4606: L_4606: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(270);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4607;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4607: L_4607: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(270);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4608;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4608: L_4608: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(270);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x460A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460A: L_460A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(270);
+        ctx->h = ctx->a;
+        ctx->pc = 0x460B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460B: L_460B: {
+        // DEC B
+        GBRT_COUNT_NATIVE(270);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x460C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460C: L_460C: {
+        // JR NZ,-34
+        GBRT_COUNT_NATIVE(270);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45EC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x460E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460E: L_460E: {
+        // LD DE,0x0000
+        GBRT_COUNT_NATIVE(270);
+        ctx->de = 0x0000;
+        ctx->pc = 0x4611;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4611: L_4611: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(270);
+        ctx->l = ctx->e;
+        ctx->pc = 0x4612;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4612: L_4612: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(270);
+        ctx->h = ctx->d;
+        ctx->pc = 0x4613;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4613: L_4613: {
+        // RET
+        GBRT_COUNT_NATIVE(270);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_45ec(gb_context* ctx) { hazard_delay_lookup(ctx); }
+void func_02_45fc(gb_context* ctx) { hazard_delay_lookup(ctx); }
+void func_02_4611(gb_context* ctx) { hazard_delay_lookup(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_damage: bank 0x02, 23 instruction(s) in 1 routine(s):
+//   player_damage                0x4614-0x463F  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4614(gb_context* ctx) { player_damage(ctx); }
+static void player_damage(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4614: L_4614: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(271);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4617;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4617: L_4617: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(271);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x4619;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4619: L_4619: {
+        // RET NC
+        GBRT_COUNT_NATIVE(271);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x461A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461A: L_461A: {
+        // LD A,(0xDF77)
+        GBRT_COUNT_NATIVE(271);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x461D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461D: L_461D: {
+        // AND A
+        GBRT_COUNT_NATIVE(271);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x461E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461E: L_461E: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(271);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x461F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461F: L_461F: {
+        // LD A,(0xDF86)
+        GBRT_COUNT_NATIVE(271);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4622;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4622: L_4622: {
+        // DEC A
+        GBRT_COUNT_NATIVE(271);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4623;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4623: L_4623: {
+        // LD (0xDF86),A
+        GBRT_COUNT_NATIVE(271);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF86, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4626;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4626: L_4626: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(271);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4628;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4628: L_4628: {
+        // RET Z
+        GBRT_COUNT_NATIVE(271);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4629, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4629: L_4629: {
+        // LD A,(0xFFE8)
+        GBRT_COUNT_NATIVE(271);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x462C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462C: L_462C: {
+        // CP 0x0B
+        GBRT_COUNT_NATIVE(271);
+        gb_cp8(ctx, 0x0B);
+        ctx->pc = 0x462E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462E: L_462E: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(271);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4637, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4630, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4630: L_4630: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(271);
+        ctx->a = 0x01;
+        ctx->pc = 0x4632;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4632: L_4632: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_rst(ctx, 0x0010, 0x4633);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[122]) return rst_10(ctx);
+        return;
+    }
+    case 0x4633: L_4633: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(271);
+        ctx->a = 0x0A;
+        ctx->pc = 0x4635;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4635: L_4635: {
+        // JR 5
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_jump(ctx, 0x463C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[271] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        return;
+    }
+    case 0x4637: L_4637: {
+        // LD A,0x0F
+        GBRT_COUNT_NATIVE(271);
+        ctx->a = 0x0F;
+        ctx->pc = 0x4639;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4639: L_4639: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_rst(ctx, 0x0010, 0x463A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[122]) return rst_10(ctx);
+        return;
+    }
+    case 0x463A: L_463A: {
+        // LD A,0x78
+        GBRT_COUNT_NATIVE(271);
+        ctx->a = 0x78;
+        ctx->pc = 0x463C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463C: L_463C: {
+        // LD (0xDF77),A
+        GBRT_COUNT_NATIVE(271);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF77, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x463F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463F: L_463F: {
+        // RET
+        GBRT_COUNT_NATIVE(271);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4637(gb_context* ctx) { player_damage(ctx); }
+void func_02_463c(gb_context* ctx) { player_damage(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region draw_hazard_sprite: bank 0x02, 40 instruction(s) in 1 routine(s):
+//   draw_hazard_sprite           0x4640-0x468D  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4640(gb_context* ctx) { draw_hazard_sprite(ctx); }
+static void draw_hazard_sprite(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4640: L_4640: {
+        // LD A,(0xDCEC)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4643;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4643: L_4643: {
+        // AND A
+        GBRT_COUNT_NATIVE(272);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4644;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4644: L_4644: {
+        // RET Z
+        GBRT_COUNT_NATIVE(272);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4645, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4645: L_4645: {
+        // XOR A
+        GBRT_COUNT_NATIVE(272);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4646;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4646: L_4646: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
+            ctx->hram[0x3A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4648;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4648: L_4648: {
+        // LD A,(0xDCF4)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x464B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464B: L_464B: {
+        // AND A
+        GBRT_COUNT_NATIVE(272);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x464C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464C: L_464C: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(272);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x465C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[272] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x464E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464E: L_464E: {
+        // LD A,(0xDCF6)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4651;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4651: L_4651: {
+        // AND 0x04
+        GBRT_COUNT_NATIVE(272);
+        gb_and8(ctx, 0x04);
+        ctx->pc = 0x4653;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4653: L_4653: {
+        // RRCA
+        GBRT_COUNT_NATIVE(272);
+        gb_rrca(ctx);
+        ctx->pc = 0x4654;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4654: L_4654: {
+        // RRCA
+        GBRT_COUNT_NATIVE(272);
+        gb_rrca(ctx);
+        ctx->pc = 0x4655;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4655: L_4655: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(272);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x4657;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4657: L_4657: {
+        // LD (0xFFBB),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x465A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465A: L_465A: {
+        // JR 26
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_jump(ctx, 0x4676, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        return;
+    }
+    case 0x465C: L_465C: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(272);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x465E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465E: L_465E: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(272);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[272] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4660, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4660: L_4660: {
+        // LD HL,0x468E
+        GBRT_COUNT_NATIVE(272);
+        ctx->hl = 0x468E;
+        ctx->pc = 0x4663;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4663: L_4663: {
+        // JR 3
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_jump(ctx, 0x4668, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        return;
+    }
+    case 0x4665: L_4665: {
+        // LD HL,0x4692
+        GBRT_COUNT_NATIVE(272);
+        ctx->hl = 0x4692;
+        ctx->pc = 0x4668;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4668: L_4668: {
+        // LD A,(0xDCF6)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x466B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466B: L_466B: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x466C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466C: L_466C: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(272);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4672, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[272] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x466E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466E: L_466E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x466F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466F: L_466F: {
+        // INC HL
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4670;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4670: L_4670: {
+        // JR -7
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_jump(ctx, 0x466B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[272] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        return;
+    }
+    case 0x4672: L_4672: {
+        // INC HL
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4673;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4673: L_4673: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4674;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4674: L_4674: {
+        // LDH (0xFFBB),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFBB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
+            ctx->hram[0x3B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4676;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4676: L_4676: {
+        // LD A,(0xDCED)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4679;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4679: L_4679: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x467B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467B: L_467B: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(272);
+        ctx->a = 0x00;
+        ctx->pc = 0x467D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467D: L_467D: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x467F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467F: L_467F: {
+        // LD A,(0xDCEE)
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4682;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4682: L_4682: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4684;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4684: L_4684: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(272);
+        ctx->a = 0x00;
+        ctx->pc = 0x4686;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4686: L_4686: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(272);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4688;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4688: L_4688: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(272);
+        ctx->a = 0x01;
+        ctx->pc = 0x468A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x468A: L_468A: {
+        // CALL 0x016C
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_call(ctx, 0x016C, 0x468D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[31] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
+        return;
+    }
+    case 0x468D: L_468D: {
+        // RET
+        GBRT_COUNT_NATIVE(272);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_465c(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4665(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4668(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_466b(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4672(gb_context* ctx) { draw_hazard_sprite(ctx); }
+void func_02_4676(gb_context* ctx) { draw_hazard_sprite(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region lane_map_setup: bank 0x02, 20 instruction(s) in 1 routine(s):
@@ -48,7 +2437,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -58,7 +2447,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -67,7 +2456,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -76,7 +2465,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -85,7 +2474,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -94,7 +2483,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -103,7 +2492,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -112,7 +2501,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -121,7 +2510,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -130,7 +2519,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -139,7 +2528,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -147,7 +2536,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -163,7 +2552,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -171,7 +2560,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -187,7 +2576,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -195,7 +2584,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -211,7 +2600,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -219,7 +2608,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -229,7 +2618,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -238,7 +2627,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -257,7 +2646,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -266,7 +2655,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -275,7 +2664,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -284,15 +2673,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -301,7 +2690,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -310,15 +2699,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -327,7 +2716,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -336,15 +2725,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -353,7 +2742,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -362,15 +2751,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -379,7 +2768,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -388,15 +2777,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -405,7 +2794,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -414,15 +2803,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -431,7 +2820,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -440,7 +2829,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -449,11 +2838,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[261] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -462,7 +2851,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -471,7 +2860,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -480,11 +2869,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[261] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -493,7 +2882,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -502,7 +2891,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -510,15 +2899,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[261] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[274] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(261);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -540,7 +2929,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -549,7 +2938,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -558,7 +2947,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -567,15 +2956,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -584,7 +2973,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -593,15 +2982,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -610,7 +2999,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -619,15 +3008,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -636,7 +3025,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -645,15 +3034,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -662,7 +3051,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -671,15 +3060,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -688,7 +3077,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -697,15 +3086,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -714,7 +3103,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -723,7 +3112,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -732,11 +3121,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[262] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -745,7 +3134,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -754,7 +3143,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -763,11 +3152,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[262] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -776,7 +3165,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -785,7 +3174,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -793,15 +3182,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[262] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[275] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(262);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -823,7 +3212,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -832,7 +3221,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -841,7 +3230,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -850,15 +3239,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -867,7 +3256,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -876,15 +3265,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -893,7 +3282,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -902,15 +3291,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -919,7 +3308,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -928,15 +3317,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -945,7 +3334,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -954,15 +3343,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -971,7 +3360,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -980,15 +3369,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -997,7 +3386,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -1006,7 +3395,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -1015,11 +3404,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[263] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -1028,7 +3417,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -1037,7 +3426,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -1046,11 +3435,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[263] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -1059,7 +3448,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -1068,7 +3457,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1076,15 +3465,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[263] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[276] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(263);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1107,15 +3496,15 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[146] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -1124,7 +3513,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -1133,7 +3522,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -1142,7 +3531,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1152,7 +3541,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1160,7 +3549,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -1169,11 +3558,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -1182,15 +3571,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[146] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -1199,11 +3588,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -1212,7 +3601,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -1221,15 +3610,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -1238,11 +3627,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -1251,7 +3640,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -1260,15 +3649,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[277] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -1277,7 +3666,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1285,7 +3674,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1301,7 +3690,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1309,7 +3698,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -1319,7 +3708,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -1328,15 +3717,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[12] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[146] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -1345,7 +3734,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -1354,7 +3743,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1362,11 +3751,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -1375,7 +3764,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -1385,7 +3774,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1393,7 +3782,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -1402,7 +3791,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -1411,11 +3800,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -1424,7 +3813,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -1433,7 +3822,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -1442,11 +3831,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -1455,13 +3844,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
         gb_tick(ctx, 1);
@@ -1471,7 +3860,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E1: L_47E1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->l = ctx->a;
         ctx->pc = 0x47E2;
         gb_tick(ctx, 4);
@@ -1480,7 +3869,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -1490,7 +3879,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E5: L_47E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->h = ctx->a;
         ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
@@ -1499,7 +3888,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR L
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -1508,11 +3897,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
             return;
         }
         gbrt_timed_jump(ctx, 0x47E9, 8);
@@ -1521,7 +3910,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1531,7 +3920,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->e = ctx->a;
         ctx->pc = 0x47EC;
         gb_tick(ctx, 4);
@@ -1540,7 +3929,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1550,7 +3939,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->d = ctx->a;
         ctx->pc = 0x47EF;
         gb_tick(ctx, 4);
@@ -1559,7 +3948,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // CP H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -1568,7 +3957,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET C
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1579,11 +3968,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x47F3, 8);
@@ -1592,7 +3981,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = ctx->e;
         ctx->pc = 0x47F4;
         gb_tick(ctx, 4);
@@ -1601,7 +3990,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F4: L_47F4: {
         // CP L
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 4);
@@ -1610,7 +3999,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET C
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1621,7 +4010,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LD HL,0xDCD4
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0xDCD4;
         ctx->pc = 0x47F9;
         gb_tick(ctx, 12);
@@ -1630,7 +4019,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F9: L_47F9: {
         // XOR A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 4);
@@ -1639,7 +4028,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1647,7 +4036,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FB: L_47FB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1657,7 +4046,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -1667,7 +4056,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FF: L_47FF: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4800;
         gb_tick(ctx, 4);
@@ -1676,7 +4065,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4800: L_4800: {
         // RET Z
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1687,7 +4076,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x4803;
         gb_tick(ctx, 8);
@@ -1696,11 +4085,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4803: L_4803: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x480D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4805, 8);
@@ -1709,7 +4098,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // LD HL,0x2E1A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x2E1A;
         ctx->pc = 0x4808;
         gb_tick(ctx, 12);
@@ -1718,23 +4107,23 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4808: L_4808: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x2D56, 0x480B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[213] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x480B: L_480B: {
         // JR 6
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_jump(ctx, 0x4813, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[265] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        if (!off[278] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
         return;
     }
     case 0x480D: L_480D: {
         // LD HL,0x2E31
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x2E31;
         ctx->pc = 0x4810;
         gb_tick(ctx, 12);
@@ -1743,21 +4132,21 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x2D56, 0x4813);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[213] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4813: L_4813: {
         // RET
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4814: L_4814: {
         // LD HL,0x4822
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x4822;
         ctx->pc = 0x4817;
         gb_tick(ctx, 12);
@@ -1766,7 +4155,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->c = 0x01;
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -1775,15 +4164,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x482E, 0x481C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[279] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x481C: L_481C: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         ctx->c = 0x03;
         ctx->pc = 0x481E;
         gb_tick(ctx, 8);
@@ -1792,15 +4181,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x481E: L_481E: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x482E, 0x4821);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[279] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x4821: L_4821: {
         // RET
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1831,7 +4220,7 @@ static void spawn_window_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x482E: L_482E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1839,7 +4228,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1847,7 +4236,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LD A,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->c;
         ctx->pc = 0x4831;
         gb_tick(ctx, 4);
@@ -1856,7 +4245,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1872,7 +4261,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0xD0;
         ctx->pc = 0x4835;
         gb_tick(ctx, 8);
@@ -1881,7 +4270,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4835: L_4835: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4836;
         gb_tick(ctx, 4);
@@ -1890,7 +4279,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->e = ctx->a;
         ctx->pc = 0x4837;
         gb_tick(ctx, 4);
@@ -1899,7 +4288,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->d = 0xDC;
         ctx->pc = 0x4839;
         gb_tick(ctx, 8);
@@ -1908,7 +4297,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1918,7 +4307,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // AND A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x483B;
         gb_tick(ctx, 4);
@@ -1927,11 +4316,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // JP NZ,0x48A8
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x483E, 12);
@@ -1940,7 +4329,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1950,7 +4339,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // INC HL
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1958,7 +4347,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1968,7 +4357,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // INC HL
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4842;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1976,7 +4365,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1986,7 +4375,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // SUB 0x28
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_sub8(ctx, 0x28);
         ctx->pc = 0x4847;
         gb_tick(ctx, 8);
@@ -1995,7 +4384,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4847: L_4847: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->e = ctx->a;
         ctx->pc = 0x4848;
         gb_tick(ctx, 4);
@@ -2004,7 +4393,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2014,7 +4403,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484B: L_484B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x484D;
         gb_tick(ctx, 8);
@@ -2023,7 +4412,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->d = ctx->a;
         ctx->pc = 0x484E;
         gb_tick(ctx, 4);
@@ -2032,7 +4421,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484E: L_484E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->d;
         ctx->pc = 0x484F;
         gb_tick(ctx, 4);
@@ -2041,7 +4430,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484F: L_484F: {
         // CP B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4850;
         gb_tick(ctx, 4);
@@ -2050,11 +4439,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // JR C,6
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4858, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
             return;
         }
         gbrt_timed_jump(ctx, 0x4852, 8);
@@ -2063,11 +4452,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // JR NZ,84
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4854, 8);
@@ -2076,7 +4465,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD A,E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->e;
         ctx->pc = 0x4855;
         gb_tick(ctx, 4);
@@ -2085,7 +4474,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // CP C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4856;
         gb_tick(ctx, 4);
@@ -2094,11 +4483,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4856: L_4856: {
         // JR NC,80
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4858, 8);
@@ -2107,7 +4496,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -2117,7 +4506,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485B: L_485B: {
         // CP B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x485C;
         gb_tick(ctx, 4);
@@ -2126,11 +4515,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // JR C,74
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x485E, 8);
@@ -2139,11 +4528,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485E: L_485E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
             return;
         }
         gbrt_timed_jump(ctx, 0x4860, 8);
@@ -2152,7 +4541,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -2162,7 +4551,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4863: L_4863: {
         // CP C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4864;
         gb_tick(ctx, 4);
@@ -2171,11 +4560,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // JR C,66
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4866, 8);
@@ -2184,7 +4573,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD A,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->c;
         ctx->pc = 0x4867;
         gb_tick(ctx, 4);
@@ -2193,7 +4582,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x4869;
         gb_tick(ctx, 8);
@@ -2202,7 +4591,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2218,7 +4607,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486B: L_486B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->b;
         ctx->pc = 0x486C;
         gb_tick(ctx, 4);
@@ -2227,7 +4616,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x486E;
         gb_tick(ctx, 8);
@@ -2236,7 +4625,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2252,7 +4641,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4870: L_4870: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x90;
         ctx->pc = 0x4872;
         gb_tick(ctx, 8);
@@ -2261,7 +4650,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2277,7 +4666,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // XOR A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4875;
         gb_tick(ctx, 4);
@@ -2286,7 +4675,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2302,7 +4691,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->c;
         ctx->pc = 0x4878;
         gb_tick(ctx, 4);
@@ -2311,7 +4700,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // ADD A,0x70
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_add8(ctx, 0x70);
         ctx->pc = 0x487A;
         gb_tick(ctx, 8);
@@ -2320,7 +4709,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2336,7 +4725,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->b;
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -2345,7 +4734,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4880;
         gb_tick(ctx, 8);
@@ -2354,7 +4743,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2370,7 +4759,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -2380,7 +4769,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2396,7 +4785,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x488A;
         gb_tick(ctx, 8);
@@ -2405,7 +4794,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488A: L_488A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->e = ctx->a;
         ctx->pc = 0x488B;
         gb_tick(ctx, 4);
@@ -2414,7 +4803,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->d = 0xDC;
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -2423,7 +4812,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x01;
         ctx->pc = 0x488F;
         gb_tick(ctx, 8);
@@ -2432,7 +4821,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488F: L_488F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2442,7 +4831,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4890: L_4890: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2452,7 +4841,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // INC HL
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2460,7 +4849,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2470,7 +4859,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2480,7 +4869,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->l = ctx->a;
         ctx->pc = 0x4895;
         gb_tick(ctx, 4);
@@ -2489,7 +4878,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // INC DE
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2497,7 +4886,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2507,7 +4896,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         ctx->h = ctx->a;
         ctx->pc = 0x4898;
         gb_tick(ctx, 4);
@@ -2516,15 +4905,15 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // RST 08H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_rst(ctx, 0x0008, 0x4899);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[190]) return rst_08(ctx);
+        if (!off[121]) return rst_08(ctx);
         return;
     }
     case 0x48A8: L_48A8: {
         // POP BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(280);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2532,7 +4921,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(280);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2540,7 +4929,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(280);
         ctx->de = 0x0004;
         ctx->pc = 0x48AD;
         gb_tick(ctx, 12);
@@ -2549,7 +4938,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(280);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x48AE;
         gb_tick(ctx, 8);
@@ -2558,7 +4947,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // RET
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2580,7 +4969,7 @@ static void box_script_event(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -2590,7 +4979,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B2;
         gb_tick(ctx, 4);
@@ -2599,7 +4988,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2610,7 +4999,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
         gb_tick(ctx, 1);
@@ -2620,7 +5009,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B7;
         gb_tick(ctx, 4);
@@ -2629,7 +5018,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B7: L_48B7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2640,7 +5029,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -2650,7 +5039,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BC;
         gb_tick(ctx, 4);
@@ -2659,7 +5048,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BC: L_48BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2670,7 +5059,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
         gb_tick(ctx, 1);
@@ -2680,7 +5069,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C1;
         gb_tick(ctx, 4);
@@ -2689,7 +5078,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2700,7 +5089,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
         gb_tick(ctx, 1);
@@ -2710,7 +5099,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -2719,7 +5108,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2730,7 +5119,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2740,7 +5129,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2756,7 +5145,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2766,7 +5155,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2782,7 +5171,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2792,7 +5181,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2808,7 +5197,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2818,7 +5207,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2834,7 +5223,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // XOR A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -2843,7 +5232,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2859,7 +5248,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2875,7 +5264,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x50;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 8);
@@ -2884,7 +5273,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2900,7 +5289,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x00;
         ctx->pc = 0x48E5;
         gb_tick(ctx, 8);
@@ -2909,7 +5298,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2925,7 +5314,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0xE4;
         ctx->pc = 0x48EA;
         gb_tick(ctx, 8);
@@ -2934,7 +5323,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2950,7 +5339,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x0A;
         ctx->pc = 0x48EF;
         gb_tick(ctx, 8);
@@ -2959,7 +5348,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2975,7 +5364,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // XOR A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48F3;
         gb_tick(ctx, 4);
@@ -2984,7 +5373,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3000,7 +5389,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x0B;
         ctx->pc = 0x48F8;
         gb_tick(ctx, 8);
@@ -3009,7 +5398,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3025,15 +5414,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FB: L_48FB: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x1A71, 0x48FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
         return;
     }
     case 0x48FE: L_48FE: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48FF;
         gb_tick(ctx, 4);
@@ -3042,7 +5431,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3053,7 +5442,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
         gb_tick(ctx, 1);
@@ -3063,7 +5452,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -3072,7 +5461,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // RET C
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3083,7 +5472,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
         gb_tick(ctx, 1);
@@ -3093,7 +5482,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -3102,7 +5491,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // RET C
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3113,7 +5502,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -3123,7 +5512,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490F: L_490F: {
         // DEC A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4910;
         gb_tick(ctx, 4);
@@ -3132,7 +5521,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3148,7 +5537,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // RET NZ
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3159,7 +5548,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
         gb_tick(ctx, 1);
@@ -3169,7 +5558,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // AND A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4918;
         gb_tick(ctx, 4);
@@ -3178,11 +5567,11 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4922, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[268] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
             return;
         }
         gbrt_timed_jump(ctx, 0x491A, 8);
@@ -3191,7 +5580,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491A: L_491A: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x491D;
         gb_tick(ctx, 12);
@@ -3200,23 +5589,23 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x2D56, 0x4920);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[213] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4920: L_4920: {
         // JR 6
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_jump(ctx, 0x4928, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[268] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        if (!off[281] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
         return;
     }
     case 0x4922: L_4922: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = 0x2D92;
         ctx->pc = 0x4925;
         gb_tick(ctx, 12);
@@ -3225,15 +5614,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x2D56, 0x4928);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[206] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[213] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3254,7 +5643,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -3264,7 +5653,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -3273,7 +5662,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -3282,11 +5671,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[269] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -3295,7 +5684,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -3305,7 +5694,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -3314,7 +5703,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -3323,11 +5712,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[269] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -3336,7 +5725,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -3345,7 +5734,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3361,7 +5750,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -3370,7 +5759,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3386,7 +5775,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -3396,7 +5785,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -3405,7 +5794,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -3414,7 +5803,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3430,7 +5819,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3441,7 +5830,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -3451,7 +5840,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -3460,7 +5849,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3476,7 +5865,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -3486,7 +5875,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -3495,7 +5884,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3511,7 +5900,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -3521,7 +5910,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -3530,7 +5919,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -3540,7 +5929,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -3549,7 +5938,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -3559,7 +5948,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -3568,11 +5957,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[269] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -3581,7 +5970,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -3591,7 +5980,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -3600,11 +5989,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[269] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -3613,7 +6002,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -3622,7 +6011,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3638,7 +6027,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3659,7 +6048,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -3669,7 +6058,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -3678,7 +6067,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -3687,15 +6076,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[271] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3708,7 +6097,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3724,7 +6113,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3735,7 +6124,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3754,7 +6143,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -3763,7 +6152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -3772,7 +6161,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3780,7 +6169,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -3789,7 +6178,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3800,7 +6189,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3808,7 +6197,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -3817,7 +6206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3827,7 +6216,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -3836,11 +6225,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -3849,7 +6238,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -3859,7 +6248,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -3868,11 +6257,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -3881,7 +6270,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3889,7 +6278,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3899,7 +6288,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -3908,7 +6297,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3916,7 +6305,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3926,7 +6315,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -3935,7 +6324,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3943,7 +6332,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3953,7 +6342,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -3962,7 +6351,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3970,7 +6359,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3980,7 +6369,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -3989,7 +6378,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3997,7 +6386,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4007,7 +6396,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -4016,7 +6405,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4024,7 +6413,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4034,7 +6423,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -4043,7 +6432,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4051,7 +6440,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4061,7 +6450,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -4070,7 +6459,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4078,7 +6467,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4088,7 +6477,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -4097,7 +6486,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4105,7 +6494,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4115,7 +6504,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -4124,7 +6513,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4132,7 +6521,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4142,7 +6531,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -4151,7 +6540,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4159,7 +6548,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4169,7 +6558,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -4178,7 +6567,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4186,7 +6575,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4196,7 +6585,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -4205,7 +6594,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4213,7 +6602,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4223,7 +6612,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -4232,7 +6621,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4240,7 +6629,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4250,7 +6639,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -4259,7 +6648,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4267,7 +6656,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4277,7 +6666,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -4286,7 +6675,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4294,7 +6683,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4304,7 +6693,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -4313,7 +6702,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4321,7 +6710,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4331,7 +6720,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -4340,7 +6729,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4348,7 +6737,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4358,7 +6747,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -4367,7 +6756,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4375,7 +6764,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4385,7 +6774,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -4394,7 +6783,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4402,7 +6791,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4412,7 +6801,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -4421,7 +6810,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4429,7 +6818,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4437,7 +6826,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -4446,7 +6835,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4457,7 +6846,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4465,7 +6854,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -4474,7 +6863,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -4483,7 +6872,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4493,7 +6882,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -4502,11 +6891,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -4515,7 +6904,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4525,7 +6914,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -4534,11 +6923,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -4547,7 +6936,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4555,7 +6944,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4565,7 +6954,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -4574,7 +6963,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4582,7 +6971,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4592,7 +6981,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -4601,7 +6990,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4609,7 +6998,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4619,7 +7008,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -4628,7 +7017,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4636,7 +7025,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4646,7 +7035,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -4655,7 +7044,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4663,7 +7052,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4673,7 +7062,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -4682,7 +7071,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4690,7 +7079,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4700,7 +7089,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -4709,7 +7098,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4717,7 +7106,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4727,7 +7116,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -4736,7 +7125,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4744,7 +7133,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4754,7 +7143,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -4763,7 +7152,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4771,7 +7160,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4781,7 +7170,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -4790,7 +7179,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4798,7 +7187,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4808,7 +7197,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -4817,7 +7206,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4825,7 +7214,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4835,7 +7224,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -4844,7 +7233,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4852,7 +7241,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4862,7 +7251,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -4871,7 +7260,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4879,7 +7268,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4889,7 +7278,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -4898,7 +7287,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4906,7 +7295,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4916,7 +7305,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -4925,7 +7314,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4933,7 +7322,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4943,7 +7332,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -4952,7 +7341,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4960,7 +7349,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4970,7 +7359,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -4979,7 +7368,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4987,7 +7376,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4997,7 +7386,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -5006,7 +7395,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5014,7 +7403,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5024,7 +7413,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -5033,7 +7422,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5041,7 +7430,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5051,7 +7440,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -5060,7 +7449,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5068,7 +7457,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5078,7 +7467,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -5087,7 +7476,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5095,7 +7484,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -5104,7 +7493,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -5113,7 +7502,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -5122,7 +7511,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -5131,7 +7520,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -5140,7 +7529,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -5149,7 +7538,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -5158,11 +7547,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -5171,7 +7560,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -5180,7 +7569,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5191,7 +7580,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5216,7 +7605,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5226,7 +7615,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -5235,7 +7624,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5245,7 +7634,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -5254,7 +7643,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5262,7 +7651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -5272,7 +7661,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -5281,7 +7670,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -5290,7 +7679,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -5299,7 +7688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -5308,7 +7697,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -5317,7 +7706,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -5326,7 +7715,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5334,7 +7723,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5344,7 +7733,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -5353,7 +7742,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5361,7 +7750,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -5370,7 +7759,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -5379,7 +7768,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -5388,15 +7777,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[289] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5404,7 +7793,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -5413,7 +7802,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -5422,7 +7811,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -5431,7 +7820,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5447,7 +7836,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5458,7 +7847,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -5467,15 +7856,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[289] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -5484,7 +7873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5500,7 +7889,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5511,7 +7900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5519,7 +7908,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +7916,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -5536,7 +7925,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -5545,7 +7934,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -5554,7 +7943,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -5563,7 +7952,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -5572,7 +7961,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -5581,7 +7970,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -5590,7 +7979,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -5599,7 +7988,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5607,7 +7996,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5617,7 +8006,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -5626,7 +8015,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5634,7 +8023,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -5643,7 +8032,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -5652,7 +8041,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -5661,15 +8050,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5677,7 +8066,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -5686,7 +8075,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -5695,7 +8084,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -5704,7 +8093,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5720,7 +8109,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5731,7 +8120,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -5740,15 +8129,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -5757,7 +8146,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5773,7 +8162,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -5784,7 +8173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5792,7 +8181,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5800,7 +8189,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -5809,7 +8198,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -5818,7 +8207,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -5827,7 +8216,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -5836,7 +8225,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -5845,7 +8234,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -5854,7 +8243,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -5863,7 +8252,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -5872,7 +8261,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +8269,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5890,7 +8279,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -5899,7 +8288,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5907,7 +8296,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -5916,7 +8305,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -5925,7 +8314,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -5934,15 +8323,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5950,7 +8339,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -5959,7 +8348,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -5968,7 +8357,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -5977,7 +8366,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5993,7 +8382,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6004,7 +8393,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -6013,15 +8402,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[277] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -6030,7 +8419,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6046,7 +8435,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6057,7 +8446,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6065,7 +8454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -6074,7 +8463,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -6083,7 +8472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -6092,7 +8481,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -6101,7 +8490,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -6110,7 +8499,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -6119,7 +8508,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6127,7 +8516,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6135,7 +8524,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -6144,15 +8533,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -6161,7 +8550,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -6170,7 +8559,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -6179,15 +8568,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6200,15 +8589,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -6217,7 +8606,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6233,7 +8622,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6244,7 +8633,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -6253,7 +8642,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -6262,7 +8651,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -6271,15 +8660,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -6288,7 +8677,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6304,7 +8693,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6315,7 +8704,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6323,7 +8712,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6331,7 +8720,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6339,7 +8728,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -6348,15 +8737,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -6365,7 +8754,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -6374,7 +8763,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -6383,7 +8772,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -6392,7 +8781,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -6401,15 +8790,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6422,15 +8811,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -6439,7 +8828,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -6448,7 +8837,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -6457,7 +8846,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6473,7 +8862,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6484,7 +8873,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -6493,7 +8882,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -6502,7 +8891,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -6511,15 +8900,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -6528,7 +8917,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6544,7 +8933,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6555,7 +8944,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6563,7 +8952,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6571,7 +8960,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6579,7 +8968,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -6588,15 +8977,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -6605,7 +8994,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -6614,7 +9003,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -6623,7 +9012,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -6632,7 +9021,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -6641,15 +9030,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6662,15 +9051,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -6679,7 +9068,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -6688,7 +9077,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -6697,7 +9086,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6713,7 +9102,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6724,7 +9113,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -6733,7 +9122,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -6742,7 +9131,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -6751,15 +9140,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -6768,7 +9157,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6784,7 +9173,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6795,7 +9184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6803,7 +9192,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6811,7 +9200,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6819,7 +9208,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -6828,15 +9217,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -6845,7 +9234,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -6854,7 +9243,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -6863,7 +9252,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -6872,7 +9261,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -6881,15 +9270,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6902,15 +9291,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -6919,7 +9308,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -6928,7 +9317,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -6937,7 +9326,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6953,7 +9342,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6964,7 +9353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -6973,7 +9362,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -6982,7 +9371,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -6991,15 +9380,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -7008,7 +9397,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7024,7 +9413,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7035,7 +9424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7043,13 +9432,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7057,7 +9446,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7065,7 +9454,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7075,7 +9464,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7083,7 +9472,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -7092,11 +9481,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -7105,7 +9494,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7113,7 +9502,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -7122,7 +9511,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -7131,7 +9520,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -7140,7 +9529,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -7149,7 +9538,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -7158,7 +9547,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -7167,7 +9556,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -7176,7 +9565,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -7185,11 +9574,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -7198,7 +9587,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7218,7 +9607,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -7227,7 +9616,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -7236,7 +9625,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -7245,7 +9634,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -7254,7 +9643,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -7263,7 +9652,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -7272,7 +9661,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -7281,7 +9670,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7289,7 +9678,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7299,7 +9688,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -7308,7 +9697,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -7317,7 +9706,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -7326,7 +9715,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7344,7 +9733,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -7353,7 +9742,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -7362,7 +9751,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -7371,7 +9760,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -7380,7 +9769,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -7389,7 +9778,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -7398,7 +9787,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -7407,7 +9796,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7415,7 +9804,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7425,7 +9814,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -7434,7 +9823,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -7443,7 +9832,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -7452,7 +9841,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7471,7 +9860,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -7480,7 +9869,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -7489,7 +9878,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7497,7 +9886,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7507,7 +9896,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7515,7 +9904,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -7524,11 +9913,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -7537,7 +9926,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -7546,7 +9935,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -7555,7 +9944,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -7564,7 +9953,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -7573,7 +9962,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -7582,7 +9971,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -7591,7 +9980,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -7600,11 +9989,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -7613,7 +10002,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7634,7 +10023,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -7643,7 +10032,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -7652,7 +10041,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7660,7 +10049,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7670,7 +10059,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7678,7 +10067,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -7687,11 +10076,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -7700,7 +10089,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -7709,7 +10098,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -7718,7 +10107,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -7727,7 +10116,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -7736,7 +10125,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -7745,7 +10134,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -7754,7 +10143,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -7763,11 +10152,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -7776,7 +10165,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7797,7 +10186,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -7806,7 +10195,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -7816,7 +10205,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -7825,11 +10214,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -7838,7 +10227,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -7847,7 +10236,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7855,7 +10244,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -7864,7 +10253,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7874,15 +10263,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[278] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[291] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7890,7 +10279,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7900,7 +10289,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -7909,7 +10298,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -7919,7 +10308,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -7928,11 +10317,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -7941,7 +10330,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -7950,7 +10339,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7958,7 +10347,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -7967,7 +10356,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7977,13 +10366,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7991,7 +10380,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8001,7 +10390,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -195,6 +195,9 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // A listed second target (0x1B58, the metasprite writer dispatch) runs
     // as itself too, with the flip selection's "emit nothing" bit set so
     // that it returns before entering a writer; nothing records the bank.
+    // The sprite-pattern loader behind 0x225E, when listed, runs as itself
+    // on an empty list (one 0xFF byte in work RAM).
+    constexpr u16 kEmptyTypeList = 0xC881;
     for (const Case& c : cases) {
         if (!listed(c.target)) put_recorder(c.bank, c.target);
         if (c.second_target && !listed(c.second_target)) put_recorder(c.bank, c.second_target);
@@ -208,6 +211,10 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             caller_state(ctx, c.entry);
             gb_write8(ctx, kTargetSaw, 0);
             if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
+            if (c.target == 0x2272 && listed(c.target)) {
+                gb_write8(ctx, kEmptyTypeList, 0xFF);
+                ctx->hl = kEmptyTypeList;
+            }
         };
         call.max_interpreted_share = 0.5;
         const kit::RoutineRun run = kit::run_routine(img, call);

@@ -138,7 +138,7 @@ constexpr u8 kFirstCode = 0x22;  // 'A'
 
 // Stand-ins of this fixture that stand for routines other listings hold;
 // they give way to those listings, which do the same on these inputs.
-const char* const kForeignStandIns[] = {"stand_in_text_expander", "stand_in_pattern_loader"};
+const char* const kForeignStandIns[] = {"stand_in_text_expander"};
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {

@@ -8,8 +8,9 @@
 //
 // The image is the home-bank one without the scene stand-ins, with
 // fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
-// digits 03:5687, the window scroll 06:4A6A, the main-region routines that
-// run on into 0x22A9 and 0x2997, bank 1's sprite-grid writers), and the data the routines read: the HUD graphics at
+// digits 03:5687, the window scroll 06:4A6A, the main-region routine that
+// runs on into 0x2997, bank 1's sprite-grid writers), and the data the
+// routines read: the HUD graphics at
 // 04:66C1, 04:65F5 and 13:6278 (unpacked by the real data unpacker), the
 // tile block at 04:62A2, the writer table 01:5F23, the object type table
 // 01:529A with two type records, and a byte of bank 6.
@@ -30,7 +31,6 @@ namespace {
 constexpr u16 kWriterLog = 0xDAF0;    // HL low, HL high, D, height, attributes, writer
 constexpr u16 kDigitsBank = 0xDAF6;   // ROM bank the lives-digit call was made from
 constexpr u16 kScrollCalls = 0xDAF7;  // calls of 06:4A6A
-constexpr u16 kListByte = 0xDAF8;     // the byte the banked list read saw
 constexpr u8 kCallerBank = 0x3D;
 constexpr u8 kBank6Byte = 0x9C;
 
@@ -657,17 +657,19 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
              EXPECT_EQ(c->a, 0xC1);
              EXPECT_EQ(c->de, 0xC321);
          }, "put_character_tile", 0.5},
-        // The main-region routines run interpreted and fall through into
-        // the tails, which the interpreter then runs too (no control
-        // transfer in between); entered at their own address the tails run
-        // native.
-        {"bank restore after an 0xFF, through the list read", 0x2296,
+        // The main-region routines fall through into the tails (no control
+        // transfer in between): the sprite-pattern loader's list step runs
+        // native and hands its successor 0x22A9 to the tail's own region;
+        // the OAM pointer store is a stand-in, so the interpreter runs the
+        // tail after it. Entered at their own address the tails run native.
+        {"bank restore after an 0xFF, through the list step", 0x2293,
          [](gb_context* c) { wr(c, 0xC4A7, 0x05); wr(c, 0xC330, 0xFF); c->hl = 0xC330; },
          [](gb_context* c) {
-             EXPECT_EQ(rd(c, kListByte), 0xFF);
+             EXPECT_EQ(c->a, kCallerBank) << "the bank saved on entry";
+             EXPECT_EQ(c->hl, 0xC330) << "left at the end byte";
              EXPECT_EQ(mapped_bank(c), kCallerBank);
              EXPECT_EQ(hram(c, 0xFF8F), kCallerBank);
-         }, "bank_restore_tail", 1.0, false},
+         }, "bank_restore_tail"},
         {"bank restore entered at 0x22A9", 0x22A9,
          [](gb_context* c) { c->hram[0x0F] = 0x07; c->a = 0x07; },
          [](gb_context* c) { EXPECT_EQ(mapped_bank(c), 0x07u); }, "bank_restore_tail"},

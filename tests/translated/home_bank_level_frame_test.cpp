@@ -80,7 +80,7 @@ kit::BuiltImage build_image() {
                           "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83",
                           "arithmetic.sm83",
                           "object_spawner.sm83", "scene_value.sm83", "input_scripts.sm83",
-                          "object_spawning.sm83", "text_screens.sm83"})
+                          "object_spawning.sm83", "actor_frames.sm83", "text_screens.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     std::vector<u8> modes;
@@ -95,7 +95,7 @@ kit::BuiltImage build_image() {
     for (int d = 0; d < 0x30; ++d) heights.push_back(type0_height(d - 0x10));
     kit::ImageBuilder b;
     b.listings(files)
-        .stand_ins({kit::fixture("level_frame_stand_ins.sm83")})
+        .stand_ins({kit::fixture("level_frame_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
         .patch("game_mode_vblank_table", modes)
         .patch("timed_step_table", kTimedTable)
         .patch("object_type_table", types)
@@ -210,8 +210,9 @@ protected:
 // The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
 // (one object scan) and 0xDFA7 = 0: the bank-1 state step in bank 1, the
 // expander, the area bounds in bank 1, the actor anchor, the sequence, the
-// work area, the limit, the player logic, the scene update, the
-// actor step, the store, the actor frame step, the placement, the window,
+// work area, the limit, the player logic, the scene update (the real
+// player frame routine 0x34FF logs nothing), the store, the actor frame
+// step, the placement, the window,
 // the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
 // the platform release, the effect sprites, the hiding from 0xC008 (the
@@ -219,7 +220,7 @@ protected:
 // called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
 // test, the cool-down, the HUD digits.
 const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
-                                0x34, 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
+                                0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
                                 0x08, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
                                 0x98, 0x19, 0x87};
 
@@ -279,6 +280,8 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
+        EXPECT_EQ(peek(ctx, 0xDAC1), n) << "the player frame routine's actor logic, once a frame";
+        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "ROM bank 1 again after the player frame routine";
         EXPECT_EQ(peek(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
         EXPECT_EQ(peek(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
         EXPECT_EQ(peek(ctx, 0xC2ED), n >= 34 ? 1 : 0);
@@ -313,6 +316,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     EXPECT_GT(counted.native_in("frame_handler_timer"), 0u);
     EXPECT_GT(counted.native_in("frame_handler_band"), 0u);
     EXPECT_EQ(counted.native_in("stand_on_object"), 50u * 3u);
+    EXPECT_EQ(counted.native_in("frame_id_lookup"), 50u * 30u) << "the player's frame looked up once a frame";
     std::printf("[ native ] 50 level frames: %llu native, %llu interpreted (share %.4f)\n",
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
                 counted.interpreted_share());
@@ -345,7 +349,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
         ctx->pc = kFrameDriver;
     }
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
-    const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1, 0x34,
+    const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
                                    0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x5C, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
                                    0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};

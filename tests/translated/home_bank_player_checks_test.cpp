@@ -55,7 +55,9 @@ u16 peek16(const gb_context* ctx, u16 addr) { return static_cast<u16>(peek(ctx, 
 
 // Every frame starts from this state: a player in play at (0x50, 0x80) with
 // the camera at (0x0110, 0x0020), nothing due, Left and Right held, no
-// attached object; records filled with 0xEE.
+// attached object, the actor's tiles part-way through their upload (so the
+// frame staging leaves the shown frame, whose id picks the anchor entry, as
+// it is); records filled with 0xEE.
 void frame_baseline(gb_context* ctx) {
     poke(ctx, kPlayerState, 0);
     poke(ctx, kFailureFlag, 0);
@@ -80,6 +82,7 @@ void frame_baseline(gb_context* ctx) {
     poke(ctx, 0xFFE1, 0xFF);        // no attached object
     poke(ctx, 0xC48F, 0);           // facing right
     poke16(ctx, 0xC495, 3);         // anchor entry 3
+    poke(ctx, 0xDF72, 0x01);        // a quarter upload under way: the staging keeps the shown frame
     poke16(ctx, 0xC0B8, 0x0110);    // camera x
     poke16(ctx, 0xC0BA, 0x0020);    // camera y
     poke(ctx, 0xDFA4, 0);

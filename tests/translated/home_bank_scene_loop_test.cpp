@@ -554,23 +554,40 @@ TEST_F(HomeBankSceneLoop, LifeLostAndLeaveSceneMatchTheInterpreter) {
     }
 }
 
+// The level's object type list (01:7E00) given one type, 0x01, whose plain
+// pattern block (12:4000) is 0x340 bytes, 52 tiles, with a one-byte
+// tile-index map (13:4000): its record at 01:7E40.
+void give_the_level_one_type(std::vector<u8>& img) {
+    auto at = [&img](u32 bank, u16 addr) -> u8& { return img.at(bank * 0x4000u + (addr - 0x4000u)); };
+    at(1, 0x7E00) = 0x01;
+    at(1, 0x7E01) = 0xFF;
+    at(1, 0x529A + 2) = 0x40;
+    at(1, 0x529A + 3) = 0x7E;
+    const u8 record[0x14] = {0, 0, 0x40, 0x03, 0x00, 0x40, 0x01, 0x00, 0x00, 0x40,
+                             0, 0, 0,    0,    0,    0,    0,    0,    0x12, 0x13};
+    for (u16 k = 0; k < 0x14; k++) at(1, static_cast<u16>(0x7E40 + k)) = record[k];
+    for (u16 k = 0; k < 0x340; k++) at(0x12, static_cast<u16>(0x4000 + k)) = static_cast<u8>(k);
+    at(0x13, 0x4000) = 0x01;
+}
+
 // The level set-up through the routine harness, from the state the loop
 // leaves (interrupts and LCD off, ROM bank 1, scene 1), with the object
 // records and spawn slots full of other bytes and two ends of the sprite
-// patterns: both tables cleared before the init routine runs, the patterns'
-// end and its tile number, the start-up routine 01:2661, eight start-up
-// frames and 32 fade-in frames, display and interrupts on at the return.
+// patterns (no object types; one type of 52 tiles): both tables cleared
+// before the init routine runs, the patterns' end and its tile number, the
+// start-up routine 01:2661, eight start-up frames and 32 fade-in frames,
+// display and interrupts on at the return.
 TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
     struct Case {
         u16 patterns_end;
         u8 tile;
+        bool one_type;
     };
-    const Case cases[] = {{0x8010, 0x01}, {0x8350, 0x35}};
+    const Case cases[] = {{0x8010, 0x01, false}, {0x8350, 0x35, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("sprite patterns end at " + std::to_string(c.patterns_end));
         kit::BuiltImage img = built();
-        img.bytes[0x2273] = static_cast<u8>(c.patterns_end & 0xFF);  // the pattern loader stand-in's immediates
-        img.bytes[0x2277] = static_cast<u8>(c.patterns_end >> 8);
+        if (c.one_type) give_the_level_one_type(img.bytes);
         kit::RoutineCall call;
         call.entry = 0x27DB;
         call.setup = [](gb_context* ctx) {

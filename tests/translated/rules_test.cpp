@@ -79,6 +79,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_graphics_loaders_test",
                                             "translated_home_bank_palettes_text_test",
                                             "translated_bank02_mode4_test",
+                                            "translated_home_bank_actor_test",
+                                            "translated_bank02_hazard_test",
                                             "translated_bank02_lanes_view_test",
                                             "translated_home_bank_raster_test",
                                             "translated_bank02_level_events_test"};

@@ -1,0 +1,863 @@
+// The player's actor and the object sprite patterns on the synthetic
+// cartridge: the player frame routine 0x34FF with its hold counters, the
+// frame-id lookup 0x357C, the animation step 0x35B5/0x35B2, the frame
+// staging 0x155C and the actor sprite set-up 0x178F, and the sprite-pattern
+// loader 0x2272 (through its bank-1 wrapper 0x225E), run translated and
+// compared with the interpreter: single routines through the routine harness
+// (whole machine at the return), frames of staging and tile upload in
+// lockstep (every instruction boundary).
+//
+// The image is the home-bank one (its actor stand-ins,
+// fixtures/actor_stand_ins.sm83, stand in for the bank-3 actor logic and its
+// frame variant test, the bank-6 attribute builder and the flag routine and
+// writer 0x1889/0x17F2) with the frame driver of fixtures/actor_drivers.sm83
+// in bank 0x30, and the data: anim_limit_table, the frame lists and nine
+// frame records in bank 9 whose tiles lie in banks 0x20-0x28, the size
+// classes and tile lists of the home bank, and four object types at 01:529A
+// with their lists (bank 0x14), pattern blocks (bank 0x12, one of them
+// packed) and tile-index maps (bank 0x13).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/home_bank_image.h"
+#include "trace.h"
+#include "support/routine_harness.h"
+#include "support/translated_harness.h"
+#include "support/unpacker_stream.h"
+
+using namespace home_bank;
+
+namespace {
+
+constexpr u8 kDriverBank = 0x30;
+constexpr u16 kFrameDriver = 0x4000;
+constexpr u8 kCallerBank = 0x3D;
+
+// Guest variables.
+constexpr u16 kPhase = 0xDF72, kFrameId = 0xDF73, kHold75 = 0xDF75, kCooldown = 0xDF77, kHold81 = 0xDF81,
+              kHold82 = 0xDF82, kHold83 = 0xDF83, kFlipRequest = 0xDF8B, kBehind = 0xDFAB;
+constexpr u16 kDrawColumns = 0xC48A, kDrawRows = 0xC48B, kSelect = 0xC48C, kStagedSize = 0xC48D,
+              kShownSize = 0xC48E, kShownFlip = 0xC48F, kStagedX = 0xC490, kStagedY = 0xC491, kShownX = 0xC492,
+              kShownY = 0xC493, kStagedFlip = 0xC494, kShownFrame = 0xC495, kLastFrame = 0xC497,
+              kPreviousFrame = 0xC499;
+constexpr u16 kSources = 0xDE42, kTileList = 0xDE72, kColumns = 0xDE74, kRows = 0xDE75, kHalfWidth = 0xDE76,
+              kHeight = 0xDE77, kAnchorY = 0xDE78, kAnchorX = 0xDE79;
+constexpr u16 kSequence = 0xFFC6, kStep = 0xFFC7, kAttached = 0xFFE1, kJoypad = 0xFF8A, kCurrentBank = 0xFF8F,
+              kOamLow = 0xFFB0, kSpriteY = 0xFFC0, kSpriteX = 0xFFC1, kFlags = 0xFFC4, kRowSkip = 0xFFC5;
+constexpr u16 kTypeListBank = 0xC4A7;
+// Marks of the actor stand-ins.
+constexpr u16 kAskedSequence = 0xDAC0, kLogicCalls = 0xDAC1, kBuilderFrame = 0xDAC2, kBuilderSelect = 0xDAC4,
+              kBuilderCalls = 0xDAC5;
+
+// anim_limit_table: sequence 0 steps of 2 calls, 1 of 5, 2 of 3 with a
+// companion (bit 7), 3 and 4 of 2, 5 of one call (0).
+const std::vector<u8> kLimits = {0x02, 0x05, 0x83, 0x02, 0x02, 0x00};
+// The frame lists (09:4084 + offset) of sequences 0-5; 0xFF00 ends a list.
+struct FrameList {
+    u16 offset;
+    std::vector<u16> ids;
+};
+const std::vector<FrameList> kLists = {
+    {0x00, {0x0000, 0xFF00}},
+    {0x10, {0x0001, 0x0002, 0x0003, 0xFF00}},
+    {0x20, {0x0004, 0x0005, 0xFF00}},
+    {0x30, {0x0010, 0x0006, 0xFF00}},
+    {0x40, std::vector<u16>(16, 0x0007)},  // sixteen steps, no end
+    {0x60, {0x0000, 0x0001, 0xFF00}},
+};
+// The frame ids with records: 0-7 and 0x10. Frame id f's tiles lie in bank
+// 0x20 + index (0x28 for 0x10), tile k at 0x5000 + 16 k.
+int frame_index(u16 id) { return id < 8 ? id : 8; }
+u8 frame_tile_bank(u16 id) { return static_cast<u8>(0x20 + frame_index(id)); }
+u16 tile_address(int k) { return static_cast<u16>(0x5000 + 16 * k); }
+u8 tile_byte(u16 id, int k, int j) {
+    const int first = frame_index(id) * 16 + k;  // unique per tile
+    return static_cast<u8>(j == 0 ? first : first + 0x35 * j);
+}
+u8 record_x(u16 id) { return static_cast<u8>(0x10 + id); }
+u8 record_y(u16 id) { return static_cast<u8>(0x30 + id); }
+u8 record_class(u16 id) { return static_cast<u8>(id % 3); }
+std::vector<u8> frame_record(u16 id) {
+    std::vector<u8> r = {record_x(id), record_y(id), record_class(id)};
+    for (int k = 0; k < 16; ++k) {
+        r.push_back(static_cast<u8>(frame_tile_bank(id) - 2));  // the tile's bank, less 2
+        r.push_back(static_cast<u8>(tile_address(k) & 0xFF));
+        r.push_back(static_cast<u8>(tile_address(k) >> 8));
+    }
+    return r;
+}
+const u16 kFrameIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 0x10};
+
+// Size classes (rows, columns): 4 x 4, 2 x 3, 3 x 5.
+const std::vector<u8> kSizes = {4, 4, 2, 3, 3, 5};
+constexpr u16 kListsBuffer0 = 0x16BF, kListsBuffer0Flipped = 0x171F, kListsBuffer1 = 0x16EF,
+              kListsBuffer1Flipped = 0x174F, kAlternateList = 0x177F;
+
+// Object types 5-8 (records at 01:6000 + 0x20 x (t - 5)): 5 three plain
+// tiles with the map 1 0 2 3; 6 two plain tiles, map 2 0 1; 7 forty plain
+// bytes (two whole tiles and a half), map 1 2 3 0; 8 a packed block of four
+// tiles (its length field says nothing), map 4 1.
+constexpr u8 kPatternBank = 0x12, kMapBank = 0x13, kListBank = 0x14;
+u8 pattern_byte(int type, int j) { return static_cast<u8>(type * 0x40 + j * 3 + 1); }
+struct TypeData {
+    int type;
+    u16 length;              // the length field (plain copies)
+    std::vector<u8> block;   // what lies at the pattern address
+    std::vector<u8> map;
+};
+std::vector<TypeData> type_data() {
+    std::vector<TypeData> d;
+    auto plain = [](int type, int bytes) {
+        std::vector<u8> b;
+        for (int j = 0; j < bytes; ++j) b.push_back(pattern_byte(type, j));
+        return b;
+    };
+    d.push_back({5, 48, plain(5, 48), {1, 0, 2, 3}});
+    d.push_back({6, 32, plain(6, 32), {2, 0, 1}});
+    d.push_back({7, 40, plain(7, 40), {1, 2, 3, 0}});
+    unpacker_stream::Stream s(unpacker_stream::Signature::Rnx);
+    for (int j = 0; j < 16; ++j) s.literal(pattern_byte(8, j));
+    s.match(48, 16, true);  // the first tile three times more
+    s.end(false);
+    d.push_back({8, 0x0999, s.bytes, {4, 1}});
+    return d;
+}
+// The packed type's 64 unpacked bytes.
+u8 packed_byte(int j) { return pattern_byte(8, j % 16); }
+constexpr u16 kTypeRecords = 0x6000;
+u16 pattern_address(int type) { return static_cast<u16>(0x4000 + 0x100 * (type - 5)); }
+u16 map_address(int type) { return static_cast<u16>(0x4000 + 0x10 * (type - 5)); }
+// Type lists in bank 0x14.
+struct TypeList {
+    u16 at;
+    std::vector<u8> types;  // ended by 0xFF
+};
+const TypeList kEmptyList = {0x4000, {0xFF}}, kTwoTypes = {0x4010, {5, 6, 0xFF}},
+               kPartialTile = {0x4020, {7, 6, 0xFF}}, kTwiceAndPacked = {0x4030, {5, 8, 5, 0xFF}},
+               kHighType = {0x4040, {0x85, 0xFF}};
+
+kit::ImageBuilder actor_builder() {
+    kit::ImageBuilder b = builder();
+    b.stand_ins({kit::fixture("actor_drivers.sm83")});
+    b.patch("anim_limit_table", kLimits);
+    std::vector<u8> offsets;
+    for (const FrameList& l : kLists) {
+        offsets.push_back(static_cast<u8>(l.offset & 0xFF));
+        offsets.push_back(static_cast<u8>(l.offset >> 8));
+        std::vector<u8> ids;
+        for (u16 id : l.ids) {
+            ids.push_back(static_cast<u8>(id & 0xFF));
+            ids.push_back(static_cast<u8>(id >> 8));
+        }
+        b.patch_at(9, static_cast<u16>(0x4084 + l.offset), ids, "a frame list");
+    }
+    b.patch("actor_frame_table", offsets);
+    for (u16 id : kFrameIds) {
+        b.patch_at(9, static_cast<u16>(0x4354 + 51 * id), frame_record(id), "a frame record");
+        std::vector<u8> tiles;
+        for (int k = 0; k < 16; ++k)
+            for (int j = 0; j < 16; ++j) tiles.push_back(tile_byte(id, k, j));
+        b.patch_at(frame_tile_bank(id), tile_address(0), tiles, "a frame's tiles");
+    }
+    b.patch("frame_size_table", kSizes);
+    std::vector<u8> lists;
+    for (int k = 0; k < 0xC0; ++k) lists.push_back(static_cast<u8>(0x40 + k));
+    b.patch("actor_tile_lists", lists);
+    std::vector<u8> alternate(16, 0x3F);
+    b.patch("alternate_actor_tile_list", alternate);
+
+    std::vector<u8> table(0x100, 0);
+    for (const TypeData& t : type_data()) {
+        const u16 rec = static_cast<u16>(kTypeRecords + 0x20 * (t.type - 5));
+        table[static_cast<size_t>(2 * t.type)] = static_cast<u8>(rec & 0xFF);
+        table[static_cast<size_t>(2 * t.type + 1)] = static_cast<u8>(rec >> 8);
+        std::vector<u8> r(0x14, 0);
+        r[2] = static_cast<u8>(t.length & 0xFF);
+        r[3] = static_cast<u8>(t.length >> 8);
+        r[4] = static_cast<u8>(pattern_address(t.type) & 0xFF);
+        r[5] = static_cast<u8>(pattern_address(t.type) >> 8);
+        r[6] = static_cast<u8>(t.map.size());
+        r[7] = 0;
+        r[8] = static_cast<u8>(map_address(t.type) & 0xFF);
+        r[9] = static_cast<u8>(map_address(t.type) >> 8);
+        r[0x12] = kPatternBank;
+        r[0x13] = kMapBank;
+        b.patch_at(1, rec, r, "an object type record");
+        b.patch_at(kPatternBank, pattern_address(t.type), t.block, "a pattern block");
+        b.patch_at(kMapBank, map_address(t.type), t.map, "a tile-index map");
+    }
+    b.patch("object_type_table", table);
+    for (const TypeList* l : {&kEmptyList, &kTwoTypes, &kPartialTile, &kTwiceAndPacked, &kHighType})
+        b.patch_at(kListBank, l->at, l->types, "an object type list");
+    return b;
+}
+
+const kit::BuiltImage& image_built() {
+    static const kit::BuiltImage img = actor_builder().build();
+    return img;
+}
+
+u8 rd(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
+u16 rd16(const gb_context* c, u16 a) { return static_cast<u16>(rd(c, a) | rd(c, static_cast<u16>(a + 1)) << 8); }
+void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
+void wr16(gb_context* c, u16 a, u16 v) {
+    wr(c, a, static_cast<u8>(v & 0xFF));
+    wr(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
+}
+u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
+void map_bank(gb_context* c, u8 bank) {
+    c->hram[kCurrentBank - 0xFF80] = bank;  // current_rom_bank, then the register
+    gb_write8(c, 0x2000, bank);
+}
+u32 mapped_bank(gb_context* c) { return gb_resolve_rom_bank(c, 0x4000); }
+
+// The stand-ins for routines other listings hold (the actor flag routine
+// and writer) may give way to them; nothing else may be dropped.
+const char* const kReplaceable[] = {"stand_in_actor_flags", "stand_in_actor_writer"};
+
+class HomeBankActor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
+        if (region_index("stage_actor_frame") < 0) GTEST_SKIP() << "generated/ holds no actor staging";
+        ASSERT_TRUE(image_built().problems.empty()) << image_built().report();
+        for (const std::string& d : image_built().dropped) {
+            bool replaceable = false;
+            for (const char* name : kReplaceable) replaceable |= d.find(std::string("'") + name + "'") != std::string::npos;
+            EXPECT_TRUE(replaceable) << d;
+        }
+    }
+};
+
+struct Case {
+    const char* name;
+    u16 entry;
+    u8 bank;  // mapped for the call
+    std::function<void(gb_context*)> setup;
+    std::function<void(gb_context*)> check;
+    std::vector<std::string> spans;
+    double interpreted_share = 0.0;
+};
+
+kit::RoutineRun run_case(const Case& c) {
+    kit::RoutineCall call;
+    call.entry = c.entry;
+    call.setup = [&c](gb_context* ctx) {
+        map_bank(ctx, c.bank);
+        c.setup(ctx);
+    };
+    call.spans = c.spans;
+    call.max_interpreted_share = c.interpreted_share;
+    kit::RoutineRun run = kit::run_routine(image_built(), call);
+    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    return run;
+}
+
+void run_cases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineRun run = run_case(c);
+        ASSERT_TRUE(run.returned) << run.difference;
+        for (const std::string& s : c.spans) EXPECT_GT(run.counted.native_in(s), 0u) << s;
+        gb_context* t = run.translated.get();
+        EXPECT_EQ(mapped_bank(t), hram(t, kCurrentBank)) << "the mapped bank is current_rom_bank";
+        c.check(t);
+    }
+}
+
+// ---------------------------------------------------------------- staging
+
+// The actor state before a staging: every byte of it distinct, sixteen tile
+// sources of 0xA5 and the shown frame's list and sizes of 0x5A, the shown
+// frame 0x1111, the frame staged last 0x0002 and the one before it 0x0003.
+void actor_state(gb_context* c, u8 phase, u16 frame, u8 select, u8 staged_flip, u8 flip_request) {
+    wr(c, kPhase, phase);
+    wr16(c, kFrameId, frame);
+    wr(c, kFlipRequest, flip_request);
+    wr(c, kDrawColumns, 0x61);
+    wr(c, kDrawRows, 0x62);
+    wr(c, kSelect, select);
+    wr(c, kStagedSize, 1);
+    wr(c, kShownSize, 2);
+    wr(c, kShownFlip, 0x66);
+    wr(c, kStagedX, 0x05);
+    wr(c, kStagedY, 0x06);
+    wr(c, kShownX, 0x77);
+    wr(c, kShownY, 0x88);
+    wr(c, kStagedFlip, staged_flip);
+    wr16(c, kShownFrame, 0x1111);
+    wr16(c, kLastFrame, 0x0002);
+    wr16(c, kPreviousFrame, 0x0003);
+    for (u16 a = kSources; a < kTileList; ++a) wr(c, a, 0xA5);
+    for (u16 a = kTileList; a < kAnchorY; ++a) wr(c, a, 0x5A);
+    wr(c, kBuilderCalls, 0);
+}
+
+// The staged frame's record went in: offsets, class, the sixteen sources
+// with their bank byte + 1; the attribute builder got its id.
+void expect_staged(const gb_context* t, u16 frame) {
+    EXPECT_EQ(rd(t, kStagedX), record_x(frame));
+    EXPECT_EQ(rd(t, kStagedY), record_y(frame));
+    EXPECT_EQ(rd(t, kStagedSize), record_class(frame));
+    EXPECT_EQ(rd(t, kShownSize), record_class(frame)) << "taken at the end of every staging";
+    for (int k = 0; k < 16; ++k) {
+        const u16 e = static_cast<u16>(kSources + 3 * k);
+        EXPECT_EQ(rd(t, e), static_cast<u8>(frame_tile_bank(frame) - 1)) << "source " << k;
+        EXPECT_EQ(rd16(t, static_cast<u16>(e + 1)), tile_address(k)) << "source " << k;
+    }
+    EXPECT_EQ(rd16(t, kLastFrame), frame);
+    EXPECT_EQ(rd16(t, kPreviousFrame), 0x0002) << "the frame staged last before";
+    EXPECT_EQ(rd(t, kBuilderCalls), 1);
+    EXPECT_EQ(rd16(t, kBuilderFrame), frame);
+    EXPECT_EQ(hram(t, kCurrentBank), kCallerBank);
+}
+
+// Phases 1-3 (bit 7 ignored): nothing written, no far call; a restage
+// (0x80) of frame 0x0010, whose record lies at 09:4354 + 0x330: the staged
+// frame replaced, what is shown kept; normal stagings for each buffer and
+// flip: the frame staged last is shown (its x offset negated when its flip
+// is set), its tile list from the table of that buffer and flip and its
+// sizes from its class, the buffer select inverted (0x01 becomes 0xFE).
+TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
+    std::vector<Case> cases;
+    for (u8 phase : {0x01, 0x02, 0x03, 0x81}) {
+        cases.push_back({"an upload under way", 0x155C, kCallerBank,
+                         [phase](gb_context* c) { actor_state(c, phase, 0x0004, 0x00, 1, 1); },
+                         [phase](gb_context* t) {
+                             EXPECT_EQ(rd(t, kPhase), phase);
+                             EXPECT_EQ(rd(t, kSelect), 0x00);
+                             EXPECT_EQ(rd(t, kStagedX), 0x05);
+                             EXPECT_EQ(rd(t, kStagedSize), 1);
+                             EXPECT_EQ(rd(t, kShownSize), 2);
+                             EXPECT_EQ(rd(t, kStagedFlip), 1);
+                             EXPECT_EQ(rd16(t, kLastFrame), 0x0002);
+                             EXPECT_EQ(rd16(t, kPreviousFrame), 0x0003);
+                             for (u16 a = kSources; a < kAnchorY; ++a)
+                                 ASSERT_EQ(rd(t, a), a < kTileList ? 0xA5 : 0x5A) << std::hex << a;
+                             EXPECT_EQ(rd(t, kBuilderCalls), 0);
+                         },
+                         {"stage_actor_frame"}});
+    }
+    cases.push_back({"restage of frame 0x0010", 0x155C, kCallerBank,
+                     [](gb_context* c) { actor_state(c, 0x80, 0x0010, 0x00, 0, 1); },
+                     [](gb_context* t) {
+                         expect_staged(t, 0x0010);
+                         EXPECT_EQ(rd(t, kStagedFlip), 1) << "the flip requested";
+                         EXPECT_EQ(rd(t, kPhase), 0x80);
+                         EXPECT_EQ(rd(t, kSelect), 0x00);
+                         EXPECT_EQ(rd(t, kShownFlip), 0x66);
+                         EXPECT_EQ(rd(t, kShownX), 0x77);
+                         EXPECT_EQ(rd(t, kShownY), 0x88);
+                         EXPECT_EQ(rd16(t, kShownFrame), 0x1111);
+                         for (u16 a = kTileList; a < kAnchorY; ++a) EXPECT_EQ(rd(t, a), 0x5A) << std::hex << a;
+                         EXPECT_EQ(rd(t, kBuilderSelect), 0x00);
+                     },
+                     {"stage_actor_frame"}, 0.2});
+    struct Normal {
+        const char* name;
+        u8 select, staged_flip;
+        u16 table;
+        u8 shown_x, select_after;
+    };
+    const Normal normals[] = {
+        {"buffer 0, unflipped", 0x00, 0, kListsBuffer0, 0x05, 0xFF},
+        {"buffer 0, flipped", 0x00, 1, kListsBuffer0Flipped, 0xFB, 0xFF},
+        {"buffer 1, unflipped", 0xFF, 0, kListsBuffer1, 0x05, 0x00},
+        {"buffer 1 (select 0x01), flipped", 0x01, 0x20, kListsBuffer1Flipped, 0xFB, 0xFE},
+    };
+    for (const Normal& n : normals) {
+        cases.push_back({n.name, 0x155C, kCallerBank,
+                         [n](gb_context* c) { actor_state(c, 0x00, 0x0010, n.select, n.staged_flip, 0); },
+                         [n](gb_context* t) {
+                             expect_staged(t, 0x0010);
+                             EXPECT_EQ(rd(t, kStagedFlip), 0) << "the flip requested";
+                             EXPECT_EQ(rd(t, kPhase), 0x00);
+                             EXPECT_EQ(rd(t, kShownX), n.shown_x);
+                             EXPECT_EQ(rd(t, kShownY), 0x06);
+                             EXPECT_EQ(rd(t, kShownFlip), n.staged_flip);
+                             EXPECT_EQ(rd16(t, kTileList), n.table + 16 * 2) << "list 2 (the class shown)";
+                             EXPECT_EQ(rd(t, kRows), 3);
+                             EXPECT_EQ(rd(t, kHeight), 24);
+                             EXPECT_EQ(rd(t, kColumns), 5);
+                             EXPECT_EQ(rd(t, kHalfWidth), 20);
+                             EXPECT_EQ(rd16(t, kShownFrame), 0x0002) << "the frame staged last";
+                             EXPECT_EQ(rd(t, kSelect), n.select_after);
+                             EXPECT_EQ(rd(t, kBuilderSelect), n.select_after) << "the builder sees the new select";
+                         },
+                         {"stage_actor_frame"}, 0.2});
+    }
+    run_cases(cases);
+}
+
+// Sizes of every class, in a normal staging of a class-0 frame after one of
+// the class given (the multiplier of the record address is the home bank's
+// 0x14F6, so frame 7 lies at 09:4354 + 357).
+TEST_F(HomeBankActor, StagingTakesTheShownClassSizes) {
+    struct Row {
+        u8 shown_class, rows, columns, height, half_width;
+    };
+    const Row rows[] = {{0, 4, 4, 32, 16}, {1, 2, 3, 16, 12}, {2, 3, 5, 24, 20}};
+    std::vector<Case> cases;
+    for (const Row& r : rows) {
+        cases.push_back({"a shown class", 0x155C, kCallerBank,
+                         [r](gb_context* c) {
+                             actor_state(c, 0x00, 0x0007, 0x00, 0, 0);
+                             wr(c, kShownSize, r.shown_class);
+                         },
+                         [r](gb_context* t) {
+                             expect_staged(t, 0x0007);
+                             EXPECT_EQ(rd16(t, kTileList), kListsBuffer0 + 16 * r.shown_class);
+                             EXPECT_EQ(rd(t, kRows), r.rows);
+                             EXPECT_EQ(rd(t, kColumns), r.columns);
+                             EXPECT_EQ(rd(t, kHeight), r.height);
+                             EXPECT_EQ(rd(t, kHalfWidth), r.half_width);
+                         },
+                         {"stage_actor_frame", "multiply_hl_by_c"}, 0.2});
+    }
+    run_cases(cases);
+}
+
+// ---------------------------------------------------- animation and lookup
+
+// The animation step on the table's length and on A (0x35B2): the counter
+// runs below the length; at its end a pending upload (0xDF72 not 0) becomes
+// a restage request and the next step starts, back at step 0 after a list's
+// last entry (high byte 0xFF) and after step 15; a length of 0 lasts one
+// call. The caller's bank is mapped again.
+TEST_F(HomeBankActor, AnimationStepCountsAndMovesOn) {
+    struct Row {
+        const char* name;
+        u16 entry;
+        u8 a, sequence, step, phase;
+        u8 step_after, phase_after;
+    };
+    const Row rows[] = {
+        {"length 3: counter 0 -> 1", 0x35B5, 0, 2, 0x00, 2, 0x01, 2},
+        {"length 3: counter 1 -> 2", 0x35B5, 0, 2, 0x01, 2, 0x02, 2},
+        {"length 3: the third call moves to step 1", 0x35B5, 0, 2, 0x02, 0, 0x10, 0},
+        {"a step ending with 0xDF72 = 2 asks for a restage", 0x35B5, 0, 2, 0x02, 2, 0x10, 0x80},
+        {"the last entry's next is the end: step 0", 0x35B5, 0, 2, 0x12, 0, 0x00, 0},
+        {"step 15 wraps to step 0", 0x35B5, 0, 4, 0xF1, 3, 0x00, 0x80},
+        {"length 0 lasts one call", 0x35B5, 0, 5, 0x00, 0, 0x10, 0},
+        {"length 5 from A: counter 3 -> 4", 0x35B2, 5, 2, 0x03, 1, 0x04, 1},
+        {"length 5 from A: counter 4 ends the step", 0x35B2, 5, 2, 0x04, 1, 0x10, 0x80},
+    };
+    std::vector<Case> cases;
+    for (const Row& r : rows) {
+        cases.push_back({r.name, r.entry, kCallerBank,
+                         [r](gb_context* c) {
+                             c->a = r.a;
+                             wr(c, kSequence, r.sequence);
+                             wr(c, kStep, r.step);
+                             wr(c, kPhase, r.phase);
+                         },
+                         [r](gb_context* t) {
+                             EXPECT_EQ(rd(t, kStep), r.step_after);
+                             EXPECT_EQ(rd(t, kPhase), r.phase_after);
+                             EXPECT_EQ(rd(t, kSequence), r.sequence);
+                             EXPECT_EQ(mapped_bank(t), kCallerBank);
+                         },
+                         {"animation_step"}});
+    }
+    run_cases(cases);
+}
+
+// The frame-id lookup, entered with ROM bank 3 (it calls 03:6CE3 there):
+// the id of the sequence's step, the companion sequence's while an object
+// is attached (0xFFE1 not 0xFF) and the sequence's limit byte has bit 7;
+// ROM bank 1 mapped afterwards.
+TEST_F(HomeBankActor, FrameIdLookupReadsTheStepsFrameAndLeavesBank1) {
+    struct Row {
+        const char* name;
+        u8 sequence, step, attached;
+        u16 id;
+    };
+    const Row rows[] = {
+        {"sequence 1, step 2", 1, 0x23, 0xFF, 0x0003},
+        {"sequence 2, nothing attached: its own", 2, 0x10, 0xFF, 0x0005},
+        {"sequence 2, attached: its companion 3", 2, 0x00, 0x02, 0x0010},
+        {"sequence 1, attached: no companion", 1, 0x00, 0x02, 0x0001},
+    };
+    std::vector<Case> cases;
+    for (const Row& r : rows) {
+        cases.push_back({r.name, 0x357C, 3,
+                         [r](gb_context* c) {
+                             wr(c, kSequence, r.sequence);
+                             wr(c, kStep, r.step);
+                             wr(c, kAttached, r.attached);
+                             wr16(c, kFrameId, 0xEEEE);
+                         },
+                         [r](gb_context* t) {
+                             EXPECT_EQ(rd16(t, kFrameId), r.id);
+                             EXPECT_EQ(hram(t, kCurrentBank), 1);
+                             EXPECT_EQ(mapped_bank(t), 1u);
+                             EXPECT_EQ(rd(t, kSequence), r.sequence);
+                         },
+                         {"frame_id_lookup"}, 0.4});
+    }
+    run_cases(cases);
+}
+
+// The trace of the actor's variables (on while a trace file is open) sees
+// the bank-9 selection of the lookup as a write of 9 to 0xFF8F made at pc
+// 0x3599 (the translated store sets the next pc only after its access), and
+// the frame id's two bytes at their stores' own pcs; nothing else. The
+// guest state matches the interpreter's at every instruction.
+TEST_F(HomeBankActor, LookupsBankSelectionReachesTheActorTraceAt3599) {
+    auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
+    ASSERT_TRUE(t && i);
+    std::FILE* file = std::tmpfile();
+    ASSERT_TRUE(file);
+    char trace_name[] = "actor-trace";
+    char* const saved_path = gbrt_ppu_trace_path;
+    gbrt_ppu_trace_path = trace_name;  // the trace is on while a path is set
+    for (gb_context* c : {t.get(), i.get()}) {
+        gb_write8(c, 0xFF40, 0x00);
+        c->ime = 0;
+        map_bank(c, 3);
+        wr(c, kSequence, 1);
+        wr(c, kStep, 0x10);
+        wr(c, kAttached, 0xFF);
+        c->sp = 0xC0F0;
+        c->pc = 0x357C;
+    }
+    t->ppu_trace_file = file;
+    Lockstep ls(t.get(), i.get());
+    EXPECT_EQ(ls.until_pc(0x35B1, 2000), "");
+    EXPECT_EQ(t->pc, 0x35B1);
+    t->ppu_trace_file = nullptr;
+    gbrt_ppu_trace_path = saved_path;
+    std::rewind(file);
+    std::vector<std::string> lines;
+    char line[512];
+    while (std::fgets(line, sizeof line, file)) {
+        const std::string l(line);
+        if (l.rfind("[ANIM-WRITE] ", 0) == 0) lines.push_back(l.substr(0, l.find(" hl=")));
+    }
+    std::fclose(file);
+    const std::vector<std::string> want = {
+        "[ANIM-WRITE] frame=1 pc=3599 bank=0 addr=FF8F val=09",
+        "[ANIM-WRITE] frame=1 pc=35A3 bank=0 addr=DF73 val=02",
+        "[ANIM-WRITE] frame=1 pc=35A7 bank=0 addr=DF74 val=00",
+    };
+    EXPECT_EQ(lines, want);
+}
+
+// The player frame routine from bank 1: the actor logic with bank 3, then
+// the hold counters (0xDF82 to 0x32 with Up and B held and 0xDF81 to 10 in
+// sequences 0x2F and 0x31, both 0 in any other; 0xDF75 to 5; 0xDF83 to 0x32
+// with B held in sequences 3, 9 and 0x0F, else 0), then the frame id, ROM
+// bank 1 mapped at the return.
+TEST_F(HomeBankActor, PlayerFrameRoutineCountsHoldsAndLooksUpTheFrame) {
+    struct Row {
+        const char* name;
+        u8 sequence, buttons;
+        u8 c75, c81, c82, c83;        // before
+        u8 c75_after, c81_after, c82_after, c83_after;
+    };
+    const Row rows[] = {
+        {"0x2F, Up and B", 0x2F, 0x42, 2, 3, 0x10, 7, 3, 4, 0x11, 0},
+        {"0x31, Up and B, every count at its cap", 0x31, 0x42, 5, 10, 0x32, 7, 5, 10, 0x32, 0},
+        {"0x2F, Up without B", 0x2F, 0x40, 0, 3, 0x10, 7, 1, 4, 0x00, 0},
+        {"another sequence", 0x05, 0x42, 4, 3, 0x10, 7, 5, 0, 0x00, 0},
+        {"sequence 3, B", 0x03, 0x02, 4, 3, 0x10, 0x20, 5, 0, 0x00, 0x21},
+        {"sequence 9, B, 0xDF83 at its cap", 0x09, 0x02, 4, 3, 0x10, 0x32, 5, 0, 0x00, 0x32},
+        {"sequence 0x0F without B", 0x0F, 0x40, 4, 3, 0x10, 0x20, 5, 0, 0x00, 0},
+    };
+    std::vector<Case> cases;
+    for (const Row& r : rows) {
+        cases.push_back({r.name, 0x34FF, 1,
+                         [r](gb_context* c) {
+                             wr(c, kSequence, r.sequence);
+                             wr(c, kAskedSequence, r.sequence);
+                             wr(c, kStep, 0x00);
+                             wr(c, kAttached, 0xFF);
+                             wr(c, kJoypad, r.buttons);
+                             wr(c, kHold75, r.c75);
+                             wr(c, kHold81, r.c81);
+                             wr(c, kHold82, r.c82);
+                             wr(c, kHold83, r.c83);
+                             wr(c, kLogicCalls, 0);
+                         },
+                         [r](gb_context* t) {
+                             EXPECT_EQ(rd(t, kLogicCalls), 1);
+                             EXPECT_EQ(rd(t, kHold75), r.c75_after);
+                             EXPECT_EQ(rd(t, kHold81), r.c81_after);
+                             EXPECT_EQ(rd(t, kHold82), r.c82_after);
+                             EXPECT_EQ(rd(t, kHold83), r.c83_after);
+                             EXPECT_EQ(mapped_bank(t), 1u);
+                         },
+                         {"player_frame", "frame_id_lookup", "animation_step"}, 0.3});
+    }
+    // Sequence 1's step 0 (length 5): the logic's step leaves counter 1, and
+    // frame 1 is looked up.
+    cases.push_back({"the frame looked up", 0x34FF, 1,
+                     [](gb_context* c) {
+                         wr(c, kSequence, 1);
+                         wr(c, kAskedSequence, 1);
+                         wr(c, kStep, 0x00);
+                         wr(c, kAttached, 0xFF);
+                         wr16(c, kFrameId, 0xEEEE);
+                     },
+                     [](gb_context* t) {
+                         EXPECT_EQ(rd(t, kStep), 0x01);
+                         EXPECT_EQ(rd16(t, kFrameId), 0x0001);
+                     },
+                     {"player_frame", "frame_id_lookup", "animation_step"}, 0.3});
+    run_cases(cases);
+}
+
+// ------------------------------------------------------- sprite set-up
+
+// The sprite set-up up to the writer 0x17F2 (whatever stands there): the
+// flag bits, the first sprite's Y and X around the anchor (8-bit), no row
+// skip, the shown frame's columns and rows, the tile list (the alternate one
+// while bit 2 of 0xDF77 is set) in DE and the writer's start at 0xC000 +
+// the low byte of oam_write_pointer in HL; and the whole call, writer
+// included, against the interpreter.
+TEST_F(HomeBankActor, SpriteSetUpPlacesTheShownFrame) {
+    struct Row {
+        const char* name;
+        u8 cooldown, anchor_y, anchor_x, shown_x, shown_y, flip, behind, oam_low;
+        u8 sprite_y, sprite_x, flags;
+        u16 list;
+    };
+    const Row rows[] = {
+        {"0xDF77 = 0x04: the alternate list", 0x04, 0x50, 0x60, 0x05, 0xFE, 0, 0, 0x24, 0x47, 0x61, 0x00,
+         kAlternateList},
+        {"0xDF77 = 0x03: the frame's own list", 0x03, 0x50, 0x60, 0x05, 0xFE, 1, 0, 0x00, 0x47, 0x61, 0x20, 0x1234},
+        {"0xDF77 = 0x0C, mirrored, behind", 0x0C, 0x50, 0x60, 0xFB, 0x00, 1, 1, 0x9C, 0x49, 0x57, 0xA0,
+         kAlternateList},
+        {"Y and X wrap in 8 bits", 0x00, 0x05, 0x03, 0x00, 0x00, 0, 0, 0x10, 0xFE, 0xFF, 0x00, 0x1234},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto setup = [&r](gb_context* c) {
+            wr(c, kCooldown, r.cooldown);
+            wr(c, kAnchorY, r.anchor_y);
+            wr(c, kAnchorX, r.anchor_x);
+            wr(c, kHeight, 0x18);
+            wr(c, kHalfWidth, 0x0C);
+            wr(c, kShownX, r.shown_x);
+            wr(c, kShownY, r.shown_y);
+            wr(c, kShownFlip, r.flip);
+            wr(c, kBehind, r.behind);
+            wr16(c, kTileList, 0x1234);
+            wr(c, kColumns, 3);
+            wr(c, kRows, 2);
+            wr(c, kRowSkip, 0x77);
+            wr(c, kOamLow, r.oam_low);
+            wr(c, static_cast<u16>(kOamLow + 1), 0xC0);
+        };
+        // Up to the writer, on the translated machine.
+        auto t = machine(image_built().bytes, true);
+        ASSERT_TRUE(t);
+        gb_context* c = t.get();
+        map_bank(c, kCallerBank);
+        setup(c);
+        c->sp = 0xC0F0;
+        c->pc = 0x178F;
+        ASSERT_TRUE(run_to(c, 0x17F2, 5000));
+        EXPECT_EQ(hram(c, kSpriteY), r.sprite_y);
+        EXPECT_EQ(hram(c, kSpriteX), r.sprite_x);
+        EXPECT_EQ(hram(c, kFlags), r.flags);
+        EXPECT_EQ(hram(c, kRowSkip), 0);
+        EXPECT_EQ(rd(c, kDrawColumns), 3);
+        EXPECT_EQ(rd(c, kDrawRows), 2);
+        EXPECT_EQ(c->de, r.list);
+        EXPECT_EQ(c->hl, 0xC000 + r.oam_low);
+        EXPECT_EQ(mapped_bank(c), kCallerBank);
+        // The whole call.
+        kit::RoutineRun run = run_case({r.name, 0x178F, kCallerBank, setup, nullptr, {"actor_sprite_setup"}, 0.5});
+        ASSERT_TRUE(run.returned) << run.difference;
+        EXPECT_EQ(run.counted.native_in("actor_sprite_setup"), r.cooldown & 0x04 ? 36u : 35u);
+    }
+}
+
+// ------------------------------------------------- frames in lockstep
+
+// Twenty game frames of the driver, translated and interpreted in lockstep:
+// the upload of one quarter, the player frame routine, the staging, the
+// sprite set-up and the quarter advance, sequence 1 (steps of five calls,
+// frames 1, 2, 3). Steps that end while a quarter is due ask for restages;
+// after every normal staging but the first, the buffer now shown (the
+// first while the select is not 0, else the second) holds, in VRAM bank 1,
+// the sixteen tiles of the frame now shown, each from its own bank; VRAM
+// bank 0 is left alone.
+TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
+    auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
+    ASSERT_TRUE(t && i);
+    for (gb_context* c : {t.get(), i.get()}) {
+        gb_write8(c, 0xFF40, 0x00);  // LCD off: every VRAM write lands
+        c->ime = 0;
+        for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = 0x5A;
+        map_bank(c, kDriverBank);
+        wr(c, kSequence, 1);
+        wr(c, kAskedSequence, 1);
+        wr(c, kStep, 0x00);
+        wr(c, kAttached, 0xFF);
+        wr(c, kPhase, 0);
+        wr(c, kSelect, 0);
+        wr16(c, kLastFrame, 0x0777);  // nothing staged yet
+        c->sp = 0xC100;
+        c->pc = kFrameDriver;
+    }
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    gb_context* c = t.get();
+    int normal = 0, restages = 0, shown_checked = 0;
+    u8 select = 0;
+    u16 last = 0x0777;
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        ASSERT_EQ(ls.step(), "");
+        ASSERT_EQ(ls.until_pc(kFrameDriver, 200000), "");
+        const bool toggled = rd(c, kSelect) != select;
+        const bool staged = rd16(c, kLastFrame) != last || toggled;
+        if (toggled) {
+            ++normal;
+            const u16 shown = rd16(c, kShownFrame);
+            EXPECT_EQ(shown, last) << "the frame staged last is shown";
+            if (shown != 0x0777) {
+                ++shown_checked;
+                const u16 buffer = rd(c, kSelect) ? 0x8010 : 0x8110;
+                for (int k = 0; k < 16; ++k)
+                    for (int j = 0; j < 16; ++j) {
+                        const u16 a = static_cast<u16>(buffer + 16 * k + j);
+                        ASSERT_EQ(vram(c, 1, a), tile_byte(shown, k, j)) << "tile " << k << " byte " << j;
+                    }
+            }
+        } else if (staged) {
+            ++restages;
+        }
+        if (staged) {
+            EXPECT_EQ(rd(c, kPhase), 1) << "a staging is followed by quarter 1";
+        }
+        select = rd(c, kSelect);
+        last = rd16(c, kLastFrame);
+        EXPECT_EQ(hram(c, kCurrentBank), kDriverBank);
+    }
+    EXPECT_EQ(normal, 5);
+    EXPECT_EQ(restages, 3);
+    EXPECT_EQ(shown_checked, 4);
+    EXPECT_EQ(rd(c, kLogicCalls), 20);
+    EXPECT_EQ(rd(c, kBuilderCalls), 8) << "one attribute build per staging";
+    for (u32 k = 0; k < 0x2000; ++k) ASSERT_EQ(c->vram[k], 0x5A) << "VRAM bank 0 at " << std::hex << (0x8000 + k);
+
+    const kit::Counted counted = kit::since(from, t.get());
+    for (const char* span : {"player_frame", "frame_id_lookup", "animation_step", "stage_actor_frame",
+                             "actor_sprite_setup", "dorvex_upload_actor_tile_quarter", "far_call"})
+        EXPECT_GT(counted.native_in(span), 0u) << span;
+    EXPECT_EQ(counted.native_in("frame_id_lookup"), 20u * 30u) << "thirty instructions a lookup";
+    EXPECT_LT(counted.interpreted_share(), 0.15) << "only the stand-ins run interpreted";
+    std::printf("[ share    ] 20 actor frames: %llu native, %llu interpreted (%.1f%% native)\n",
+                static_cast<unsigned long long>(counted.native_total),
+                static_cast<unsigned long long>(counted.interpreted), 100.0 * (1.0 - counted.interpreted_share()));
+}
+
+// ------------------------------------------------------ pattern loading
+
+// What the loader leaves for a list: pattern bytes per type in VRAM, the
+// maps at 0xC300, the pointer entries and the state bytes.
+struct Loaded {
+    u16 vram_at;       // where the type's patterns start
+    int type;          // whose pattern bytes
+    int bytes;
+};
+struct LoaderRow {
+    const char* name;
+    const TypeList* list;
+    u8 vram_bank;
+    std::vector<Loaded> patterns;
+    std::vector<u8> maps;                            // from 0xC300
+    std::vector<std::pair<u8, u16>> pointers;        // type, map address
+    u16 vram_end, map_end;
+    u8 tile_base;
+};
+
+// Through the bank-1 wrapper 0x225E from bank 0x3D with the list in bank
+// 0x14: an empty list writes nothing; two types stack their patterns from
+// 0x8010 and the second's map entries are raised by the first's three
+// tiles; a block of forty bytes moves the VRAM pointer by forty but the
+// tile base by two; a packed block counts the bytes it unpacked to; a type
+// listed twice is loaded twice and its pointer names the second copy; zero
+// map entries stay 0; type 0x85 reads type 5's record (the doubling is 8
+// bits) but has its own pointer entry at 0xC20A; patterns go to the VRAM
+// bank the caller selected. Pointer entries of other types keep their
+// bytes.
+TEST_F(HomeBankActor, PatternLoaderStacksTypesAndRebasesTheirMaps) {
+    const std::vector<LoaderRow> rows = {
+        {"empty list", &kEmptyList, 0, {}, {}, {}, 0x8010, 0xC300, 0},
+        {"two types", &kTwoTypes, 0, {{0x8010, 5, 48}, {0x8040, 6, 32}}, {1, 0, 2, 3, 5, 0, 4},
+         {{5, 0xC300}, {6, 0xC304}}, 0x8060, 0xC307, 5},
+        {"a half tile", &kPartialTile, 0, {{0x8010, 7, 40}, {0x8038, 6, 32}}, {1, 2, 3, 0, 4, 0, 3},
+         {{7, 0xC300}, {6, 0xC304}}, 0x8058, 0xC307, 4},
+        {"listed twice, and packed", &kTwiceAndPacked, 0, {{0x8010, 5, 48}, {0x8040, 8, 64}, {0x8080, 5, 48}},
+         {1, 0, 2, 3, 7, 4, 8, 0, 9, 10}, {{5, 0xC306}, {8, 0xC304}}, 0x80B0, 0xC30A, 10},
+        {"type 0x85, into VRAM bank 1", &kHighType, 1, {{0x8010, 5, 48}}, {1, 0, 2, 3}, {{0x85, 0xC300}}, 0x8040,
+         0xC304, 3},
+    };
+    std::vector<Case> cases;
+    for (const LoaderRow& r : rows) {
+        cases.push_back(
+            {r.name, 0x225E, kCallerBank,
+             [&r](gb_context* c) {
+                 gb_write8(c, 0xFF40, 0x00);
+                 for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = 0x5A;
+                 c->hram[0xFFFC - 0xFF80] = r.vram_bank;  // vram_bank_shadow, then VBK
+                 gb_write8(c, 0xFF4F, r.vram_bank);
+                 for (u16 a = 0xC100; a < 0xC400; ++a) wr(c, a, 0xEE);
+                 wr(c, kTypeListBank, kListBank);
+                 c->hl = r.list->at;
+                 c->flag_z = 1;
+                 c->flag_c = 1;
+             },
+             [&r](gb_context* t) {
+                 for (const Loaded& p : r.patterns)
+                     for (int j = 0; j < p.bytes; ++j) {
+                         const u8 want = p.type == 8 ? packed_byte(j) : pattern_byte(p.type, j);
+                         ASSERT_EQ(vram(t, r.vram_bank, static_cast<u16>(p.vram_at + j)), want)
+                             << "type " << p.type << " byte " << j;
+                     }
+                 for (u16 a = 0x8000; a < 0x9800; ++a) {
+                     bool loaded = false;
+                     for (const Loaded& p : r.patterns) loaded |= a >= p.vram_at && a < p.vram_at + p.bytes;
+                     if (!loaded) {
+                         ASSERT_EQ(vram(t, r.vram_bank, a), 0x5A) << std::hex << a;
+                     }
+                     ASSERT_EQ(vram(t, 1 - r.vram_bank, a), 0x5A) << "the other VRAM bank at " << std::hex << a;
+                 }
+                 for (size_t k = 0; k < r.maps.size(); ++k)
+                     EXPECT_EQ(rd(t, static_cast<u16>(0xC300 + k)), r.maps[k]) << "map byte " << k;
+                 EXPECT_EQ(rd(t, static_cast<u16>(0xC300 + r.maps.size())), 0xEE);
+                 for (u16 type = 0; type < 0x100; ++type) {
+                     const u16 at = static_cast<u16>(0xC100 + 2 * type);
+                     u16 want = 0xEEEE;
+                     for (const auto& p : r.pointers)
+                         if (p.first == type) want = p.second;
+                     ASSERT_EQ(rd16(t, at), want) << "pointer of type " << type;
+                 }
+                 EXPECT_EQ(rd16(t, 0xFFAA), r.vram_end);
+                 EXPECT_EQ(rd(t, 0xFFAC), r.tile_base);
+                 EXPECT_EQ(rd16(t, 0xFFAE), r.map_end);
+                 EXPECT_EQ(mapped_bank(t), kCallerBank);
+                 EXPECT_EQ(t->a, kCallerBank);
+                 EXPECT_TRUE(t->flag_z && t->flag_c) << "the caller's flags";
+                 EXPECT_EQ(t->vram_bank, r.vram_bank);
+             },
+             {"pattern_loader", "pattern_loader_type", "wrap_225e"}, 0.0});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::RoutineRun run = run_case(c);
+        ASSERT_TRUE(run.returned) << run.difference;
+        c.check(run.translated.get());
+    }
+}
+
+}  // namespace
