@@ -31,6 +31,7 @@ constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSound
 constexpr u8 kDriverBank = 0x33;
 constexpr u16 kFrameDriver = 0x7E20, kFrameReturn = 0x7E28, kTimedDriver = 0x7E40;
 constexpr u16 kCallLogSource = 0x7E00, kCallLogCode = 0xCB00, kCallLogSize = 13;
+constexpr u16 kFarCallReturn = 0x146D;  // the inline far call's return trampoline
 constexpr u16 kGameModeStandIn = 0x7100;
 
 // Guest variables the tests set and read.
@@ -258,7 +259,16 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         if (n > 1) {
             ASSERT_EQ(ls.step(), "");
         }
-        const std::string d = ls.until_pc(kFrameReturn, 2000000);
+        // The bank the frame routine returns with: current_rom_bank when the
+        // last return into the far call's trampoline lands (the driver's own
+        // far call then maps bank 0x33 back).
+        int bank_at_return = -1;
+        const std::string d = ls.until(
+            [&bank_at_return](const gb_context* c) {
+                if (c->pc == kFarCallReturn && !c->halted) bank_at_return = hram(c, 0xFF8F);
+                return c->pc == kFrameReturn && !c->halted;
+            },
+            2000000);
         ASSERT_EQ(d, "");
         ASSERT_EQ(ctx->pc, kFrameReturn);
         const u16 y = static_cast<u16>(l.y + 2 * (n - 1));  // what the handler saw
@@ -281,7 +291,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
         EXPECT_EQ(peek(ctx, 0xDAC1), n) << "the player frame routine's actor logic, once a frame";
-        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "ROM bank 1 again after the player frame routine";
+        EXPECT_EQ(bank_at_return, 1) << "ROM bank 1 again after the player frame routine";
         EXPECT_EQ(peek(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
         EXPECT_EQ(peek(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
         EXPECT_EQ(peek(ctx, 0xC2ED), n >= 34 ? 1 : 0);
