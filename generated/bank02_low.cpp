@@ -25,23 +25,52 @@ static void spawn_window_object(gb_context* ctx);
 static void box_script_event(gb_context* ctx);
 static void step_mode4_counters(gb_context* ctx);
 static void upload_bg_map_rows(gb_context* ctx);
+static void level_frame_step(gb_context* ctx);
+static void mode4_player_step(gb_context* ctx);
+static void clamp_object_x(gb_context* ctx);
+static void copy_buffer_half_rows(gb_context* ctx);
 static void build_mode4_view(gb_context* ctx);
 static void copy_three_map_rows(gb_context* ctx);
 static void copy_side_strip(gb_context* ctx);
 static void draw_hud_icons(gb_context* ctx);
+void dorvex_stage_actor_frame(gb_context* ctx);
 void func_016c(gb_context* ctx);
+void func_0185(gb_context* ctx);
+void func_019c(gb_context* ctx);
+void func_02_40aa(gb_context* ctx);
+void func_02_413c(gb_context* ctx);
+void func_02_418f(gb_context* ctx);
+void func_02_41bb(gb_context* ctx);
+void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
+void func_02_42c7(gb_context* ctx);
 void func_02_4432(gb_context* ctx);
 void func_02_4444(gb_context* ctx);
 void func_02_446b(gb_context* ctx);
 void func_02_4480(gb_context* ctx);
+void func_02_44b5(gb_context* ctx);
+void func_02_44bd(gb_context* ctx);
 void func_02_45ea(gb_context* ctx);
 void func_02_4614(gb_context* ctx);
+void func_02_4640(gb_context* ctx);
+void func_02_469a(gb_context* ctx);
 void func_02_47a1(gb_context* ctx);
 void func_02_482e(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
+void func_1474(gb_context* ctx);
 void func_1497(gb_context* ctx);
+void func_14a1(gb_context* ctx);
+void func_1548(gb_context* ctx);
+void func_178f(gb_context* ctx);
+void func_18f2(gb_context* ctx);
+void func_196b(gb_context* ctx);
+void func_1997(gb_context* ctx);
+void func_1a0b(gb_context* ctx);
 void func_1a71(gb_context* ctx);
 void func_1ab5(gb_context* ctx);
+void func_225e(gb_context* ctx);
+void func_2a19(gb_context* ctx);
+void func_2a97(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
@@ -7593,6 +7622,2149 @@ void func_02_4272(gb_context* ctx) { upload_bg_map_rows(ctx); }
 void func_02_4276(gb_context* ctx) { upload_bg_map_rows(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region level_frame_step: bank 0x02, 53 instruction(s) in 1 routine(s):
+//   level_frame_step             0x40BE-0x413B  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_40be(gb_context* ctx) { level_frame_step(ctx); }
+static void level_frame_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x40BE: L_40BE: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x14A1, 0x40C1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x40C1: L_40C1: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x0B3B, 0x40C4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[157] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x40C4: L_40C4: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C6: L_40C6: {
+        // INC A
+        GBRT_COUNT_NATIVE(285);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x40C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C7: L_40C7: {
+        // LDH (0xFFDD),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
+            ctx->hram[0x5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C9: L_40C9: {
+        // CALL 0x41BB
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x41BB, 0x40CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[282] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
+        return;
+    }
+    case 0x40CC: L_40CC: {
+        // LD A,(0xDCEB)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CF: L_40CF: {
+        // AND A
+        GBRT_COUNT_NATIVE(285);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x40D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D0: L_40D0: {
+        // JP NZ,0x4132
+        GBRT_COUNT_NATIVE(285);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4132, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40D3, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D3: L_40D3: {
+        // CALL 0x44BD
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x44BD, 0x40D6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[268] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
+        return;
+    }
+    case 0x40D6: L_40D6: {
+        // CALL 0x42C7
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x42C7, 0x40D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[291] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        return;
+    }
+    case 0x40D9: L_40D9: {
+        // CALL 0x4207
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x4207, 0x40DC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[283] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
+        return;
+    }
+    case 0x40DC: L_40DC: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_rst(ctx, 0x0008, 0x40DD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[121]) return rst_08(ctx);
+        return;
+    }
+    case 0x40E0: L_40E0: {
+        // CALL 0x413C
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x413C, 0x40E3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[286] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
+        return;
+    }
+    case 0x40E3: L_40E3: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_rst(ctx, 0x0008, 0x40E4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[121]) return rst_08(ctx);
+        return;
+    }
+    case 0x40EB: L_40EB: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40EE: L_40EE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(285);
+        ctx->c = ctx->a;
+        ctx->pc = 0x40EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40EF: L_40EF: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F1: L_40F1: {
+        // LD (0xDE79),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDE79, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE79, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0E79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F4: L_40F4: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F7: L_40F7: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(285);
+        ctx->c = ctx->a;
+        ctx->pc = 0x40F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F8: L_40F8: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40FA: L_40FA: {
+        // LD (0xDE78),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDE78, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE78, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0E78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40FD: L_40FD: {
+        // LD HL,0xC000
+        GBRT_COUNT_NATIVE(285);
+        ctx->hl = 0xC000;
+        ctx->pc = 0x4100;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4100: L_4100: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(285);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4101;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4101: L_4101: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4103;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4103: L_4103: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(285);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4104;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4104: L_4104: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4106;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4106: L_4106: {
+        // LDH A,(0xFF8F)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4108;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4108: L_4108: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(285);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x4109;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4109: L_4109: {
+        // CALL 0x155C
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x155C, 0x410C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[3] && gb_rom_bank_of(ctx, 0x155C) == 0x00) return dorvex_stage_actor_frame(ctx);
+        return;
+    }
+    case 0x410C: L_410C: {
+        // CALL 0x178F
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x178F, 0x410F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[4] && gb_rom_bank_of(ctx, 0x178F) == 0x00) return func_178f(ctx);
+        return;
+    }
+    case 0x410F: L_410F: {
+        // CALL 0x1A0B
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x1A0B, 0x4112);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        return;
+    }
+    case 0x4112: L_4112: {
+        // POP AF
+        GBRT_COUNT_NATIVE(285);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x4113;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4113: L_4113: {
+        // LDH (0xFF8F),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFF8F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
+            ctx->hram[0x0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4115;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4115: L_4115: {
+        // LD (0x2000),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0x2000, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4118;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (gb_rom_bank_of(ctx, 0x4118) != 0x02) return;
+        [[fallthrough]];
+    }
+    case 0x4118: L_4118: {
+        // CALL 0x4640
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x4640, 0x411B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[272] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
+        return;
+    }
+    case 0x411B: L_411B: {
+        // CALL 0x1548
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x1548, 0x411E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
+        return;
+    }
+    case 0x411E: L_411E: {
+        // CALL 0x2A19
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x2A19, 0x4121);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[241] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        return;
+    }
+    case 0x4121: L_4121: {
+        // LD A,(0xDF86)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4124;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4124: L_4124: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(285);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4126;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4126: L_4126: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(285);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4136, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4128, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4128: L_4128: {
+        // LD A,(0xDCEB)
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x412B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412B: L_412B: {
+        // AND A
+        GBRT_COUNT_NATIVE(285);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x412C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412C: L_412C: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(285);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4132, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x412E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412E: L_412E: {
+        // CALL 0x44B5
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x44B5, 0x4131);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[267] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
+        return;
+    }
+    case 0x4131: L_4131: {
+        // RET
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4132: L_4132: {
+        // CALL 0x2A97
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_call(ctx, 0x2A97, 0x4135);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[242] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
+        return;
+    }
+    case 0x4135: L_4135: {
+        // RET
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4136: L_4136: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(285);
+        ctx->a = 0x01;
+        ctx->pc = 0x4138;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4138: L_4138: {
+        // LD (0xDEE8),A
+        GBRT_COUNT_NATIVE(285);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEE8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x413B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413B: L_413B: {
+        // RET
+        GBRT_COUNT_NATIVE(285);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4132(gb_context* ctx) { level_frame_step(ctx); }
+void func_02_4136(gb_context* ctx) { level_frame_step(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region mode4_player_step: bank 0x02, 45 instruction(s) in 2 routine(s):
+//   mode4_player_step            0x413C-0x4152  reconstructed
+//   mode4_player_step_after_move 0x4156-0x418E  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_413c(gb_context* ctx) { mode4_player_step(ctx); }
+static void mode4_player_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x413C: L_413C: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(286);
+        ctx->a = 0x02;
+        ctx->pc = 0x413E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413E: L_413E: {
+        // LDH (0xFFD9),A
+        GBRT_COUNT_NATIVE(286);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD9, v);
+            ctx->hram[0x59] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4140;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4140: L_4140: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(286);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
+            ctx->hram[0x57] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4142;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4142: L_4142: {
+        // CALL 0x6A64
+        GBRT_COUNT_NATIVE(286);
+        gbrt_timed_call(ctx, 0x6A64, 0x4145);
+        return;
+    }
+    case 0x4145: L_4145: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(286);
+        ctx->a = 0x00;
+        ctx->pc = 0x4147;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4147: L_4147: {
+        // NOP
+        GBRT_COUNT_NATIVE(286);
+        ctx->pc = 0x4148;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4148: L_4148: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(286);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF8B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F8B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x414B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414B: L_414B: {
+        // CALL 0x418F
+        GBRT_COUNT_NATIVE(286);
+        gbrt_timed_call(ctx, 0x418F, 0x414E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[288] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
+        return;
+    }
+    case 0x414E: L_414E: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(286);
+        ctx->a = 0x04;
+        ctx->pc = 0x4150;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4150: L_4150: {
+        // LDH (0xFFF5),A
+        GBRT_COUNT_NATIVE(286);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
+            ctx->hram[0x75] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4152;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4152: L_4152: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(286);
+        gbrt_timed_rst(ctx, 0x0008, 0x4153);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[121]) return rst_08(ctx);
+        return;
+    }
+    case 0x4158: L_4158: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(287);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x415A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415A: L_415A: {
+        // JR C,7
+        GBRT_COUNT_NATIVE(287);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4163, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x415C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415C: L_415C: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(287);
+        ctx->a = 0x40;
+        ctx->pc = 0x415E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415E: L_415E: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4160;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4160: L_4160: {
+        // XOR A
+        GBRT_COUNT_NATIVE(287);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4161;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4161: L_4161: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4163;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4163: L_4163: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4166;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4166: L_4166: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(287);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x4168;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4168: L_4168: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(287);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4169;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4169: L_4169: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x416C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416C: L_416C: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(287);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x416E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416E: L_416E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(287);
+        ctx->h = ctx->a;
+        ctx->pc = 0x416F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416F: L_416F: {
+        // LD DE,0xD5C3
+        GBRT_COUNT_NATIVE(287);
+        ctx->de = 0xD5C3;
+        ctx->pc = 0x4172;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4172: L_4172: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(287);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4173;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4173: L_4173: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4174;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4174: L_4174: {
+        // AND A
+        GBRT_COUNT_NATIVE(287);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4175;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4175: L_4175: {
+        // RET Z
+        GBRT_COUNT_NATIVE(287);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4176, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4176: L_4176: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(287);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4177;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4177: L_4177: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(287);
+        ctx->d = 0x00;
+        ctx->pc = 0x4179;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4179: L_4179: {
+        // LD HL,0x44B9
+        GBRT_COUNT_NATIVE(287);
+        ctx->hl = 0x44B9;
+        ctx->pc = 0x417C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417C: L_417C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(287);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x417D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417D: L_417D: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x417F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417F: L_417F: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x4180;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4180: L_4180: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(287);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4184, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4182, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4182: L_4182: {
+        // CPL
+        GBRT_COUNT_NATIVE(287);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x4183;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4183: L_4183: {
+        // INC A
+        GBRT_COUNT_NATIVE(287);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4184;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4184: L_4184: {
+        // CP 0x0C
+        GBRT_COUNT_NATIVE(287);
+        gb_cp8(ctx, 0x0C);
+        ctx->pc = 0x4186;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4186: L_4186: {
+        // RET NC
+        GBRT_COUNT_NATIVE(287);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4187, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4187: L_4187: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(287);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4189;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4189: L_4189: {
+        // AND A
+        GBRT_COUNT_NATIVE(287);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x418A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x418A: L_418A: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(287);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x418B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x418B: L_418B: {
+        // CALL 0x4614
+        GBRT_COUNT_NATIVE(287);
+        gbrt_timed_call(ctx, 0x4614, 0x418E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[271] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        return;
+    }
+    case 0x418E: L_418E: {
+        // RET
+        GBRT_COUNT_NATIVE(287);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4158(gb_context* ctx) { mode4_player_step(ctx); }
+void func_02_4163(gb_context* ctx) { mode4_player_step(ctx); }
+void func_02_4184(gb_context* ctx) { mode4_player_step(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region clamp_object_x: bank 0x02, 22 instruction(s) in 1 routine(s):
+//   clamp_object_x               0x418F-0x41BA  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_418f(gb_context* ctx) { clamp_object_x(ctx); }
+static void clamp_object_x(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x418F: L_418F: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(288);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4191;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4191: L_4191: {
+        // CP 0x38
+        GBRT_COUNT_NATIVE(288);
+        gb_cp8(ctx, 0x38);
+        ctx->pc = 0x4193;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4193: L_4193: {
+        // JR NC,4
+        GBRT_COUNT_NATIVE(288);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4199, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4195, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4195: L_4195: {
+        // LD A,0x38
+        GBRT_COUNT_NATIVE(288);
+        ctx->a = 0x38;
+        ctx->pc = 0x4197;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4197: L_4197: {
+        // JR 6
+        GBRT_COUNT_NATIVE(288);
+        gbrt_timed_jump(ctx, 0x419F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[288] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
+        return;
+    }
+    case 0x4199: L_4199: {
+        // CP 0x68
+        GBRT_COUNT_NATIVE(288);
+        gb_cp8(ctx, 0x68);
+        ctx->pc = 0x419B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419B: L_419B: {
+        // JR C,7
+        GBRT_COUNT_NATIVE(288);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x41A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x419D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419D: L_419D: {
+        // LD A,0x67
+        GBRT_COUNT_NATIVE(288);
+        ctx->a = 0x67;
+        ctx->pc = 0x419F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419F: L_419F: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(288);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41A1: L_41A1: {
+        // XOR A
+        GBRT_COUNT_NATIVE(288);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x41A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41A2: L_41A2: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(288);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41A4: L_41A4: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(288);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41A6: L_41A6: {
+        // CP 0x34
+        GBRT_COUNT_NATIVE(288);
+        gb_cp8(ctx, 0x34);
+        ctx->pc = 0x41A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41A8: L_41A8: {
+        // JP C,0x41AE
+        GBRT_COUNT_NATIVE(288);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x41AE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41AB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AB: L_41AB: {
+        // CP 0x64
+        GBRT_COUNT_NATIVE(288);
+        gb_cp8(ctx, 0x64);
+        ctx->pc = 0x41AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AD: L_41AD: {
+        // RET C
+        GBRT_COUNT_NATIVE(288);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41AE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41AE: L_41AE: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(288);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B1: L_41B1: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(288);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x41B3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B3: L_41B3: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(288);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x41B7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x41B5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B5: L_41B5: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(288);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x41B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41B7: L_41B7: {
+        // LD (0xDCDF),A
+        GBRT_COUNT_NATIVE(288);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCDF, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CDF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x41BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x41BA: L_41BA: {
+        // RET
+        GBRT_COUNT_NATIVE(288);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_4199(gb_context* ctx) { clamp_object_x(ctx); }
+void func_02_419f(gb_context* ctx) { clamp_object_x(ctx); }
+void func_02_41a4(gb_context* ctx) { clamp_object_x(ctx); }
+void func_02_41ae(gb_context* ctx) { clamp_object_x(ctx); }
+void func_02_41b7(gb_context* ctx) { clamp_object_x(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region setup_game_mode_4: bank 0x02, 68 instruction(s) in 1 routine(s):
+//   setup_game_mode_4            0x4000-0x40A9  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_4000(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4000: L_4000: {
+        // CALL 0x0185
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x0185, 0x4003);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[32] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
+        return;
+    }
+    case 0x4003: L_4003: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x04;
+        ctx->pc = 0x4005;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4005: L_4005: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
+            ctx->wram[0x02D7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4008;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4008: L_4008: {
+        // CALL 0x019C
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x019C, 0x400B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x019C) == 0x00) return func_019c(ctx);
+        return;
+    }
+    case 0x400B: L_400B: {
+        // LD HL,0x57F8
+        GBRT_COUNT_NATIVE(289);
+        ctx->hl = 0x57F8;
+        ctx->pc = 0x400E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400E: L_400E: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(289);
+        ctx->b = 0x13;
+        ctx->pc = 0x4010;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4010: L_4010: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(289);
+        ctx->c = 0x40;
+        ctx->pc = 0x4012;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4012: L_4012: {
+        // LD DE,0xD020
+        GBRT_COUNT_NATIVE(289);
+        ctx->de = 0xD020;
+        ctx->pc = 0x4015;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4015: L_4015: {
+        // CALL 0x196B
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x196B, 0x4018);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[67] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
+        return;
+    }
+    case 0x4018: L_4018: {
+        // LD HL,0x5138
+        GBRT_COUNT_NATIVE(289);
+        ctx->hl = 0x5138;
+        ctx->pc = 0x401B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401B: L_401B: {
+        // LD B,0x13
+        GBRT_COUNT_NATIVE(289);
+        ctx->b = 0x13;
+        ctx->pc = 0x401D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401D: L_401D: {
+        // LD C,0x40
+        GBRT_COUNT_NATIVE(289);
+        ctx->c = 0x40;
+        ctx->pc = 0x401F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401F: L_401F: {
+        // LD DE,0xD060
+        GBRT_COUNT_NATIVE(289);
+        ctx->de = 0xD060;
+        ctx->pc = 0x4022;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4022: L_4022: {
+        // CALL 0x1997
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x1997, 0x4025);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
+        return;
+    }
+    case 0x4025: L_4025: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x00;
+        ctx->pc = 0x4027;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4027: L_4027: {
+        // LD (0xC4A7),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4A7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A7, v);
+            ctx->wram[0x04A7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x402A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402A: L_402A: {
+        // LD HL,0x020C
+        GBRT_COUNT_NATIVE(289);
+        ctx->hl = 0x020C;
+        ctx->pc = 0x402D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402D: L_402D: {
+        // CALL 0x225E
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x225E, 0x4030);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
+        return;
+    }
+    case 0x4030: L_4030: {
+        // XOR A
+        GBRT_COUNT_NATIVE(289);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4031;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4031: L_4031: {
+        // LD (0xDCEB),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEB, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEB] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4034;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4034: L_4034: {
+        // LD (0xDCD8),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4037;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4037: L_4037: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x04;
+        ctx->pc = 0x4039;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4039: L_4039: {
+        // LD (0xDCD9),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCD9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x403C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403C: L_403C: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x00;
+        ctx->pc = 0x403E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403E: L_403E: {
+        // LD (0xDCDA),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCDA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCDA, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CDA] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4041;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4041: L_4041: {
+        // LD (0xDCEC),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCEC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4044;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4044: L_4044: {
+        // LD (0xDCF0),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4047;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4047: L_4047: {
+        // LD (0xDCF1),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF1, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x404A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x404A: L_404A: {
+        // LD (0xDCF7),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF7, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x404D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x404D: L_404D: {
+        // LD (0xDCF8),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDCF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0CF8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4050: L_4050: {
+        // CALL 0x42C7
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x42C7, 0x4053);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[291] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        return;
+    }
+    case 0x4053: L_4053: {
+        // LD A,0x50
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x50;
+        ctx->pc = 0x4055;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4055: L_4055: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4057;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4057: L_4057: {
+        // XOR A
+        GBRT_COUNT_NATIVE(289);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4058;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4058: L_4058: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
+            ctx->hram[0x77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x405A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405A: L_405A: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x40;
+        ctx->pc = 0x405C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405C: L_405C: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x405E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405E: L_405E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(289);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x405F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405F: L_405F: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4061;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4061: L_4061: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_rst(ctx, 0x0008, 0x4062);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[121]) return rst_08(ctx);
+        return;
+    }
+    case 0x4068: L_4068: {
+        // LD DE,0xCB05
+        GBRT_COUNT_NATIVE(289);
+        ctx->de = 0xCB05;
+        ctx->pc = 0x406B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406B: L_406B: {
+        // LD C,0x02
+        GBRT_COUNT_NATIVE(289);
+        ctx->c = 0x02;
+        ctx->pc = 0x406D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406D: L_406D: {
+        // CALL 0x40AA
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x40AA, 0x4070);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[290] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        return;
+    }
+    case 0x4070: L_4070: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x02;
+        ctx->pc = 0x4072;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4072: L_4072: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4074;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4074: L_4074: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4076;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4076: L_4076: {
+        // LD HL,0xC849
+        GBRT_COUNT_NATIVE(289);
+        ctx->hl = 0xC849;
+        ctx->pc = 0x4079;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4079: L_4079: {
+        // LD DE,0xD260
+        GBRT_COUNT_NATIVE(289);
+        ctx->de = 0xD260;
+        ctx->pc = 0x407C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x407C: L_407C: {
+        // LD B,0x14
+        GBRT_COUNT_NATIVE(289);
+        ctx->b = 0x14;
+        ctx->pc = 0x407E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x407E: L_407E: {
+        // LD C,0x02
+        GBRT_COUNT_NATIVE(289);
+        ctx->c = 0x02;
+        ctx->pc = 0x4080;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4080: L_4080: {
+        // CALL 0x40AA
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x40AA, 0x4083);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[290] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        return;
+    }
+    case 0x4083: L_4083: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x01;
+        ctx->pc = 0x4085;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4085: L_4085: {
+        // LDH (0xFFFA),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
+            ctx->hram[0x7A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4087;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4087: L_4087: {
+        // LDH (0xFF70),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4089;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4089: L_4089: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_rst(ctx, 0x0008, 0x408A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[121]) return rst_08(ctx);
+        return;
+    }
+    case 0x4090: L_4090: {
+        // CALL 0x469A
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x469A, 0x4093);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[273] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
+        return;
+    }
+    case 0x4093: L_4093: {
+        // LD HL,0x40BE
+        GBRT_COUNT_NATIVE(289);
+        ctx->hl = 0x40BE;
+        ctx->pc = 0x4096;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4096: L_4096: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4097;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4097: L_4097: {
+        // LD (0xC4AE),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AE, v);
+            ctx->wram[0x04AE] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x409A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409A: L_409A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = ctx->h;
+        ctx->pc = 0x409B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409B: L_409B: {
+        // LD (0xC4AF),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4AF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AF, v);
+            ctx->wram[0x04AF] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x409E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409E: L_409E: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(289);
+        ctx->a = 0x02;
+        ctx->pc = 0x40A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A0: L_40A0: {
+        // LD (0xC4B0),A
+        GBRT_COUNT_NATIVE(289);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC4B0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4B0, v);
+            ctx->wram[0x04B0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A3: L_40A3: {
+        // CALL 0x18F2
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x18F2, 0x40A6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
+        return;
+    }
+    case 0x40A6: L_40A6: {
+        // CALL 0x1474
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_call(ctx, 0x1474, 0x40A9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
+        return;
+    }
+    case 0x40A9: L_40A9: {
+        // RET
+        GBRT_COUNT_NATIVE(289);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region copy_buffer_half_rows: bank 0x02, 15 instruction(s) in 1 routine(s):
+//   copy_buffer_half_rows        0x40AA-0x40BD  reconstructed
+// ---------------------------------------------------------------------------
+void func_02_40aa(gb_context* ctx) { copy_buffer_half_rows(ctx); }
+static void copy_buffer_half_rows(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x40AA: L_40AA: {
+        // LD B,0x14
+        GBRT_COUNT_NATIVE(290);
+        ctx->b = 0x14;
+        ctx->pc = 0x40AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AC: L_40AC: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(290);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AD: L_40AD: {
+        // INC DE
+        GBRT_COUNT_NATIVE(290);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x40AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AE: L_40AE: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(290);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x40AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AF: L_40AF: {
+        // DEC B
+        GBRT_COUNT_NATIVE(290);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x40B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B0: L_40B0: {
+        // JR NZ,-6
+        GBRT_COUNT_NATIVE(290);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x40AC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40B2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B2: L_40B2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(290);
+        ctx->a = ctx->l;
+        ctx->pc = 0x40B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B3: L_40B3: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(290);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x40B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B5: L_40B5: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(290);
+        ctx->l = ctx->a;
+        ctx->pc = 0x40B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B6: L_40B6: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(290);
+        ctx->a = ctx->h;
+        ctx->pc = 0x40B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B7: L_40B7: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(290);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x40B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B9: L_40B9: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(290);
+        ctx->h = ctx->a;
+        ctx->pc = 0x40BA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BA: L_40BA: {
+        // DEC C
+        GBRT_COUNT_NATIVE(290);
+        ctx->c = gb_dec8(ctx, ctx->c);
+        ctx->pc = 0x40BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BB: L_40BB: {
+        // JR NZ,-19
+        GBRT_COUNT_NATIVE(290);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x40AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BD: L_40BD: {
+        // RET
+        GBRT_COUNT_NATIVE(290);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_02_40ac(gb_context* ctx) { copy_buffer_half_rows(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region build_mode4_view: bank 0x02, 210 instruction(s) in 2 routine(s):
 //   build_mode4_view             0x42C7-0x4431  reconstructed
 //   copy_block_to_map_buffer     0x4456-0x446A  reconstructed
@@ -7605,7 +9777,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -7615,7 +9787,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -7624,7 +9796,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -7634,7 +9806,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -7643,7 +9815,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7651,7 +9823,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -7661,7 +9833,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -7670,7 +9842,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -7679,7 +9851,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -7688,7 +9860,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -7697,7 +9869,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -7706,7 +9878,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -7715,7 +9887,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7723,7 +9895,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7733,7 +9905,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -7742,7 +9914,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7750,7 +9922,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -7759,7 +9931,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -7768,7 +9940,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -7777,15 +9949,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[289] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[295] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7793,7 +9965,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -7802,7 +9974,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -7811,7 +9983,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -7820,7 +9992,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7836,7 +10008,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7847,7 +10019,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -7856,15 +10028,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[289] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[295] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -7873,7 +10045,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7889,7 +10061,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -7900,7 +10072,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7908,7 +10080,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7916,7 +10088,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -7925,7 +10097,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -7934,7 +10106,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -7943,7 +10115,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -7952,7 +10124,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -7961,7 +10133,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -7970,7 +10142,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -7979,7 +10151,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -7988,7 +10160,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7996,7 +10168,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8006,7 +10178,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -8015,7 +10187,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8023,7 +10195,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -8032,7 +10204,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -8041,7 +10213,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -8050,15 +10222,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[296] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8066,7 +10238,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -8075,7 +10247,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -8084,7 +10256,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -8093,7 +10265,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8109,7 +10281,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8120,7 +10292,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -8129,15 +10301,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[296] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -8146,7 +10318,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8162,7 +10334,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8173,7 +10345,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8181,7 +10353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8189,7 +10361,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -8198,7 +10370,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -8207,7 +10379,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -8216,7 +10388,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -8225,7 +10397,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -8234,7 +10406,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -8243,7 +10415,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -8252,7 +10424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -8261,7 +10433,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,7 +10441,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8279,7 +10451,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -8288,7 +10460,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8296,7 +10468,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -8305,7 +10477,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -8314,7 +10486,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -8323,15 +10495,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[296] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8339,7 +10511,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -8348,7 +10520,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -8357,7 +10529,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -8366,7 +10538,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8382,7 +10554,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8393,7 +10565,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -8402,15 +10574,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[296] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -8419,7 +10591,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8435,7 +10607,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8446,7 +10618,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8454,7 +10626,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -8463,7 +10635,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -8472,7 +10644,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -8481,7 +10653,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -8490,7 +10662,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -8499,7 +10671,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -8508,7 +10680,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8516,7 +10688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8524,7 +10696,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -8533,15 +10705,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[293] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -8550,7 +10722,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -8559,7 +10731,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -8568,15 +10740,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8589,15 +10761,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[294] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -8606,7 +10778,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8622,7 +10794,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8633,7 +10805,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -8642,7 +10814,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -8651,7 +10823,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -8660,15 +10832,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -8677,7 +10849,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8693,7 +10865,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8704,7 +10876,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8712,7 +10884,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8720,7 +10892,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8728,7 +10900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -8737,15 +10909,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[293] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -8754,7 +10926,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -8763,7 +10935,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -8772,7 +10944,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -8781,7 +10953,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -8790,15 +10962,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8811,15 +10983,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[294] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -8828,7 +11000,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -8837,7 +11009,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -8846,7 +11018,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8862,7 +11034,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8873,7 +11045,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -8882,7 +11054,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -8891,7 +11063,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -8900,15 +11072,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -8917,7 +11089,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8933,7 +11105,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8944,7 +11116,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8952,7 +11124,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8960,7 +11132,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8968,7 +11140,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -8977,15 +11149,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[293] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -8994,7 +11166,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -9003,7 +11175,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -9012,7 +11184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -9021,7 +11193,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -9030,15 +11202,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9051,15 +11223,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[294] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -9068,7 +11240,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -9077,7 +11249,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -9086,7 +11258,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9102,7 +11274,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9113,7 +11285,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -9122,7 +11294,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -9131,7 +11303,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -9140,15 +11312,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -9157,7 +11329,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9173,7 +11345,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9184,7 +11356,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9192,7 +11364,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9200,7 +11372,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9208,7 +11380,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -9217,15 +11389,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[287] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[293] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -9234,7 +11406,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -9243,7 +11415,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -9252,7 +11424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -9261,7 +11433,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -9270,15 +11442,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9291,15 +11463,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[294] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -9308,7 +11480,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -9317,7 +11489,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -9326,7 +11498,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9342,7 +11514,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9353,7 +11525,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -9362,7 +11534,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -9371,7 +11543,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -9380,15 +11552,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -9397,7 +11569,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9413,7 +11585,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9424,7 +11596,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9432,13 +11604,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9446,7 +11618,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9454,7 +11626,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9464,7 +11636,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9472,7 +11644,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -9481,11 +11653,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[292] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -9494,7 +11666,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9502,7 +11674,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -9511,7 +11683,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -9520,7 +11692,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -9529,7 +11701,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -9538,7 +11710,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -9547,7 +11719,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -9556,7 +11728,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -9565,7 +11737,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -9574,11 +11746,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[292] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -9587,7 +11759,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9607,7 +11779,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -9616,7 +11788,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -9625,7 +11797,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -9634,7 +11806,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -9643,7 +11815,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -9652,7 +11824,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -9661,7 +11833,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -9670,7 +11842,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9678,7 +11850,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9688,7 +11860,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -9697,7 +11869,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -9706,7 +11878,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -9715,7 +11887,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9733,7 +11905,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -9742,7 +11914,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -9751,7 +11923,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -9760,7 +11932,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -9769,7 +11941,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -9778,7 +11950,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -9787,7 +11959,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -9796,7 +11968,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9804,7 +11976,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9814,7 +11986,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -9823,7 +11995,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -9832,7 +12004,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -9841,7 +12013,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9860,7 +12032,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -9869,7 +12041,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -9878,7 +12050,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9886,7 +12058,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9896,7 +12068,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9904,7 +12076,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -9913,11 +12085,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -9926,7 +12098,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -9935,7 +12107,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -9944,7 +12116,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -9953,7 +12125,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -9962,7 +12134,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -9971,7 +12143,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -9980,7 +12152,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -9989,11 +12161,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -10002,7 +12174,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10023,7 +12195,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -10032,7 +12204,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -10041,7 +12213,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10049,7 +12221,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10059,7 +12231,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10067,7 +12239,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -10076,11 +12248,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -10089,7 +12261,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -10098,7 +12270,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -10107,7 +12279,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -10116,7 +12288,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -10125,7 +12297,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -10134,7 +12306,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -10143,7 +12315,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -10152,11 +12324,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -10165,7 +12337,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10186,7 +12358,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -10195,7 +12367,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -10205,7 +12377,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -10214,11 +12386,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -10227,7 +12399,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -10236,7 +12408,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10244,7 +12416,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -10253,7 +12425,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10263,15 +12435,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[291] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10279,7 +12451,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10289,7 +12461,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -10298,7 +12470,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -10308,7 +12480,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -10317,11 +12489,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -10330,7 +12502,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -10339,7 +12511,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10347,7 +12519,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -10356,7 +12528,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10366,13 +12538,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10380,7 +12552,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10390,7 +12562,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_ret(ctx);
         return;
     }

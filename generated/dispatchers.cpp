@@ -24,6 +24,12 @@ void func_0230(gb_context* ctx);
 void func_026c(gb_context* ctx);
 void func_0272(gb_context* ctx);
 void func_0289(gb_context* ctx);
+void func_02_4000(gb_context* ctx);
+void func_02_40aa(gb_context* ctx);
+void func_02_40be(gb_context* ctx);
+void func_02_413c(gb_context* ctx);
+void func_02_4158(gb_context* ctx);
+void func_02_418f(gb_context* ctx);
 void func_02_41bb(gb_context* ctx);
 void func_02_4207(gb_context* ctx);
 void func_02_4216(gb_context* ctx);
@@ -3862,11 +3868,86 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4000: case 0x4003: case 0x4005: case 0x4008: case 0x400B: case 0x400E:
+    case 0x4010: case 0x4012: case 0x4015: case 0x4018: case 0x401B: case 0x401D:
+    case 0x401F: case 0x4022: case 0x4025: case 0x4027: case 0x402A: case 0x402D:
+    case 0x4030: case 0x4031: case 0x4034: case 0x4037: case 0x4039: case 0x403C:
+    case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404A: case 0x404D:
+    case 0x4050: case 0x4053: case 0x4055: case 0x4057: case 0x4058: case 0x405A:
+    case 0x405C: case 0x405E: case 0x405F: case 0x4061: case 0x4068: case 0x406B:
+    case 0x406D: case 0x4070: case 0x4072: case 0x4074: case 0x4076: case 0x4079:
+    case 0x407C: case 0x407E: case 0x4080: case 0x4083: case 0x4085: case 0x4087:
+    case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
+    case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
+        if (bank == 0x02) {
+            if (!off[289]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40AA: case 0x40AC: case 0x40AD: case 0x40AE: case 0x40AF: case 0x40B0:
+    case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
+    case 0x40BA: case 0x40BB: case 0x40BD:
+        if (bank == 0x02) {
+            if (!off[290]) return func_02_40aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40BE: case 0x40C1: case 0x40C4: case 0x40C6: case 0x40C7: case 0x40C9:
+    case 0x40CC: case 0x40CF: case 0x40D0: case 0x40D3: case 0x40D6: case 0x40D9:
+    case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
+    case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
+        if (bank == 0x02) {
+            if (!off[285]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x4100: case 0x4101: case 0x4103: case 0x4104: case 0x4106: case 0x4108:
+    case 0x4109: case 0x410C: case 0x410F: case 0x4112: case 0x4113: case 0x4115:
+    case 0x4118: case 0x411B: case 0x411E: case 0x4121: case 0x4124: case 0x4126:
+    case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
+    case 0x4135: case 0x4136: case 0x4138: case 0x413B:
+        if (bank == 0x02) {
+            if (!off[285]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
+    case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
+        if (bank == 0x02) {
+            if (!off[286]) return func_02_413c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4158: case 0x415A: case 0x415C: case 0x415E: case 0x4160: case 0x4161:
+    case 0x4163: case 0x4166: case 0x4168: case 0x4169: case 0x416C: case 0x416E:
+    case 0x416F: case 0x4172: case 0x4173: case 0x4174: case 0x4175: case 0x4176:
+    case 0x4177: case 0x4179: case 0x417C: case 0x417D: case 0x417F: case 0x4180:
+    case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
+    case 0x418A: case 0x418B: case 0x418E:
+        if (bank == 0x02) {
+            if (!off[287]) return func_02_4158(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x418F: case 0x4191: case 0x4193: case 0x4195: case 0x4197: case 0x4199:
+    case 0x419B: case 0x419D: case 0x419F: case 0x41A1: case 0x41A2: case 0x41A4:
+    case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
+    case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
+        if (bank == 0x02) {
+            if (!off[288]) return func_02_418f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41BB: case 0x41BE: case 0x41BF: case 0x41C1: case 0x41C3: case 0x41C6:
     case 0x41C7: case 0x41C9: case 0x41CB: case 0x41CC: case 0x41CF: case 0x41D0:
     case 0x41D3: case 0x41D6: case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD:
@@ -3938,7 +4019,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_42c7(ctx);
+            if (!off[291]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3974,7 +4055,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_42c7(ctx);
+            if (!off[291]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3991,7 +4072,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_42c7(ctx);
+            if (!off[291]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3999,7 +4080,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_4432(ctx);
+            if (!off[293]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4007,7 +4088,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_4444(ctx);
+            if (!off[294]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4015,7 +4096,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_4456(ctx);
+            if (!off[292]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4023,7 +4104,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_446b(ctx);
+            if (!off[295]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4031,7 +4112,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_4480(ctx);
+            if (!off[296]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4278,7 +4359,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_4929(ctx);
+            if (!off[297]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

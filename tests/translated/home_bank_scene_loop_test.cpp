@@ -18,6 +18,7 @@
 #include "host_api.h"
 #include "support/home_bank_image.h"
 #include "support/routine_harness.h"
+#include "support/unpacker_stream.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -71,6 +72,36 @@ size_t calls_of(const gb_context* ctx, u8 slot) {
 std::vector<u8> with_intros(const std::vector<std::pair<int, u8>>& intros) {
     std::vector<u8> img = image();
     for (auto [scene, byte] : intros) img[intro_byte_offset(scene)] = byte;
+    return img;
+}
+
+// The test image with game mode 4's data: its tiles (a packed stream; the
+// plain view data stays zero), an empty object type list, the lane map's
+// records (a run of 0x171 distance units without doubled obstacles, built
+// by 02:46C6, for every difficulty), no hazard before distance 0xFFFF, and
+// the targets of the player's and the hazard's inline far calls at 02:4152
+// and 02:454D (the mover stand-in 01:7B10).
+std::vector<u8> with_mode4_data() {
+    std::vector<u8> img = image();
+    unpacker_stream::Stream tiles(unpacker_stream::Signature::Rnx);
+    tiles.literal(0x00);
+    tiles.match(0x3F, 1);
+    tiles.end(false);
+    std::copy(tiles.bytes.begin(), tiles.bytes.end(), img.begin() + 0x0B * 0x4000 + (0x5B28 - 0x4000));
+    const size_t records = 2u * 0x4000u + (0x46B7u - 0x4000u);
+    for (size_t d = 0; d < 3; d++) {
+        const u8 record[5] = {0x71, 0x01, 0x00, 0xC6, 0x46};
+        for (size_t k = 0; k < 5; k++) img[records + 5 * d + k] = record[k];
+    }
+    img[0x020C] = 0xFF;
+    const size_t starts = 2u * 0x4000u + (0x45B4u - 0x4000u);
+    for (size_t k = 0; k < 6; k++) img[starts + k] = 0xFF;
+    for (u16 site : {0x4153, 0x454E}) {
+        const size_t operands = 2u * 0x4000u + (site - 0x4000u);
+        img[operands] = 0x10;
+        img[operands + 1] = 0x7B;
+        img[operands + 2] = 0x01;
+    }
     return img;
 }
 
@@ -442,9 +473,11 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
 
 // The special scenes through the host API: their set-ups in bank 2 (with
 // the scene-entry resets and the LCD on), their music, their per-scene
-// routines in bank 2 called once per tick; no level set-up. Then a request
-// for scene 0x1F from a level: the end-of-game sequence with bank 3 and the
-// warm start at 0x09D8 with the previous bank mapped again.
+// routines in bank 2 called once per tick; no level set-up. Game mode 4's
+// set-up and frame are the real ones: a frame counts frame_counter on, one
+// every two ticks.
+// Then a request for scene 0x1F from a level: the end-of-game sequence with
+// bank 3 and the warm start at 0x09D8 with the previous bank mapped again.
 TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
     struct Special {
         u8 scene;
@@ -453,10 +486,13 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         u8 mode;
     };
     const Special specials[] = {{0x1D, 0x6126, 0x406B, 2}, {0x0B, 0x6933, 0x4080, 3}, {0x16, 0x40BE, 0x4074, 4}};
-    constexpr u16 kSpecialPasses = 0xDAEF;
+    constexpr u16 kSpecialPasses = 0xDAEF, kFrameCounter = 0xFFDD;
+    const std::vector<u8> mode4_image = with_mode4_data();
     for (const Special& sp : specials) {
         SCOPED_TRACE("scene " + std::to_string(sp.scene));
-        ASSERT_EQ(dv_load(image().data(), image().size()), 1);
+        const bool real_routine = sp.scene == 0x16;
+        const std::vector<u8>& img = real_routine ? mode4_image : image();
+        ASSERT_EQ(dv_load(img.data(), img.size()), 1);
         const kit::CountMark from = kit::mark(dv_current());
         ASSERT_EQ(dv_start_level(sp.scene), 1);
         gb_context* ctx = dv_current();
@@ -468,11 +504,18 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         EXPECT_EQ(word(ctx, kLastCall), sp.music);
         EXPECT_EQ(peek(ctx, kGameMode), sp.mode);
         EXPECT_EQ(peek(ctx, kRequest), 0xFF);
-        const u8 passes = peek(ctx, kSpecialPasses);
+        const u16 counter = real_routine ? kFrameCounter : kSpecialPasses;
+        const u8 passes = peek(ctx, counter);
         ticks(10);
         ctx = dv_current();
-        EXPECT_EQ(static_cast<u8>(peek(ctx, kSpecialPasses) - passes), 10);
+        // At normal speed game mode 4's frame (its view and the view's
+        // upload) spans two ticks.
+        EXPECT_EQ(static_cast<u8>(peek(ctx, counter) - passes), real_routine ? 5 : 10);
         EXPECT_EQ(hram(ctx, kSceneNumber), sp.scene);
+        if (real_routine) {
+            EXPECT_GT(native_since(from, "level_frame_step"), 0u);
+            EXPECT_GT(native_since(from, "setup_game_mode_4"), 0u);
+        }
     }
     {
         SCOPED_TRACE("scene 0x1F");
