@@ -84,7 +84,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2390: L_2390: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5E]);
         gb_tick(ctx, 1);
@@ -94,7 +94,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2393: L_2393: {
         // AND A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2394;
         gb_tick(ctx, 4);
@@ -103,7 +103,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2394: L_2394: {
         // RET NZ
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -114,7 +114,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2395: L_2395: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5F]);
         gb_tick(ctx, 1);
@@ -124,7 +124,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2398: L_2398: {
         // AND A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2399;
         gb_tick(ctx, 4);
@@ -133,7 +133,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2399: L_2399: {
         // RET NZ
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -144,7 +144,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239A: L_239A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -154,7 +154,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239C: L_239C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->l = ctx->a;
         ctx->pc = 0x239D;
         gb_tick(ctx, 4);
@@ -163,7 +163,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239D: L_239D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -173,7 +173,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239F: L_239F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->h = ctx->a;
         ctx->pc = 0x23A0;
         gb_tick(ctx, 4);
@@ -182,7 +182,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A0: L_23A0: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->de = 0x0008;
         ctx->pc = 0x23A3;
         gb_tick(ctx, 12);
@@ -191,7 +191,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A3: L_23A3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->h;
         ctx->pc = 0x23A4;
         gb_tick(ctx, 4);
@@ -200,7 +200,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A4: L_23A4: {
         // CP D
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x23A5;
         gb_tick(ctx, 4);
@@ -209,11 +209,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A5: L_23A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23AD) == 0x00) goto L_23AD;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23AD) == 0x00) goto L_23AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x23A7, 8);
@@ -222,11 +222,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A7: L_23A7: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x23B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23A9, 8);
@@ -235,7 +235,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A9: L_23A9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->l;
         ctx->pc = 0x23AA;
         gb_tick(ctx, 4);
@@ -244,7 +244,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AA: L_23AA: {
         // CP E
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x23AB;
         gb_tick(ctx, 4);
@@ -253,11 +253,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AB: L_23AB: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23AD, 8);
@@ -266,7 +266,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AD: L_23AD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -276,7 +276,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AF: L_23AF: {
         // AND 0xDF
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, 0xDF);
         ctx->pc = 0x23B1;
         gb_tick(ctx, 8);
@@ -285,7 +285,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B1: L_23B1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -301,7 +301,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B3: L_23B3: {
         // XOR A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x23B4;
         gb_tick(ctx, 4);
@@ -310,7 +310,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B4: L_23B4: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -326,7 +326,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B6: L_23B6: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
         gb_tick(ctx, 1);
@@ -336,7 +336,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B9: L_23B9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->d = ctx->a;
         ctx->pc = 0x23BA;
         gb_tick(ctx, 4);
@@ -345,7 +345,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23BA: L_23BA: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
         gb_tick(ctx, 1);
@@ -355,7 +355,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23BD: L_23BD: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x23BF;
         gb_tick(ctx, 8);
@@ -364,7 +364,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23BF: L_23BF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->e = ctx->a;
         ctx->pc = 0x23C0;
         gb_tick(ctx, 4);
@@ -373,11 +373,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C0: L_23C0: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23C3) == 0x00) goto L_23C3;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23C3) == 0x00) goto L_23C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x23C2, 8);
@@ -386,7 +386,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C2: L_23C2: {
         // INC D
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x23C3;
         gb_tick(ctx, 4);
@@ -395,7 +395,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C3: L_23C3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->h;
         ctx->pc = 0x23C4;
         gb_tick(ctx, 4);
@@ -404,7 +404,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C4: L_23C4: {
         // CP D
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x23C5;
         gb_tick(ctx, 4);
@@ -413,11 +413,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C5: L_23C5: {
         // JR C,15
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23C7, 8);
@@ -426,11 +426,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C7: L_23C7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x23CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23CD) == 0x00) goto L_23CD;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23CD) == 0x00) goto L_23CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x23C9, 8);
@@ -439,7 +439,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C9: L_23C9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->l;
         ctx->pc = 0x23CA;
         gb_tick(ctx, 4);
@@ -448,7 +448,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CA: L_23CA: {
         // CP E
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x23CB;
         gb_tick(ctx, 4);
@@ -457,11 +457,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CB: L_23CB: {
         // JR C,9
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[132] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23CD, 8);
@@ -470,7 +470,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CD: L_23CD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -480,7 +480,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CF: L_23CF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x23D1;
         gb_tick(ctx, 8);
@@ -489,7 +489,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D1: L_23D1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -505,7 +505,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D3: L_23D3: {
         // XOR A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x23D4;
         gb_tick(ctx, 4);
@@ -514,7 +514,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D4: L_23D4: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -530,7 +530,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D6: L_23D6: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -554,7 +554,7 @@ static void object_place_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x23D7: L_23D7: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
         gb_tick(ctx, 1);
@@ -564,7 +564,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23D9: L_23D9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x23DB;
         gb_tick(ctx, 8);
@@ -573,7 +573,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23DB: L_23DB: {
         // RET Z
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -584,7 +584,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23DC: L_23DC: {
         // LD A,(0xC495)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC495) : ctx->wram[0x0495]);
         gb_tick(ctx, 1);
@@ -594,7 +594,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23DF: L_23DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x23E0;
         gb_tick(ctx, 4);
@@ -603,7 +603,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E0: L_23E0: {
         // LD A,(0xC496)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC496) : ctx->wram[0x0496]);
         gb_tick(ctx, 1);
@@ -613,7 +613,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E3: L_23E3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x23E4;
         gb_tick(ctx, 4);
@@ -622,7 +622,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E4: L_23E4: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x23E5;
         gb_tick(ctx, 8);
@@ -631,7 +631,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E5: L_23E5: {
         // LD DE,0x6CB4
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->de = 0x6CB4;
         ctx->pc = 0x23E8;
         gb_tick(ctx, 12);
@@ -640,7 +640,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E8: L_23E8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x23E9;
         gb_tick(ctx, 8);
@@ -649,7 +649,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E9: L_23E9: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x11;
         ctx->pc = 0x23EB;
         gb_tick(ctx, 8);
@@ -658,15 +658,15 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23EB: L_23EB: {
         // CALL 0x14D1
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_call(ctx, 0x14D1, 0x23EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x14D1) == 0x00) return func_14d1(ctx);
+        if (!off[151] && gb_rom_bank_of(ctx, 0x14D1) == 0x00) return func_14d1(ctx);
         return;
     }
     case 0x23EE: L_23EE: {
         // LD A,E
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->e;
         ctx->pc = 0x23EF;
         gb_tick(ctx, 4);
@@ -675,7 +675,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23EF: L_23EF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x23F1;
         gb_tick(ctx, 8);
@@ -684,7 +684,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F1: L_23F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = ctx->a;
         ctx->pc = 0x23F2;
         gb_tick(ctx, 4);
@@ -693,7 +693,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F2: L_23F2: {
         // LD A,D
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->d;
         ctx->pc = 0x23F3;
         gb_tick(ctx, 4);
@@ -702,7 +702,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F3: L_23F3: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x23F5;
         gb_tick(ctx, 8);
@@ -711,7 +711,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F5: L_23F5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->b = ctx->a;
         ctx->pc = 0x23F6;
         gb_tick(ctx, 4);
@@ -720,7 +720,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F6: L_23F6: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x00;
         ctx->pc = 0x23F8;
         gb_tick(ctx, 8);
@@ -729,7 +729,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F8: L_23F8: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -745,7 +745,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23FA: L_23FA: {
         // LD A,(0xC48F)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
         gb_tick(ctx, 1);
@@ -755,7 +755,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23FD: L_23FD: {
         // AND A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x23FE;
         gb_tick(ctx, 4);
@@ -764,11 +764,11 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23FE: L_23FE: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2408, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2408) == 0x00) goto L_2408;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x2408) == 0x00) goto L_2408;
             return;
         }
         gbrt_timed_jump(ctx, 0x2400, 8);
@@ -777,7 +777,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2400: L_2400: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = 0x01;
         ctx->pc = 0x2402;
         gb_tick(ctx, 8);
@@ -786,7 +786,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2402: L_2402: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -802,7 +802,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2404: L_2404: {
         // LD A,C
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->c;
         ctx->pc = 0x2405;
         gb_tick(ctx, 4);
@@ -811,7 +811,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2405: L_2405: {
         // CPL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -822,7 +822,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2406: L_2406: {
         // INC A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2407;
         gb_tick(ctx, 4);
@@ -831,7 +831,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2407: L_2407: {
         // LD C,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->c = ctx->a;
         ctx->pc = 0x2408;
         gb_tick(ctx, 4);
@@ -840,7 +840,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2408: L_2408: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = 0x00;
         ctx->pc = 0x240A;
         gb_tick(ctx, 8);
@@ -849,7 +849,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x240A: L_240A: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x240C;
         gb_tick(ctx, 8);
@@ -858,11 +858,11 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x240C: L_240C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2410, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2410) == 0x00) goto L_2410;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x2410) == 0x00) goto L_2410;
             return;
         }
         gbrt_timed_jump(ctx, 0x240E, 8);
@@ -871,7 +871,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x240E: L_240E: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->d = 0xFF;
         ctx->pc = 0x2410;
         gb_tick(ctx, 8);
@@ -880,7 +880,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2410: L_2410: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = 0x00;
         ctx->pc = 0x2412;
         gb_tick(ctx, 8);
@@ -889,7 +889,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2412: L_2412: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x2414;
         gb_tick(ctx, 8);
@@ -898,11 +898,11 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2414: L_2414: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2418, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[133] && gb_rom_bank_of(ctx, 0x2418) == 0x00) goto L_2418;
+            if (!off[142] && gb_rom_bank_of(ctx, 0x2418) == 0x00) goto L_2418;
             return;
         }
         gbrt_timed_jump(ctx, 0x2416, 8);
@@ -911,7 +911,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2416: L_2416: {
         // LD E,0xFF
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->e = 0xFF;
         ctx->pc = 0x2418;
         gb_tick(ctx, 8);
@@ -920,7 +920,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2418: L_2418: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -930,7 +930,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x241B: L_241B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x241C;
         gb_tick(ctx, 4);
@@ -939,7 +939,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x241C: L_241C: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
         gb_tick(ctx, 1);
@@ -949,7 +949,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x241F: L_241F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x2420;
         gb_tick(ctx, 4);
@@ -958,7 +958,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2420: L_2420: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -968,7 +968,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2423: L_2423: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x2424;
         gb_tick(ctx, 4);
@@ -977,7 +977,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2424: L_2424: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -993,7 +993,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2426: L_2426: {
         // LD A,H
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->h;
         ctx->pc = 0x2427;
         gb_tick(ctx, 4);
@@ -1002,7 +1002,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2427: L_2427: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2429;
         gb_tick(ctx, 8);
@@ -1011,7 +1011,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2429: L_2429: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1027,7 +1027,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x242B: L_242B: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1037,7 +1037,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x242E: L_242E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x242F;
         gb_tick(ctx, 4);
@@ -1046,7 +1046,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x242F: L_242F: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1056,7 +1056,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2432: L_2432: {
         // LD H,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = ctx->a;
         ctx->pc = 0x2433;
         gb_tick(ctx, 4);
@@ -1065,7 +1065,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2433: L_2433: {
         // LD A,(0xDE79)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE79) : ctx->wram[(ctx->wram_bank << 12) | 0x0E79]);
         gb_tick(ctx, 1);
@@ -1075,7 +1075,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2436: L_2436: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x2437;
         gb_tick(ctx, 4);
@@ -1084,7 +1084,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2437: L_2437: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1100,7 +1100,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2439: L_2439: {
         // LD A,H
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->h;
         ctx->pc = 0x243A;
         gb_tick(ctx, 4);
@@ -1109,7 +1109,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x243A: L_243A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x243C;
         gb_tick(ctx, 8);
@@ -1118,7 +1118,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x243C: L_243C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1134,7 +1134,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x243E: L_243E: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
         gb_tick(ctx, 1);
@@ -1144,7 +1144,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2440: L_2440: {
         // SWAP A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2442;
         gb_tick(ctx, 8);
@@ -1153,7 +1153,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2442: L_2442: {
         // ADD A,0x42
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x42);
         ctx->pc = 0x2444;
         gb_tick(ctx, 8);
@@ -1162,7 +1162,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2444: L_2444: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x2445;
         gb_tick(ctx, 4);
@@ -1171,7 +1171,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2445: L_2445: {
         // LD H,0xDD
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->h = 0xDD;
         ctx->pc = 0x2447;
         gb_tick(ctx, 8);
@@ -1180,7 +1180,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2447: L_2447: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1190,7 +1190,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2449: L_2449: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x244A;
         gb_tick(ctx, 4);
@@ -1199,7 +1199,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244A: L_244A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x244B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1207,7 +1207,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244B: L_244B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1217,7 +1217,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244D: L_244D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x244E;
         gb_tick(ctx, 4);
@@ -1226,7 +1226,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244E: L_244E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x244F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1234,7 +1234,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244F: L_244F: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -1244,7 +1244,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2451: L_2451: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2452;
         gb_tick(ctx, 4);
@@ -1253,7 +1253,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2452: L_2452: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2453;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1261,7 +1261,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2453: L_2453: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -1271,7 +1271,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2455: L_2455: {
         // ADC A,E
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_adc8(ctx, ctx->e);
         ctx->pc = 0x2456;
         gb_tick(ctx, 4);
@@ -1280,7 +1280,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2456: L_2456: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1288,7 +1288,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2457: L_2457: {
         // LD A,L
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->a = ctx->l;
         ctx->pc = 0x2458;
         gb_tick(ctx, 4);
@@ -1297,7 +1297,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2458: L_2458: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x245A;
         gb_tick(ctx, 8);
@@ -1306,7 +1306,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245A: L_245A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         ctx->l = ctx->a;
         ctx->pc = 0x245B;
         gb_tick(ctx, 4);
@@ -1315,7 +1315,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245B: L_245B: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -1325,7 +1325,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245D: L_245D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x245E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1333,7 +1333,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245E: L_245E: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1354,7 +1354,7 @@ void func_27c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x27C5: L_27C5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1364,7 +1364,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27C7: L_27C7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x27C8;
@@ -1373,15 +1373,15 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27C8: L_27C8: {
         // CALL 0x19FA
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
         return;
     }
     case 0x27CB: L_27CB: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x155C, 0x27CE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[3] && gb_rom_bank_of(ctx, 0x155C) == 0x00) return dorvex_stage_actor_frame(ctx);
@@ -1389,7 +1389,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27CE: L_27CE: {
         // CALL 0x178F
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x178F, 0x27D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x178F) == 0x00) return func_178f(ctx);
@@ -1397,15 +1397,15 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D1: L_27D1: {
         // CALL 0x1A0B
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x27D4: L_27D4: {
         // POP AF
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1418,7 +1418,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D5: L_27D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1434,7 +1434,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D7: L_27D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1446,7 +1446,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27DA: L_27DA: {
         // RET
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1469,7 +1469,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0EE0: L_0EE0: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -1479,7 +1479,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE3: L_0EE3: {
         // AND A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EE4;
         gb_tick(ctx, 4);
@@ -1488,11 +1488,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE4: L_0EE4: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EEB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x0EEB) == 0x00) goto L_0EEB;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x0EEB) == 0x00) goto L_0EEB;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EE6, 8);
@@ -1501,7 +1501,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE6: L_0EE6: {
         // LD BC,0x8110
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x8110;
         ctx->pc = 0x0EE9;
         gb_tick(ctx, 12);
@@ -1510,15 +1510,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE9: L_0EE9: {
         // JR 3
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_jump(ctx, 0x0EEE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[135] && gb_rom_bank_of(ctx, 0x0EEE) == 0x00) goto L_0EEE;
+        if (!off[144] && gb_rom_bank_of(ctx, 0x0EEE) == 0x00) goto L_0EEE;
         return;
     }
     case 0x0EEB: L_0EEB: {
         // LD BC,0x8010
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->bc = 0x8010;
         ctx->pc = 0x0EEE;
         gb_tick(ctx, 12);
@@ -1527,7 +1527,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EEE: L_0EEE: {
         // LD DE,0xDE42
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0xDE42;
         ctx->pc = 0x0EF1;
         gb_tick(ctx, 12);
@@ -1536,7 +1536,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF1: L_0EF1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1546,7 +1546,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF2: L_0EF2: {
         // INC A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0EF3;
         gb_tick(ctx, 4);
@@ -1555,7 +1555,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF3: L_0EF3: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0EF4;
         gb_tick(ctx, 4);
@@ -1564,7 +1564,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF4: L_0EF4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1580,7 +1580,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF6: L_0EF6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1592,7 +1592,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF9: L_0EF9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1602,7 +1602,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFA: L_0EFA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x0EFB;
         gb_tick(ctx, 4);
@@ -1611,7 +1611,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFB: L_0EFB: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0EFC;
         gb_tick(ctx, 4);
@@ -1620,7 +1620,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFC: L_0EFC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1630,7 +1630,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFD: L_0EFD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x0EFE;
         gb_tick(ctx, 4);
@@ -1639,7 +1639,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFE: L_0EFE: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0EFF;
         gb_tick(ctx, 4);
@@ -1648,7 +1648,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFF: L_0EFF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1656,7 +1656,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F00: L_0F00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1666,7 +1666,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F01: L_0F01: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F02;
         gb_tick(ctx, 4);
@@ -1675,7 +1675,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F02: L_0F02: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1683,7 +1683,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F03: L_0F03: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1693,7 +1693,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F04: L_0F04: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F05;
         gb_tick(ctx, 4);
@@ -1702,7 +1702,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F05: L_0F05: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1710,7 +1710,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F06: L_0F06: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1720,7 +1720,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F07: L_0F07: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F08;
         gb_tick(ctx, 4);
@@ -1729,7 +1729,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F08: L_0F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1737,7 +1737,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F09: L_0F09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1747,7 +1747,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0A: L_0F0A: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F0B;
         gb_tick(ctx, 4);
@@ -1756,7 +1756,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0B: L_0F0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1764,7 +1764,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0C: L_0F0C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1774,7 +1774,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0D: L_0F0D: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F0E;
         gb_tick(ctx, 4);
@@ -1783,7 +1783,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0E: L_0F0E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1791,7 +1791,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0F: L_0F0F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1801,7 +1801,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F10: L_0F10: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F11;
         gb_tick(ctx, 4);
@@ -1810,7 +1810,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F11: L_0F11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1818,7 +1818,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F12: L_0F12: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1828,7 +1828,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F13: L_0F13: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F14;
         gb_tick(ctx, 4);
@@ -1837,7 +1837,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F14: L_0F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1845,7 +1845,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F15: L_0F15: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1855,7 +1855,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F16: L_0F16: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F17;
         gb_tick(ctx, 4);
@@ -1864,7 +1864,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F17: L_0F17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1872,7 +1872,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F18: L_0F18: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1882,7 +1882,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F19: L_0F19: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F1A;
         gb_tick(ctx, 4);
@@ -1891,7 +1891,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1A: L_0F1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1899,7 +1899,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1B: L_0F1B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1909,7 +1909,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1C: L_0F1C: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F1D;
         gb_tick(ctx, 4);
@@ -1918,7 +1918,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1D: L_0F1D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1926,7 +1926,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1E: L_0F1E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1936,7 +1936,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1F: L_0F1F: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F20;
         gb_tick(ctx, 4);
@@ -1945,7 +1945,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F20: L_0F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1953,7 +1953,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F21: L_0F21: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1963,7 +1963,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F22: L_0F22: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F23;
         gb_tick(ctx, 4);
@@ -1972,7 +1972,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F23: L_0F23: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1980,7 +1980,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F24: L_0F24: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1990,7 +1990,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F25: L_0F25: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F26;
         gb_tick(ctx, 4);
@@ -1999,7 +1999,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F26: L_0F26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2007,7 +2007,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F27: L_0F27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2017,7 +2017,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F28: L_0F28: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F29;
         gb_tick(ctx, 4);
@@ -2026,7 +2026,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F29: L_0F29: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2034,7 +2034,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2A: L_0F2A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2044,7 +2044,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2B: L_0F2B: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F2C;
         gb_tick(ctx, 4);
@@ -2053,7 +2053,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2C: L_0F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2061,7 +2061,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2D: L_0F2D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2071,7 +2071,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2E: L_0F2E: {
         // INC BC
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0F2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2079,7 +2079,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2F: L_0F2F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2089,7 +2089,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F30: L_0F30: {
         // INC A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0F31;
         gb_tick(ctx, 4);
@@ -2098,7 +2098,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F31: L_0F31: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F32;
         gb_tick(ctx, 4);
@@ -2107,7 +2107,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F32: L_0F32: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2123,7 +2123,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F34: L_0F34: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2135,7 +2135,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F37: L_0F37: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2145,7 +2145,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F38: L_0F38: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x0F39;
         gb_tick(ctx, 4);
@@ -2154,7 +2154,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F39: L_0F39: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F3A;
         gb_tick(ctx, 4);
@@ -2163,7 +2163,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3A: L_0F3A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2173,7 +2173,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3B: L_0F3B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x0F3C;
         gb_tick(ctx, 4);
@@ -2182,7 +2182,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3C: L_0F3C: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F3D;
         gb_tick(ctx, 4);
@@ -2191,7 +2191,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3D: L_0F3D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2199,7 +2199,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3E: L_0F3E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2209,7 +2209,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3F: L_0F3F: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F40;
         gb_tick(ctx, 4);
@@ -2218,7 +2218,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F40: L_0F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2226,7 +2226,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F41: L_0F41: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2236,7 +2236,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F42: L_0F42: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F43;
         gb_tick(ctx, 4);
@@ -2245,7 +2245,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F43: L_0F43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2253,7 +2253,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F44: L_0F44: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2263,7 +2263,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F45: L_0F45: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F46;
         gb_tick(ctx, 4);
@@ -2272,7 +2272,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F46: L_0F46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2280,7 +2280,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F47: L_0F47: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2290,7 +2290,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F48: L_0F48: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F49;
         gb_tick(ctx, 4);
@@ -2299,7 +2299,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F49: L_0F49: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2307,7 +2307,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4A: L_0F4A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2317,7 +2317,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4B: L_0F4B: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F4C;
         gb_tick(ctx, 4);
@@ -2326,7 +2326,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4C: L_0F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2334,7 +2334,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4D: L_0F4D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2344,7 +2344,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4E: L_0F4E: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F4F;
         gb_tick(ctx, 4);
@@ -2353,7 +2353,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4F: L_0F4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2361,7 +2361,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F50: L_0F50: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2371,7 +2371,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F51: L_0F51: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F52;
         gb_tick(ctx, 4);
@@ -2380,7 +2380,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F52: L_0F52: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2388,7 +2388,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F53: L_0F53: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2398,7 +2398,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F54: L_0F54: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F55;
         gb_tick(ctx, 4);
@@ -2407,7 +2407,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F55: L_0F55: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2415,7 +2415,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F56: L_0F56: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2425,7 +2425,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F57: L_0F57: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F58;
         gb_tick(ctx, 4);
@@ -2434,7 +2434,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F58: L_0F58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2442,7 +2442,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F59: L_0F59: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2452,7 +2452,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5A: L_0F5A: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F5B;
         gb_tick(ctx, 4);
@@ -2461,7 +2461,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5B: L_0F5B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2469,7 +2469,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5C: L_0F5C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2479,7 +2479,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5D: L_0F5D: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F5E;
         gb_tick(ctx, 4);
@@ -2488,7 +2488,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5E: L_0F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2496,7 +2496,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5F: L_0F5F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2506,7 +2506,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F60: L_0F60: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F61;
         gb_tick(ctx, 4);
@@ -2515,7 +2515,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F61: L_0F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2523,7 +2523,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F62: L_0F62: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2533,7 +2533,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F63: L_0F63: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F64;
         gb_tick(ctx, 4);
@@ -2542,7 +2542,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F64: L_0F64: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2550,7 +2550,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F65: L_0F65: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2560,7 +2560,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F66: L_0F66: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F67;
         gb_tick(ctx, 4);
@@ -2569,7 +2569,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F67: L_0F67: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2577,7 +2577,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F68: L_0F68: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2587,7 +2587,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F69: L_0F69: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F6A;
         gb_tick(ctx, 4);
@@ -2596,7 +2596,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6A: L_0F6A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2604,7 +2604,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6B: L_0F6B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2614,7 +2614,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6C: L_0F6C: {
         // INC BC
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2622,7 +2622,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6D: L_0F6D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2632,7 +2632,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6E: L_0F6E: {
         // INC A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0F6F;
         gb_tick(ctx, 4);
@@ -2641,7 +2641,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6F: L_0F6F: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F70;
         gb_tick(ctx, 4);
@@ -2650,7 +2650,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F70: L_0F70: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2666,7 +2666,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F72: L_0F72: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2678,7 +2678,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F75: L_0F75: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2688,7 +2688,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F76: L_0F76: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x0F77;
         gb_tick(ctx, 4);
@@ -2697,7 +2697,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F77: L_0F77: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F78;
         gb_tick(ctx, 4);
@@ -2706,7 +2706,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F78: L_0F78: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2716,7 +2716,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F79: L_0F79: {
         // LD H,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x0F7A;
         gb_tick(ctx, 4);
@@ -2725,7 +2725,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7A: L_0F7A: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F7B;
         gb_tick(ctx, 4);
@@ -2734,7 +2734,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7B: L_0F7B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2742,7 +2742,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7C: L_0F7C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2752,7 +2752,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7D: L_0F7D: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F7E;
         gb_tick(ctx, 4);
@@ -2761,7 +2761,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7E: L_0F7E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2769,7 +2769,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7F: L_0F7F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2779,7 +2779,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F80: L_0F80: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F81;
         gb_tick(ctx, 4);
@@ -2788,7 +2788,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F81: L_0F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2796,7 +2796,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F82: L_0F82: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2806,7 +2806,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F83: L_0F83: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F84;
         gb_tick(ctx, 4);
@@ -2815,7 +2815,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F84: L_0F84: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2823,7 +2823,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F85: L_0F85: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2833,7 +2833,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F86: L_0F86: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F87;
         gb_tick(ctx, 4);
@@ -2842,7 +2842,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F87: L_0F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2850,7 +2850,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F88: L_0F88: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2860,7 +2860,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F89: L_0F89: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F8A;
         gb_tick(ctx, 4);
@@ -2869,7 +2869,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8A: L_0F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2877,7 +2877,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8B: L_0F8B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2887,7 +2887,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8C: L_0F8C: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F8D;
         gb_tick(ctx, 4);
@@ -2896,7 +2896,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8D: L_0F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2904,7 +2904,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8E: L_0F8E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2914,7 +2914,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8F: L_0F8F: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F90;
         gb_tick(ctx, 4);
@@ -2923,7 +2923,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F90: L_0F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2931,7 +2931,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F91: L_0F91: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2941,7 +2941,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F92: L_0F92: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F93;
         gb_tick(ctx, 4);
@@ -2950,7 +2950,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F93: L_0F93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2958,7 +2958,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F94: L_0F94: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2968,7 +2968,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F95: L_0F95: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F96;
         gb_tick(ctx, 4);
@@ -2977,7 +2977,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F96: L_0F96: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2985,7 +2985,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F97: L_0F97: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2995,7 +2995,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F98: L_0F98: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F99;
         gb_tick(ctx, 4);
@@ -3004,7 +3004,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F99: L_0F99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3012,7 +3012,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9A: L_0F9A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3022,7 +3022,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9B: L_0F9B: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F9C;
         gb_tick(ctx, 4);
@@ -3031,7 +3031,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9C: L_0F9C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3039,7 +3039,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9D: L_0F9D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3049,7 +3049,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9E: L_0F9E: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F9F;
         gb_tick(ctx, 4);
@@ -3058,7 +3058,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9F: L_0F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3066,7 +3066,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA0: L_0FA0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3076,7 +3076,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA1: L_0FA1: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FA2;
         gb_tick(ctx, 4);
@@ -3085,7 +3085,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA2: L_0FA2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3093,7 +3093,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA3: L_0FA3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3103,7 +3103,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA4: L_0FA4: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FA5;
         gb_tick(ctx, 4);
@@ -3112,7 +3112,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA5: L_0FA5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3120,7 +3120,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA6: L_0FA6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3130,7 +3130,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA7: L_0FA7: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FA8;
         gb_tick(ctx, 4);
@@ -3139,7 +3139,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA8: L_0FA8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3147,7 +3147,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA9: L_0FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3157,7 +3157,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAA: L_0FAA: {
         // INC BC
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3165,7 +3165,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAB: L_0FAB: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3175,7 +3175,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAC: L_0FAC: {
         // INC A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0FAD;
         gb_tick(ctx, 4);
@@ -3184,7 +3184,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAD: L_0FAD: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0FAE;
         gb_tick(ctx, 4);
@@ -3193,7 +3193,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAE: L_0FAE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3209,7 +3209,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB0: L_0FB0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3221,7 +3221,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB3: L_0FB3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3231,7 +3231,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB4: L_0FB4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x0FB5;
         gb_tick(ctx, 4);
@@ -3240,7 +3240,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB5: L_0FB5: {
         // INC E
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0FB6;
         gb_tick(ctx, 4);
@@ -3249,7 +3249,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB6: L_0FB6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3259,7 +3259,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB7: L_0FB7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x0FB8;
         gb_tick(ctx, 4);
@@ -3268,7 +3268,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB8: L_0FB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3276,7 +3276,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB9: L_0FB9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3286,7 +3286,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBA: L_0FBA: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FBB;
         gb_tick(ctx, 4);
@@ -3295,7 +3295,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBB: L_0FBB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3303,7 +3303,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBC: L_0FBC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3313,7 +3313,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBD: L_0FBD: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FBE;
         gb_tick(ctx, 4);
@@ -3322,7 +3322,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBE: L_0FBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3330,7 +3330,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBF: L_0FBF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3340,7 +3340,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC0: L_0FC0: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FC1;
         gb_tick(ctx, 4);
@@ -3349,7 +3349,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC1: L_0FC1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3357,7 +3357,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC2: L_0FC2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3367,7 +3367,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC3: L_0FC3: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FC4;
         gb_tick(ctx, 4);
@@ -3376,7 +3376,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC4: L_0FC4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3384,7 +3384,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC5: L_0FC5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3394,7 +3394,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC6: L_0FC6: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FC7;
         gb_tick(ctx, 4);
@@ -3403,7 +3403,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC7: L_0FC7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3411,7 +3411,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC8: L_0FC8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3421,7 +3421,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC9: L_0FC9: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FCA;
         gb_tick(ctx, 4);
@@ -3430,7 +3430,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCA: L_0FCA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3438,7 +3438,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCB: L_0FCB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3448,7 +3448,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCC: L_0FCC: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FCD;
         gb_tick(ctx, 4);
@@ -3457,7 +3457,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCD: L_0FCD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3465,7 +3465,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCE: L_0FCE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3475,7 +3475,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCF: L_0FCF: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD0;
         gb_tick(ctx, 4);
@@ -3484,7 +3484,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD0: L_0FD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3492,7 +3492,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD1: L_0FD1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3502,7 +3502,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD2: L_0FD2: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD3;
         gb_tick(ctx, 4);
@@ -3511,7 +3511,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD3: L_0FD3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3519,7 +3519,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD4: L_0FD4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3529,7 +3529,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD5: L_0FD5: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD6;
         gb_tick(ctx, 4);
@@ -3538,7 +3538,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD6: L_0FD6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3546,7 +3546,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD7: L_0FD7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3556,7 +3556,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD8: L_0FD8: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD9;
         gb_tick(ctx, 4);
@@ -3565,7 +3565,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD9: L_0FD9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3573,7 +3573,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDA: L_0FDA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3583,7 +3583,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDB: L_0FDB: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FDC;
         gb_tick(ctx, 4);
@@ -3592,7 +3592,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDC: L_0FDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3600,7 +3600,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDD: L_0FDD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3610,7 +3610,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDE: L_0FDE: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FDF;
         gb_tick(ctx, 4);
@@ -3619,7 +3619,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDF: L_0FDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3627,7 +3627,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE0: L_0FE0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3637,7 +3637,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE1: L_0FE1: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FE2;
         gb_tick(ctx, 4);
@@ -3646,7 +3646,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE2: L_0FE2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3654,7 +3654,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE3: L_0FE3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3664,7 +3664,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE4: L_0FE4: {
         // INC C
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FE5;
         gb_tick(ctx, 4);
@@ -3673,7 +3673,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE5: L_0FE5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3683,7 +3683,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE6: L_0FE6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3693,7 +3693,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE7: L_0FE7: {
         // POP AF
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3706,7 +3706,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE8: L_0FE8: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3722,7 +3722,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FEA: L_0FEA: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3733,13 +3733,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FEC: L_0FEC: {
         // RET
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0FED: L_0FED: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -3749,7 +3749,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF0: L_0FF0: {
         // AND A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0FF1;
         gb_tick(ctx, 4);
@@ -3758,11 +3758,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF1: L_0FF1: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0FF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0FF8) == 0x00) goto L_0FF8;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x0FF8) == 0x00) goto L_0FF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x0FF3, 8);
@@ -3771,7 +3771,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF3: L_0FF3: {
         // LD BC,0x8150
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->bc = 0x8150;
         ctx->pc = 0x0FF6;
         gb_tick(ctx, 12);
@@ -3780,15 +3780,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF6: L_0FF6: {
         // JR 3
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_jump(ctx, 0x0FFB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[136] && gb_rom_bank_of(ctx, 0x0FFB) == 0x00) goto L_0FFB;
+        if (!off[145] && gb_rom_bank_of(ctx, 0x0FFB) == 0x00) goto L_0FFB;
         return;
     }
     case 0x0FF8: L_0FF8: {
         // LD BC,0x8050
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->bc = 0x8050;
         ctx->pc = 0x0FFB;
         gb_tick(ctx, 12);
@@ -3797,7 +3797,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FFB: L_0FFB: {
         // LD DE,0xDE4E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->de = 0xDE4E;
         ctx->pc = 0x0FFE;
         gb_tick(ctx, 12);
@@ -3806,7 +3806,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FFE: L_0FFE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3816,7 +3816,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FFF: L_0FFF: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1000;
         gb_tick(ctx, 4);
@@ -3825,7 +3825,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1000: L_1000: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1001;
         gb_tick(ctx, 4);
@@ -3834,7 +3834,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1001: L_1001: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3850,7 +3850,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1003: L_1003: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3862,7 +3862,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1006: L_1006: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3872,7 +3872,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1007: L_1007: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x1008;
         gb_tick(ctx, 4);
@@ -3881,7 +3881,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1008: L_1008: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1009;
         gb_tick(ctx, 4);
@@ -3890,7 +3890,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1009: L_1009: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3900,7 +3900,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100A: L_100A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = ctx->a;
         ctx->pc = 0x100B;
         gb_tick(ctx, 4);
@@ -3909,7 +3909,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100B: L_100B: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x100C;
         gb_tick(ctx, 4);
@@ -3918,7 +3918,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100C: L_100C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x100D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3926,7 +3926,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100D: L_100D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3936,7 +3936,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100E: L_100E: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x100F;
         gb_tick(ctx, 4);
@@ -3945,7 +3945,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100F: L_100F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3953,7 +3953,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1010: L_1010: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3963,7 +3963,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1011: L_1011: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1012;
         gb_tick(ctx, 4);
@@ -3972,7 +3972,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1012: L_1012: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1013;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3980,7 +3980,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1013: L_1013: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3990,7 +3990,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1014: L_1014: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1015;
         gb_tick(ctx, 4);
@@ -3999,7 +3999,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1015: L_1015: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1016;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4007,7 +4007,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1016: L_1016: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4017,7 +4017,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1017: L_1017: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1018;
         gb_tick(ctx, 4);
@@ -4026,7 +4026,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1018: L_1018: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1019;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4034,7 +4034,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1019: L_1019: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4044,7 +4044,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101A: L_101A: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x101B;
         gb_tick(ctx, 4);
@@ -4053,7 +4053,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101B: L_101B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x101C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4061,7 +4061,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101C: L_101C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4071,7 +4071,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101D: L_101D: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x101E;
         gb_tick(ctx, 4);
@@ -4080,7 +4080,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101E: L_101E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x101F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4088,7 +4088,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101F: L_101F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4098,7 +4098,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1020: L_1020: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1021;
         gb_tick(ctx, 4);
@@ -4107,7 +4107,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1021: L_1021: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1022;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4115,7 +4115,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1022: L_1022: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4125,7 +4125,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1023: L_1023: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1024;
         gb_tick(ctx, 4);
@@ -4134,7 +4134,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1024: L_1024: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4142,7 +4142,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1025: L_1025: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4152,7 +4152,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1026: L_1026: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1027;
         gb_tick(ctx, 4);
@@ -4161,7 +4161,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1027: L_1027: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1028;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4169,7 +4169,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1028: L_1028: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4179,7 +4179,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1029: L_1029: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x102A;
         gb_tick(ctx, 4);
@@ -4188,7 +4188,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102A: L_102A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x102B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4196,7 +4196,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102B: L_102B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4206,7 +4206,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102C: L_102C: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x102D;
         gb_tick(ctx, 4);
@@ -4215,7 +4215,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102D: L_102D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x102E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4223,7 +4223,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102E: L_102E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4233,7 +4233,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102F: L_102F: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1030;
         gb_tick(ctx, 4);
@@ -4242,7 +4242,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1030: L_1030: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4250,7 +4250,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1031: L_1031: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4260,7 +4260,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1032: L_1032: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1033;
         gb_tick(ctx, 4);
@@ -4269,7 +4269,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1033: L_1033: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4277,7 +4277,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1034: L_1034: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4287,7 +4287,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1035: L_1035: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1036;
         gb_tick(ctx, 4);
@@ -4296,7 +4296,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1036: L_1036: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1037;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4304,7 +4304,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1037: L_1037: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4314,7 +4314,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1038: L_1038: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1039;
         gb_tick(ctx, 4);
@@ -4323,7 +4323,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1039: L_1039: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x103A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4331,7 +4331,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103A: L_103A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4341,7 +4341,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103B: L_103B: {
         // INC BC
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x103C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4349,7 +4349,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103C: L_103C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4359,7 +4359,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103D: L_103D: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x103E;
         gb_tick(ctx, 4);
@@ -4368,7 +4368,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103E: L_103E: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x103F;
         gb_tick(ctx, 4);
@@ -4377,7 +4377,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103F: L_103F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4393,7 +4393,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1041: L_1041: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4405,7 +4405,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1044: L_1044: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4415,7 +4415,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1045: L_1045: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x1046;
         gb_tick(ctx, 4);
@@ -4424,7 +4424,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1046: L_1046: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1047;
         gb_tick(ctx, 4);
@@ -4433,7 +4433,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1047: L_1047: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4443,7 +4443,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1048: L_1048: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = ctx->a;
         ctx->pc = 0x1049;
         gb_tick(ctx, 4);
@@ -4452,7 +4452,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1049: L_1049: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x104A;
         gb_tick(ctx, 4);
@@ -4461,7 +4461,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104A: L_104A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x104B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4469,7 +4469,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104B: L_104B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4479,7 +4479,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104C: L_104C: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x104D;
         gb_tick(ctx, 4);
@@ -4488,7 +4488,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104D: L_104D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x104E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4496,7 +4496,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104E: L_104E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4506,7 +4506,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104F: L_104F: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1050;
         gb_tick(ctx, 4);
@@ -4515,7 +4515,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1050: L_1050: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1051;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4523,7 +4523,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1051: L_1051: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4533,7 +4533,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1052: L_1052: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1053;
         gb_tick(ctx, 4);
@@ -4542,7 +4542,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1053: L_1053: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4550,7 +4550,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1054: L_1054: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4560,7 +4560,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1055: L_1055: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1056;
         gb_tick(ctx, 4);
@@ -4569,7 +4569,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1056: L_1056: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1057;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4577,7 +4577,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1057: L_1057: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4587,7 +4587,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1058: L_1058: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1059;
         gb_tick(ctx, 4);
@@ -4596,7 +4596,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1059: L_1059: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x105A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4604,7 +4604,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105A: L_105A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4614,7 +4614,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105B: L_105B: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x105C;
         gb_tick(ctx, 4);
@@ -4623,7 +4623,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105C: L_105C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x105D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4631,7 +4631,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105D: L_105D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4641,7 +4641,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105E: L_105E: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x105F;
         gb_tick(ctx, 4);
@@ -4650,7 +4650,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105F: L_105F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1060;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4658,7 +4658,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1060: L_1060: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4668,7 +4668,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1061: L_1061: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1062;
         gb_tick(ctx, 4);
@@ -4677,7 +4677,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1062: L_1062: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1063;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4685,7 +4685,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1063: L_1063: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4695,7 +4695,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1064: L_1064: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1065;
         gb_tick(ctx, 4);
@@ -4704,7 +4704,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1065: L_1065: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1066;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4712,7 +4712,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1066: L_1066: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4722,7 +4722,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1067: L_1067: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1068;
         gb_tick(ctx, 4);
@@ -4731,7 +4731,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1068: L_1068: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1069;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4739,7 +4739,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1069: L_1069: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4749,7 +4749,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106A: L_106A: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x106B;
         gb_tick(ctx, 4);
@@ -4758,7 +4758,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106B: L_106B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x106C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4766,7 +4766,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106C: L_106C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4776,7 +4776,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106D: L_106D: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x106E;
         gb_tick(ctx, 4);
@@ -4785,7 +4785,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106E: L_106E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x106F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4793,7 +4793,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106F: L_106F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4803,7 +4803,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1070: L_1070: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1071;
         gb_tick(ctx, 4);
@@ -4812,7 +4812,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1071: L_1071: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4820,7 +4820,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1072: L_1072: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4830,7 +4830,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1073: L_1073: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1074;
         gb_tick(ctx, 4);
@@ -4839,7 +4839,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1074: L_1074: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4847,7 +4847,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1075: L_1075: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4857,7 +4857,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1076: L_1076: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1077;
         gb_tick(ctx, 4);
@@ -4866,7 +4866,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1077: L_1077: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1078;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4874,7 +4874,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1078: L_1078: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4884,7 +4884,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1079: L_1079: {
         // INC BC
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x107A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4892,7 +4892,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107A: L_107A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4902,7 +4902,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107B: L_107B: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x107C;
         gb_tick(ctx, 4);
@@ -4911,7 +4911,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107C: L_107C: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x107D;
         gb_tick(ctx, 4);
@@ -4920,7 +4920,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107D: L_107D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4936,7 +4936,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107F: L_107F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4948,7 +4948,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1082: L_1082: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4958,7 +4958,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1083: L_1083: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x1084;
         gb_tick(ctx, 4);
@@ -4967,7 +4967,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1084: L_1084: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1085;
         gb_tick(ctx, 4);
@@ -4976,7 +4976,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1085: L_1085: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4986,7 +4986,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1086: L_1086: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = ctx->a;
         ctx->pc = 0x1087;
         gb_tick(ctx, 4);
@@ -4995,7 +4995,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1087: L_1087: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1088;
         gb_tick(ctx, 4);
@@ -5004,7 +5004,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1088: L_1088: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5012,7 +5012,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1089: L_1089: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5022,7 +5022,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108A: L_108A: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x108B;
         gb_tick(ctx, 4);
@@ -5031,7 +5031,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108B: L_108B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x108C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5039,7 +5039,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108C: L_108C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5049,7 +5049,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108D: L_108D: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x108E;
         gb_tick(ctx, 4);
@@ -5058,7 +5058,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108E: L_108E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x108F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5066,7 +5066,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108F: L_108F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5076,7 +5076,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1090: L_1090: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1091;
         gb_tick(ctx, 4);
@@ -5085,7 +5085,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1091: L_1091: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1092;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5093,7 +5093,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1092: L_1092: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5103,7 +5103,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1093: L_1093: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1094;
         gb_tick(ctx, 4);
@@ -5112,7 +5112,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1094: L_1094: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1095;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5120,7 +5120,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1095: L_1095: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5130,7 +5130,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1096: L_1096: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1097;
         gb_tick(ctx, 4);
@@ -5139,7 +5139,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1097: L_1097: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1098;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5147,7 +5147,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1098: L_1098: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5157,7 +5157,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1099: L_1099: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x109A;
         gb_tick(ctx, 4);
@@ -5166,7 +5166,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109A: L_109A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x109B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5174,7 +5174,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109B: L_109B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5184,7 +5184,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109C: L_109C: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x109D;
         gb_tick(ctx, 4);
@@ -5193,7 +5193,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109D: L_109D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x109E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5201,7 +5201,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109E: L_109E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5211,7 +5211,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109F: L_109F: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A0;
         gb_tick(ctx, 4);
@@ -5220,7 +5220,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A0: L_10A0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5228,7 +5228,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A1: L_10A1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5238,7 +5238,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A2: L_10A2: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A3;
         gb_tick(ctx, 4);
@@ -5247,7 +5247,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A3: L_10A3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5255,7 +5255,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A4: L_10A4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5265,7 +5265,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A5: L_10A5: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A6;
         gb_tick(ctx, 4);
@@ -5274,7 +5274,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A6: L_10A6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5282,7 +5282,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A7: L_10A7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5292,7 +5292,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A8: L_10A8: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A9;
         gb_tick(ctx, 4);
@@ -5301,7 +5301,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A9: L_10A9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5309,7 +5309,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AA: L_10AA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5319,7 +5319,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AB: L_10AB: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10AC;
         gb_tick(ctx, 4);
@@ -5328,7 +5328,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AC: L_10AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5336,7 +5336,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AD: L_10AD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5346,7 +5346,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AE: L_10AE: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10AF;
         gb_tick(ctx, 4);
@@ -5355,7 +5355,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AF: L_10AF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5363,7 +5363,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B0: L_10B0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5373,7 +5373,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B1: L_10B1: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10B2;
         gb_tick(ctx, 4);
@@ -5382,7 +5382,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B2: L_10B2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5390,7 +5390,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B3: L_10B3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5400,7 +5400,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B4: L_10B4: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10B5;
         gb_tick(ctx, 4);
@@ -5409,7 +5409,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B5: L_10B5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5417,7 +5417,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B6: L_10B6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5427,7 +5427,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B7: L_10B7: {
         // INC BC
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x10B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5435,7 +5435,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B8: L_10B8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5445,7 +5445,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B9: L_10B9: {
         // INC A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x10BA;
         gb_tick(ctx, 4);
@@ -5454,7 +5454,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10BA: L_10BA: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x10BB;
         gb_tick(ctx, 4);
@@ -5463,7 +5463,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10BB: L_10BB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5479,7 +5479,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10BD: L_10BD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5491,7 +5491,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C0: L_10C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5501,7 +5501,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C1: L_10C1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->l = ctx->a;
         ctx->pc = 0x10C2;
         gb_tick(ctx, 4);
@@ -5510,7 +5510,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C2: L_10C2: {
         // INC E
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x10C3;
         gb_tick(ctx, 4);
@@ -5519,7 +5519,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C3: L_10C3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5529,7 +5529,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C4: L_10C4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->h = ctx->a;
         ctx->pc = 0x10C5;
         gb_tick(ctx, 4);
@@ -5538,7 +5538,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C5: L_10C5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5546,7 +5546,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C6: L_10C6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5556,7 +5556,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C7: L_10C7: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10C8;
         gb_tick(ctx, 4);
@@ -5565,7 +5565,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C8: L_10C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5573,7 +5573,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C9: L_10C9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5583,7 +5583,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CA: L_10CA: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10CB;
         gb_tick(ctx, 4);
@@ -5592,7 +5592,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CB: L_10CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5600,7 +5600,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CC: L_10CC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5610,7 +5610,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CD: L_10CD: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10CE;
         gb_tick(ctx, 4);
@@ -5619,7 +5619,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CE: L_10CE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5627,7 +5627,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CF: L_10CF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5637,7 +5637,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D0: L_10D0: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10D1;
         gb_tick(ctx, 4);
@@ -5646,7 +5646,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D1: L_10D1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5654,7 +5654,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D2: L_10D2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5664,7 +5664,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D3: L_10D3: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10D4;
         gb_tick(ctx, 4);
@@ -5673,7 +5673,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D4: L_10D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5681,7 +5681,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D5: L_10D5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5691,7 +5691,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D6: L_10D6: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10D7;
         gb_tick(ctx, 4);
@@ -5700,7 +5700,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D7: L_10D7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5708,7 +5708,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D8: L_10D8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5718,7 +5718,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D9: L_10D9: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10DA;
         gb_tick(ctx, 4);
@@ -5727,7 +5727,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DA: L_10DA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5735,7 +5735,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DB: L_10DB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5745,7 +5745,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DC: L_10DC: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10DD;
         gb_tick(ctx, 4);
@@ -5754,7 +5754,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DD: L_10DD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5762,7 +5762,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DE: L_10DE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5772,7 +5772,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DF: L_10DF: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E0;
         gb_tick(ctx, 4);
@@ -5781,7 +5781,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E0: L_10E0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5789,7 +5789,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E1: L_10E1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5799,7 +5799,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E2: L_10E2: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E3;
         gb_tick(ctx, 4);
@@ -5808,7 +5808,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E3: L_10E3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5816,7 +5816,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E4: L_10E4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5826,7 +5826,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E5: L_10E5: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E6;
         gb_tick(ctx, 4);
@@ -5835,7 +5835,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E6: L_10E6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5843,7 +5843,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E7: L_10E7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5853,7 +5853,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E8: L_10E8: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E9;
         gb_tick(ctx, 4);
@@ -5862,7 +5862,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E9: L_10E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5870,7 +5870,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EA: L_10EA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5880,7 +5880,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EB: L_10EB: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10EC;
         gb_tick(ctx, 4);
@@ -5889,7 +5889,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EC: L_10EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5897,7 +5897,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10ED: L_10ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5907,7 +5907,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EE: L_10EE: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10EF;
         gb_tick(ctx, 4);
@@ -5916,7 +5916,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EF: L_10EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5924,7 +5924,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F0: L_10F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5934,7 +5934,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F1: L_10F1: {
         // INC C
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10F2;
         gb_tick(ctx, 4);
@@ -5943,7 +5943,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F2: L_10F2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5953,7 +5953,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F3: L_10F3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5963,7 +5963,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F4: L_10F4: {
         // POP AF
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5976,7 +5976,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F5: L_10F5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5992,7 +5992,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F7: L_10F7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6003,13 +6003,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F9: L_10F9: {
         // RET
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x10FA: L_10FA: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -6019,7 +6019,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10FD: L_10FD: {
         // AND A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x10FE;
         gb_tick(ctx, 4);
@@ -6028,11 +6028,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10FE: L_10FE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1105, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[137] && gb_rom_bank_of(ctx, 0x1105) == 0x00) goto L_1105;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x1105) == 0x00) goto L_1105;
             return;
         }
         gbrt_timed_jump(ctx, 0x1100, 8);
@@ -6041,7 +6041,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1100: L_1100: {
         // LD BC,0x8190
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = 0x8190;
         ctx->pc = 0x1103;
         gb_tick(ctx, 12);
@@ -6050,15 +6050,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1103: L_1103: {
         // JR 3
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x1108, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[137] && gb_rom_bank_of(ctx, 0x1108) == 0x00) goto L_1108;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x1108) == 0x00) goto L_1108;
         return;
     }
     case 0x1105: L_1105: {
         // LD BC,0x8090
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = 0x8090;
         ctx->pc = 0x1108;
         gb_tick(ctx, 12);
@@ -6067,7 +6067,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1108: L_1108: {
         // LD DE,0xDE5A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0xDE5A;
         ctx->pc = 0x110B;
         gb_tick(ctx, 12);
@@ -6076,7 +6076,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110B: L_110B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6086,7 +6086,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110C: L_110C: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x110D;
         gb_tick(ctx, 4);
@@ -6095,7 +6095,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110D: L_110D: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x110E;
         gb_tick(ctx, 4);
@@ -6104,7 +6104,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110E: L_110E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6120,7 +6120,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1110: L_1110: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6132,7 +6132,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1113: L_1113: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6142,7 +6142,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1114: L_1114: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x1115;
         gb_tick(ctx, 4);
@@ -6151,7 +6151,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1115: L_1115: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1116;
         gb_tick(ctx, 4);
@@ -6160,7 +6160,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1116: L_1116: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6170,7 +6170,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1117: L_1117: {
         // LD H,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x1118;
         gb_tick(ctx, 4);
@@ -6179,7 +6179,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1118: L_1118: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1119;
         gb_tick(ctx, 4);
@@ -6188,7 +6188,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1119: L_1119: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x111A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +6196,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111A: L_111A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6206,7 +6206,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111B: L_111B: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x111C;
         gb_tick(ctx, 4);
@@ -6215,7 +6215,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111C: L_111C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x111D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6223,7 +6223,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111D: L_111D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6233,7 +6233,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111E: L_111E: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x111F;
         gb_tick(ctx, 4);
@@ -6242,7 +6242,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111F: L_111F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6250,7 +6250,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1120: L_1120: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6260,7 +6260,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1121: L_1121: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1122;
         gb_tick(ctx, 4);
@@ -6269,7 +6269,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1122: L_1122: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1123;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6277,7 +6277,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1123: L_1123: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6287,7 +6287,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1124: L_1124: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1125;
         gb_tick(ctx, 4);
@@ -6296,7 +6296,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1125: L_1125: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6304,7 +6304,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1126: L_1126: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6314,7 +6314,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1127: L_1127: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1128;
         gb_tick(ctx, 4);
@@ -6323,7 +6323,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1128: L_1128: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1129;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6331,7 +6331,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1129: L_1129: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6341,7 +6341,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112A: L_112A: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x112B;
         gb_tick(ctx, 4);
@@ -6350,7 +6350,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112B: L_112B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x112C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6358,7 +6358,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112C: L_112C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6368,7 +6368,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112D: L_112D: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x112E;
         gb_tick(ctx, 4);
@@ -6377,7 +6377,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112E: L_112E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x112F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6385,7 +6385,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112F: L_112F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6395,7 +6395,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1130: L_1130: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1131;
         gb_tick(ctx, 4);
@@ -6404,7 +6404,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1131: L_1131: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1132;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6412,7 +6412,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1132: L_1132: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6422,7 +6422,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1133: L_1133: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1134;
         gb_tick(ctx, 4);
@@ -6431,7 +6431,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1134: L_1134: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6439,7 +6439,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1135: L_1135: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6449,7 +6449,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1136: L_1136: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1137;
         gb_tick(ctx, 4);
@@ -6458,7 +6458,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1137: L_1137: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1138;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6466,7 +6466,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1138: L_1138: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6476,7 +6476,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1139: L_1139: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x113A;
         gb_tick(ctx, 4);
@@ -6485,7 +6485,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113A: L_113A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x113B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6493,7 +6493,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113B: L_113B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6503,7 +6503,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113C: L_113C: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x113D;
         gb_tick(ctx, 4);
@@ -6512,7 +6512,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113D: L_113D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x113E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6520,7 +6520,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113E: L_113E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6530,7 +6530,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113F: L_113F: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1140;
         gb_tick(ctx, 4);
@@ -6539,7 +6539,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1140: L_1140: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1141;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6547,7 +6547,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1141: L_1141: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6557,7 +6557,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1142: L_1142: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1143;
         gb_tick(ctx, 4);
@@ -6566,7 +6566,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1143: L_1143: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1144;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6574,7 +6574,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1144: L_1144: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6584,7 +6584,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1145: L_1145: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1146;
         gb_tick(ctx, 4);
@@ -6593,7 +6593,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1146: L_1146: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1147;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6601,7 +6601,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1147: L_1147: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6611,7 +6611,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1148: L_1148: {
         // INC BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1149;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6619,7 +6619,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1149: L_1149: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6629,7 +6629,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114A: L_114A: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x114B;
         gb_tick(ctx, 4);
@@ -6638,7 +6638,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114B: L_114B: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x114C;
         gb_tick(ctx, 4);
@@ -6647,7 +6647,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114C: L_114C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6663,7 +6663,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114E: L_114E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6675,7 +6675,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1151: L_1151: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6685,7 +6685,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1152: L_1152: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x1153;
         gb_tick(ctx, 4);
@@ -6694,7 +6694,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1153: L_1153: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1154;
         gb_tick(ctx, 4);
@@ -6703,7 +6703,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1154: L_1154: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6713,7 +6713,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1155: L_1155: {
         // LD H,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x1156;
         gb_tick(ctx, 4);
@@ -6722,7 +6722,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1156: L_1156: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1157;
         gb_tick(ctx, 4);
@@ -6731,7 +6731,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1157: L_1157: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1158;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6739,7 +6739,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1158: L_1158: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6749,7 +6749,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1159: L_1159: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x115A;
         gb_tick(ctx, 4);
@@ -6758,7 +6758,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115A: L_115A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x115B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +6766,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115B: L_115B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6776,7 +6776,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115C: L_115C: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x115D;
         gb_tick(ctx, 4);
@@ -6785,7 +6785,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115D: L_115D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x115E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6793,7 +6793,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115E: L_115E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6803,7 +6803,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115F: L_115F: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1160;
         gb_tick(ctx, 4);
@@ -6812,7 +6812,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1160: L_1160: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1161;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6820,7 +6820,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1161: L_1161: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6830,7 +6830,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1162: L_1162: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1163;
         gb_tick(ctx, 4);
@@ -6839,7 +6839,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1163: L_1163: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1164;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6847,7 +6847,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1164: L_1164: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6857,7 +6857,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1165: L_1165: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1166;
         gb_tick(ctx, 4);
@@ -6866,7 +6866,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1166: L_1166: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6874,7 +6874,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1167: L_1167: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6884,7 +6884,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1168: L_1168: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1169;
         gb_tick(ctx, 4);
@@ -6893,7 +6893,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1169: L_1169: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x116A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6901,7 +6901,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116A: L_116A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6911,7 +6911,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116B: L_116B: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x116C;
         gb_tick(ctx, 4);
@@ -6920,7 +6920,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116C: L_116C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x116D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6928,7 +6928,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116D: L_116D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6938,7 +6938,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116E: L_116E: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x116F;
         gb_tick(ctx, 4);
@@ -6947,7 +6947,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116F: L_116F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1170;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6955,7 +6955,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1170: L_1170: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6965,7 +6965,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1171: L_1171: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1172;
         gb_tick(ctx, 4);
@@ -6974,7 +6974,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1172: L_1172: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1173;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6982,7 +6982,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1173: L_1173: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6992,7 +6992,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1174: L_1174: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1175;
         gb_tick(ctx, 4);
@@ -7001,7 +7001,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1175: L_1175: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1176;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7009,7 +7009,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1176: L_1176: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7019,7 +7019,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1177: L_1177: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1178;
         gb_tick(ctx, 4);
@@ -7028,7 +7028,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1178: L_1178: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1179;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7036,7 +7036,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1179: L_1179: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7046,7 +7046,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117A: L_117A: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x117B;
         gb_tick(ctx, 4);
@@ -7055,7 +7055,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117B: L_117B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x117C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7063,7 +7063,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117C: L_117C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7073,7 +7073,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117D: L_117D: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x117E;
         gb_tick(ctx, 4);
@@ -7082,7 +7082,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117E: L_117E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x117F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7090,7 +7090,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117F: L_117F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7100,7 +7100,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1180: L_1180: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1181;
         gb_tick(ctx, 4);
@@ -7109,7 +7109,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1181: L_1181: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1182;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7117,7 +7117,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1182: L_1182: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7127,7 +7127,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1183: L_1183: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1184;
         gb_tick(ctx, 4);
@@ -7136,7 +7136,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1184: L_1184: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1185;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7144,7 +7144,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1185: L_1185: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7154,7 +7154,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1186: L_1186: {
         // INC BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1187;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7162,7 +7162,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1187: L_1187: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7172,7 +7172,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1188: L_1188: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1189;
         gb_tick(ctx, 4);
@@ -7181,7 +7181,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1189: L_1189: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x118A;
         gb_tick(ctx, 4);
@@ -7190,7 +7190,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x118A: L_118A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7206,7 +7206,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x118C: L_118C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7218,7 +7218,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x118F: L_118F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7228,7 +7228,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1190: L_1190: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x1191;
         gb_tick(ctx, 4);
@@ -7237,7 +7237,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1191: L_1191: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1192;
         gb_tick(ctx, 4);
@@ -7246,7 +7246,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1192: L_1192: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7256,7 +7256,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1193: L_1193: {
         // LD H,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x1194;
         gb_tick(ctx, 4);
@@ -7265,7 +7265,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1194: L_1194: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1195;
         gb_tick(ctx, 4);
@@ -7274,7 +7274,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1195: L_1195: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1196;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7282,7 +7282,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1196: L_1196: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7292,7 +7292,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1197: L_1197: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1198;
         gb_tick(ctx, 4);
@@ -7301,7 +7301,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1198: L_1198: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1199;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7309,7 +7309,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1199: L_1199: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7319,7 +7319,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119A: L_119A: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x119B;
         gb_tick(ctx, 4);
@@ -7328,7 +7328,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119B: L_119B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x119C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7336,7 +7336,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119C: L_119C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7346,7 +7346,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119D: L_119D: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x119E;
         gb_tick(ctx, 4);
@@ -7355,7 +7355,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119E: L_119E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x119F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7363,7 +7363,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119F: L_119F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7373,7 +7373,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A0: L_11A0: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11A1;
         gb_tick(ctx, 4);
@@ -7382,7 +7382,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A1: L_11A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7390,7 +7390,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A2: L_11A2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7400,7 +7400,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A3: L_11A3: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11A4;
         gb_tick(ctx, 4);
@@ -7409,7 +7409,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A4: L_11A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7417,7 +7417,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A5: L_11A5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7427,7 +7427,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A6: L_11A6: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11A7;
         gb_tick(ctx, 4);
@@ -7436,7 +7436,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A7: L_11A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,7 +7444,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A8: L_11A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7454,7 +7454,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A9: L_11A9: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11AA;
         gb_tick(ctx, 4);
@@ -7463,7 +7463,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AA: L_11AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7471,7 +7471,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AB: L_11AB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7481,7 +7481,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AC: L_11AC: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11AD;
         gb_tick(ctx, 4);
@@ -7490,7 +7490,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AD: L_11AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7498,7 +7498,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AE: L_11AE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7508,7 +7508,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AF: L_11AF: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B0;
         gb_tick(ctx, 4);
@@ -7517,7 +7517,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B0: L_11B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7525,7 +7525,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B1: L_11B1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7535,7 +7535,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B2: L_11B2: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B3;
         gb_tick(ctx, 4);
@@ -7544,7 +7544,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B3: L_11B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7552,7 +7552,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B4: L_11B4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7562,7 +7562,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B5: L_11B5: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B6;
         gb_tick(ctx, 4);
@@ -7571,7 +7571,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B6: L_11B6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7579,7 +7579,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B7: L_11B7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7589,7 +7589,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B8: L_11B8: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B9;
         gb_tick(ctx, 4);
@@ -7598,7 +7598,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B9: L_11B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7606,7 +7606,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BA: L_11BA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7616,7 +7616,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BB: L_11BB: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11BC;
         gb_tick(ctx, 4);
@@ -7625,7 +7625,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BC: L_11BC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7633,7 +7633,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BD: L_11BD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7643,7 +7643,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BE: L_11BE: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11BF;
         gb_tick(ctx, 4);
@@ -7652,7 +7652,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BF: L_11BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7660,7 +7660,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C0: L_11C0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7670,7 +7670,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C1: L_11C1: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11C2;
         gb_tick(ctx, 4);
@@ -7679,7 +7679,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C2: L_11C2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7687,7 +7687,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C3: L_11C3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7697,7 +7697,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C4: L_11C4: {
         // INC BC
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x11C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7705,7 +7705,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C5: L_11C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7715,7 +7715,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C6: L_11C6: {
         // INC A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x11C7;
         gb_tick(ctx, 4);
@@ -7724,7 +7724,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C7: L_11C7: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x11C8;
         gb_tick(ctx, 4);
@@ -7733,7 +7733,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C8: L_11C8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7749,7 +7749,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CA: L_11CA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7761,7 +7761,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CD: L_11CD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7771,7 +7771,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CE: L_11CE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x11CF;
         gb_tick(ctx, 4);
@@ -7780,7 +7780,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CF: L_11CF: {
         // INC E
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x11D0;
         gb_tick(ctx, 4);
@@ -7789,7 +7789,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D0: L_11D0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7799,7 +7799,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D1: L_11D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x11D2;
         gb_tick(ctx, 4);
@@ -7808,7 +7808,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D2: L_11D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7816,7 +7816,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D3: L_11D3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7826,7 +7826,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D4: L_11D4: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11D5;
         gb_tick(ctx, 4);
@@ -7835,7 +7835,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D5: L_11D5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7843,7 +7843,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D6: L_11D6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7853,7 +7853,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D7: L_11D7: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11D8;
         gb_tick(ctx, 4);
@@ -7862,7 +7862,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D8: L_11D8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7870,7 +7870,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D9: L_11D9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7880,7 +7880,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DA: L_11DA: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11DB;
         gb_tick(ctx, 4);
@@ -7889,7 +7889,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DB: L_11DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7897,7 +7897,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DC: L_11DC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7907,7 +7907,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DD: L_11DD: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11DE;
         gb_tick(ctx, 4);
@@ -7916,7 +7916,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DE: L_11DE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7924,7 +7924,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DF: L_11DF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7934,7 +7934,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E0: L_11E0: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11E1;
         gb_tick(ctx, 4);
@@ -7943,7 +7943,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E1: L_11E1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7951,7 +7951,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E2: L_11E2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7961,7 +7961,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E3: L_11E3: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11E4;
         gb_tick(ctx, 4);
@@ -7970,7 +7970,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E4: L_11E4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7978,7 +7978,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E5: L_11E5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7988,7 +7988,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E6: L_11E6: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11E7;
         gb_tick(ctx, 4);
@@ -7997,7 +7997,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E7: L_11E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8005,7 +8005,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E8: L_11E8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8015,7 +8015,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E9: L_11E9: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11EA;
         gb_tick(ctx, 4);
@@ -8024,7 +8024,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EA: L_11EA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8032,7 +8032,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EB: L_11EB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8042,7 +8042,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EC: L_11EC: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11ED;
         gb_tick(ctx, 4);
@@ -8051,7 +8051,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11ED: L_11ED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8059,7 +8059,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EE: L_11EE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8069,7 +8069,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EF: L_11EF: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F0;
         gb_tick(ctx, 4);
@@ -8078,7 +8078,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F0: L_11F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8086,7 +8086,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F1: L_11F1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8096,7 +8096,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F2: L_11F2: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F3;
         gb_tick(ctx, 4);
@@ -8105,7 +8105,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F3: L_11F3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8113,7 +8113,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F4: L_11F4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8123,7 +8123,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F5: L_11F5: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F6;
         gb_tick(ctx, 4);
@@ -8132,7 +8132,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F6: L_11F6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8140,7 +8140,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F7: L_11F7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8150,7 +8150,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F8: L_11F8: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F9;
         gb_tick(ctx, 4);
@@ -8159,7 +8159,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F9: L_11F9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8167,7 +8167,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FA: L_11FA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8177,7 +8177,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FB: L_11FB: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11FC;
         gb_tick(ctx, 4);
@@ -8186,7 +8186,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FC: L_11FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8194,7 +8194,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FD: L_11FD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8204,7 +8204,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FE: L_11FE: {
         // INC C
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11FF;
         gb_tick(ctx, 4);
@@ -8213,7 +8213,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FF: L_11FF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8223,7 +8223,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1200: L_1200: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8233,7 +8233,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1201: L_1201: {
         // POP AF
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8246,7 +8246,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1202: L_1202: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8262,7 +8262,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1204: L_1204: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8273,13 +8273,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1206: L_1206: {
         // RET
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1207: L_1207: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8289,7 +8289,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x120A: L_120A: {
         // AND A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x120B;
         gb_tick(ctx, 4);
@@ -8298,11 +8298,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x120B: L_120B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x1212) == 0x00) goto L_1212;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x1212) == 0x00) goto L_1212;
             return;
         }
         gbrt_timed_jump(ctx, 0x120D, 8);
@@ -8311,7 +8311,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x120D: L_120D: {
         // LD BC,0x81D0
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = 0x81D0;
         ctx->pc = 0x1210;
         gb_tick(ctx, 12);
@@ -8320,15 +8320,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1210: L_1210: {
         // JR 3
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_jump(ctx, 0x1215, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[138] && gb_rom_bank_of(ctx, 0x1215) == 0x00) goto L_1215;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x1215) == 0x00) goto L_1215;
         return;
     }
     case 0x1212: L_1212: {
         // LD BC,0x80D0
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = 0x80D0;
         ctx->pc = 0x1215;
         gb_tick(ctx, 12);
@@ -8337,7 +8337,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1215: L_1215: {
         // LD DE,0xDE66
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = 0xDE66;
         ctx->pc = 0x1218;
         gb_tick(ctx, 12);
@@ -8346,7 +8346,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1218: L_1218: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8356,7 +8356,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1219: L_1219: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x121A;
         gb_tick(ctx, 4);
@@ -8365,7 +8365,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x121A: L_121A: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x121B;
         gb_tick(ctx, 4);
@@ -8374,7 +8374,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x121B: L_121B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8390,7 +8390,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x121D: L_121D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8402,7 +8402,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1220: L_1220: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8412,7 +8412,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1221: L_1221: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x1222;
         gb_tick(ctx, 4);
@@ -8421,7 +8421,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1222: L_1222: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1223;
         gb_tick(ctx, 4);
@@ -8430,7 +8430,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1223: L_1223: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8440,7 +8440,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1224: L_1224: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x1225;
         gb_tick(ctx, 4);
@@ -8449,7 +8449,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1225: L_1225: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1226;
         gb_tick(ctx, 4);
@@ -8458,7 +8458,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1226: L_1226: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1227;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8466,7 +8466,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1227: L_1227: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8476,7 +8476,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1228: L_1228: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1229;
         gb_tick(ctx, 4);
@@ -8485,7 +8485,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1229: L_1229: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x122A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8493,7 +8493,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122A: L_122A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8503,7 +8503,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122B: L_122B: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x122C;
         gb_tick(ctx, 4);
@@ -8512,7 +8512,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122C: L_122C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x122D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8520,7 +8520,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122D: L_122D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8530,7 +8530,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122E: L_122E: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x122F;
         gb_tick(ctx, 4);
@@ -8539,7 +8539,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122F: L_122F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1230;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8547,7 +8547,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1230: L_1230: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8557,7 +8557,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1231: L_1231: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1232;
         gb_tick(ctx, 4);
@@ -8566,7 +8566,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1232: L_1232: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1233;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8574,7 +8574,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1233: L_1233: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8584,7 +8584,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1234: L_1234: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1235;
         gb_tick(ctx, 4);
@@ -8593,7 +8593,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1235: L_1235: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8601,7 +8601,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1236: L_1236: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8611,7 +8611,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1237: L_1237: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1238;
         gb_tick(ctx, 4);
@@ -8620,7 +8620,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1238: L_1238: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8628,7 +8628,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1239: L_1239: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8638,7 +8638,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123A: L_123A: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x123B;
         gb_tick(ctx, 4);
@@ -8647,7 +8647,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123B: L_123B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x123C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8655,7 +8655,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123C: L_123C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8665,7 +8665,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123D: L_123D: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x123E;
         gb_tick(ctx, 4);
@@ -8674,7 +8674,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123E: L_123E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x123F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8682,7 +8682,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123F: L_123F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8692,7 +8692,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1240: L_1240: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1241;
         gb_tick(ctx, 4);
@@ -8701,7 +8701,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1241: L_1241: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1242;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8709,7 +8709,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1242: L_1242: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8719,7 +8719,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1243: L_1243: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1244;
         gb_tick(ctx, 4);
@@ -8728,7 +8728,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1244: L_1244: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1245;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8736,7 +8736,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1245: L_1245: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8746,7 +8746,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1246: L_1246: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1247;
         gb_tick(ctx, 4);
@@ -8755,7 +8755,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1247: L_1247: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8763,7 +8763,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1248: L_1248: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8773,7 +8773,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1249: L_1249: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x124A;
         gb_tick(ctx, 4);
@@ -8782,7 +8782,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124A: L_124A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x124B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8790,7 +8790,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124B: L_124B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8800,7 +8800,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124C: L_124C: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x124D;
         gb_tick(ctx, 4);
@@ -8809,7 +8809,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124D: L_124D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x124E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8817,7 +8817,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124E: L_124E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8827,7 +8827,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124F: L_124F: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1250;
         gb_tick(ctx, 4);
@@ -8836,7 +8836,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1250: L_1250: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1251;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8844,7 +8844,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1251: L_1251: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8854,7 +8854,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1252: L_1252: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1253;
         gb_tick(ctx, 4);
@@ -8863,7 +8863,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1253: L_1253: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1254;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8871,7 +8871,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1254: L_1254: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8881,7 +8881,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1255: L_1255: {
         // INC BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8889,7 +8889,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1256: L_1256: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8899,7 +8899,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1257: L_1257: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1258;
         gb_tick(ctx, 4);
@@ -8908,7 +8908,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1258: L_1258: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1259;
         gb_tick(ctx, 4);
@@ -8917,7 +8917,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1259: L_1259: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8933,7 +8933,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x125B: L_125B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8945,7 +8945,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x125E: L_125E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8955,7 +8955,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x125F: L_125F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x1260;
         gb_tick(ctx, 4);
@@ -8964,7 +8964,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1260: L_1260: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1261;
         gb_tick(ctx, 4);
@@ -8973,7 +8973,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1261: L_1261: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8983,7 +8983,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1262: L_1262: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x1263;
         gb_tick(ctx, 4);
@@ -8992,7 +8992,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1263: L_1263: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1264;
         gb_tick(ctx, 4);
@@ -9001,7 +9001,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1264: L_1264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9009,7 +9009,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1265: L_1265: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9019,7 +9019,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1266: L_1266: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1267;
         gb_tick(ctx, 4);
@@ -9028,7 +9028,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1267: L_1267: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9036,7 +9036,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1268: L_1268: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9046,7 +9046,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1269: L_1269: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x126A;
         gb_tick(ctx, 4);
@@ -9055,7 +9055,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126A: L_126A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x126B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9063,7 +9063,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126B: L_126B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9073,7 +9073,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126C: L_126C: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x126D;
         gb_tick(ctx, 4);
@@ -9082,7 +9082,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126D: L_126D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x126E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9090,7 +9090,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126E: L_126E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9100,7 +9100,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126F: L_126F: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1270;
         gb_tick(ctx, 4);
@@ -9109,7 +9109,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1270: L_1270: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9117,7 +9117,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1271: L_1271: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9127,7 +9127,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1272: L_1272: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1273;
         gb_tick(ctx, 4);
@@ -9136,7 +9136,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1273: L_1273: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9144,7 +9144,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1274: L_1274: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9154,7 +9154,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1275: L_1275: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1276;
         gb_tick(ctx, 4);
@@ -9163,7 +9163,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1276: L_1276: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1277;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9171,7 +9171,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1277: L_1277: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9181,7 +9181,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1278: L_1278: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1279;
         gb_tick(ctx, 4);
@@ -9190,7 +9190,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1279: L_1279: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x127A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9198,7 +9198,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127A: L_127A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9208,7 +9208,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127B: L_127B: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x127C;
         gb_tick(ctx, 4);
@@ -9217,7 +9217,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127C: L_127C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x127D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9225,7 +9225,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127D: L_127D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9235,7 +9235,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127E: L_127E: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x127F;
         gb_tick(ctx, 4);
@@ -9244,7 +9244,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127F: L_127F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1280;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9252,7 +9252,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1280: L_1280: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9262,7 +9262,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1281: L_1281: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1282;
         gb_tick(ctx, 4);
@@ -9271,7 +9271,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1282: L_1282: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1283;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9279,7 +9279,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1283: L_1283: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9289,7 +9289,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1284: L_1284: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1285;
         gb_tick(ctx, 4);
@@ -9298,7 +9298,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1285: L_1285: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9306,7 +9306,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1286: L_1286: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9316,7 +9316,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1287: L_1287: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1288;
         gb_tick(ctx, 4);
@@ -9325,7 +9325,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1288: L_1288: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9333,7 +9333,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1289: L_1289: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9343,7 +9343,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128A: L_128A: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x128B;
         gb_tick(ctx, 4);
@@ -9352,7 +9352,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128B: L_128B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x128C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9360,7 +9360,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128C: L_128C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9370,7 +9370,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128D: L_128D: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x128E;
         gb_tick(ctx, 4);
@@ -9379,7 +9379,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128E: L_128E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x128F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9387,7 +9387,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128F: L_128F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9397,7 +9397,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1290: L_1290: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1291;
         gb_tick(ctx, 4);
@@ -9406,7 +9406,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1291: L_1291: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9414,7 +9414,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1292: L_1292: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9424,7 +9424,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1293: L_1293: {
         // INC BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9432,7 +9432,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1294: L_1294: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9442,7 +9442,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1295: L_1295: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1296;
         gb_tick(ctx, 4);
@@ -9451,7 +9451,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1296: L_1296: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1297;
         gb_tick(ctx, 4);
@@ -9460,7 +9460,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1297: L_1297: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9476,7 +9476,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1299: L_1299: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9488,7 +9488,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129C: L_129C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9498,7 +9498,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129D: L_129D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x129E;
         gb_tick(ctx, 4);
@@ -9507,7 +9507,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129E: L_129E: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x129F;
         gb_tick(ctx, 4);
@@ -9516,7 +9516,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129F: L_129F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9526,7 +9526,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A0: L_12A0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x12A1;
         gb_tick(ctx, 4);
@@ -9535,7 +9535,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A1: L_12A1: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x12A2;
         gb_tick(ctx, 4);
@@ -9544,7 +9544,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A2: L_12A2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9552,7 +9552,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A3: L_12A3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9562,7 +9562,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A4: L_12A4: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12A5;
         gb_tick(ctx, 4);
@@ -9571,7 +9571,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A5: L_12A5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9579,7 +9579,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A6: L_12A6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9589,7 +9589,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A7: L_12A7: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12A8;
         gb_tick(ctx, 4);
@@ -9598,7 +9598,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A8: L_12A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9606,7 +9606,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A9: L_12A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9616,7 +9616,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AA: L_12AA: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12AB;
         gb_tick(ctx, 4);
@@ -9625,7 +9625,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AB: L_12AB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9633,7 +9633,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AC: L_12AC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9643,7 +9643,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AD: L_12AD: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12AE;
         gb_tick(ctx, 4);
@@ -9652,7 +9652,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AE: L_12AE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9660,7 +9660,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AF: L_12AF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9670,7 +9670,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B0: L_12B0: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12B1;
         gb_tick(ctx, 4);
@@ -9679,7 +9679,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B1: L_12B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9687,7 +9687,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B2: L_12B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9697,7 +9697,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B3: L_12B3: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12B4;
         gb_tick(ctx, 4);
@@ -9706,7 +9706,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B4: L_12B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9714,7 +9714,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B5: L_12B5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9724,7 +9724,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B6: L_12B6: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12B7;
         gb_tick(ctx, 4);
@@ -9733,7 +9733,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B7: L_12B7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9741,7 +9741,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B8: L_12B8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9751,7 +9751,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B9: L_12B9: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12BA;
         gb_tick(ctx, 4);
@@ -9760,7 +9760,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BA: L_12BA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9768,7 +9768,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BB: L_12BB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9778,7 +9778,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BC: L_12BC: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12BD;
         gb_tick(ctx, 4);
@@ -9787,7 +9787,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BD: L_12BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9795,7 +9795,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BE: L_12BE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9805,7 +9805,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BF: L_12BF: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C0;
         gb_tick(ctx, 4);
@@ -9814,7 +9814,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C0: L_12C0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9822,7 +9822,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C1: L_12C1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9832,7 +9832,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C2: L_12C2: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C3;
         gb_tick(ctx, 4);
@@ -9841,7 +9841,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C3: L_12C3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9849,7 +9849,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C4: L_12C4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9859,7 +9859,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C5: L_12C5: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C6;
         gb_tick(ctx, 4);
@@ -9868,7 +9868,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C6: L_12C6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9876,7 +9876,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C7: L_12C7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9886,7 +9886,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C8: L_12C8: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C9;
         gb_tick(ctx, 4);
@@ -9895,7 +9895,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C9: L_12C9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9903,7 +9903,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CA: L_12CA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9913,7 +9913,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CB: L_12CB: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12CC;
         gb_tick(ctx, 4);
@@ -9922,7 +9922,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CC: L_12CC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9930,7 +9930,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CD: L_12CD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9940,7 +9940,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CE: L_12CE: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12CF;
         gb_tick(ctx, 4);
@@ -9949,7 +9949,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CF: L_12CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9957,7 +9957,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D0: L_12D0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9967,7 +9967,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D1: L_12D1: {
         // INC BC
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x12D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9975,7 +9975,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D2: L_12D2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9985,7 +9985,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D3: L_12D3: {
         // INC A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x12D4;
         gb_tick(ctx, 4);
@@ -9994,7 +9994,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D4: L_12D4: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x12D5;
         gb_tick(ctx, 4);
@@ -10003,7 +10003,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D5: L_12D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10019,7 +10019,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D7: L_12D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10031,7 +10031,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DA: L_12DA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10041,7 +10041,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DB: L_12DB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x12DC;
         gb_tick(ctx, 4);
@@ -10050,7 +10050,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DC: L_12DC: {
         // INC E
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x12DD;
         gb_tick(ctx, 4);
@@ -10059,7 +10059,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DD: L_12DD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10069,7 +10069,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DE: L_12DE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x12DF;
         gb_tick(ctx, 4);
@@ -10078,7 +10078,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DF: L_12DF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10086,7 +10086,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E0: L_12E0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10096,7 +10096,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E1: L_12E1: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12E2;
         gb_tick(ctx, 4);
@@ -10105,7 +10105,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E2: L_12E2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10113,7 +10113,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E3: L_12E3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10123,7 +10123,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E4: L_12E4: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12E5;
         gb_tick(ctx, 4);
@@ -10132,7 +10132,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E5: L_12E5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10140,7 +10140,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E6: L_12E6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10150,7 +10150,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E7: L_12E7: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12E8;
         gb_tick(ctx, 4);
@@ -10159,7 +10159,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E8: L_12E8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10167,7 +10167,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E9: L_12E9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10177,7 +10177,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EA: L_12EA: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12EB;
         gb_tick(ctx, 4);
@@ -10186,7 +10186,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EB: L_12EB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10194,7 +10194,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EC: L_12EC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10204,7 +10204,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12ED: L_12ED: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12EE;
         gb_tick(ctx, 4);
@@ -10213,7 +10213,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EE: L_12EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10221,7 +10221,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EF: L_12EF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10231,7 +10231,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F0: L_12F0: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12F1;
         gb_tick(ctx, 4);
@@ -10240,7 +10240,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F1: L_12F1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10248,7 +10248,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F2: L_12F2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10258,7 +10258,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F3: L_12F3: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12F4;
         gb_tick(ctx, 4);
@@ -10267,7 +10267,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F4: L_12F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10275,7 +10275,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F5: L_12F5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10285,7 +10285,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F6: L_12F6: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12F7;
         gb_tick(ctx, 4);
@@ -10294,7 +10294,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F7: L_12F7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10302,7 +10302,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F8: L_12F8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10312,7 +10312,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F9: L_12F9: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12FA;
         gb_tick(ctx, 4);
@@ -10321,7 +10321,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FA: L_12FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10329,7 +10329,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FB: L_12FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10339,7 +10339,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FC: L_12FC: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12FD;
         gb_tick(ctx, 4);
@@ -10348,7 +10348,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FD: L_12FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10356,7 +10356,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FE: L_12FE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10366,7 +10366,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FF: L_12FF: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1300;
         gb_tick(ctx, 4);
@@ -10375,7 +10375,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1300: L_1300: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10383,7 +10383,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1301: L_1301: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10393,7 +10393,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1302: L_1302: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1303;
         gb_tick(ctx, 4);
@@ -10402,7 +10402,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1303: L_1303: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1304;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10410,7 +10410,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1304: L_1304: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10420,7 +10420,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1305: L_1305: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1306;
         gb_tick(ctx, 4);
@@ -10429,7 +10429,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1306: L_1306: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10437,7 +10437,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1307: L_1307: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10447,7 +10447,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1308: L_1308: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1309;
         gb_tick(ctx, 4);
@@ -10456,7 +10456,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1309: L_1309: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x130A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10464,7 +10464,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130A: L_130A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10474,7 +10474,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130B: L_130B: {
         // INC C
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x130C;
         gb_tick(ctx, 4);
@@ -10483,7 +10483,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130C: L_130C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10493,7 +10493,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130D: L_130D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10503,7 +10503,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130E: L_130E: {
         // POP AF
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10516,7 +10516,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130F: L_130F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10532,7 +10532,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1311: L_1311: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10543,13 +10543,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1313: L_1313: {
         // RET
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1314: L_1314: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -10559,7 +10559,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1316: L_1316: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1317;
@@ -10568,7 +10568,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1317: L_1317: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = 0x01;
         ctx->pc = 0x1319;
         gb_tick(ctx, 8);
@@ -10577,7 +10577,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1319: L_1319: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10593,7 +10593,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x131B: L_131B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10604,7 +10604,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x131D: L_131D: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
         gb_tick(ctx, 1);
@@ -10614,7 +10614,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1320: L_1320: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x1322;
         gb_tick(ctx, 8);
@@ -10623,7 +10623,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1322: L_1322: {
         // AND A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1323;
         gb_tick(ctx, 4);
@@ -10632,11 +10632,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1323: L_1323: {
         // JP Z,0x1207
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1207, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[138] && gb_rom_bank_of(ctx, 0x1207) == 0x00) goto L_1207;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x1207) == 0x00) goto L_1207;
             return;
         }
         gbrt_timed_jump(ctx, 0x1326, 12);
@@ -10645,7 +10645,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1326: L_1326: {
         // DEC A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1327;
         gb_tick(ctx, 4);
@@ -10654,11 +10654,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1327: L_1327: {
         // JP Z,0x0EE0
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EE0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[135] && gb_rom_bank_of(ctx, 0x0EE0) == 0x00) goto L_0EE0;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x0EE0) == 0x00) goto L_0EE0;
             return;
         }
         gbrt_timed_jump(ctx, 0x132A, 12);
@@ -10667,7 +10667,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x132A: L_132A: {
         // DEC A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x132B;
         gb_tick(ctx, 4);
@@ -10676,11 +10676,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x132B: L_132B: {
         // JP Z,0x0FED
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0FED, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[136] && gb_rom_bank_of(ctx, 0x0FED) == 0x00) goto L_0FED;
+            if (!off[145] && gb_rom_bank_of(ctx, 0x0FED) == 0x00) goto L_0FED;
             return;
         }
         gbrt_timed_jump(ctx, 0x132E, 12);
@@ -10689,10 +10689,10 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x132E: L_132E: {
         // JP 0x10FA
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x10FA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[137] && gb_rom_bank_of(ctx, 0x10FA) == 0x00) goto L_10FA;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x10FA) == 0x00) goto L_10FA;
         return;
     }
     }
@@ -10721,7 +10721,7 @@ void func_14b3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14B3: L_14B3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = ctx->e;
         ctx->pc = 0x14B4;
         gb_tick(ctx, 4);
@@ -10730,7 +10730,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B4: L_14B4: {
         // SRL D
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14B6;
         gb_tick(ctx, 8);
@@ -10739,7 +10739,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B6: L_14B6: {
         // RRA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         gb_rra(ctx);
         ctx->pc = 0x14B7;
         gb_tick(ctx, 4);
@@ -10748,7 +10748,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B7: L_14B7: {
         // SRL D
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14B9;
         gb_tick(ctx, 8);
@@ -10757,7 +10757,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B9: L_14B9: {
         // RRA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         gb_rra(ctx);
         ctx->pc = 0x14BA;
         gb_tick(ctx, 4);
@@ -10766,7 +10766,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BA: L_14BA: {
         // SRL D
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14BC;
         gb_tick(ctx, 8);
@@ -10775,7 +10775,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BC: L_14BC: {
         // RRA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         gb_rra(ctx);
         ctx->pc = 0x14BD;
         gb_tick(ctx, 4);
@@ -10784,7 +10784,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BD: L_14BD: {
         // SRL D
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14BF;
         gb_tick(ctx, 8);
@@ -10793,7 +10793,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BF: L_14BF: {
         // RRA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         gb_rra(ctx);
         ctx->pc = 0x14C0;
         gb_tick(ctx, 4);
@@ -10802,7 +10802,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14C0: L_14C0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = ctx->a;
         ctx->pc = 0x14C1;
         gb_tick(ctx, 4);
@@ -10811,7 +10811,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14C1: L_14C1: {
         // RET
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10829,7 +10829,7 @@ void func_14c2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14C2: L_14C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = ctx->l;
         ctx->pc = 0x14C3;
         gb_tick(ctx, 4);
@@ -10838,7 +10838,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C3: L_14C3: {
         // SRL H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14C5;
         gb_tick(ctx, 8);
@@ -10847,7 +10847,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C5: L_14C5: {
         // RRA
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         gb_rra(ctx);
         ctx->pc = 0x14C6;
         gb_tick(ctx, 4);
@@ -10856,7 +10856,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C6: L_14C6: {
         // SRL H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14C8;
         gb_tick(ctx, 8);
@@ -10865,7 +10865,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C8: L_14C8: {
         // RRA
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         gb_rra(ctx);
         ctx->pc = 0x14C9;
         gb_tick(ctx, 4);
@@ -10874,7 +10874,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C9: L_14C9: {
         // SRL H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14CB;
         gb_tick(ctx, 8);
@@ -10883,7 +10883,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CB: L_14CB: {
         // RRA
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         gb_rra(ctx);
         ctx->pc = 0x14CC;
         gb_tick(ctx, 4);
@@ -10892,7 +10892,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CC: L_14CC: {
         // SRL H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14CE;
         gb_tick(ctx, 8);
@@ -10901,7 +10901,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CE: L_14CE: {
         // RRA
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         gb_rra(ctx);
         ctx->pc = 0x14CF;
         gb_tick(ctx, 4);
@@ -10910,7 +10910,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CF: L_14CF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         ctx->l = ctx->a;
         ctx->pc = 0x14D0;
         gb_tick(ctx, 4);
@@ -10919,7 +10919,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14D0: L_14D0: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10941,7 +10941,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10949,15 +10949,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -10967,7 +10967,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(153);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10975,13 +10975,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(154);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -10990,7 +10990,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11006,7 +11006,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -11016,7 +11016,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(154);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -11025,11 +11025,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(154);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[154] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -11038,13 +11038,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14D1: L_14D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x14D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11052,7 +11052,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D2: L_14D2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         ctx->c = ctx->a;
         ctx->pc = 0x14D3;
         gb_tick(ctx, 4);
@@ -11061,7 +11061,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D3: L_14D3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11071,7 +11071,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D5: L_14D5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x14D6;
@@ -11080,7 +11080,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D6: L_14D6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->c;
         ctx->pc = 0x14D7;
         gb_tick(ctx, 4);
@@ -11089,7 +11089,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D7: L_14D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11105,7 +11105,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D9: L_14D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11117,7 +11117,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DC: L_14DC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11125,7 +11125,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DD: L_14DD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         ctx->e = ctx->a;
         ctx->pc = 0x14DE;
         gb_tick(ctx, 4);
@@ -11134,7 +11134,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DE: L_14DE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11144,7 +11144,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DF: L_14DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11157,7 +11157,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E0: L_14E0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11173,7 +11173,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E2: L_14E2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11185,7 +11185,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E5: L_14E5: {
         // POP BC
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11193,13 +11193,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E6: L_14E6: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1506: L_1506: {
         // LD C,0x64
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x64;
         ctx->pc = 0x1508;
         gb_tick(ctx, 8);
@@ -11208,15 +11208,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1508: L_1508: {
         // CALL 0x1516
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1516, 0x150B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        if (!off[157] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
         return;
     }
     case 0x150B: L_150B: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -11226,7 +11226,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x150C: L_150C: {
         // INC HL
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x150D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11234,7 +11234,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x150D: L_150D: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         ctx->c = 0x0A;
         ctx->pc = 0x150F;
         gb_tick(ctx, 8);
@@ -11243,15 +11243,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x150F: L_150F: {
         // CALL 0x1516
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_call(ctx, 0x1516, 0x1512);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        if (!off[157] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
         return;
     }
     case 0x1512: L_1512: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -11261,7 +11261,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1513: L_1513: {
         // INC HL
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1514;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11269,7 +11269,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1514: L_1514: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1515;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11277,7 +11277,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1515: L_1515: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11301,7 +11301,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14E7: L_14E7: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->b = 0xFF;
         ctx->pc = 0x14E9;
         gb_tick(ctx, 8);
@@ -11310,7 +11310,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14E9: L_14E9: {
         // INC B
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x14EA;
         gb_tick(ctx, 4);
@@ -11319,7 +11319,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EA: L_14EA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = ctx->l;
         ctx->pc = 0x14EB;
         gb_tick(ctx, 4);
@@ -11328,7 +11328,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EB: L_14EB: {
         // SUB C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x14EC;
         gb_tick(ctx, 4);
@@ -11337,7 +11337,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EC: L_14EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->l = ctx->a;
         ctx->pc = 0x14ED;
         gb_tick(ctx, 4);
@@ -11346,7 +11346,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14ED: L_14ED: {
         // LD A,H
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = ctx->h;
         ctx->pc = 0x14EE;
         gb_tick(ctx, 4);
@@ -11355,7 +11355,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EE: L_14EE: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x14F0;
         gb_tick(ctx, 8);
@@ -11364,7 +11364,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F0: L_14F0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->h = ctx->a;
         ctx->pc = 0x14F1;
         gb_tick(ctx, 4);
@@ -11373,11 +11373,11 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F1: L_14F1: {
         // JR NC,-10
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x14E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x14E9) == 0x00) goto L_14E9;
+            if (!off[155] && gb_rom_bank_of(ctx, 0x14E9) == 0x00) goto L_14E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x14F3, 8);
@@ -11386,7 +11386,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F3: L_14F3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         ctx->a = ctx->l;
         ctx->pc = 0x14F4;
         gb_tick(ctx, 4);
@@ -11395,7 +11395,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F4: L_14F4: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x14F5;
         gb_tick(ctx, 4);
@@ -11404,7 +11404,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F5: L_14F5: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11424,7 +11424,7 @@ static void multiply_hl_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14F6: L_14F6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x14F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11432,7 +11432,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14F7: L_14F7: {
         // LD D,H
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         ctx->d = ctx->h;
         ctx->pc = 0x14F8;
         gb_tick(ctx, 4);
@@ -11441,7 +11441,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14F8: L_14F8: {
         // LD E,L
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         ctx->e = ctx->l;
         ctx->pc = 0x14F9;
         gb_tick(ctx, 4);
@@ -11450,7 +11450,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14F9: L_14F9: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         ctx->hl = 0x0000;
         ctx->pc = 0x14FC;
         gb_tick(ctx, 12);
@@ -11459,7 +11459,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14FC: L_14FC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         ctx->a = ctx->c;
         ctx->pc = 0x14FD;
         gb_tick(ctx, 4);
@@ -11468,7 +11468,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14FD: L_14FD: {
         // AND A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14FE;
         gb_tick(ctx, 4);
@@ -11477,11 +11477,11 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14FE: L_14FE: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1504, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1504) == 0x00) goto L_1504;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x1504) == 0x00) goto L_1504;
             return;
         }
         gbrt_timed_jump(ctx, 0x1500, 8);
@@ -11490,7 +11490,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1500: L_1500: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1501;
         gb_tick(ctx, 8);
@@ -11499,7 +11499,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1501: L_1501: {
         // DEC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x1502;
         gb_tick(ctx, 4);
@@ -11508,11 +11508,11 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1502: L_1502: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1500, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1500) == 0x00) goto L_1500;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x1500) == 0x00) goto L_1500;
             return;
         }
         gbrt_timed_jump(ctx, 0x1504, 8);
@@ -11521,7 +11521,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1504: L_1504: {
         // POP DE
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1505;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11529,7 +11529,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1505: L_1505: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11550,7 +11550,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1516: L_1516: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = 0xFF;
         ctx->pc = 0x1518;
         gb_tick(ctx, 8);
@@ -11559,7 +11559,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x1518: L_1518: {
         // INC B
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x1519;
         gb_tick(ctx, 4);
@@ -11568,7 +11568,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x1519: L_1519: {
         // SUB C
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x151A;
         gb_tick(ctx, 4);
@@ -11577,11 +11577,11 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x151A: L_151A: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1518, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[148] && gb_rom_bank_of(ctx, 0x1518) == 0x00) goto L_1518;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x1518) == 0x00) goto L_1518;
             return;
         }
         gbrt_timed_jump(ctx, 0x151C, 8);
@@ -11590,7 +11590,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x151C: L_151C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x151D;
         gb_tick(ctx, 4);
@@ -11599,7 +11599,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x151D: L_151D: {
         // RET
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11620,7 +11620,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1AEC: L_1AEC: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11630,7 +11630,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AEE: L_1AEE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AEF;
@@ -11639,7 +11639,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AEF: L_1AEF: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -11649,7 +11649,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF1: L_1AF1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11665,7 +11665,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF3: L_1AF3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11677,7 +11677,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF6: L_1AF6: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11687,7 +11687,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF7: L_1AF7: {
         // POP AF
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11700,7 +11700,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF8: L_1AF8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11716,7 +11716,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AFA: L_1AFA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11728,13 +11728,13 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AFD: L_1AFD: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B46: L_1B46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11742,7 +11742,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B47: L_1B47: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11752,7 +11752,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B48: L_1B48: {
         // INC E
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B49;
         gb_tick(ctx, 4);
@@ -11761,7 +11761,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B49: L_1B49: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11769,7 +11769,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4A: L_1B4A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11779,7 +11779,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4B: L_1B4B: {
         // INC E
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B4C;
         gb_tick(ctx, 4);
@@ -11788,7 +11788,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4C: L_1B4C: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x1B4E;
         gb_tick(ctx, 8);
@@ -11797,7 +11797,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4E: L_1B4E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11807,7 +11807,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4F: L_1B4F: {
         // INC E
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B50;
         gb_tick(ctx, 4);
@@ -11816,7 +11816,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B50: L_1B50: {
         // SUB A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x1B51;
         gb_tick(ctx, 4);
@@ -11825,7 +11825,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B51: L_1B51: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11835,7 +11835,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B52: L_1B52: {
         // INC E
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B53;
         gb_tick(ctx, 4);
@@ -11844,7 +11844,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B53: L_1B53: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11854,7 +11854,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B54: L_1B54: {
         // INC E
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B55;
         gb_tick(ctx, 4);
@@ -11863,7 +11863,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B55: L_1B55: {
         // INC HL
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11871,7 +11871,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B56: L_1B56: {
         // INC HL
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11879,7 +11879,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B57: L_1B57: {
         // RET
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11899,7 +11899,7 @@ static void data_unpacker(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0CAA: L_0CAA: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11907,7 +11907,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CAB: L_0CAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11915,7 +11915,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CAC: L_0CAC: {
         // CP 0x52
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x52);
         ctx->pc = 0x0CAE;
         gb_tick(ctx, 8);
@@ -11924,11 +11924,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CAE: L_0CAE: {
         // JP NZ,0x0CD4
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CB1, 12);
@@ -11937,7 +11937,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB1: L_0CB1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11945,7 +11945,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB2: L_0CB2: {
         // CP 0x4E
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x4E);
         ctx->pc = 0x0CB4;
         gb_tick(ctx, 8);
@@ -11954,11 +11954,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB4: L_0CB4: {
         // JP NZ,0x0CD4
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CB7, 12);
@@ -11967,7 +11967,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB7: L_0CB7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11975,7 +11975,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB8: L_0CB8: {
         // CP 0x43
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x43);
         ctx->pc = 0x0CBA;
         gb_tick(ctx, 8);
@@ -11984,11 +11984,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CBA: L_0CBA: {
         // JP Z,0x0CC8
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CC8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CBD, 12);
@@ -11997,7 +11997,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CBD: L_0CBD: {
         // CP 0x58
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x58);
         ctx->pc = 0x0CBF;
         gb_tick(ctx, 8);
@@ -12006,11 +12006,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CBF: L_0CBF: {
         // JP NZ,0x0CD4
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CC2, 12);
@@ -12019,7 +12019,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CC2: L_0CC2: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->bc = 0x0003;
         ctx->pc = 0x0CC5;
         gb_tick(ctx, 12);
@@ -12028,15 +12028,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CC5: L_0CC5: {
         // JP 0x0CCB
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0CCB, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
         return;
     }
     case 0x0CC8: L_0CC8: {
         // LD BC,0x0012
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->bc = 0x0012;
         ctx->pc = 0x0CCB;
         gb_tick(ctx, 12);
@@ -12045,7 +12045,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCB: L_0CCB: {
         // POP HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12053,7 +12053,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCC: L_0CCC: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x0CCD;
         gb_tick(ctx, 8);
@@ -12062,7 +12062,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCD: L_0CCD: {
         // SCF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -12073,7 +12073,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCE: L_0CCE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12081,7 +12081,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCF: L_0CCF: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CD0;
         gb_tick(ctx, 4);
@@ -12090,7 +12090,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD0: L_0CD0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CD1;
         gb_tick(ctx, 4);
@@ -12099,15 +12099,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD1: L_0CD1: {
         // JP 0x0CEC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0CEC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
         return;
     }
     case 0x0CD4: L_0CD4: {
         // POP HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12115,21 +12115,21 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD5: L_0CD5: {
         // RST 00H
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[131]) return rst_00(ctx);
+        if (!off[140]) return rst_00(ctx);
         return;
     }
     case 0x0CD6: L_0CD6: {
         // RET
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0CD7: L_0CD7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12137,7 +12137,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD8: L_0CD8: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CD9;
         gb_tick(ctx, 4);
@@ -12146,15 +12146,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD9: L_0CD9: {
         // JP 0x0D14
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D14, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
         return;
     }
     case 0x0CDC: L_0CDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12162,7 +12162,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CDD: L_0CDD: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CDE;
         gb_tick(ctx, 4);
@@ -12171,15 +12171,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CDE: L_0CDE: {
         // JP 0x0D19
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D19, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
         return;
     }
     case 0x0CE1: L_0CE1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12187,7 +12187,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE2: L_0CE2: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CE3;
         gb_tick(ctx, 4);
@@ -12196,15 +12196,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE3: L_0CE3: {
         // JP 0x0D1E
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D1E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
         return;
     }
     case 0x0CE6: L_0CE6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CE7;
         gb_tick(ctx, 4);
@@ -12213,11 +12213,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE7: L_0CE7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CEB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CE9, 8);
@@ -12226,7 +12226,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE9: L_0CE9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12234,7 +12234,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEA: L_0CEA: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CEB;
         gb_tick(ctx, 4);
@@ -12243,7 +12243,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEB: L_0CEB: {
         // RET NC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12254,7 +12254,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEC: L_0CEC: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CED;
         gb_tick(ctx, 4);
@@ -12263,11 +12263,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CED: L_0CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CEF, 8);
@@ -12276,7 +12276,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEF: L_0CEF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12284,7 +12284,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF0: L_0CF0: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CF1;
         gb_tick(ctx, 4);
@@ -12293,11 +12293,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF1: L_0CF1: {
         // JR C,20
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CF3, 8);
@@ -12306,7 +12306,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF3: L_0CF3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0CF4;
@@ -12315,7 +12315,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF4: L_0CF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12323,7 +12323,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF5: L_0CF5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12333,7 +12333,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF6: L_0CF6: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0CF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12341,7 +12341,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF7: L_0CF7: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12354,7 +12354,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF8: L_0CF8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CF9;
         gb_tick(ctx, 4);
@@ -12363,11 +12363,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF9: L_0CF9: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CFB, 8);
@@ -12376,7 +12376,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFB: L_0CFB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12384,7 +12384,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFC: L_0CFC: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CFD;
         gb_tick(ctx, 4);
@@ -12393,11 +12393,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFD: L_0CFD: {
         // JR C,8
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CFF, 8);
@@ -12406,7 +12406,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFF: L_0CFF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0D00;
@@ -12415,7 +12415,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D00: L_0D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12423,7 +12423,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D01: L_0D01: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12433,7 +12433,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D02: L_0D02: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12441,7 +12441,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D03: L_0D03: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12454,15 +12454,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D04: L_0D04: {
         // JP 0x0CEC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0CEC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
         return;
     }
     case 0x0D07: L_0D07: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->bc = 0x0002;
         ctx->pc = 0x0D0A;
         gb_tick(ctx, 12);
@@ -12471,7 +12471,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0A: L_0D0A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D0B;
         gb_tick(ctx, 4);
@@ -12480,11 +12480,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0B: L_0D0B: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D0F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D0D, 8);
@@ -12493,7 +12493,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0D: L_0D0D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12501,7 +12501,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0E: L_0D0E: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D0F;
         gb_tick(ctx, 4);
@@ -12510,11 +12510,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0F: L_0D0F: {
         // JR C,27
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D2C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D11, 8);
@@ -12523,7 +12523,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D11: L_0D11: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D12;
         gb_tick(ctx, 4);
@@ -12532,11 +12532,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D12: L_0D12: {
         // JR Z,-61
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D14, 8);
@@ -12545,7 +12545,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D14: L_0D14: {
         // RL C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_rl(ctx, ctx->c);
         ctx->pc = 0x0D16;
         gb_tick(ctx, 8);
@@ -12554,7 +12554,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D16: L_0D16: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D17;
         gb_tick(ctx, 4);
@@ -12563,11 +12563,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D17: L_0D17: {
         // JR Z,-61
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D19, 8);
@@ -12576,11 +12576,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D19: L_0D19: {
         // JR NC,66
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D1B, 8);
@@ -12589,7 +12589,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1B: L_0D1B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D1C;
         gb_tick(ctx, 4);
@@ -12598,11 +12598,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1C: L_0D1C: {
         // JR Z,-61
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CE1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D1E, 8);
@@ -12611,7 +12611,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1E: L_0D1E: {
         // DEC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0D1F;
         gb_tick(ctx, 4);
@@ -12620,7 +12620,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1F: L_0D1F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0D20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12628,7 +12628,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D20: L_0D20: {
         // RL C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_rl(ctx, ctx->c);
         ctx->pc = 0x0D22;
         gb_tick(ctx, 8);
@@ -12637,7 +12637,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D22: L_0D22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->l = ctx->a;
         ctx->pc = 0x0D23;
         gb_tick(ctx, 4);
@@ -12646,7 +12646,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D23: L_0D23: {
         // LD A,C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->c;
         ctx->pc = 0x0D24;
         gb_tick(ctx, 4);
@@ -12655,7 +12655,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D24: L_0D24: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0D26;
         gb_tick(ctx, 8);
@@ -12664,7 +12664,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D26: L_0D26: {
         // LD A,L
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->l;
         ctx->pc = 0x0D27;
         gb_tick(ctx, 4);
@@ -12673,7 +12673,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D27: L_0D27: {
         // POP HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12681,11 +12681,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D28: L_0D28: {
         // JR Z,111
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D2A, 8);
@@ -12694,15 +12694,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D2A: L_0D2A: {
         // JR 49
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D5D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
         return;
     }
     case 0x0D2C: L_0D2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D2D;
         gb_tick(ctx, 4);
@@ -12711,11 +12711,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D2D: L_0D2D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D2F, 8);
@@ -12724,7 +12724,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D2F: L_0D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12732,7 +12732,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D30: L_0D30: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D31;
         gb_tick(ctx, 4);
@@ -12741,11 +12741,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D31: L_0D31: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D33, 8);
@@ -12754,7 +12754,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D33: L_0D33: {
         // INC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0D34;
         gb_tick(ctx, 4);
@@ -12763,7 +12763,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D34: L_0D34: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D35;
         gb_tick(ctx, 4);
@@ -12772,11 +12772,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D35: L_0D35: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D39, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D37, 8);
@@ -12785,7 +12785,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D37: L_0D37: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12793,7 +12793,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D38: L_0D38: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D39;
         gb_tick(ctx, 4);
@@ -12802,11 +12802,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D39: L_0D39: {
         // JR NC,34
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D3B, 8);
@@ -12815,7 +12815,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3B: L_0D3B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12825,7 +12825,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3C: L_0D3C: {
         // INC HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x0D3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12833,7 +12833,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3D: L_0D3D: {
         // INC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0D3E;
         gb_tick(ctx, 4);
@@ -12842,7 +12842,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3E: L_0D3E: {
         // DEC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0D3F;
         gb_tick(ctx, 4);
@@ -12851,11 +12851,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3F: L_0D3F: {
         // JR Z,-91
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D41, 8);
@@ -12864,7 +12864,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D41: L_0D41: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0D42;
@@ -12873,7 +12873,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D42: L_0D42: {
         // LD A,C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->c;
         ctx->pc = 0x0D43;
         gb_tick(ctx, 4);
@@ -12882,7 +12882,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D43: L_0D43: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x0D45;
         gb_tick(ctx, 8);
@@ -12891,7 +12891,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D45: L_0D45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = ctx->a;
         ctx->pc = 0x0D46;
         gb_tick(ctx, 4);
@@ -12900,7 +12900,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D46: L_0D46: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12913,15 +12913,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D47: L_0D47: {
         // JR 20
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D5D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
         return;
     }
     case 0x0D49: L_0D49: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0D4A;
@@ -12930,7 +12930,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4A: L_0D4A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->e;
         ctx->pc = 0x0D4B;
         gb_tick(ctx, 4);
@@ -12939,7 +12939,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4B: L_0D4B: {
         // SCF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -12950,7 +12950,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4C: L_0D4C: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12961,7 +12961,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4D: L_0D4D: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0D4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12969,7 +12969,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4E: L_0D4E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->l = ctx->a;
         ctx->pc = 0x0D4F;
         gb_tick(ctx, 4);
@@ -12978,7 +12978,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4F: L_0D4F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->d;
         ctx->pc = 0x0D50;
         gb_tick(ctx, 4);
@@ -12987,7 +12987,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D50: L_0D50: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x0D51;
         gb_tick(ctx, 4);
@@ -12996,7 +12996,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D51: L_0D51: {
         // LD H,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->h = ctx->a;
         ctx->pc = 0x0D52;
         gb_tick(ctx, 4);
@@ -13005,7 +13005,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D52: L_0D52: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13013,7 +13013,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D53: L_0D53: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13023,7 +13023,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D54: L_0D54: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0D55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13031,7 +13031,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D55: L_0D55: {
         // DEC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0D56;
         gb_tick(ctx, 4);
@@ -13040,11 +13040,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D56: L_0D56: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D52, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D58, 8);
@@ -13053,7 +13053,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D58: L_0D58: {
         // POP HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13061,7 +13061,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D59: L_0D59: {
         // INC HL
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x0D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13069,7 +13069,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D5A: L_0D5A: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13082,15 +13082,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D5B: L_0D5B: {
         // JR -113
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0CEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
         return;
     }
     case 0x0D5D: L_0D5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D5E;
         gb_tick(ctx, 4);
@@ -13099,11 +13099,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D5E: L_0D5E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D60, 8);
@@ -13112,7 +13112,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D60: L_0D60: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13120,7 +13120,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D61: L_0D61: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D62;
         gb_tick(ctx, 4);
@@ -13129,11 +13129,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D62: L_0D62: {
         // JR NC,-27
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D64, 8);
@@ -13142,7 +13142,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D64: L_0D64: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D65;
         gb_tick(ctx, 4);
@@ -13151,11 +13151,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D65: L_0D65: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D67, 8);
@@ -13164,7 +13164,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D67: L_0D67: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13172,7 +13172,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D68: L_0D68: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D69;
         gb_tick(ctx, 4);
@@ -13181,7 +13181,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D69: L_0D69: {
         // RL B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D6B;
         gb_tick(ctx, 8);
@@ -13190,7 +13190,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6B: L_0D6B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D6C;
         gb_tick(ctx, 4);
@@ -13199,11 +13199,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6C: L_0D6C: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D70, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D6E, 8);
@@ -13212,7 +13212,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6E: L_0D6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13220,7 +13220,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6F: L_0D6F: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D70;
         gb_tick(ctx, 4);
@@ -13229,11 +13229,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D70: L_0D70: {
         // JR C,14
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D80, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D72, 8);
@@ -13242,7 +13242,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D72: L_0D72: {
         // INC B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x0D73;
         gb_tick(ctx, 4);
@@ -13251,7 +13251,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D73: L_0D73: {
         // DEC B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0D74;
         gb_tick(ctx, 4);
@@ -13260,11 +13260,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D74: L_0D74: {
         // JR NZ,-45
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D76, 8);
@@ -13273,7 +13273,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D76: L_0D76: {
         // INC B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x0D77;
         gb_tick(ctx, 4);
@@ -13282,7 +13282,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D77: L_0D77: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D78;
         gb_tick(ctx, 4);
@@ -13291,11 +13291,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D78: L_0D78: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D7C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D7A, 8);
@@ -13304,7 +13304,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7A: L_0D7A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13312,7 +13312,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7B: L_0D7B: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D7C;
         gb_tick(ctx, 4);
@@ -13321,7 +13321,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7C: L_0D7C: {
         // RL B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D7E;
         gb_tick(ctx, 8);
@@ -13330,15 +13330,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7E: L_0D7E: {
         // JR -55
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D49, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
         return;
     }
     case 0x0D80: L_0D80: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D81;
         gb_tick(ctx, 4);
@@ -13347,11 +13347,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D81: L_0D81: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D83, 8);
@@ -13360,7 +13360,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D83: L_0D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13368,7 +13368,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D84: L_0D84: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D85;
         gb_tick(ctx, 4);
@@ -13377,7 +13377,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D85: L_0D85: {
         // RL B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D87;
         gb_tick(ctx, 8);
@@ -13386,7 +13386,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D87: L_0D87: {
         // SET 2,B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b |= 0x04;
         ctx->pc = 0x0D89;
         gb_tick(ctx, 8);
@@ -13395,7 +13395,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D89: L_0D89: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D8A;
         gb_tick(ctx, 4);
@@ -13404,11 +13404,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8A: L_0D8A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D8E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D8C, 8);
@@ -13417,7 +13417,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8C: L_0D8C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13425,7 +13425,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8D: L_0D8D: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D8E;
         gb_tick(ctx, 4);
@@ -13434,11 +13434,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8E: L_0D8E: {
         // JR C,-71
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D90, 8);
@@ -13447,7 +13447,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D90: L_0D90: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D91;
         gb_tick(ctx, 4);
@@ -13456,11 +13456,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D91: L_0D91: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D95, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D93, 8);
@@ -13469,7 +13469,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D93: L_0D93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13477,7 +13477,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D94: L_0D94: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D95;
         gb_tick(ctx, 4);
@@ -13486,7 +13486,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D95: L_0D95: {
         // RL B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D97;
         gb_tick(ctx, 8);
@@ -13495,15 +13495,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D97: L_0D97: {
         // JR -80
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0D49, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
         return;
     }
     case 0x0D99: L_0D99: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->bc = 0x0004;
         ctx->pc = 0x0D9C;
         gb_tick(ctx, 12);
@@ -13512,7 +13512,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D9C: L_0D9C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D9D;
         gb_tick(ctx, 4);
@@ -13521,11 +13521,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D9D: L_0D9D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D9F, 8);
@@ -13534,7 +13534,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D9F: L_0D9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13542,7 +13542,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA0: L_0DA0: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0DA1;
         gb_tick(ctx, 4);
@@ -13551,7 +13551,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA1: L_0DA1: {
         // RL B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0DA3;
         gb_tick(ctx, 8);
@@ -13560,7 +13560,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA3: L_0DA3: {
         // DEC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0DA4;
         gb_tick(ctx, 4);
@@ -13569,11 +13569,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA4: L_0DA4: {
         // JP NZ,0x0D9C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D9C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0DA7, 12);
@@ -13582,7 +13582,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA7: L_0DA7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DA8;
@@ -13591,7 +13591,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA8: L_0DA8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = ctx->b;
         ctx->pc = 0x0DA9;
         gb_tick(ctx, 4);
@@ -13600,7 +13600,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA9: L_0DA9: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x0DAB;
         gb_tick(ctx, 8);
@@ -13609,7 +13609,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAB: L_0DAB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DAC;
         gb_tick(ctx, 4);
@@ -13618,7 +13618,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAC: L_0DAC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = ctx->a;
         ctx->pc = 0x0DAD;
         gb_tick(ctx, 4);
@@ -13627,7 +13627,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAD: L_0DAD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13635,7 +13635,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAE: L_0DAE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13645,7 +13645,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAF: L_0DAF: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13653,7 +13653,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB0: L_0DB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13661,7 +13661,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB1: L_0DB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13671,7 +13671,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB2: L_0DB2: {
         // INC DE
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13679,7 +13679,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB3: L_0DB3: {
         // DEC C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0DB4;
         gb_tick(ctx, 4);
@@ -13688,11 +13688,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB4: L_0DB4: {
         // JP NZ,0x0DAD
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0DAD, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[151] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
+            if (!off[160] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0DB7, 12);
@@ -13701,10 +13701,10 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB7: L_0DB7: {
         // JP 0x0CF7
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_jump(ctx, 0x0CF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
+        if (!off[160] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
         return;
     }
     }
@@ -13757,7 +13757,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13770,7 +13770,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13786,7 +13786,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13798,7 +13798,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13812,7 +13812,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(153);
+    GBRT_COUNT_NATIVE(162);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -13829,7 +13829,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -13839,7 +13839,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -13848,7 +13848,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13864,7 +13864,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -13873,7 +13873,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13889,7 +13889,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -13898,7 +13898,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13914,7 +13914,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -13923,13 +13923,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13937,7 +13937,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -13946,7 +13946,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -13955,7 +13955,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -13965,7 +13965,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -13975,7 +13975,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -13985,7 +13985,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -13995,7 +13995,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -14004,7 +14004,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -14013,7 +14013,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -14023,7 +14023,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -14032,7 +14032,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -14041,7 +14041,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -14050,7 +14050,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -14059,7 +14059,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14069,7 +14069,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14079,7 +14079,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14089,7 +14089,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14099,7 +14099,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14109,7 +14109,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14119,7 +14119,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14129,7 +14129,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14139,7 +14139,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14149,7 +14149,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14159,7 +14159,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14169,7 +14169,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14179,7 +14179,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14189,7 +14189,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14199,7 +14199,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -14208,7 +14208,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -14217,7 +14217,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -14228,7 +14228,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -14237,7 +14237,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -14246,7 +14246,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -14256,7 +14256,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -14266,7 +14266,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -14275,7 +14275,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -14284,7 +14284,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14300,7 +14300,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -14309,7 +14309,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14325,7 +14325,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14333,7 +14333,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(164);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14352,7 +14352,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(165);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -14362,7 +14362,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -14371,7 +14371,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14387,7 +14387,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(165);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -14396,7 +14396,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14414,7 +14414,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14422,7 +14422,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14440,7 +14440,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14448,7 +14448,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14466,7 +14466,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -14475,7 +14475,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -14485,7 +14485,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -14495,7 +14495,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -14504,7 +14504,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -14515,7 +14515,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14531,7 +14531,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -14540,7 +14540,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14556,7 +14556,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14569,7 +14569,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -14578,7 +14578,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14597,7 +14597,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -14606,7 +14606,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -14616,7 +14616,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -14626,7 +14626,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -14635,11 +14635,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -14648,7 +14648,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -14658,7 +14658,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14674,7 +14674,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -14683,7 +14683,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -14694,7 +14694,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -14704,7 +14704,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -14713,11 +14713,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[169] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -14726,7 +14726,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -14736,7 +14736,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -14745,7 +14745,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -14756,7 +14756,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14772,7 +14772,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -14782,7 +14782,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -14793,7 +14793,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -14802,7 +14802,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14818,7 +14818,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -14827,7 +14827,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -14836,7 +14836,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -14845,7 +14845,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -14854,7 +14854,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14864,15 +14864,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[131]) return rst_00(ctx);
+        if (!off[140]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -14881,7 +14881,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14894,7 +14894,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14915,7 +14915,7 @@ static void mode_vblank_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -14925,7 +14925,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E95: L_0E95: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -14936,7 +14936,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -14946,7 +14946,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9A: L_0E9A: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -14957,7 +14957,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
         gb_tick(ctx, 1);
@@ -14967,7 +14967,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9F: L_0E9F: {
         // AND A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EA0;
         gb_tick(ctx, 4);
@@ -14976,11 +14976,11 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA0: L_0EA0: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[161] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            if (!off[170] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EA2, 8);
@@ -14989,7 +14989,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14999,7 +14999,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA4: L_0EA4: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x0EA6;
         gb_tick(ctx, 8);
@@ -15008,7 +15008,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA6: L_0EA6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15019,7 +15019,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA7: L_0EA7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x01;
         ctx->pc = 0x0EA9;
         gb_tick(ctx, 8);
@@ -15028,7 +15028,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15044,7 +15044,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -15054,7 +15054,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAE: L_0EAE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->l = ctx->a;
         ctx->pc = 0x0EAF;
         gb_tick(ctx, 4);
@@ -15063,7 +15063,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -15073,7 +15073,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB2: L_0EB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->h = ctx->a;
         ctx->pc = 0x0EB3;
         gb_tick(ctx, 4);
@@ -15082,27 +15082,27 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB3: L_0EB3: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x0EB4: L_0EB4: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
         return;
     }
     case 0x0EB7: L_0EB7: {
         // CALL 0x1402
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
+        if (!off[26] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
         return;
     }
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15112,7 +15112,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBC: L_0EBC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0EBD;
@@ -15121,15 +15121,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBD: L_0EBD: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1314, 0x0EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        if (!off[148] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
         return;
     }
     case 0x0EC0: L_0EC0: {
         // POP AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15142,7 +15142,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15158,7 +15158,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC3: L_0EC3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15170,15 +15170,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC6: L_0EC6: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[23] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
+        if (!off[26] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
         return;
     }
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -15188,7 +15188,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECC: L_0ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->e = ctx->a;
         ctx->pc = 0x0ECD;
         gb_tick(ctx, 4);
@@ -15197,7 +15197,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -15207,7 +15207,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED0: L_0ED0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->d = ctx->a;
         ctx->pc = 0x0ED1;
         gb_tick(ctx, 4);
@@ -15216,15 +15216,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED1: L_0ED1: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x0ED4: L_0ED4: {
         // LD HL,0xFF91
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         ctx->hl = 0xFF91;
         ctx->pc = 0x0ED7;
         gb_tick(ctx, 12);
@@ -15233,7 +15233,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED7: L_0ED7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -15244,7 +15244,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED8: L_0ED8: {
         // SUB A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0ED9;
         gb_tick(ctx, 4);
@@ -15253,7 +15253,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15269,15 +15269,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EDC: L_0EDC: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_call(ctx, 0x1497, 0x0EDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0EDF: L_0EDF: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15298,7 +15298,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C81: L_1C81: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x1C84;
         gb_tick(ctx, 12);
@@ -15307,7 +15307,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15317,7 +15317,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C86: L_1C86: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x1C88;
         gb_tick(ctx, 8);
@@ -15326,11 +15326,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C88: L_1C88: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[162] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8A, 8);
@@ -15339,7 +15339,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8A: L_1C8A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x1C8C;
         gb_tick(ctx, 8);
@@ -15348,11 +15348,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8C: L_1C8C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[162] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8E, 8);
@@ -15361,7 +15361,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8E: L_1C8E: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x1C90;
         gb_tick(ctx, 8);
@@ -15370,11 +15370,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C90: L_1C90: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[162] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C92, 8);
@@ -15383,7 +15383,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C92: L_1C92: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x1C94;
         gb_tick(ctx, 8);
@@ -15392,11 +15392,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C94: L_1C94: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[162] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C96, 8);
@@ -15405,7 +15405,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C96: L_1C96: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x1C99;
         gb_tick(ctx, 12);
@@ -15414,7 +15414,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C99: L_1C99: {
         // LD A,L
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = ctx->l;
         ctx->pc = 0x1C9A;
         gb_tick(ctx, 4);
@@ -15423,7 +15423,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9A: L_1C9A: {
         // SUB E
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C9B;
         gb_tick(ctx, 4);
@@ -15432,7 +15432,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9B: L_1C9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->c = ctx->a;
         ctx->pc = 0x1C9C;
         gb_tick(ctx, 4);
@@ -15441,7 +15441,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9C: L_1C9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = ctx->h;
         ctx->pc = 0x1C9D;
         gb_tick(ctx, 4);
@@ -15450,7 +15450,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9D: L_1C9D: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x1C9E;
         gb_tick(ctx, 4);
@@ -15459,7 +15459,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9E: L_1C9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->b = ctx->a;
         ctx->pc = 0x1C9F;
         gb_tick(ctx, 4);
@@ -15468,7 +15468,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9F: L_1C9F: {
         // LD H,D
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->h = ctx->d;
         ctx->pc = 0x1CA0;
         gb_tick(ctx, 4);
@@ -15477,7 +15477,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA0: L_1CA0: {
         // LD L,E
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->l = ctx->e;
         ctx->pc = 0x1CA1;
         gb_tick(ctx, 4);
@@ -15486,7 +15486,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA1: L_1CA1: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0xFF;
         ctx->pc = 0x1CA3;
         gb_tick(ctx, 8);
@@ -15495,7 +15495,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA3: L_1CA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15503,7 +15503,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA4: L_1CA4: {
         // DEC BC
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x1CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15511,7 +15511,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA5: L_1CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = ctx->b;
         ctx->pc = 0x1CA6;
         gb_tick(ctx, 4);
@@ -15520,7 +15520,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA6: L_1CA6: {
         // OR C
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x1CA7;
         gb_tick(ctx, 4);
@@ -15529,11 +15529,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA7: L_1CA7: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[162] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CA9, 8);
@@ -15542,7 +15542,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA9: L_1CA9: {
         // LD HL,0xC76D
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = 0xC76D;
         ctx->pc = 0x1CAC;
         gb_tick(ctx, 12);
@@ -15551,7 +15551,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAC: L_1CAC: {
         // LD B,0xC8
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->b = 0xC8;
         ctx->pc = 0x1CAE;
         gb_tick(ctx, 8);
@@ -15560,7 +15560,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAE: L_1CAE: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0xFF;
         ctx->pc = 0x1CB0;
         gb_tick(ctx, 8);
@@ -15569,7 +15569,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB0: L_1CB0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15577,7 +15577,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB1: L_1CB1: {
         // DEC B
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1CB2;
         gb_tick(ctx, 4);
@@ -15586,11 +15586,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB2: L_1CB2: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[162] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CB4, 8);
@@ -15599,21 +15599,21 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB4: L_1CB4: {
         // RET
-        GBRT_COUNT_NATIVE(162);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1CB5: L_1CB5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15623,7 +15623,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBB: L_1CBB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1CBC;
@@ -15632,7 +15632,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBC: L_1CBC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         ctx->a = 0x06;
         ctx->pc = 0x1CBE;
         gb_tick(ctx, 8);
@@ -15641,7 +15641,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15657,7 +15657,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC0: L_1CC0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15669,15 +15669,15 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC3: L_1CC3: {
         // CALL 0x1CF2
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[83] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15690,7 +15690,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15706,7 +15706,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC9: L_1CC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15718,7 +15718,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -15728,7 +15728,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15744,7 +15744,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -15754,7 +15754,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15770,7 +15770,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
         gb_tick(ctx, 1);
@@ -15780,7 +15780,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15796,7 +15796,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -15806,7 +15806,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15822,7 +15822,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE4: L_1CE4: {
         // RET
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15846,7 +15846,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1BC3: L_1BC3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->l;
         ctx->pc = 0x1BC4;
         gb_tick(ctx, 4);
@@ -15855,7 +15855,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15871,7 +15871,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC6: L_1BC6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->h;
         ctx->pc = 0x1BC7;
         gb_tick(ctx, 4);
@@ -15880,7 +15880,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15896,13 +15896,13 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC9: L_1BC9: {
         // RET
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1BCA: L_1BCA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BCB;
@@ -15911,7 +15911,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCB: L_1BCB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BCC;
         gb_tick(ctx, 4);
@@ -15920,7 +15920,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15936,7 +15936,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15946,7 +15946,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD0: L_1BD0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BD1;
@@ -15955,7 +15955,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD1: L_1BD1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->a = 0x01;
         ctx->pc = 0x1BD3;
         gb_tick(ctx, 8);
@@ -15964,7 +15964,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15980,7 +15980,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD5: L_1BD5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15992,7 +15992,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -16002,7 +16002,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDA: L_1BDA: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BDC;
         gb_tick(ctx, 8);
@@ -16011,7 +16011,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDC: L_1BDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->e = ctx->a;
         ctx->pc = 0x1BDD;
         gb_tick(ctx, 4);
@@ -16020,7 +16020,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDD: L_1BDD: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BDF;
         gb_tick(ctx, 8);
@@ -16029,7 +16029,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDF: L_1BDF: {
         // SUB E
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1BE0;
         gb_tick(ctx, 4);
@@ -16038,7 +16038,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE0: L_1BE0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = ctx->a;
         ctx->pc = 0x1BE1;
         gb_tick(ctx, 4);
@@ -16047,7 +16047,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16057,7 +16057,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE2: L_1BE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->c = ctx->a;
         ctx->pc = 0x1BE3;
         gb_tick(ctx, 4);
@@ -16066,7 +16066,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE3: L_1BE3: {
         // INC DE
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16074,7 +16074,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16084,7 +16084,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE5: L_1BE5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->b = ctx->a;
         ctx->pc = 0x1BE6;
         gb_tick(ctx, 4);
@@ -16093,7 +16093,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE6: L_1BE6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16101,7 +16101,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -16111,7 +16111,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE9: L_1BE9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = ctx->a;
         ctx->pc = 0x1BEA;
         gb_tick(ctx, 4);
@@ -16120,7 +16120,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEA: L_1BEA: {
         // SLA D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEC;
         gb_tick(ctx, 8);
@@ -16129,7 +16129,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEC: L_1BEC: {
         // SLA D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEE;
         gb_tick(ctx, 8);
@@ -16138,7 +16138,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEE: L_1BEE: {
         // LD HL,0x000A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->hl = 0x000A;
         ctx->pc = 0x1BF1;
         gb_tick(ctx, 12);
@@ -16147,7 +16147,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF1: L_1BF1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x1BF2;
         gb_tick(ctx, 8);
@@ -16156,7 +16156,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF2: L_1BF2: {
         // LD C,L
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->c = ctx->l;
         ctx->pc = 0x1BF3;
         gb_tick(ctx, 4);
@@ -16165,7 +16165,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF3: L_1BF3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->b = ctx->h;
         ctx->pc = 0x1BF4;
         gb_tick(ctx, 4);
@@ -16174,7 +16174,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16184,7 +16184,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF5: L_1BF5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1BF6;
         gb_tick(ctx, 4);
@@ -16193,7 +16193,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF6: L_1BF6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->l = ctx->a;
         ctx->pc = 0x1BF7;
         gb_tick(ctx, 4);
@@ -16202,7 +16202,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF7: L_1BF7: {
         // INC BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16210,7 +16210,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16220,7 +16220,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF9: L_1BF9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BFB;
         gb_tick(ctx, 8);
@@ -16229,7 +16229,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFB: L_1BFB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->b = ctx->a;
         ctx->pc = 0x1BFC;
         gb_tick(ctx, 4);
@@ -16238,7 +16238,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFC: L_1BFC: {
         // LD C,L
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->c = ctx->l;
         ctx->pc = 0x1BFD;
         gb_tick(ctx, 4);
@@ -16247,7 +16247,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -16257,7 +16257,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFF: L_1BFF: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x1C01;
         gb_tick(ctx, 8);
@@ -16266,7 +16266,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C01: L_1C01: {
         // LD E,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->e = ctx->a;
         ctx->pc = 0x1C02;
         gb_tick(ctx, 4);
@@ -16275,7 +16275,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C02: L_1C02: {
         // ADC A,0xC1
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_adc8(ctx, 0xC1);
         ctx->pc = 0x1C04;
         gb_tick(ctx, 8);
@@ -16284,7 +16284,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C04: L_1C04: {
         // SUB E
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C05;
         gb_tick(ctx, 4);
@@ -16293,7 +16293,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C05: L_1C05: {
         // LD D,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = ctx->a;
         ctx->pc = 0x1C06;
         gb_tick(ctx, 4);
@@ -16302,7 +16302,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C06: L_1C06: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16312,7 +16312,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C07: L_1C07: {
         // LD L,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->l = ctx->a;
         ctx->pc = 0x1C08;
         gb_tick(ctx, 4);
@@ -16321,7 +16321,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C08: L_1C08: {
         // INC E
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1C09;
         gb_tick(ctx, 4);
@@ -16330,7 +16330,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C09: L_1C09: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16340,7 +16340,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0A: L_1C0A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->h = ctx->a;
         ctx->pc = 0x1C0B;
         gb_tick(ctx, 4);
@@ -16349,7 +16349,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16359,7 +16359,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0C: L_1C0C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1C0D;
         gb_tick(ctx, 4);
@@ -16368,7 +16368,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0D: L_1C0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->l = ctx->a;
         ctx->pc = 0x1C0E;
         gb_tick(ctx, 4);
@@ -16377,7 +16377,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0E: L_1C0E: {
         // INC BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16385,7 +16385,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16395,7 +16395,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C10: L_1C10: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x1C11;
         gb_tick(ctx, 4);
@@ -16404,7 +16404,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C11: L_1C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->h = ctx->a;
         ctx->pc = 0x1C12;
         gb_tick(ctx, 4);
@@ -16413,7 +16413,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C12: L_1C12: {
         // INC BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16421,7 +16421,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C13: L_1C13: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16431,7 +16431,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C14: L_1C14: {
         // LD D,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = ctx->a;
         ctx->pc = 0x1C15;
         gb_tick(ctx, 4);
@@ -16440,7 +16440,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -16450,7 +16450,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C17: L_1C17: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x1C19;
         gb_tick(ctx, 8);
@@ -16459,7 +16459,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C19: L_1C19: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C1A;
         gb_tick(ctx, 4);
@@ -16468,7 +16468,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16484,7 +16484,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1C: L_1C1C: {
         // INC BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16492,7 +16492,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16502,7 +16502,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1E: L_1C1E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->d = ctx->a;
         ctx->pc = 0x1C1F;
         gb_tick(ctx, 4);
@@ -16511,7 +16511,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -16521,7 +16521,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C21: L_1C21: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x1C23;
         gb_tick(ctx, 8);
@@ -16530,7 +16530,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C23: L_1C23: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C24;
         gb_tick(ctx, 4);
@@ -16539,7 +16539,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16555,7 +16555,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C26: L_1C26: {
         // POP BC
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16563,7 +16563,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C27: L_1C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16576,7 +16576,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16592,7 +16592,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2A: L_1C2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16604,7 +16604,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2D: L_1C2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16617,7 +16617,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2E: L_1C2E: {
         // RET
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16637,7 +16637,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -16646,7 +16646,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -16655,7 +16655,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -16664,7 +16664,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16672,7 +16672,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -16682,7 +16682,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -16691,7 +16691,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -16700,11 +16700,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[166] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[175] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -16713,7 +16713,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16734,21 +16734,21 @@ static void object_spawner_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x055C: L_055C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_rst(ctx, 0x0008, 0x055D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x0560: L_0560: {
         // RET
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0561: L_0561: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -16758,7 +16758,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0564: L_0564: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0565;
@@ -16767,7 +16767,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0565: L_0565: {
         // LD BC,0xC440
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->bc = 0xC440;
         ctx->pc = 0x0568;
         gb_tick(ctx, 12);
@@ -16776,7 +16776,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0568: L_0568: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = 0x40;
         ctx->pc = 0x056A;
         gb_tick(ctx, 8);
@@ -16785,7 +16785,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x056A: L_056A: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16801,7 +16801,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x056D: L_056D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16811,7 +16811,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x056E: L_056E: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x0570;
         gb_tick(ctx, 8);
@@ -16820,11 +16820,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0570: L_0570: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0590, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[168] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
             return;
         }
         gbrt_timed_jump(ctx, 0x0572, 8);
@@ -16833,7 +16833,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0572: L_0572: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16841,7 +16841,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0573: L_0573: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0574;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16849,7 +16849,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0574: L_0574: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16865,7 +16865,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0576: L_0576: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0577;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16873,7 +16873,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0577: L_0577: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16889,7 +16889,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0579: L_0579: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x057A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16897,7 +16897,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057A: L_057A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16913,7 +16913,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057C: L_057C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x057D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16921,7 +16921,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057D: L_057D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16937,7 +16937,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057F: L_057F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0580;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16945,7 +16945,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0580: L_0580: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16953,15 +16953,15 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0581: L_0581: {
         // CALL 0x1A3E
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x1A3E, 0x0584);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) return func_1a3e(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) return func_1a3e(ctx);
         return;
     }
     case 0x0584: L_0584: {
         // POP DE
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0585;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16969,7 +16969,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0585: L_0585: {
         // POP BC
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0586;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16977,7 +16977,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0586: L_0586: {
         // POP HL
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0587;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16985,7 +16985,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0587: L_0587: {
         // AND A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0588;
         gb_tick(ctx, 4);
@@ -16994,11 +16994,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0588: L_0588: {
         // JP Z,0x0590
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0590, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[168] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
             return;
         }
         gbrt_timed_jump(ctx, 0x058B, 12);
@@ -17007,7 +17007,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x058B: L_058B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x058C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17015,15 +17015,15 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x058C: L_058C: {
         // CALL 0x32AA
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_call(ctx, 0x32AA, 0x058F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[233] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        if (!off[242] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
         return;
     }
     case 0x058F: L_058F: {
         // POP HL
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17031,7 +17031,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0590: L_0590: {
         // LD A,L
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->l;
         ctx->pc = 0x0591;
         gb_tick(ctx, 4);
@@ -17040,7 +17040,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0591: L_0591: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x0593;
         gb_tick(ctx, 8);
@@ -17049,7 +17049,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0593: L_0593: {
         // LD L,A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->l = ctx->a;
         ctx->pc = 0x0594;
         gb_tick(ctx, 4);
@@ -17058,11 +17058,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0594: L_0594: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0597, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[168] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
             return;
         }
         gbrt_timed_jump(ctx, 0x0596, 8);
@@ -17071,7 +17071,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0596: L_0596: {
         // INC H
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x0597;
         gb_tick(ctx, 4);
@@ -17080,7 +17080,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0597: L_0597: {
         // INC BC
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17088,7 +17088,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0598: L_0598: {
         // DEC DE
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x0599;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17096,7 +17096,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0599: L_0599: {
         // LD A,D
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = ctx->d;
         ctx->pc = 0x059A;
         gb_tick(ctx, 4);
@@ -17105,7 +17105,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059A: L_059A: {
         // OR E
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x059B;
         gb_tick(ctx, 4);
@@ -17114,11 +17114,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059B: L_059B: {
         // JR NZ,-53
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0568, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[168] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
             return;
         }
         gbrt_timed_jump(ctx, 0x059D, 8);
@@ -17127,7 +17127,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059D: L_059D: {
         // POP AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17140,7 +17140,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059E: L_059E: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17156,7 +17156,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x05A1: L_05A1: {
         // RET
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17178,21 +17178,21 @@ void func_05a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05A2: L_05A2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_rst(ctx, 0x0008, 0x05A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x05A6: L_05A6: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_call(ctx, 0x43FD, 0x05A9);
         return;
     }
     case 0x05A9: L_05A9: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         ctx->hl = 0x0000;
         ctx->pc = 0x05AC;
         gb_tick(ctx, 12);
@@ -17201,7 +17201,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05AC: L_05AC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         ctx->a = ctx->l;
         ctx->pc = 0x05AD;
         gb_tick(ctx, 4);
@@ -17210,7 +17210,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05AD: L_05AD: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17226,7 +17226,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05AF: L_05AF: {
         // LD A,H
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         ctx->a = ctx->h;
         ctx->pc = 0x05B0;
         gb_tick(ctx, 4);
@@ -17235,7 +17235,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B0: L_05B0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17251,7 +17251,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B2: L_05B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         ctx->a = ctx->l;
         ctx->pc = 0x05B3;
         gb_tick(ctx, 4);
@@ -17260,7 +17260,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B3: L_05B3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17276,7 +17276,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B5: L_05B5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         ctx->a = ctx->h;
         ctx->pc = 0x05B6;
         gb_tick(ctx, 4);
@@ -17285,7 +17285,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B6: L_05B6: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17301,7 +17301,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B8: L_05B8: {
         // RET
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17319,15 +17319,15 @@ void func_05b9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05B9: L_05B9: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x05A2, 0x05BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05BC: L_05BC: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         ctx->de = 0x0001;
         ctx->pc = 0x05BF;
         gb_tick(ctx, 12);
@@ -17336,7 +17336,7 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05BF: L_05BF: {
         // LD HL,0xD609
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         ctx->hl = 0xD609;
         ctx->pc = 0x05C2;
         gb_tick(ctx, 12);
@@ -17345,15 +17345,15 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05C2: L_05C2: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x0561, 0x05C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x05C5: L_05C5: {
         // LD BC,0x4A98
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         ctx->bc = 0x4A98;
         ctx->pc = 0x05C8;
         gb_tick(ctx, 12);
@@ -17362,15 +17362,15 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05C8: L_05C8: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x09B9, 0x05CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[22] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
         return;
     }
     case 0x05CB: L_05CB: {
         // RET
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17389,15 +17389,15 @@ static void spawn_setup_two_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05CC: L_05CC: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x05A2, 0x05CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05CF: L_05CF: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         ctx->de = 0x0001;
         ctx->pc = 0x05D2;
         gb_tick(ctx, 12);
@@ -17406,7 +17406,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05D2: L_05D2: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x05D5;
         gb_tick(ctx, 12);
@@ -17415,15 +17415,15 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05D5: L_05D5: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x0561, 0x05D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x05D8: L_05D8: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -17433,7 +17433,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05DB: L_05DB: {
         // AND A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x05DC;
         gb_tick(ctx, 4);
@@ -17442,11 +17442,11 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05DC: L_05DC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x05E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
+            if (!off[180] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x05DE, 8);
@@ -17455,7 +17455,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05DE: L_05DE: {
         // LD BC,0x4AA1
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         ctx->bc = 0x4AA1;
         ctx->pc = 0x05E1;
         gb_tick(ctx, 12);
@@ -17464,15 +17464,15 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05E1: L_05E1: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x09B9, 0x05E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[22] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
         return;
     }
     case 0x05E4: L_05E4: {
         // RET
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17491,15 +17491,15 @@ void func_05e5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05E5: L_05E5: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x05A2, 0x05E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05E8: L_05E8: {
         // LD DE,0x0003
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         ctx->de = 0x0003;
         ctx->pc = 0x05EB;
         gb_tick(ctx, 12);
@@ -17508,7 +17508,7 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05EB: L_05EB: {
         // LD HL,0xD541
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         ctx->hl = 0xD541;
         ctx->pc = 0x05EE;
         gb_tick(ctx, 12);
@@ -17517,15 +17517,15 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05EE: L_05EE: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x0561, 0x05F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x05F1: L_05F1: {
         // LD BC,0x4AAA
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         ctx->bc = 0x4AAA;
         ctx->pc = 0x05F4;
         gb_tick(ctx, 12);
@@ -17534,15 +17534,15 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05F4: L_05F4: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x09B9, 0x05F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[22] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
+        if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
         return;
     }
     case 0x05F7: L_05F7: {
         // RET
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17561,7 +17561,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -17571,7 +17571,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -17580,7 +17580,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -17589,7 +17589,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -17599,7 +17599,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -17608,11 +17608,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[173] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -17621,7 +17621,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -17630,7 +17630,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -17640,7 +17640,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -17649,11 +17649,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[173] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -17662,7 +17662,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -17671,7 +17671,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -17681,7 +17681,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -17690,7 +17690,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -17699,7 +17699,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -17708,7 +17708,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17724,7 +17724,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -17734,7 +17734,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -17743,7 +17743,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -17752,7 +17752,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17768,7 +17768,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -17778,7 +17778,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -17787,7 +17787,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -17796,7 +17796,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -17806,7 +17806,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -17815,11 +17815,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[173] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -17828,7 +17828,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -17837,7 +17837,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -17847,7 +17847,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -17856,7 +17856,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -17865,7 +17865,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -17874,7 +17874,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17890,7 +17890,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -17899,7 +17899,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -17909,7 +17909,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -17918,11 +17918,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[173] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -17931,7 +17931,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -17940,7 +17940,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -17950,7 +17950,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -17959,7 +17959,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -17968,7 +17968,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -17977,7 +17977,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17993,7 +17993,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18015,7 +18015,7 @@ void func_1ce5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1CE5: L_1CE5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18023,7 +18023,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE6: L_1CE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         ctx->l = ctx->a;
         ctx->pc = 0x1CE7;
         gb_tick(ctx, 4);
@@ -18032,7 +18032,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE7: L_1CE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         ctx->h = 0x00;
         ctx->pc = 0x1CE9;
         gb_tick(ctx, 8);
@@ -18041,7 +18041,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE9: L_1CE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CEA;
         gb_tick(ctx, 8);
@@ -18050,7 +18050,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEA: L_1CEA: {
         // LD D,H
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         ctx->d = ctx->h;
         ctx->pc = 0x1CEB;
         gb_tick(ctx, 4);
@@ -18059,7 +18059,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEB: L_1CEB: {
         // LD E,L
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         ctx->e = ctx->l;
         ctx->pc = 0x1CEC;
         gb_tick(ctx, 4);
@@ -18068,7 +18068,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEC: L_1CEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CED;
         gb_tick(ctx, 8);
@@ -18077,7 +18077,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CED: L_1CED: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CEE;
         gb_tick(ctx, 8);
@@ -18086,7 +18086,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEE: L_1CEE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1CEF;
         gb_tick(ctx, 8);
@@ -18095,7 +18095,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEF: L_1CEF: {
         // POP DE
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18103,7 +18103,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CF0: L_1CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1CF1;
         gb_tick(ctx, 8);
@@ -18112,7 +18112,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CF1: L_1CF1: {
         // RET
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18130,7 +18130,7 @@ void func_2202(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2202: L_2202: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -18140,7 +18140,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2204: L_2204: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18150,7 +18150,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2205: L_2205: {
         // INC E
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2206;
         gb_tick(ctx, 4);
@@ -18159,7 +18159,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2206: L_2206: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -18169,7 +18169,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2208: L_2208: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18179,7 +18179,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2209: L_2209: {
         // INC E
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x220A;
         gb_tick(ctx, 4);
@@ -18188,7 +18188,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220A: L_220A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -18198,7 +18198,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220C: L_220C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18208,7 +18208,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220D: L_220D: {
         // INC E
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x220E;
         gb_tick(ctx, 4);
@@ -18217,7 +18217,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220E: L_220E: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -18227,7 +18227,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2210: L_2210: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18237,7 +18237,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2211: L_2211: {
         // INC E
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2212;
         gb_tick(ctx, 4);
@@ -18246,7 +18246,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2212: L_2212: {
         // RET
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18264,7 +18264,7 @@ void func_1b33(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1B33: L_1B33: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18272,7 +18272,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B34: L_1B34: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18282,7 +18282,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B35: L_1B35: {
         // INC E
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B36;
         gb_tick(ctx, 4);
@@ -18291,7 +18291,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B36: L_1B36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18299,7 +18299,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B37: L_1B37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18309,7 +18309,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B38: L_1B38: {
         // INC E
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B39;
         gb_tick(ctx, 4);
@@ -18318,7 +18318,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B39: L_1B39: {
         // LD A,0xA7
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0xA7;
         ctx->pc = 0x1B3B;
         gb_tick(ctx, 8);
@@ -18327,7 +18327,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3B: L_1B3B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18337,7 +18337,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3C: L_1B3C: {
         // INC E
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B3D;
         gb_tick(ctx, 4);
@@ -18346,7 +18346,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3D: L_1B3D: {
         // LD A,0x57
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x57;
         ctx->pc = 0x1B3F;
         gb_tick(ctx, 8);
@@ -18355,7 +18355,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3F: L_1B3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18365,7 +18365,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B40: L_1B40: {
         // INC E
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B41;
         gb_tick(ctx, 4);
@@ -18374,7 +18374,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B41: L_1B41: {
         // LD A,0x1E
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->a = 0x1E;
         ctx->pc = 0x1B43;
         gb_tick(ctx, 8);
@@ -18383,7 +18383,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B43: L_1B43: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18393,7 +18393,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B44: L_1B44: {
         // INC E
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B45;
         gb_tick(ctx, 4);
@@ -18402,7 +18402,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B45: L_1B45: {
         // RET
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18421,7 +18421,7 @@ static void oam_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BCF: L_0BCF: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         ctx->hl = 0xC000;
         ctx->pc = 0x0BD2;
         gb_tick(ctx, 12);
@@ -18430,7 +18430,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD2: L_0BD2: {
         // XOR A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0BD3;
         gb_tick(ctx, 4);
@@ -18439,7 +18439,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD3: L_0BD3: {
         // LD B,0xA0
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         ctx->b = 0xA0;
         ctx->pc = 0x0BD5;
         gb_tick(ctx, 8);
@@ -18448,7 +18448,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD5: L_0BD5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18456,7 +18456,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD6: L_0BD6: {
         // DEC B
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0BD7;
         gb_tick(ctx, 4);
@@ -18465,11 +18465,11 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD7: L_0BD7: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[177] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
+            if (!off[186] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BD9, 8);
@@ -18478,7 +18478,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD9: L_0BD9: {
         // RET
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18498,7 +18498,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BDA: L_0BDA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(187);
         ctx->a = 0x00;
         ctx->pc = 0x0BDC;
         gb_tick(ctx, 8);
@@ -18507,7 +18507,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BDC: L_0BDC: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(187);
         ctx->hl = 0x9800;
         ctx->pc = 0x0BDF;
         gb_tick(ctx, 12);
@@ -18516,7 +18516,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BDF: L_0BDF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(187);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18524,7 +18524,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE0: L_0BE0: {
         // BIT 2,H
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(187);
         gb_bit(ctx, 2, ctx->h);
         ctx->pc = 0x0BE2;
         gb_tick(ctx, 8);
@@ -18533,11 +18533,11 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE2: L_0BE2: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(187);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[178] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
+            if (!off[187] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BE4, 8);
@@ -18546,7 +18546,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE4: L_0BE4: {
         // RET
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(187);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18567,7 +18567,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BE5: L_0BE5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(188);
         ctx->a = 0x00;
         ctx->pc = 0x0BE7;
         gb_tick(ctx, 8);
@@ -18576,7 +18576,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BE7: L_0BE7: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(188);
         ctx->hl = 0x9C00;
         ctx->pc = 0x0BEA;
         gb_tick(ctx, 12);
@@ -18585,7 +18585,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEA: L_0BEA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18593,7 +18593,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEB: L_0BEB: {
         // BIT 5,H
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(188);
         gb_bit(ctx, 5, ctx->h);
         ctx->pc = 0x0BED;
         gb_tick(ctx, 8);
@@ -18602,11 +18602,11 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BED: L_0BED: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(188);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[179] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
+            if (!off[188] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BEF, 8);
@@ -18615,7 +18615,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEF: L_0BEF: {
         // RET
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18635,7 +18635,7 @@ void func_0bf0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BF0: L_0BF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0BF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18643,7 +18643,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF1: L_0BF1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18653,7 +18653,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF2: L_0BF2: {
         // INC DE
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18661,7 +18661,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF3: L_0BF3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18671,7 +18671,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF4: L_0BF4: {
         // INC DE
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0BF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18679,7 +18679,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF5: L_0BF5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x0BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18687,7 +18687,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF6: L_0BF6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = ctx->b;
         ctx->pc = 0x0BF7;
         gb_tick(ctx, 4);
@@ -18696,7 +18696,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF7: L_0BF7: {
         // OR C
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x0BF8;
         gb_tick(ctx, 4);
@@ -18705,11 +18705,11 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF8: L_0BF8: {
         // JR NZ,-10
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BF0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[180] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
+            if (!off[189] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BFA, 8);
@@ -18718,7 +18718,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BFA: L_0BFA: {
         // RET
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18737,7 +18737,7 @@ static void divide_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BFB: L_0BFB: {
         // LD E,0xFF
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(190);
         ctx->e = 0xFF;
         ctx->pc = 0x0BFD;
         gb_tick(ctx, 8);
@@ -18746,7 +18746,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFD: L_0BFD: {
         // INC E
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(190);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0BFE;
         gb_tick(ctx, 4);
@@ -18755,7 +18755,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFE: L_0BFE: {
         // SUB C
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(190);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x0BFF;
         gb_tick(ctx, 4);
@@ -18764,11 +18764,11 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFF: L_0BFF: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(190);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0BFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[181] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
+            if (!off[190] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0C01, 8);
@@ -18777,7 +18777,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0C01: L_0C01: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(190);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x0C02;
         gb_tick(ctx, 4);
@@ -18786,7 +18786,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0C02: L_0C02: {
         // RET
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(190);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18805,7 +18805,7 @@ void func_0c03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C03: L_0C03: {
         // SUB C
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(191);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x0C04;
         gb_tick(ctx, 4);
@@ -18814,11 +18814,11 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C04: L_0C04: {
         // JR NC,-3
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(191);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0C03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[182] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
+            if (!off[191] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
             return;
         }
         gbrt_timed_jump(ctx, 0x0C06, 8);
@@ -18827,7 +18827,7 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C06: L_0C06: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(191);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x0C07;
         gb_tick(ctx, 4);
@@ -18836,7 +18836,7 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C07: L_0C07: {
         // RET
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18854,7 +18854,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -18863,7 +18863,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -18872,7 +18872,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -18881,7 +18881,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -18890,7 +18890,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18906,7 +18906,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -18915,7 +18915,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18931,7 +18931,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -18940,7 +18940,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18956,7 +18956,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -18965,7 +18965,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18981,7 +18981,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -18990,7 +18990,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19006,7 +19006,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -19015,7 +19015,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19031,7 +19031,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -19040,7 +19040,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19056,7 +19056,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -19065,7 +19065,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19081,7 +19081,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -19090,7 +19090,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19106,7 +19106,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -19115,7 +19115,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19131,7 +19131,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -19140,7 +19140,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19156,7 +19156,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -19165,7 +19165,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19181,7 +19181,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19197,7 +19197,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19213,7 +19213,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19229,7 +19229,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19245,7 +19245,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19261,7 +19261,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19277,7 +19277,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19293,7 +19293,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19309,7 +19309,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19325,7 +19325,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19341,7 +19341,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19357,7 +19357,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19373,7 +19373,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19389,7 +19389,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19405,7 +19405,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19421,7 +19421,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19437,7 +19437,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19453,7 +19453,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19469,7 +19469,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19485,7 +19485,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19501,7 +19501,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19517,7 +19517,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19533,7 +19533,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19549,7 +19549,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19565,7 +19565,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -19576,7 +19576,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -19587,7 +19587,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19603,7 +19603,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19619,7 +19619,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19635,7 +19635,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19651,7 +19651,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19667,7 +19667,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19683,7 +19683,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19699,7 +19699,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19715,7 +19715,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19731,7 +19731,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19747,7 +19747,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19763,7 +19763,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19779,7 +19779,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19795,7 +19795,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19811,7 +19811,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19827,7 +19827,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19843,7 +19843,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(192);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19861,7 +19861,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(193);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -19871,7 +19871,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(193);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -19882,7 +19882,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(193);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -19892,7 +19892,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(193);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -19903,7 +19903,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(193);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19921,15 +19921,15 @@ void func_026c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x026C: L_026C: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_call(ctx, 0x0272, 0x026F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[110] && gb_rom_bank_of(ctx, 0x0272) == 0x00) return func_0272(ctx);
+        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) return func_0272(ctx);
         return;
     }
     case 0x026F: L_026F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19939,7 +19939,7 @@ void func_026c(gb_context* ctx) {
     }
     case 0x0270: L_0270: {
         // INC DE
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19947,7 +19947,7 @@ void func_026c(gb_context* ctx) {
     }
     case 0x0271: L_0271: {
         // RET
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19965,18 +19965,18 @@ void func_03b1(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x03B1: L_03B1: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(195);
         gbrt_timed_call(ctx, 0x14A1, 0x03B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x03B4: L_03B4: {
         // JR -5
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(195);
         gbrt_timed_jump(ctx, 0x03B1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
+        if (!off[195] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
         return;
     }
     }
@@ -19996,29 +19996,29 @@ static void farcall_wrappers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0454: L_0454: {
         // RST 08H
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(196);
         gbrt_timed_rst(ctx, 0x0008, 0x0455);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x0458: L_0458: {
         // RET
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(196);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0459: L_0459: {
         // RST 08H
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(197);
         gbrt_timed_rst(ctx, 0x0008, 0x045A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x045D: L_045D: {
         // RET
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(198);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20038,15 +20038,15 @@ void func_045e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x045E: L_045E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(199);
         gbrt_timed_rst(ctx, 0x0008, 0x045F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x0462: L_0462: {
         // RET
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(199);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20064,7 +20064,7 @@ void func_04d3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x04D3: L_04D3: {
         // LD HL,0x2EDD
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(200);
         ctx->hl = 0x2EDD;
         ctx->pc = 0x04D6;
         gb_tick(ctx, 12);
@@ -20073,15 +20073,15 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04D6: L_04D6: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(200);
         gbrt_timed_call(ctx, 0x2D56, 0x04D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[211] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x04D9: L_04D9: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(200);
         ctx->a = 0x02;
         ctx->pc = 0x04DB;
         gb_tick(ctx, 8);
@@ -20090,7 +20090,7 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04DB: L_04DB: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(200);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20106,13 +20106,13 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04DE: L_04DE: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(200);
         gbrt_timed_call(ctx, 0x454B, 0x04E1);
         return;
     }
     case 0x04E1: L_04E1: {
         // RET
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(200);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20130,7 +20130,7 @@ void func_2932(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2932: L_2932: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20138,7 +20138,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2933: L_2933: {
         // INC HL
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20146,7 +20146,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2934: L_2934: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20154,7 +20154,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2935: L_2935: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20165,7 +20165,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2936: L_2936: {
         // LD B,A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->b = ctx->a;
         ctx->pc = 0x2937;
         gb_tick(ctx, 4);
@@ -20174,7 +20174,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2937: L_2937: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2939;
         gb_tick(ctx, 8);
@@ -20183,7 +20183,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2939: L_2939: {
         // DEC HL
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x293A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20191,7 +20191,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293A: L_293A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20201,7 +20201,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293B: L_293B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->a = ctx->b;
         ctx->pc = 0x293C;
         gb_tick(ctx, 4);
@@ -20210,7 +20210,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293C: L_293C: {
         // SWAP A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x293E;
         gb_tick(ctx, 8);
@@ -20219,7 +20219,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293E: L_293E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2940;
         gb_tick(ctx, 8);
@@ -20228,7 +20228,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2940: L_2940: {
         // LD B,A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->b = ctx->a;
         ctx->pc = 0x2941;
         gb_tick(ctx, 4);
@@ -20237,7 +20237,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2941: L_2941: {
         // POP HL
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20245,7 +20245,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2942: L_2942: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20255,7 +20255,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2943: L_2943: {
         // SUB B
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2944;
         gb_tick(ctx, 4);
@@ -20264,7 +20264,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2944: L_2944: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20274,7 +20274,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2945: L_2945: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2946;
@@ -20283,7 +20283,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2946: L_2946: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         ctx->bc = 0x0003;
         ctx->pc = 0x2949;
         gb_tick(ctx, 12);
@@ -20292,7 +20292,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2949: L_2949: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x294A;
         gb_tick(ctx, 8);
@@ -20301,7 +20301,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294A: L_294A: {
         // POP AF
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20314,7 +20314,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294B: L_294B: {
         // RET
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20332,7 +20332,7 @@ void func_22a9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x22A9: L_22A9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(202);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20344,7 +20344,7 @@ void func_22a9(gb_context* ctx) {
     }
     case 0x22AC: L_22AC: {
         // RET
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(202);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20357,7 +20357,7 @@ void func_22a9(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_2997(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(194);
+    GBRT_COUNT_NATIVE(203);
     gbrt_timed_ret(ctx);
 }
 
@@ -20373,7 +20373,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20381,7 +20381,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20389,7 +20389,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20397,7 +20397,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20405,7 +20405,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20416,7 +20416,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -20425,7 +20425,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20433,7 +20433,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20441,7 +20441,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20449,7 +20449,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -20458,11 +20458,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[195] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[204] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -20471,7 +20471,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -20480,7 +20480,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -20489,7 +20489,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20497,7 +20497,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20507,7 +20507,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -20516,7 +20516,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20526,7 +20526,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -20535,7 +20535,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -20544,7 +20544,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -20553,15 +20553,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[195] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[204] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -20570,7 +20570,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -20579,7 +20579,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20587,7 +20587,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20597,7 +20597,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -20606,7 +20606,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20616,7 +20616,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -20625,11 +20625,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[195] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[204] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -20638,7 +20638,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -20647,7 +20647,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20657,7 +20657,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20665,7 +20665,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20673,15 +20673,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[195] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[204] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -20690,7 +20690,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -20699,7 +20699,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -20708,7 +20708,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -20719,7 +20719,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -20728,7 +20728,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20736,7 +20736,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20747,7 +20747,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20757,7 +20757,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -20766,11 +20766,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[195] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[204] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -20779,7 +20779,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -20789,7 +20789,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20797,7 +20797,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20805,7 +20805,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20813,7 +20813,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20821,13 +20821,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -20838,10 +20838,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[195] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[204] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -20865,7 +20865,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -20874,7 +20874,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20882,7 +20882,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20890,7 +20890,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20898,7 +20898,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -20908,7 +20908,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -20917,11 +20917,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[196] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[205] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -20930,15 +20930,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20946,7 +20946,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20954,7 +20954,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20962,7 +20962,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20975,13 +20975,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -20990,7 +20990,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21006,7 +21006,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21016,7 +21016,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -21025,11 +21025,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[196] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[205] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -21038,7 +21038,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -21047,7 +21047,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -21058,7 +21058,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -21069,7 +21069,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21079,7 +21079,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -21088,7 +21088,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21099,7 +21099,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -21108,7 +21108,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21119,7 +21119,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21127,7 +21127,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21135,7 +21135,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21143,7 +21143,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21156,7 +21156,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(205);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21177,7 +21177,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -21186,7 +21186,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21194,7 +21194,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21202,7 +21202,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21210,7 +21210,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21220,7 +21220,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -21229,11 +21229,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[197] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[206] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -21242,7 +21242,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21252,7 +21252,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -21261,7 +21261,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21272,7 +21272,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -21281,7 +21281,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21292,7 +21292,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -21301,15 +21301,15 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21317,7 +21317,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21325,7 +21325,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21333,7 +21333,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21346,7 +21346,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21365,7 +21365,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -21374,7 +21374,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21382,7 +21382,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21390,7 +21390,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21398,15 +21398,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -21415,7 +21415,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21426,7 +21426,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -21435,15 +21435,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21451,7 +21451,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21459,7 +21459,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21467,7 +21467,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21480,7 +21480,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21499,7 +21499,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -21508,7 +21508,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21516,7 +21516,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21524,7 +21524,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21532,7 +21532,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21542,7 +21542,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -21551,11 +21551,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[199] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[208] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -21564,7 +21564,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21574,7 +21574,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -21583,7 +21583,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -21592,7 +21592,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21603,7 +21603,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -21613,7 +21613,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -21624,7 +21624,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -21634,7 +21634,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -21645,7 +21645,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -21654,7 +21654,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21665,7 +21665,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -21674,15 +21674,15 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21690,7 +21690,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21698,7 +21698,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21706,7 +21706,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21719,7 +21719,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21739,7 +21739,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -21748,7 +21748,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21756,7 +21756,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21764,7 +21764,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21772,7 +21772,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21782,7 +21782,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -21791,11 +21791,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[200] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[209] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -21804,7 +21804,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21814,7 +21814,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -21823,7 +21823,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21834,7 +21834,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -21843,7 +21843,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21854,7 +21854,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -21863,15 +21863,15 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21879,7 +21879,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21887,7 +21887,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21895,7 +21895,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21908,7 +21908,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21927,7 +21927,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21937,7 +21937,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -21946,11 +21946,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[201] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -21959,7 +21959,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21969,7 +21969,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -21978,7 +21978,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -21987,7 +21987,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21998,7 +21998,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -22007,7 +22007,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -22018,7 +22018,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -22029,7 +22029,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(210);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -22047,7 +22047,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -22056,7 +22056,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22064,7 +22064,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22072,7 +22072,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22080,15 +22080,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22096,7 +22096,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22104,7 +22104,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22112,7 +22112,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -22125,7 +22125,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -22147,7 +22147,7 @@ static void window_overlay_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x07B4: L_07B4: {
         // LD HL,0x9E00
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->hl = 0x9E00;
         ctx->pc = 0x07B7;
         gb_tick(ctx, 12);
@@ -22156,7 +22156,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07B7: L_07B7: {
         // LD DE,0xDCD2
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->de = 0xDCD2;
         ctx->pc = 0x07BA;
         gb_tick(ctx, 12);
@@ -22165,7 +22165,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BA: L_07BA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -22175,7 +22175,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BB: L_07BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22183,7 +22183,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BC: L_07BC: {
         // INC DE
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22191,7 +22191,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BD: L_07BD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -22201,7 +22201,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BE: L_07BE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22209,7 +22209,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BF: L_07BF: {
         // INC DE
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22217,7 +22217,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C0: L_07C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -22227,7 +22227,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C1: L_07C1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -22237,7 +22237,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C2: L_07C2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x01;
         ctx->pc = 0x07C4;
         gb_tick(ctx, 8);
@@ -22246,7 +22246,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C4: L_07C4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22262,7 +22262,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C7: L_07C7: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -22272,7 +22272,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CA: L_07CA: {
         // AND A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07CB;
         gb_tick(ctx, 4);
@@ -22281,11 +22281,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CB: L_07CB: {
         // JP NZ,0x0849
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0849, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
             return;
         }
         gbrt_timed_jump(ctx, 0x07CE, 12);
@@ -22294,15 +22294,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CE: L_07CE: {
         // CALL 0x0777
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_call(ctx, 0x0777, 0x07D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[78] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
+        if (!off[81] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
         return;
     }
     case 0x07D1: L_07D1: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -22312,7 +22312,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D4: L_07D4: {
         // AND A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07D5;
         gb_tick(ctx, 4);
@@ -22321,11 +22321,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D5: L_07D5: {
         // JR Z,126
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0855, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
             return;
         }
         gbrt_timed_jump(ctx, 0x07D7, 8);
@@ -22334,7 +22334,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D7: L_07D7: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -22344,7 +22344,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DA: L_07DA: {
         // AND A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07DB;
         gb_tick(ctx, 4);
@@ -22353,11 +22353,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DB: L_07DB: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x07DD, 8);
@@ -22366,7 +22366,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DD: L_07DD: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x23;
         ctx->pc = 0x07DF;
         gb_tick(ctx, 8);
@@ -22375,7 +22375,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DF: L_07DF: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22391,7 +22391,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E2: L_07E2: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x19;
         ctx->pc = 0x07E4;
         gb_tick(ctx, 8);
@@ -22400,7 +22400,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E4: L_07E4: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22416,15 +22416,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E7: L_07E7: {
         // JP 0x0814
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_jump(ctx, 0x0814, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[203] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+        if (!off[212] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
         return;
     }
     case 0x07EA: L_07EA: {
         // LD A,0x8C
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x8C;
         ctx->pc = 0x07EC;
         gb_tick(ctx, 8);
@@ -22433,7 +22433,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EC: L_07EC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22449,7 +22449,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EF: L_07EF: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x19;
         ctx->pc = 0x07F1;
         gb_tick(ctx, 8);
@@ -22458,7 +22458,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F1: L_07F1: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22474,7 +22474,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F4: L_07F4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -22484,7 +22484,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F6: L_07F6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x07F8;
         gb_tick(ctx, 8);
@@ -22493,11 +22493,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F8: L_07F8: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
             return;
         }
         gbrt_timed_jump(ctx, 0x07FA, 8);
@@ -22506,7 +22506,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FA: L_07FA: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x32;
         ctx->pc = 0x07FC;
         gb_tick(ctx, 8);
@@ -22515,7 +22515,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FC: L_07FC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22531,7 +22531,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FF: L_07FF: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x23;
         ctx->pc = 0x0801;
         gb_tick(ctx, 8);
@@ -22540,7 +22540,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0801: L_0801: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22556,7 +22556,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0804: L_0804: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -22566,7 +22566,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0806: L_0806: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0808;
         gb_tick(ctx, 8);
@@ -22575,11 +22575,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0808: L_0808: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
             return;
         }
         gbrt_timed_jump(ctx, 0x080A, 8);
@@ -22588,7 +22588,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080A: L_080A: {
         // LD A,0xF0
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0xF0;
         ctx->pc = 0x080C;
         gb_tick(ctx, 8);
@@ -22597,7 +22597,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080C: L_080C: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22613,7 +22613,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080F: L_080F: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x23;
         ctx->pc = 0x0811;
         gb_tick(ctx, 8);
@@ -22622,7 +22622,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0811: L_0811: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22638,7 +22638,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0814: L_0814: {
         // LD A,(0xDF6D)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
         gb_tick(ctx, 1);
@@ -22648,7 +22648,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0817: L_0817: {
         // LD B,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->b = ctx->a;
         ctx->pc = 0x0818;
         gb_tick(ctx, 4);
@@ -22657,7 +22657,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0818: L_0818: {
         // LD A,(0xDF6C)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
         gb_tick(ctx, 1);
@@ -22667,7 +22667,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081B: L_081B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x081C;
         gb_tick(ctx, 4);
@@ -22676,7 +22676,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081C: L_081C: {
         // LD (0xDF6C),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22692,7 +22692,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081F: L_081F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -22702,7 +22702,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0821: L_0821: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0823;
         gb_tick(ctx, 8);
@@ -22711,7 +22711,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0823: L_0823: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22727,7 +22727,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0825: L_0825: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -22737,7 +22737,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0827: L_0827: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0829;
         gb_tick(ctx, 8);
@@ -22746,7 +22746,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0829: L_0829: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22762,7 +22762,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082B: L_082B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -22772,7 +22772,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082E: L_082E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->b = ctx->a;
         ctx->pc = 0x082F;
         gb_tick(ctx, 4);
@@ -22781,7 +22781,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082F: L_082F: {
         // LD A,(0xDF7C)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
         gb_tick(ctx, 1);
@@ -22791,7 +22791,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0832: L_0832: {
         // SUB B
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0833;
         gb_tick(ctx, 4);
@@ -22800,7 +22800,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0833: L_0833: {
         // SUB 0x4A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_sub8(ctx, 0x4A);
         ctx->pc = 0x0835;
         gb_tick(ctx, 8);
@@ -22809,7 +22809,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0835: L_0835: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22825,7 +22825,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0838: L_0838: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -22836,7 +22836,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083A: L_083A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -22846,7 +22846,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083D: L_083D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->b = ctx->a;
         ctx->pc = 0x083E;
         gb_tick(ctx, 4);
@@ -22855,7 +22855,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083E: L_083E: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
         gb_tick(ctx, 1);
@@ -22865,7 +22865,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0841: L_0841: {
         // SUB B
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0842;
         gb_tick(ctx, 4);
@@ -22874,7 +22874,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0842: L_0842: {
         // SUB 0x16
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_sub8(ctx, 0x16);
         ctx->pc = 0x0844;
         gb_tick(ctx, 8);
@@ -22883,7 +22883,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0844: L_0844: {
         // LD (0xDF66),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22899,7 +22899,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0847: L_0847: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -22910,15 +22910,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0849: L_0849: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_call(ctx, 0x0890, 0x084C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[207] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[216] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x084C: L_084C: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -22928,7 +22928,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x084E: L_084E: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a |= 0x40;
         ctx->pc = 0x0850;
         gb_tick(ctx, 8);
@@ -22937,7 +22937,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0850: L_0850: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a |= 0x20;
         ctx->pc = 0x0852;
         gb_tick(ctx, 8);
@@ -22946,7 +22946,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0852: L_0852: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -22957,13 +22957,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0854: L_0854: {
         // RET
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0855: L_0855: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -22973,7 +22973,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0857: L_0857: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a |= 0x40;
         ctx->pc = 0x0859;
         gb_tick(ctx, 8);
@@ -22982,7 +22982,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0859: L_0859: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a |= 0x20;
         ctx->pc = 0x085B;
         gb_tick(ctx, 8);
@@ -22991,7 +22991,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085B: L_085B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -23002,7 +23002,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085D: L_085D: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -23012,7 +23012,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0860: L_0860: {
         // AND A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0861;
         gb_tick(ctx, 4);
@@ -23021,11 +23021,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0861: L_0861: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0887, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
             return;
         }
         gbrt_timed_jump(ctx, 0x0863, 8);
@@ -23034,23 +23034,23 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0863: L_0863: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_call(ctx, 0x0890, 0x0866);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[207] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[216] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x0866: L_0866: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_call(ctx, 0x17DE, 0x0869);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[31] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
+        if (!off[34] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
         return;
     }
     case 0x0869: L_0869: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -23060,7 +23060,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086C: L_086C: {
         // DEC A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x086D;
         gb_tick(ctx, 4);
@@ -23069,7 +23069,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086D: L_086D: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23085,11 +23085,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0870: L_0870: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0886, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[203] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
             return;
         }
         gbrt_timed_jump(ctx, 0x0872, 8);
@@ -23098,7 +23098,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0872: L_0872: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x08;
         ctx->pc = 0x0874;
         gb_tick(ctx, 8);
@@ -23107,7 +23107,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0874: L_0874: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23123,7 +23123,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0877: L_0877: {
         // LD A,(0xC3F9)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
         gb_tick(ctx, 1);
@@ -23133,7 +23133,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087A: L_087A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x087C;
         gb_tick(ctx, 8);
@@ -23142,7 +23142,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087C: L_087C: {
         // LD (0xC3F9),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23158,7 +23158,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087F: L_087F: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -23168,7 +23168,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0882: L_0882: {
         // DEC A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0883;
         gb_tick(ctx, 4);
@@ -23177,7 +23177,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0883: L_0883: {
         // LD (0xC3F8),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23193,13 +23193,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0886: L_0886: {
         // RET
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0887: L_0887: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         ctx->a = 0x7F;
         ctx->pc = 0x0889;
         gb_tick(ctx, 8);
@@ -23208,7 +23208,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0889: L_0889: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -23219,7 +23219,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088B: L_088B: {
         // XOR A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x088C;
         gb_tick(ctx, 4);
@@ -23228,7 +23228,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088C: L_088C: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23244,13 +23244,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088F: L_088F: {
         // RET
-        GBRT_COUNT_NATIVE(203);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1AD7: L_1AD7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1AD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23258,7 +23258,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AD8: L_1AD8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23268,7 +23268,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADA: L_1ADA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1ADB;
@@ -23277,7 +23277,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADB: L_1ADB: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         ctx->a = 0x06;
         ctx->pc = 0x1ADD;
         gb_tick(ctx, 8);
@@ -23286,7 +23286,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADD: L_1ADD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23302,7 +23302,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADF: L_1ADF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23314,7 +23314,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE2: L_1AE2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23324,7 +23324,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE3: L_1AE3: {
         // POP AF
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23337,7 +23337,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE4: L_1AE4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23353,7 +23353,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE6: L_1AE6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23365,7 +23365,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE9: L_1AE9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         ctx->a = ctx->c;
         ctx->pc = 0x1AEA;
         gb_tick(ctx, 4);
@@ -23374,7 +23374,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEA: L_1AEA: {
         // POP BC
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23382,13 +23382,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEB: L_1AEB: {
         // RET
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B0E: L_1B0E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23396,7 +23396,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B0F: L_1B0F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23404,7 +23404,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B10: L_1B10: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23414,7 +23414,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B11: L_1B11: {
         // INC E
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B12;
         gb_tick(ctx, 4);
@@ -23423,7 +23423,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B12: L_1B12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23431,7 +23431,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B13: L_1B13: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23441,7 +23441,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B14: L_1B14: {
         // INC E
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B15;
         gb_tick(ctx, 4);
@@ -23450,7 +23450,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B15: L_1B15: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23458,7 +23458,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B16: L_1B16: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23468,7 +23468,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B17: L_1B17: {
         // INC E
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B18;
         gb_tick(ctx, 4);
@@ -23477,7 +23477,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B18: L_1B18: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23487,7 +23487,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B19: L_1B19: {
         // INC HL
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23495,7 +23495,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1A: L_1B1A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -23505,7 +23505,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1D: L_1B1D: {
         // CPL
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -23516,7 +23516,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1E: L_1B1E: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x1B20;
         gb_tick(ctx, 8);
@@ -23525,11 +23525,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B20: L_1B20: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[205] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B22, 8);
@@ -23538,7 +23538,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B22: L_1B22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->b = ctx->a;
         ctx->pc = 0x1B23;
         gb_tick(ctx, 4);
@@ -23547,7 +23547,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B23: L_1B23: {
         // SLA C
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B25;
         gb_tick(ctx, 8);
@@ -23556,7 +23556,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B25: L_1B25: {
         // SLA C
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B27;
         gb_tick(ctx, 8);
@@ -23565,7 +23565,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B27: L_1B27: {
         // DEC B
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1B28;
         gb_tick(ctx, 4);
@@ -23574,11 +23574,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B28: L_1B28: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[205] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B2A, 8);
@@ -23587,7 +23587,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2A: L_1B2A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = ctx->c;
         ctx->pc = 0x1B2B;
         gb_tick(ctx, 4);
@@ -23596,7 +23596,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2B: L_1B2B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23606,7 +23606,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2C: L_1B2C: {
         // INC E
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B2D;
         gb_tick(ctx, 4);
@@ -23615,7 +23615,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2D: L_1B2D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x00;
         ctx->pc = 0x1B2F;
         gb_tick(ctx, 8);
@@ -23624,7 +23624,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2F: L_1B2F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23634,7 +23634,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B30: L_1B30: {
         // INC E
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B31;
         gb_tick(ctx, 4);
@@ -23643,7 +23643,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B31: L_1B31: {
         // POP BC
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23651,13 +23651,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B32: L_1B32: {
         // RET
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B58: L_1B58: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1B59;
@@ -23666,7 +23666,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B59: L_1B59: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23674,7 +23674,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5A: L_1B5A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23684,7 +23684,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5B: L_1B5B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5C;
         gb_tick(ctx, 4);
@@ -23693,7 +23693,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5C: L_1B5C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5D;
         gb_tick(ctx, 4);
@@ -23702,7 +23702,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5D: L_1B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5E;
         gb_tick(ctx, 4);
@@ -23711,7 +23711,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5E: L_1B5E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->d = ctx->a;
         ctx->pc = 0x1B5F;
         gb_tick(ctx, 4);
@@ -23720,7 +23720,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5F: L_1B5F: {
         // LD HL,0xFFAA
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->hl = 0xFFAA;
         ctx->pc = 0x1B62;
         gb_tick(ctx, 12);
@@ -23729,7 +23729,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B62: L_1B62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23739,7 +23739,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B63: L_1B63: {
         // SUB D
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B64;
         gb_tick(ctx, 4);
@@ -23748,7 +23748,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B64: L_1B64: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -23758,7 +23758,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B65: L_1B65: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23766,7 +23766,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B66: L_1B66: {
         // INC BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23774,7 +23774,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B67: L_1B67: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23784,7 +23784,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B68: L_1B68: {
         // POP BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23792,7 +23792,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B69: L_1B69: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6A;
         gb_tick(ctx, 4);
@@ -23801,7 +23801,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6A: L_1B6A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6B;
         gb_tick(ctx, 4);
@@ -23810,7 +23810,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6B: L_1B6B: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x1B6D;
         gb_tick(ctx, 8);
@@ -23819,7 +23819,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6D: L_1B6D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->d = ctx->a;
         ctx->pc = 0x1B6E;
         gb_tick(ctx, 4);
@@ -23828,7 +23828,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6E: L_1B6E: {
         // LD HL,0xFFAE
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->hl = 0xFFAE;
         ctx->pc = 0x1B71;
         gb_tick(ctx, 12);
@@ -23837,7 +23837,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B71: L_1B71: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23847,7 +23847,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B72: L_1B72: {
         // SUB D
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B73;
         gb_tick(ctx, 4);
@@ -23856,7 +23856,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B73: L_1B73: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -23866,7 +23866,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B74: L_1B74: {
         // POP HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23874,7 +23874,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B75: L_1B75: {
         // POP AF
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23887,7 +23887,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B76: L_1B76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->d = ctx->a;
         ctx->pc = 0x1B77;
         gb_tick(ctx, 4);
@@ -23896,7 +23896,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B77: L_1B77: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23906,7 +23906,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B78: L_1B78: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23922,7 +23922,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7A: L_1B7A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23930,7 +23930,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7B: L_1B7B: {
         // INC BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23938,7 +23938,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7C: L_1B7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23948,7 +23948,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7D: L_1B7D: {
         // DEC A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1B7E;
         gb_tick(ctx, 4);
@@ -23957,7 +23957,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7E: L_1B7E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B7F;
         gb_tick(ctx, 4);
@@ -23966,7 +23966,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7F: L_1B7F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B80;
         gb_tick(ctx, 4);
@@ -23975,7 +23975,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B80: L_1B80: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B81;
         gb_tick(ctx, 4);
@@ -23984,7 +23984,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B81: L_1B81: {
         // LD HL,0x5F23
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->hl = 0x5F23;
         ctx->pc = 0x1B84;
         gb_tick(ctx, 12);
@@ -23993,7 +23993,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B84: L_1B84: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B85;
         gb_tick(ctx, 4);
@@ -24002,7 +24002,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B85: L_1B85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->l = ctx->a;
         ctx->pc = 0x1B86;
         gb_tick(ctx, 4);
@@ -24011,7 +24011,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B86: L_1B86: {
         // LD A,H
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = ctx->h;
         ctx->pc = 0x1B87;
         gb_tick(ctx, 4);
@@ -24020,7 +24020,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B87: L_1B87: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B89;
         gb_tick(ctx, 8);
@@ -24029,7 +24029,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B89: L_1B89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->h = ctx->a;
         ctx->pc = 0x1B8A;
         gb_tick(ctx, 4);
@@ -24038,7 +24038,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8A: L_1B8A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24048,7 +24048,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8C: L_1B8C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B8D;
         gb_tick(ctx, 4);
@@ -24057,7 +24057,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8D: L_1B8D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B8E;
         gb_tick(ctx, 4);
@@ -24066,7 +24066,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8E: L_1B8E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->l = ctx->a;
         ctx->pc = 0x1B8F;
         gb_tick(ctx, 4);
@@ -24075,7 +24075,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8F: L_1B8F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = ctx->h;
         ctx->pc = 0x1B90;
         gb_tick(ctx, 4);
@@ -24084,7 +24084,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B90: L_1B90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B92;
         gb_tick(ctx, 8);
@@ -24093,7 +24093,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B92: L_1B92: {
         // LD H,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->h = ctx->a;
         ctx->pc = 0x1B93;
         gb_tick(ctx, 4);
@@ -24102,7 +24102,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B93: L_1B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24110,7 +24110,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B94: L_1B94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->c = ctx->a;
         ctx->pc = 0x1B95;
         gb_tick(ctx, 4);
@@ -24119,7 +24119,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B95: L_1B95: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24129,7 +24129,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B96: L_1B96: {
         // POP HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24137,7 +24137,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B97: L_1B97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24147,7 +24147,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B99: L_1B99: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x1B9B;
         gb_tick(ctx, 8);
@@ -24156,7 +24156,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9B: L_1B9B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24167,7 +24167,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9C: L_1B9C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24177,7 +24177,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9E: L_1B9E: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1BA0;
         gb_tick(ctx, 8);
@@ -24186,7 +24186,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA0: L_1BA0: {
         // SWAP A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x1BA2;
         gb_tick(ctx, 8);
@@ -24195,7 +24195,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA2: L_1BA2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BA3;
         gb_tick(ctx, 4);
@@ -24204,7 +24204,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA3: L_1BA3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24220,7 +24220,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA5: L_1BA5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1BA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24228,7 +24228,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA6: L_1BA6: {
         // LD L,D
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->l = ctx->d;
         ctx->pc = 0x1BA7;
         gb_tick(ctx, 4);
@@ -24237,7 +24237,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA7: L_1BA7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->h = 0x00;
         ctx->pc = 0x1BA9;
         gb_tick(ctx, 8);
@@ -24246,7 +24246,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA9: L_1BA9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1BAA;
         gb_tick(ctx, 8);
@@ -24255,7 +24255,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAA: L_1BAA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = ctx->l;
         ctx->pc = 0x1BAB;
         gb_tick(ctx, 4);
@@ -24264,7 +24264,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAB: L_1BAB: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BAD;
         gb_tick(ctx, 8);
@@ -24273,7 +24273,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAD: L_1BAD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->l = ctx->a;
         ctx->pc = 0x1BAE;
         gb_tick(ctx, 4);
@@ -24282,7 +24282,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAE: L_1BAE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = ctx->h;
         ctx->pc = 0x1BAF;
         gb_tick(ctx, 4);
@@ -24291,7 +24291,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAF: L_1BAF: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BB1;
         gb_tick(ctx, 8);
@@ -24300,7 +24300,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB1: L_1BB1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->h = ctx->a;
         ctx->pc = 0x1BB2;
         gb_tick(ctx, 4);
@@ -24309,7 +24309,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB2: L_1BB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24317,7 +24317,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB3: L_1BB3: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24327,7 +24327,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB4: L_1BB4: {
         // ADD A,0x11
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_add8(ctx, 0x11);
         ctx->pc = 0x1BB6;
         gb_tick(ctx, 8);
@@ -24336,7 +24336,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB6: L_1BB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->l = ctx->a;
         ctx->pc = 0x1BB7;
         gb_tick(ctx, 4);
@@ -24345,7 +24345,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB7: L_1BB7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = ctx->h;
         ctx->pc = 0x1BB8;
         gb_tick(ctx, 4);
@@ -24354,7 +24354,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB8: L_1BB8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BBA;
         gb_tick(ctx, 8);
@@ -24363,7 +24363,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBA: L_1BBA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->h = ctx->a;
         ctx->pc = 0x1BBB;
         gb_tick(ctx, 4);
@@ -24372,7 +24372,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBB: L_1BBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24382,7 +24382,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBD: L_1BBD: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24393,7 +24393,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBE: L_1BBE: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24409,7 +24409,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC0: L_1BC0: {
         // POP HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1BC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24417,7 +24417,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC1: L_1BC1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24425,7 +24425,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC2: L_1BC2: {
         // RET
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24456,7 +24456,7 @@ void func_0890(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0890: L_0890: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -24466,7 +24466,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0893: L_0893: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -24477,7 +24477,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0895: L_0895: {
         // LD A,(0xDF66)
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
         gb_tick(ctx, 1);
@@ -24487,7 +24487,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0898: L_0898: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -24498,7 +24498,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089A: L_089A: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -24508,7 +24508,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089D: L_089D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         ctx->b = ctx->a;
         ctx->pc = 0x089E;
         gb_tick(ctx, 4);
@@ -24517,7 +24517,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089E: L_089E: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -24527,7 +24527,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A1: L_08A1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A2;
         gb_tick(ctx, 4);
@@ -24536,7 +24536,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A2: L_08A2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A3;
         gb_tick(ctx, 4);
@@ -24545,7 +24545,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A3: L_08A3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A4;
         gb_tick(ctx, 4);
@@ -24554,7 +24554,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A4: L_08A4: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x08A5;
         gb_tick(ctx, 4);
@@ -24563,7 +24563,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A5: L_08A5: {
         // DEC A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x08A6;
         gb_tick(ctx, 4);
@@ -24572,7 +24572,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A6: L_08A6: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -24583,7 +24583,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A8: L_08A8: {
         // RET
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(216);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -86,15 +86,15 @@ void func_02_44b5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44B5: L_44B5: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x1AB5, 0x44B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
         return;
     }
     case 0x44B8: L_44B8: {
         // RET
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -114,7 +114,7 @@ static void step_hazard_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44BD: L_44BD: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -124,7 +124,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C0: L_44C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 4);
@@ -133,7 +133,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // ADD A,0xB4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xB4);
         ctx->pc = 0x44C3;
         gb_tick(ctx, 8);
@@ -142,7 +142,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->l = ctx->a;
         ctx->pc = 0x44C4;
         gb_tick(ctx, 4);
@@ -151,7 +151,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C4: L_44C4: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x44C6;
         gb_tick(ctx, 8);
@@ -160,7 +160,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C6: L_44C6: {
         // SUB L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x44C7;
         gb_tick(ctx, 4);
@@ -169,7 +169,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C7: L_44C7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->h = ctx->a;
         ctx->pc = 0x44C8;
         gb_tick(ctx, 4);
@@ -178,7 +178,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x44C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -186,7 +186,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44C9: L_44C9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->e = ctx->a;
         ctx->pc = 0x44CA;
         gb_tick(ctx, 4);
@@ -195,7 +195,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -205,7 +205,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CB: L_44CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -215,7 +215,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // CP D
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x44CF;
         gb_tick(ctx, 4);
@@ -224,11 +224,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44CF: L_44CF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x44D5) == 0x02) goto L_44D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D1, 8);
@@ -237,7 +237,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D1: L_44D1: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -247,7 +247,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP E
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x44D5;
         gb_tick(ctx, 4);
@@ -256,7 +256,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D5: L_44D5: {
         // RET C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -267,7 +267,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
         gb_tick(ctx, 1);
@@ -277,7 +277,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // AND A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x44DA;
         gb_tick(ctx, 4);
@@ -286,11 +286,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DA: L_44DA: {
         // JP NZ,0x4525
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4525, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x4525) == 0x02) goto L_4525;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 12);
@@ -299,7 +299,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(0xDCF0)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF0]);
         gb_tick(ctx, 1);
@@ -309,7 +309,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->l = ctx->a;
         ctx->pc = 0x44E1;
         gb_tick(ctx, 4);
@@ -318,7 +318,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(0xDCF1)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF1]);
         gb_tick(ctx, 1);
@@ -328,7 +328,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->h = ctx->a;
         ctx->pc = 0x44E5;
         gb_tick(ctx, 4);
@@ -337,7 +337,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // OR L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x44E6;
         gb_tick(ctx, 4);
@@ -346,11 +346,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x44EB) == 0x02) goto L_44EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E8, 8);
@@ -359,7 +359,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // DEC HL
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x44E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -367,15 +367,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // JR 49
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_jump(ctx, 0x451C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
+        if (!off[275] && gb_rom_bank_of(ctx, 0x451C) == 0x02) goto L_451C;
         return;
     }
     case 0x44EB: L_44EB: {
         // LD A,0x15
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x15;
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -384,15 +384,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // RST 10H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_rst(ctx, 0x0010, 0x44EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120]) return rst_10(ctx);
+        if (!off[129]) return rst_10(ctx);
         return;
     }
     case 0x44EE: L_44EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x01;
         ctx->pc = 0x44F0;
         gb_tick(ctx, 8);
@@ -401,7 +401,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -417,7 +417,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F3: L_44F3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -427,7 +427,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LD (0xDCED),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -443,7 +443,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x28;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -452,7 +452,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -468,7 +468,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FD: L_44FD: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x10;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 8);
@@ -477,7 +477,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -493,7 +493,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x2C;
         ctx->pc = 0x4504;
         gb_tick(ctx, 8);
@@ -502,7 +502,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -518,7 +518,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4507: L_4507: {
         // XOR A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4508;
         gb_tick(ctx, 4);
@@ -527,7 +527,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4508: L_4508: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -543,7 +543,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450B: L_450B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -553,7 +553,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x450F;
         gb_tick(ctx, 4);
@@ -562,7 +562,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x450F: L_450F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4510;
         gb_tick(ctx, 4);
@@ -571,7 +571,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -580,7 +580,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4512;
         gb_tick(ctx, 4);
@@ -589,7 +589,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // ADD A,0xBA
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_add8(ctx, 0xBA);
         ctx->pc = 0x4514;
         gb_tick(ctx, 8);
@@ -598,7 +598,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -607,7 +607,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // ADC A,0x45
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_adc8(ctx, 0x45);
         ctx->pc = 0x4517;
         gb_tick(ctx, 8);
@@ -616,7 +616,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4517: L_4517: {
         // SUB L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4518;
         gb_tick(ctx, 4);
@@ -625,7 +625,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->h = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -634,15 +634,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // CALL 0x45EA
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x45EA, 0x451C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[268] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
+        if (!off[277] && gb_rom_bank_of(ctx, 0x45EA) == 0x02) return func_02_45ea(ctx);
         return;
     }
     case 0x451C: L_451C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = ctx->l;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -651,7 +651,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -667,7 +667,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4520: L_4520: {
         // LD A,H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = ctx->h;
         ctx->pc = 0x4521;
         gb_tick(ctx, 4);
@@ -676,7 +676,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -692,13 +692,13 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // RET
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4525: L_4525: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
         gb_tick(ctx, 1);
@@ -708,7 +708,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -724,7 +724,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452A: L_452A: {
         // XOR A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x452B;
         gb_tick(ctx, 4);
@@ -733,7 +733,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -749,7 +749,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x452D: L_452D: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
         gb_tick(ctx, 1);
@@ -759,7 +759,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -775,7 +775,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // XOR A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -784,7 +784,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -800,7 +800,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
         gb_tick(ctx, 1);
@@ -810,7 +810,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4538: L_4538: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -826,7 +826,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453A: L_453A: {
         // LD A,(0xDCF5)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF5]);
         gb_tick(ctx, 1);
@@ -836,7 +836,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453D: L_453D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -852,7 +852,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -862,7 +862,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4542: L_4542: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -878,7 +878,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -888,7 +888,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // AND A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -897,11 +897,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4553, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x4553) == 0x02) goto L_4553;
             return;
         }
         gbrt_timed_jump(ctx, 0x4549, 8);
@@ -910,7 +910,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x01;
         ctx->pc = 0x454B;
         gb_tick(ctx, 8);
@@ -919,7 +919,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454B: L_454B: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -935,15 +935,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_rst(ctx, 0x0008, 0x454E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x4553: L_4553: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
         gb_tick(ctx, 1);
@@ -953,7 +953,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // INC A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4556;
         gb_tick(ctx, 4);
@@ -962,7 +962,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4556: L_4556: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4558;
         gb_tick(ctx, 8);
@@ -971,11 +971,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4558: L_4558: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4561, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x4561) == 0x02) goto L_4561;
             return;
         }
         gbrt_timed_jump(ctx, 0x455A, 8);
@@ -984,7 +984,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455A: L_455A: {
         // XOR A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x455B;
         gb_tick(ctx, 4);
@@ -993,7 +993,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455B: L_455B: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1009,15 +1009,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x455E: L_455E: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[267] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[276] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4561: L_4561: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1033,15 +1033,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4563: L_4563: {
         // JP 0x459F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_jump(ctx, 0x459F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[267] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+        if (!off[276] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
         return;
     }
     case 0x4566: L_4566: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1051,7 +1051,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x456A;
         gb_tick(ctx, 8);
@@ -1060,11 +1060,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // JP NZ,0x459F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x456D, 12);
@@ -1073,7 +1073,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456D: L_456D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1083,7 +1083,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x456F: L_456F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4571;
         gb_tick(ctx, 8);
@@ -1092,11 +1092,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4571: L_4571: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4573, 8);
@@ -1105,7 +1105,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4573: L_4573: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x4575;
         gb_tick(ctx, 8);
@@ -1114,11 +1114,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4575: L_4575: {
         // JR C,8
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x457F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x457F) == 0x02) goto L_457F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4577, 8);
@@ -1127,7 +1127,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4577: L_4577: {
         // XOR A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4578;
         gb_tick(ctx, 4);
@@ -1136,7 +1136,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4578: L_4578: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1152,7 +1152,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457A: L_457A: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1168,7 +1168,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457C: L_457C: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = 0x11;
         ctx->pc = 0x457E;
         gb_tick(ctx, 8);
@@ -1177,15 +1177,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x457E: L_457E: {
         // RST 10H
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_rst(ctx, 0x0010, 0x457F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120]) return rst_10(ctx);
+        if (!off[129]) return rst_10(ctx);
         return;
     }
     case 0x457F: L_457F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -1195,7 +1195,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4581: L_4581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         ctx->b = ctx->a;
         ctx->pc = 0x4582;
         gb_tick(ctx, 4);
@@ -1204,7 +1204,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1214,7 +1214,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // SUB B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4585;
         gb_tick(ctx, 4);
@@ -1223,11 +1223,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4585: L_4585: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x4589) == 0x02) goto L_4589;
             return;
         }
         gbrt_timed_jump(ctx, 0x4587, 8);
@@ -1236,7 +1236,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // CPL
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1247,7 +1247,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4588: L_4588: {
         // INC A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4589;
         gb_tick(ctx, 4);
@@ -1256,7 +1256,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4589: L_4589: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x458B;
         gb_tick(ctx, 8);
@@ -1265,11 +1265,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458B: L_458B: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x458E, 12);
@@ -1278,7 +1278,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x458E: L_458E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1288,7 +1288,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4590: L_4590: {
         // LD B,A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         ctx->b = ctx->a;
         ctx->pc = 0x4591;
         gb_tick(ctx, 4);
@@ -1297,7 +1297,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4591: L_4591: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -1307,7 +1307,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4593: L_4593: {
         // SUB B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4594;
         gb_tick(ctx, 4);
@@ -1316,11 +1316,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4594: L_4594: {
         // JP C,0x459F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4597, 12);
@@ -1329,7 +1329,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4597: L_4597: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x4599;
         gb_tick(ctx, 8);
@@ -1338,11 +1338,11 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x4599: L_4599: {
         // JP NC,0x459F
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x459F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x459F) == 0x02) goto L_459F;
             return;
         }
         gbrt_timed_jump(ctx, 0x459C, 12);
@@ -1351,15 +1351,15 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x459C: L_459C: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_call(ctx, 0x4614, 0x459F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[269] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[278] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x459F: L_459F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1369,7 +1369,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A1: L_45A1: {
         // LD (0xDCEE),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1385,7 +1385,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A4: L_45A4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1395,7 +1395,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A6: L_45A6: {
         // LD (0xDCF4),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1411,7 +1411,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45A9: L_45A9: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
         gb_tick(ctx, 1);
@@ -1421,7 +1421,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD (0xDCF5),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1437,7 +1437,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
         gb_tick(ctx, 1);
@@ -1447,7 +1447,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // LD (0xDCF6),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1463,7 +1463,7 @@ static void step_hazard_object(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // RET
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1491,7 +1491,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45EA: L_45EA: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->b = 0x04;
         ctx->pc = 0x45EC;
         gb_tick(ctx, 8);
@@ -1500,7 +1500,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x45ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1508,7 +1508,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45ED: L_45ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x45EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1516,7 +1516,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1524,7 +1524,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45EF: L_45EF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->e = ctx->a;
         ctx->pc = 0x45F0;
         gb_tick(ctx, 4);
@@ -1533,7 +1533,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1541,7 +1541,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F1: L_45F1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->d = ctx->a;
         ctx->pc = 0x45F2;
         gb_tick(ctx, 4);
@@ -1550,7 +1550,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -1560,7 +1560,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F5: L_45F5: {
         // CP D
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x45F6;
         gb_tick(ctx, 4);
@@ -1569,11 +1569,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[268] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x45FC) == 0x02) goto L_45FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x45F8, 8);
@@ -1582,7 +1582,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -1592,7 +1592,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FB: L_45FB: {
         // CP E
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x45FC;
         gb_tick(ctx, 4);
@@ -1601,7 +1601,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FC: L_45FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1609,7 +1609,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->e = ctx->a;
         ctx->pc = 0x45FE;
         gb_tick(ctx, 4);
@@ -1618,7 +1618,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FE: L_45FE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1628,7 +1628,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // POP BC
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4600;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1636,7 +1636,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4600: L_4600: {
         // POP HL
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4601;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1644,11 +1644,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4611, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[268] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x4611) == 0x02) goto L_4611;
             return;
         }
         gbrt_timed_jump(ctx, 0x4603, 8);
@@ -1657,7 +1657,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // LD A,L
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->l;
         ctx->pc = 0x4604;
         gb_tick(ctx, 4);
@@ -1666,7 +1666,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x4606;
         gb_tick(ctx, 8);
@@ -1675,7 +1675,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD L,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->l = ctx->a;
         ctx->pc = 0x4607;
         gb_tick(ctx, 4);
@@ -1684,7 +1684,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4607: L_4607: {
         // LD A,H
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->h;
         ctx->pc = 0x4608;
         gb_tick(ctx, 4);
@@ -1693,7 +1693,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x460A;
         gb_tick(ctx, 8);
@@ -1702,7 +1702,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->h = ctx->a;
         ctx->pc = 0x460B;
         gb_tick(ctx, 4);
@@ -1711,7 +1711,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // DEC B
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x460C;
         gb_tick(ctx, 4);
@@ -1720,11 +1720,11 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460C: L_460C: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[268] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x45EC) == 0x02) goto L_45EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x460E, 8);
@@ -1733,7 +1733,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->de = 0x0000;
         ctx->pc = 0x4611;
         gb_tick(ctx, 12);
@@ -1742,7 +1742,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // LD L,E
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->l = ctx->e;
         ctx->pc = 0x4612;
         gb_tick(ctx, 4);
@@ -1751,7 +1751,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4612: L_4612: {
         // LD H,D
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         ctx->h = ctx->d;
         ctx->pc = 0x4613;
         gb_tick(ctx, 4);
@@ -1760,7 +1760,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // RET
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1782,7 +1782,7 @@ static void player_damage(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4614: L_4614: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
         gb_tick(ctx, 1);
@@ -1792,7 +1792,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4619;
         gb_tick(ctx, 8);
@@ -1801,7 +1801,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4619: L_4619: {
         // RET NC
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1812,7 +1812,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461A: L_461A: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -1822,7 +1822,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // AND A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x461E;
         gb_tick(ctx, 4);
@@ -1831,7 +1831,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461E: L_461E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1842,7 +1842,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x461F: L_461F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -1852,7 +1852,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4622: L_4622: {
         // DEC A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4623;
         gb_tick(ctx, 4);
@@ -1861,7 +1861,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4623: L_4623: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1877,7 +1877,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4628;
         gb_tick(ctx, 8);
@@ -1886,7 +1886,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4628: L_4628: {
         // RET Z
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1897,7 +1897,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4629: L_4629: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -1907,7 +1907,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x462E;
         gb_tick(ctx, 8);
@@ -1916,11 +1916,11 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x462E: L_462E: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4637, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[269] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x4637) == 0x02) goto L_4637;
             return;
         }
         gbrt_timed_jump(ctx, 0x4630, 8);
@@ -1929,7 +1929,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x01;
         ctx->pc = 0x4632;
         gb_tick(ctx, 8);
@@ -1938,15 +1938,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4632: L_4632: {
         // RST 10H
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_rst(ctx, 0x0010, 0x4633);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120]) return rst_10(ctx);
+        if (!off[129]) return rst_10(ctx);
         return;
     }
     case 0x4633: L_4633: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x0A;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -1955,15 +1955,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // JR 5
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_jump(ctx, 0x463C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[269] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
+        if (!off[278] && gb_rom_bank_of(ctx, 0x463C) == 0x02) goto L_463C;
         return;
     }
     case 0x4637: L_4637: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x0F;
         ctx->pc = 0x4639;
         gb_tick(ctx, 8);
@@ -1972,15 +1972,15 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // RST 10H
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_rst(ctx, 0x0010, 0x463A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120]) return rst_10(ctx);
+        if (!off[129]) return rst_10(ctx);
         return;
     }
     case 0x463A: L_463A: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x78;
         ctx->pc = 0x463C;
         gb_tick(ctx, 8);
@@ -1989,7 +1989,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2005,7 +2005,7 @@ static void player_damage(gb_context* ctx) {
     }
     case 0x463F: L_463F: {
         // RET
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2026,7 +2026,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4640: L_4640: {
         // LD A,(0xDCEC)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
         gb_tick(ctx, 1);
@@ -2036,7 +2036,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4643: L_4643: {
         // AND A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4644;
         gb_tick(ctx, 4);
@@ -2045,7 +2045,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4644: L_4644: {
         // RET Z
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2056,7 +2056,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // XOR A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4646;
         gb_tick(ctx, 4);
@@ -2065,7 +2065,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4646: L_4646: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2081,7 +2081,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // LD A,(0xDCF4)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
         gb_tick(ctx, 1);
@@ -2091,7 +2091,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464B: L_464B: {
         // AND A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x464C;
         gb_tick(ctx, 4);
@@ -2100,11 +2100,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[270] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x465C) == 0x02) goto L_465C;
             return;
         }
         gbrt_timed_jump(ctx, 0x464E, 8);
@@ -2113,7 +2113,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -2123,7 +2123,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4651: L_4651: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x4653;
         gb_tick(ctx, 8);
@@ -2132,7 +2132,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // RRCA
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_rrca(ctx);
         ctx->pc = 0x4654;
         gb_tick(ctx, 4);
@@ -2141,7 +2141,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // RRCA
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_rrca(ctx);
         ctx->pc = 0x4655;
         gb_tick(ctx, 4);
@@ -2150,7 +2150,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4655: L_4655: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4657;
         gb_tick(ctx, 8);
@@ -2159,7 +2159,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2175,15 +2175,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465A: L_465A: {
         // JR 26
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x4676, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[270] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x4676) == 0x02) goto L_4676;
         return;
     }
     case 0x465C: L_465C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x465E;
         gb_tick(ctx, 8);
@@ -2192,11 +2192,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x465E: L_465E: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[270] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x4665) == 0x02) goto L_4665;
             return;
         }
         gbrt_timed_jump(ctx, 0x4660, 8);
@@ -2205,7 +2205,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4660: L_4660: {
         // LD HL,0x468E
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         ctx->hl = 0x468E;
         ctx->pc = 0x4663;
         gb_tick(ctx, 12);
@@ -2214,15 +2214,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // JR 3
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x4668, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[270] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x4668) == 0x02) goto L_4668;
         return;
     }
     case 0x4665: L_4665: {
         // LD HL,0x4692
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         ctx->hl = 0x4692;
         ctx->pc = 0x4668;
         gb_tick(ctx, 12);
@@ -2231,7 +2231,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // LD A,(0xDCF6)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
         gb_tick(ctx, 1);
@@ -2241,7 +2241,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2252,11 +2252,11 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466C: L_466C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4672, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[270] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x4672) == 0x02) goto L_4672;
             return;
         }
         gbrt_timed_jump(ctx, 0x466E, 8);
@@ -2265,7 +2265,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466E: L_466E: {
         // INC HL
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x466F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2273,7 +2273,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x466F: L_466F: {
         // INC HL
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2281,15 +2281,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // JR -7
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x466B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[270] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x466B) == 0x02) goto L_466B;
         return;
     }
     case 0x4672: L_4672: {
         // INC HL
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4673;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2297,7 +2297,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4673: L_4673: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2307,7 +2307,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4674: L_4674: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2323,7 +2323,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // LD A,(0xDCED)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
         gb_tick(ctx, 1);
@@ -2333,7 +2333,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4679: L_4679: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2349,7 +2349,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467B: L_467B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x00;
         ctx->pc = 0x467D;
         gb_tick(ctx, 8);
@@ -2358,7 +2358,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2374,7 +2374,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LD A,(0xDCEE)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
         gb_tick(ctx, 1);
@@ -2384,7 +2384,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4682: L_4682: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2400,7 +2400,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x00;
         ctx->pc = 0x4686;
         gb_tick(ctx, 8);
@@ -2409,7 +2409,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2425,7 +2425,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x01;
         ctx->pc = 0x468A;
         gb_tick(ctx, 8);
@@ -2434,15 +2434,15 @@ static void draw_hazard_sprite(gb_context* ctx) {
     }
     case 0x468A: L_468A: {
         // CALL 0x016C
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x016C, 0x468D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[28] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
+        if (!off[31] && gb_rom_bank_of(ctx, 0x016C) == 0x00) return func_016c(ctx);
         return;
     }
     case 0x468D: L_468D: {
         // RET
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2466,7 +2466,7 @@ void func_02_469a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -2476,7 +2476,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469D: L_469D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->b = ctx->a;
         ctx->pc = 0x469E;
         gb_tick(ctx, 4);
@@ -2485,7 +2485,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x469F;
         gb_tick(ctx, 4);
@@ -2494,7 +2494,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x469F: L_469F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x46A0;
         gb_tick(ctx, 4);
@@ -2503,7 +2503,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x46A1;
         gb_tick(ctx, 4);
@@ -2512,7 +2512,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A1: L_46A1: {
         // ADD A,0xB7
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, 0xB7);
         ctx->pc = 0x46A3;
         gb_tick(ctx, 8);
@@ -2521,7 +2521,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A3: L_46A3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->l = ctx->a;
         ctx->pc = 0x46A4;
         gb_tick(ctx, 4);
@@ -2530,7 +2530,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A4: L_46A4: {
         // ADC A,0x46
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_adc8(ctx, 0x46);
         ctx->pc = 0x46A6;
         gb_tick(ctx, 8);
@@ -2539,7 +2539,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A6: L_46A6: {
         // SUB L
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x46A7;
         gb_tick(ctx, 4);
@@ -2548,7 +2548,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->h = ctx->a;
         ctx->pc = 0x46A8;
         gb_tick(ctx, 4);
@@ -2557,7 +2557,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2565,7 +2565,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2581,7 +2581,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2589,7 +2589,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2605,7 +2605,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B0: L_46B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2613,7 +2613,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2629,7 +2629,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B3: L_46B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2637,7 +2637,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2647,7 +2647,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B5: L_46B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         ctx->l = ctx->a;
         ctx->pc = 0x46B6;
         gb_tick(ctx, 4);
@@ -2656,7 +2656,7 @@ void func_02_469a(gb_context* ctx) {
     }
     case 0x46B6: L_46B6: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -2675,7 +2675,7 @@ static void build_lane_map_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46C6: L_46C6: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x46C9;
         gb_tick(ctx, 12);
@@ -2684,7 +2684,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0x000A;
         ctx->pc = 0x46CC;
         gb_tick(ctx, 12);
@@ -2693,7 +2693,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->bc = 0x0A00;
         ctx->pc = 0x46CF;
         gb_tick(ctx, 12);
@@ -2702,15 +2702,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46CF: L_46CF: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x47A1, 0x46D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46D2: L_46D2: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0xD611;
         ctx->pc = 0x46D5;
         gb_tick(ctx, 12);
@@ -2719,7 +2719,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D5: L_46D5: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->bc = 0x0703;
         ctx->pc = 0x46D8;
         gb_tick(ctx, 12);
@@ -2728,15 +2728,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x47A1, 0x46DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46DB: L_46DB: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0xD655;
         ctx->pc = 0x46DE;
         gb_tick(ctx, 12);
@@ -2745,7 +2745,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->bc = 0x0603;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 12);
@@ -2754,15 +2754,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x47A1, 0x46E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46E4: L_46E4: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0xD699;
         ctx->pc = 0x46E7;
         gb_tick(ctx, 12);
@@ -2771,7 +2771,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->bc = 0x0503;
         ctx->pc = 0x46EA;
         gb_tick(ctx, 12);
@@ -2780,15 +2780,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x47A1, 0x46ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46ED: L_46ED: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0xD6DD;
         ctx->pc = 0x46F0;
         gb_tick(ctx, 12);
@@ -2797,7 +2797,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F0: L_46F0: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->bc = 0x0303;
         ctx->pc = 0x46F3;
         gb_tick(ctx, 12);
@@ -2806,15 +2806,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F3: L_46F3: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x47A1, 0x46F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46F6: L_46F6: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0xD721;
         ctx->pc = 0x46F9;
         gb_tick(ctx, 12);
@@ -2823,7 +2823,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46F9: L_46F9: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->bc = 0x0203;
         ctx->pc = 0x46FC;
         gb_tick(ctx, 12);
@@ -2832,15 +2832,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x46FC: L_46FC: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_call(ctx, 0x47A1, 0x46FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x46FF: L_46FF: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->de = 0xD735;
         ctx->pc = 0x4702;
         gb_tick(ctx, 12);
@@ -2849,7 +2849,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // LD A,H
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->h;
         ctx->pc = 0x4703;
         gb_tick(ctx, 4);
@@ -2858,7 +2858,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4703: L_4703: {
         // SUB D
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4704;
         gb_tick(ctx, 4);
@@ -2867,11 +2867,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[272] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x470A) == 0x02) goto L_470A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4706, 8);
@@ -2880,7 +2880,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // LD A,L
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x4707;
         gb_tick(ctx, 4);
@@ -2889,7 +2889,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4707: L_4707: {
         // SUB E
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4708;
         gb_tick(ctx, 4);
@@ -2898,11 +2898,11 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x470E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[272] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x470E) == 0x02) goto L_470E;
             return;
         }
         gbrt_timed_jump(ctx, 0x470A, 8);
@@ -2911,7 +2911,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // XOR A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x470B;
         gb_tick(ctx, 4);
@@ -2920,7 +2920,7 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470B: L_470B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x470C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2928,15 +2928,15 @@ static void build_lane_map_a(gb_context* ctx) {
     }
     case 0x470C: L_470C: {
         // JR -12
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_jump(ctx, 0x4702, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[272] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
+        if (!off[281] && gb_rom_bank_of(ctx, 0x4702) == 0x02) goto L_4702;
         return;
     }
     case 0x470E: L_470E: {
         // RET
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2958,7 +2958,7 @@ static void build_lane_map_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x470F: L_470F: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x4712;
         gb_tick(ctx, 12);
@@ -2967,7 +2967,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4712: L_4712: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0x000A;
         ctx->pc = 0x4715;
         gb_tick(ctx, 12);
@@ -2976,7 +2976,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4715: L_4715: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4718;
         gb_tick(ctx, 12);
@@ -2985,15 +2985,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4718: L_4718: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_call(ctx, 0x47A1, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0xD611;
         ctx->pc = 0x471E;
         gb_tick(ctx, 12);
@@ -3002,7 +3002,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->bc = 0x0703;
         ctx->pc = 0x4721;
         gb_tick(ctx, 12);
@@ -3011,15 +3011,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4721: L_4721: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_call(ctx, 0x47A1, 0x4724);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4724: L_4724: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0xD655;
         ctx->pc = 0x4727;
         gb_tick(ctx, 12);
@@ -3028,7 +3028,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->bc = 0x0603;
         ctx->pc = 0x472A;
         gb_tick(ctx, 12);
@@ -3037,15 +3037,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x472A: L_472A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_call(ctx, 0x47A1, 0x472D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x472D: L_472D: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0xD699;
         ctx->pc = 0x4730;
         gb_tick(ctx, 12);
@@ -3054,7 +3054,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->bc = 0x0503;
         ctx->pc = 0x4733;
         gb_tick(ctx, 12);
@@ -3063,15 +3063,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_call(ctx, 0x47A1, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4736: L_4736: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4739;
         gb_tick(ctx, 12);
@@ -3080,7 +3080,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->bc = 0x0303;
         ctx->pc = 0x473C;
         gb_tick(ctx, 12);
@@ -3089,15 +3089,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_call(ctx, 0x47A1, 0x473F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x473F: L_473F: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0xD721;
         ctx->pc = 0x4742;
         gb_tick(ctx, 12);
@@ -3106,7 +3106,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->bc = 0x0203;
         ctx->pc = 0x4745;
         gb_tick(ctx, 12);
@@ -3115,15 +3115,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_call(ctx, 0x47A1, 0x4748);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4748: L_4748: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0xD735;
         ctx->pc = 0x474B;
         gb_tick(ctx, 12);
@@ -3132,7 +3132,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->h;
         ctx->pc = 0x474C;
         gb_tick(ctx, 4);
@@ -3141,7 +3141,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // SUB D
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -3150,11 +3150,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4753, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4753) == 0x02) goto L_4753;
             return;
         }
         gbrt_timed_jump(ctx, 0x474F, 8);
@@ -3163,7 +3163,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->l;
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -3172,7 +3172,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // SUB E
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -3181,11 +3181,11 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4757) == 0x02) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4753, 8);
@@ -3194,7 +3194,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // XOR A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4754;
         gb_tick(ctx, 4);
@@ -3203,7 +3203,7 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4755;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3211,15 +3211,15 @@ static void build_lane_map_b(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // JR -12
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_jump(ctx, 0x474B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[273] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
+        if (!off[282] && gb_rom_bank_of(ctx, 0x474B) == 0x02) goto L_474B;
         return;
     }
     case 0x4757: L_4757: {
         // RET
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3241,7 +3241,7 @@ static void build_lane_map_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4758: L_4758: {
         // LD HL,0xD5C3
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0xD5C3;
         ctx->pc = 0x475B;
         gb_tick(ctx, 12);
@@ -3250,7 +3250,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0x000A;
         ctx->pc = 0x475E;
         gb_tick(ctx, 12);
@@ -3259,7 +3259,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // LD BC,0x0A00
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0A00;
         ctx->pc = 0x4761;
         gb_tick(ctx, 12);
@@ -3268,15 +3268,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x47A1, 0x4764);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4764: L_4764: {
         // LD DE,0xD611
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0xD611;
         ctx->pc = 0x4767;
         gb_tick(ctx, 12);
@@ -3285,7 +3285,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // LD BC,0x0703
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0703;
         ctx->pc = 0x476A;
         gb_tick(ctx, 12);
@@ -3294,15 +3294,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x47A1, 0x476D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x476D: L_476D: {
         // LD DE,0xD655
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0xD655;
         ctx->pc = 0x4770;
         gb_tick(ctx, 12);
@@ -3311,7 +3311,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD BC,0x0603
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0603;
         ctx->pc = 0x4773;
         gb_tick(ctx, 12);
@@ -3320,15 +3320,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x47A1, 0x4776);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4776: L_4776: {
         // LD DE,0xD699
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0xD699;
         ctx->pc = 0x4779;
         gb_tick(ctx, 12);
@@ -3337,7 +3337,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // LD BC,0x0503
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0503;
         ctx->pc = 0x477C;
         gb_tick(ctx, 12);
@@ -3346,15 +3346,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x477C: L_477C: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x47A1, 0x477F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x477F: L_477F: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4782;
         gb_tick(ctx, 12);
@@ -3363,7 +3363,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD BC,0x0303
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0303;
         ctx->pc = 0x4785;
         gb_tick(ctx, 12);
@@ -3372,15 +3372,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x47A1, 0x4788);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4788: L_4788: {
         // LD DE,0xD721
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0xD721;
         ctx->pc = 0x478B;
         gb_tick(ctx, 12);
@@ -3389,7 +3389,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD BC,0x0203
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0203;
         ctx->pc = 0x478E;
         gb_tick(ctx, 12);
@@ -3398,15 +3398,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // CALL 0x47A1
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x47A1, 0x4791);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) return func_02_47a1(ctx);
         return;
     }
     case 0x4791: L_4791: {
         // LD DE,0xD735
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0xD735;
         ctx->pc = 0x4794;
         gb_tick(ctx, 12);
@@ -3415,7 +3415,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,H
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->h;
         ctx->pc = 0x4795;
         gb_tick(ctx, 4);
@@ -3424,7 +3424,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // SUB D
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4796;
         gb_tick(ctx, 4);
@@ -3433,11 +3433,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x479C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x479C) == 0x02) goto L_479C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4798, 8);
@@ -3446,7 +3446,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD A,L
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->l;
         ctx->pc = 0x4799;
         gb_tick(ctx, 4);
@@ -3455,7 +3455,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // SUB E
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -3464,11 +3464,11 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x47A0) == 0x02) goto L_47A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x479C, 8);
@@ -3477,7 +3477,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // XOR A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -3486,7 +3486,7 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3494,15 +3494,15 @@ static void build_lane_map_c(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // JR -12
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_jump(ctx, 0x4794, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
+        if (!off[283] && gb_rom_bank_of(ctx, 0x4794) == 0x02) goto L_4794;
         return;
     }
     case 0x47A0: L_47A0: {
         // RET
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3525,15 +3525,15 @@ static void fill_lane_segment(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47A1: L_47A1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_call(ctx, 0x1497, 0x47A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x47A4: L_47A4: {
         // AND C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x47A5;
         gb_tick(ctx, 4);
@@ -3542,7 +3542,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -3551,7 +3551,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47A7;
         gb_tick(ctx, 4);
@@ -3560,7 +3560,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3570,7 +3570,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // INC HL
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3578,7 +3578,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // DEC A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 4);
@@ -3587,11 +3587,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x47A7) == 0x02) goto L_47A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x47AD, 8);
@@ -3600,15 +3600,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_call(ctx, 0x1497, 0x47B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x47B0: L_47B0: {
         // CP 0x55
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, 0x55);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 8);
@@ -3617,11 +3617,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x47B8) == 0x02) goto L_47B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B4, 8);
@@ -3630,7 +3630,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x01;
         ctx->pc = 0x47B6;
         gb_tick(ctx, 8);
@@ -3639,15 +3639,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47B6: L_47B6: {
         // JR 10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47B8: L_47B8: {
         // CP 0xAA
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, 0xAA);
         ctx->pc = 0x47BA;
         gb_tick(ctx, 8);
@@ -3656,11 +3656,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BA: L_47BA: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x47C0) == 0x02) goto L_47C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x47BC, 8);
@@ -3669,7 +3669,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BC: L_47BC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x02;
         ctx->pc = 0x47BE;
         gb_tick(ctx, 8);
@@ -3678,15 +3678,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // JR 2
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x47C2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[275] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x47C2) == 0x02) goto L_47C2;
         return;
     }
     case 0x47C0: L_47C0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x03;
         ctx->pc = 0x47C2;
         gb_tick(ctx, 8);
@@ -3695,7 +3695,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3703,7 +3703,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3719,7 +3719,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C5: L_47C5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x47C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3727,7 +3727,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -3737,7 +3737,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C8: L_47C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x47C9;
         gb_tick(ctx, 4);
@@ -3746,15 +3746,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_call(ctx, 0x1497, 0x47CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x47CC: L_47CC: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x47CE;
         gb_tick(ctx, 8);
@@ -3763,7 +3763,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CE: L_47CE: {
         // CP C
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 4);
@@ -3772,7 +3772,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // POP BC
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x47D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3780,11 +3780,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D0: L_47D0: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x47D5) == 0x02) goto L_47D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D2, 8);
@@ -3793,7 +3793,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -3803,7 +3803,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D4: L_47D4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3811,7 +3811,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->h;
         ctx->pc = 0x47D6;
         gb_tick(ctx, 4);
@@ -3820,7 +3820,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D6: L_47D6: {
         // CP D
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x47D7;
         gb_tick(ctx, 4);
@@ -3829,11 +3829,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x47DB) == 0x02) goto L_47DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x47D9, 8);
@@ -3842,7 +3842,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->l;
         ctx->pc = 0x47DA;
         gb_tick(ctx, 4);
@@ -3851,7 +3851,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DA: L_47DA: {
         // CP E
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 4);
@@ -3860,11 +3860,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // JR C,-60
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x47A1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x47A1) == 0x02) goto L_47A1;
             return;
         }
         gbrt_timed_jump(ctx, 0x47DD, 8);
@@ -3873,13 +3873,13 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
         gb_tick(ctx, 1);
@@ -3889,7 +3889,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E1: L_47E1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x47E2;
         gb_tick(ctx, 4);
@@ -3898,7 +3898,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -3908,7 +3908,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E5: L_47E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x47E6;
         gb_tick(ctx, 4);
@@ -3917,7 +3917,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E6: L_47E6: {
         // OR L
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x47E7;
         gb_tick(ctx, 4);
@@ -3926,11 +3926,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4814) == 0x02) goto L_4814;
             return;
         }
         gbrt_timed_jump(ctx, 0x47E9, 8);
@@ -3939,7 +3939,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -3949,7 +3949,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x47EC;
         gb_tick(ctx, 4);
@@ -3958,7 +3958,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -3968,7 +3968,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EE: L_47EE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x47EF;
         gb_tick(ctx, 4);
@@ -3977,7 +3977,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // CP H
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -3986,7 +3986,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3997,11 +3997,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x47F6) == 0x02) goto L_47F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x47F3, 8);
@@ -4010,7 +4010,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->e;
         ctx->pc = 0x47F4;
         gb_tick(ctx, 4);
@@ -4019,7 +4019,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F4: L_47F4: {
         // CP L
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 4);
@@ -4028,7 +4028,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4039,7 +4039,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LD HL,0xDCD4
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0xDCD4;
         ctx->pc = 0x47F9;
         gb_tick(ctx, 12);
@@ -4048,7 +4048,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47F9: L_47F9: {
         // XOR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 4);
@@ -4057,7 +4057,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x47FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4065,7 +4065,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FB: L_47FB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4075,7 +4075,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -4085,7 +4085,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x47FF: L_47FF: {
         // AND A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4800;
         gb_tick(ctx, 4);
@@ -4094,7 +4094,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4800: L_4800: {
         // RET Z
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4105,7 +4105,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x4803;
         gb_tick(ctx, 8);
@@ -4114,11 +4114,11 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4803: L_4803: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x480D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x480D) == 0x02) goto L_480D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4805, 8);
@@ -4127,7 +4127,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // LD HL,0x2E1A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x2E1A;
         ctx->pc = 0x4808;
         gb_tick(ctx, 12);
@@ -4136,23 +4136,23 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4808: L_4808: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x2D56, 0x480B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[211] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x480B: L_480B: {
         // JR 6
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x4813, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x4813) == 0x02) goto L_4813;
         return;
     }
     case 0x480D: L_480D: {
         // LD HL,0x2E31
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x2E31;
         ctx->pc = 0x4810;
         gb_tick(ctx, 12);
@@ -4161,21 +4161,21 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4810: L_4810: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x2D56, 0x4813);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[211] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4813: L_4813: {
         // RET
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4814: L_4814: {
         // LD HL,0x4822
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x4822;
         ctx->pc = 0x4817;
         gb_tick(ctx, 12);
@@ -4184,7 +4184,7 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x01;
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -4193,15 +4193,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x482E, 0x481C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[277] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x481C: L_481C: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         ctx->c = 0x03;
         ctx->pc = 0x481E;
         gb_tick(ctx, 8);
@@ -4210,15 +4210,15 @@ static void fill_lane_segment(gb_context* ctx) {
     }
     case 0x481E: L_481E: {
         // CALL 0x482E
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x482E, 0x4821);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[277] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x482E) == 0x02) return func_02_482e(ctx);
         return;
     }
     case 0x4821: L_4821: {
         // RET
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4249,7 +4249,7 @@ static void spawn_window_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x482E: L_482E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4257,7 +4257,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4265,7 +4265,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x4831;
         gb_tick(ctx, 4);
@@ -4274,7 +4274,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4290,7 +4290,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = 0xD0;
         ctx->pc = 0x4835;
         gb_tick(ctx, 8);
@@ -4299,7 +4299,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4835: L_4835: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x4836;
         gb_tick(ctx, 4);
@@ -4308,7 +4308,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4836: L_4836: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->e = ctx->a;
         ctx->pc = 0x4837;
         gb_tick(ctx, 4);
@@ -4317,7 +4317,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->d = 0xDC;
         ctx->pc = 0x4839;
         gb_tick(ctx, 8);
@@ -4326,7 +4326,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4839: L_4839: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4336,7 +4336,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483A: L_483A: {
         // AND A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x483B;
         gb_tick(ctx, 4);
@@ -4345,11 +4345,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // JP NZ,0x48A8
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x483E, 12);
@@ -4358,7 +4358,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483E: L_483E: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4368,7 +4368,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // INC HL
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4376,7 +4376,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4386,7 +4386,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4841: L_4841: {
         // INC HL
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4842;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4394,7 +4394,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -4404,7 +4404,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // SUB 0x28
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_sub8(ctx, 0x28);
         ctx->pc = 0x4847;
         gb_tick(ctx, 8);
@@ -4413,7 +4413,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4847: L_4847: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->e = ctx->a;
         ctx->pc = 0x4848;
         gb_tick(ctx, 4);
@@ -4422,7 +4422,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -4432,7 +4432,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484B: L_484B: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x484D;
         gb_tick(ctx, 8);
@@ -4441,7 +4441,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->d = ctx->a;
         ctx->pc = 0x484E;
         gb_tick(ctx, 4);
@@ -4450,7 +4450,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484E: L_484E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->d;
         ctx->pc = 0x484F;
         gb_tick(ctx, 4);
@@ -4459,7 +4459,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x484F: L_484F: {
         // CP B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4850;
         gb_tick(ctx, 4);
@@ -4468,11 +4468,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // JR C,6
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4858, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x4858) == 0x02) goto L_4858;
             return;
         }
         gbrt_timed_jump(ctx, 0x4852, 8);
@@ -4481,11 +4481,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // JR NZ,84
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4854, 8);
@@ -4494,7 +4494,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD A,E
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->e;
         ctx->pc = 0x4855;
         gb_tick(ctx, 4);
@@ -4503,7 +4503,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // CP C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4856;
         gb_tick(ctx, 4);
@@ -4512,11 +4512,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4856: L_4856: {
         // JR NC,80
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4858, 8);
@@ -4525,7 +4525,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -4535,7 +4535,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485B: L_485B: {
         // CP B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x485C;
         gb_tick(ctx, 4);
@@ -4544,11 +4544,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // JR C,74
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x485E, 8);
@@ -4557,11 +4557,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x485E: L_485E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4866, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[277] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x4866) == 0x02) goto L_4866;
             return;
         }
         gbrt_timed_jump(ctx, 0x4860, 8);
@@ -4570,7 +4570,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -4580,7 +4580,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4863: L_4863: {
         // CP C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x4864;
         gb_tick(ctx, 4);
@@ -4589,11 +4589,11 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // JR C,66
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48A8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
+            if (!off[287] && gb_rom_bank_of(ctx, 0x48A8) == 0x02) goto L_48A8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4866, 8);
@@ -4602,7 +4602,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x4867;
         gb_tick(ctx, 4);
@@ -4611,7 +4611,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x4869;
         gb_tick(ctx, 8);
@@ -4620,7 +4620,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4636,7 +4636,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486B: L_486B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x486C;
         gb_tick(ctx, 4);
@@ -4645,7 +4645,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x486E;
         gb_tick(ctx, 8);
@@ -4654,7 +4654,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4670,7 +4670,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4870: L_4870: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = 0x90;
         ctx->pc = 0x4872;
         gb_tick(ctx, 8);
@@ -4679,7 +4679,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4695,7 +4695,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // XOR A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4875;
         gb_tick(ctx, 4);
@@ -4704,7 +4704,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4720,7 +4720,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x4878;
         gb_tick(ctx, 4);
@@ -4729,7 +4729,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // ADD A,0x70
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0x70);
         ctx->pc = 0x487A;
         gb_tick(ctx, 8);
@@ -4738,7 +4738,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4754,7 +4754,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->b;
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -4763,7 +4763,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4880;
         gb_tick(ctx, 8);
@@ -4772,7 +4772,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4788,7 +4788,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4798,7 +4798,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4814,7 +4814,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // ADD A,0xD0
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_add8(ctx, 0xD0);
         ctx->pc = 0x488A;
         gb_tick(ctx, 8);
@@ -4823,7 +4823,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488A: L_488A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->e = ctx->a;
         ctx->pc = 0x488B;
         gb_tick(ctx, 4);
@@ -4832,7 +4832,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // LD D,0xDC
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->d = 0xDC;
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -4841,7 +4841,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = 0x01;
         ctx->pc = 0x488F;
         gb_tick(ctx, 8);
@@ -4850,7 +4850,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x488F: L_488F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4860,7 +4860,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4890: L_4890: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4870,7 +4870,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // INC HL
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4878,7 +4878,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4888,7 +4888,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4898,7 +4898,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // LD L,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->l = ctx->a;
         ctx->pc = 0x4895;
         gb_tick(ctx, 4);
@@ -4907,7 +4907,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // INC DE
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4915,7 +4915,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4925,7 +4925,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LD H,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         ctx->h = ctx->a;
         ctx->pc = 0x4898;
         gb_tick(ctx, 4);
@@ -4934,15 +4934,15 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // RST 08H
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_rst(ctx, 0x0008, 0x4899);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x48A8: L_48A8: {
         // POP BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(287);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4950,7 +4950,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // POP HL
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(287);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x48AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4958,7 +4958,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(287);
         ctx->de = 0x0004;
         ctx->pc = 0x48AD;
         gb_tick(ctx, 12);
@@ -4967,7 +4967,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(287);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x48AE;
         gb_tick(ctx, 8);
@@ -4976,7 +4976,7 @@ static void spawn_window_object(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4998,7 +4998,7 @@ static void box_script_event(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -5008,7 +5008,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B2;
         gb_tick(ctx, 4);
@@ -5017,7 +5017,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5028,7 +5028,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
         gb_tick(ctx, 1);
@@ -5038,7 +5038,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48B7;
         gb_tick(ctx, 4);
@@ -5047,7 +5047,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B7: L_48B7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5058,7 +5058,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -5068,7 +5068,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BC;
         gb_tick(ctx, 4);
@@ -5077,7 +5077,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BC: L_48BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5088,7 +5088,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
         gb_tick(ctx, 1);
@@ -5098,7 +5098,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C1;
         gb_tick(ctx, 4);
@@ -5107,7 +5107,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5118,7 +5118,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
         gb_tick(ctx, 1);
@@ -5128,7 +5128,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -5137,7 +5137,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5148,7 +5148,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -5158,7 +5158,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5174,7 +5174,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -5184,7 +5184,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5200,7 +5200,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -5210,7 +5210,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5226,7 +5226,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -5236,7 +5236,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5252,7 +5252,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // XOR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -5261,7 +5261,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5277,7 +5277,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5293,7 +5293,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = 0x50;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 8);
@@ -5302,7 +5302,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5318,7 +5318,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = 0x00;
         ctx->pc = 0x48E5;
         gb_tick(ctx, 8);
@@ -5327,7 +5327,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5343,7 +5343,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = 0xE4;
         ctx->pc = 0x48EA;
         gb_tick(ctx, 8);
@@ -5352,7 +5352,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5368,7 +5368,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = 0x0A;
         ctx->pc = 0x48EF;
         gb_tick(ctx, 8);
@@ -5377,7 +5377,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5393,7 +5393,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // XOR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48F3;
         gb_tick(ctx, 4);
@@ -5402,7 +5402,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5418,7 +5418,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F6: L_48F6: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = 0x0B;
         ctx->pc = 0x48F8;
         gb_tick(ctx, 8);
@@ -5427,7 +5427,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5443,15 +5443,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FB: L_48FB: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_call(ctx, 0x1A71, 0x48FE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
         return;
     }
     case 0x48FE: L_48FE: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48FF;
         gb_tick(ctx, 4);
@@ -5460,7 +5460,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x48FF: L_48FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5471,7 +5471,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
         gb_tick(ctx, 1);
@@ -5481,7 +5481,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -5490,7 +5490,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // RET C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5501,7 +5501,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
         gb_tick(ctx, 1);
@@ -5511,7 +5511,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -5520,7 +5520,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // RET C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5531,7 +5531,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5541,7 +5541,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x490F: L_490F: {
         // DEC A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4910;
         gb_tick(ctx, 4);
@@ -5550,7 +5550,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5566,7 +5566,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5577,7 +5577,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
         gb_tick(ctx, 1);
@@ -5587,7 +5587,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4918;
         gb_tick(ctx, 4);
@@ -5596,11 +5596,11 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4922, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
+            if (!off[288] && gb_rom_bank_of(ctx, 0x4922) == 0x02) goto L_4922;
             return;
         }
         gbrt_timed_jump(ctx, 0x491A, 8);
@@ -5609,7 +5609,7 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491A: L_491A: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x491D;
         gb_tick(ctx, 12);
@@ -5618,23 +5618,23 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_call(ctx, 0x2D56, 0x4920);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[211] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4920: L_4920: {
         // JR 6
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_jump(ctx, 0x4928, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[279] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
+        if (!off[288] && gb_rom_bank_of(ctx, 0x4928) == 0x02) goto L_4928;
         return;
     }
     case 0x4922: L_4922: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         ctx->hl = 0x2D92;
         ctx->pc = 0x4925;
         gb_tick(ctx, 12);
@@ -5643,15 +5643,15 @@ static void box_script_event(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_call(ctx, 0x2D56, 0x4928);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[211] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5672,7 +5672,7 @@ static void step_mode4_counters(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
         gb_tick(ctx, 1);
@@ -5682,7 +5682,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // INC A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 4);
@@ -5691,7 +5691,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 8);
@@ -5700,11 +5700,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x41D0) == 0x02) goto L_41D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -5713,7 +5713,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -5723,7 +5723,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -5732,7 +5732,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41C9;
         gb_tick(ctx, 8);
@@ -5741,11 +5741,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x41CC) == 0x02) goto L_41CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CB, 8);
@@ -5754,7 +5754,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // XOR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 4);
@@ -5763,7 +5763,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5779,7 +5779,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // XOR A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -5788,7 +5788,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5804,7 +5804,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
         gb_tick(ctx, 1);
@@ -5814,7 +5814,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // INC A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x41D7;
         gb_tick(ctx, 4);
@@ -5823,7 +5823,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 8);
@@ -5832,7 +5832,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5848,7 +5848,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5859,7 +5859,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -5869,7 +5869,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x41E2;
         gb_tick(ctx, 8);
@@ -5878,7 +5878,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5894,7 +5894,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5904,7 +5904,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x41EA;
         gb_tick(ctx, 8);
@@ -5913,7 +5913,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5929,7 +5929,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
         gb_tick(ctx, 1);
@@ -5939,7 +5939,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         ctx->l = ctx->a;
         ctx->pc = 0x41F1;
         gb_tick(ctx, 4);
@@ -5948,7 +5948,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
         gb_tick(ctx, 1);
@@ -5958,7 +5958,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         ctx->h = ctx->a;
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -5967,7 +5967,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -5977,7 +5977,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // CP H
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 4);
@@ -5986,11 +5986,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 8);
@@ -5999,7 +5999,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -6009,7 +6009,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // CP L
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x41FF;
         gb_tick(ctx, 4);
@@ -6018,11 +6018,11 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x41FF: L_41FF: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4206, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x4206) == 0x02) goto L_4206;
             return;
         }
         gbrt_timed_jump(ctx, 0x4201, 8);
@@ -6031,7 +6031,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4201: L_4201: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = 0x01;
         ctx->pc = 0x4203;
         gb_tick(ctx, 8);
@@ -6040,7 +6040,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6056,7 +6056,7 @@ static void step_mode4_counters(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // RET
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6077,7 +6077,7 @@ void func_02_4207(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -6087,7 +6087,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x420A;
@@ -6096,7 +6096,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         ctx->hl = 0xC835;
         ctx->pc = 0x420D;
         gb_tick(ctx, 12);
@@ -6105,15 +6105,15 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // CALL 0x4216
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_call(ctx, 0x4216, 0x4210);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
+        if (!off[291] && gb_rom_bank_of(ctx, 0x4216) == 0x02) return func_02_4216(ctx);
         return;
     }
     case 0x4210: L_4210: {
         // POP AF
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6126,7 +6126,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6142,7 +6142,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4213: L_4213: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6153,7 +6153,7 @@ void func_02_4207(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // RET
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6172,7 +6172,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4216: L_4216: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x9800;
         ctx->pc = 0x4219;
         gb_tick(ctx, 12);
@@ -6181,7 +6181,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x10;
         ctx->pc = 0x421B;
         gb_tick(ctx, 8);
@@ -6190,7 +6190,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x421C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6198,7 +6198,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // XOR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -6207,7 +6207,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6218,7 +6218,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6226,7 +6226,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD BC,0x0341
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = 0x0341;
         ctx->pc = 0x4223;
         gb_tick(ctx, 12);
@@ -6235,7 +6235,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6245,7 +6245,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // AND B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4225;
         gb_tick(ctx, 4);
@@ -6254,11 +6254,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4225: L_4225: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4223, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4223) == 0x02) goto L_4223;
             return;
         }
         gbrt_timed_jump(ctx, 0x4227, 8);
@@ -6267,7 +6267,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4227: L_4227: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6277,7 +6277,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // AND B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4229;
         gb_tick(ctx, 4);
@@ -6286,11 +6286,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4229: L_4229: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4227, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4227) == 0x02) goto L_4227;
             return;
         }
         gbrt_timed_jump(ctx, 0x422B, 8);
@@ -6299,7 +6299,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6307,7 +6307,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6317,7 +6317,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422D: L_422D: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x422E;
         gb_tick(ctx, 4);
@@ -6326,7 +6326,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x422F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6334,7 +6334,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6344,7 +6344,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4231;
         gb_tick(ctx, 4);
@@ -6353,7 +6353,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4231: L_4231: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6361,7 +6361,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6371,7 +6371,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4234;
         gb_tick(ctx, 4);
@@ -6380,7 +6380,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6388,7 +6388,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6398,7 +6398,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -6407,7 +6407,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6415,7 +6415,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6425,7 +6425,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -6434,7 +6434,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6442,7 +6442,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6452,7 +6452,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -6461,7 +6461,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6469,7 +6469,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6479,7 +6479,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -6488,7 +6488,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6496,7 +6496,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6506,7 +6506,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -6515,7 +6515,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6523,7 +6523,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6533,7 +6533,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -6542,7 +6542,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6550,7 +6550,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6560,7 +6560,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4249;
         gb_tick(ctx, 4);
@@ -6569,7 +6569,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6577,7 +6577,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6587,7 +6587,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -6596,7 +6596,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6604,7 +6604,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6614,7 +6614,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -6623,7 +6623,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6631,7 +6631,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6641,7 +6641,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -6650,7 +6650,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6658,7 +6658,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6668,7 +6668,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4254: L_4254: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4255;
         gb_tick(ctx, 4);
@@ -6677,7 +6677,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6685,7 +6685,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6695,7 +6695,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4258;
         gb_tick(ctx, 4);
@@ -6704,7 +6704,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4258: L_4258: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6712,7 +6712,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6722,7 +6722,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -6731,7 +6731,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6739,7 +6739,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6749,7 +6749,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x425E;
         gb_tick(ctx, 4);
@@ -6758,7 +6758,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +6766,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6776,7 +6776,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4261;
         gb_tick(ctx, 4);
@@ -6785,7 +6785,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6793,7 +6793,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6803,7 +6803,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -6812,7 +6812,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6820,7 +6820,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6830,7 +6830,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4267;
         gb_tick(ctx, 4);
@@ -6839,7 +6839,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // POP BC
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6847,7 +6847,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // POP DE
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6855,7 +6855,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x426B;
         gb_tick(ctx, 8);
@@ -6864,7 +6864,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6875,7 +6875,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6883,7 +6883,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x03;
         ctx->pc = 0x4270;
         gb_tick(ctx, 8);
@@ -6892,7 +6892,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->c = 0x41;
         ctx->pc = 0x4272;
         gb_tick(ctx, 8);
@@ -6901,7 +6901,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6911,7 +6911,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // AND B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -6920,11 +6920,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4272, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4272) == 0x02) goto L_4272;
             return;
         }
         gbrt_timed_jump(ctx, 0x4276, 8);
@@ -6933,7 +6933,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -6943,7 +6943,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // AND B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -6952,11 +6952,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4276, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4276) == 0x02) goto L_4276;
             return;
         }
         gbrt_timed_jump(ctx, 0x427A, 8);
@@ -6965,7 +6965,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6973,7 +6973,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6983,7 +6983,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x427D;
         gb_tick(ctx, 4);
@@ -6992,7 +6992,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x427E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7000,7 +7000,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7010,7 +7010,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4280;
         gb_tick(ctx, 4);
@@ -7019,7 +7019,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4281;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7027,7 +7027,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7037,7 +7037,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -7046,7 +7046,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7054,7 +7054,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7064,7 +7064,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -7073,7 +7073,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4287;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7081,7 +7081,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7091,7 +7091,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4289;
         gb_tick(ctx, 4);
@@ -7100,7 +7100,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7108,7 +7108,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7118,7 +7118,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428C;
         gb_tick(ctx, 4);
@@ -7127,7 +7127,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7135,7 +7135,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7145,7 +7145,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x428F;
         gb_tick(ctx, 4);
@@ -7154,7 +7154,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4290;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7162,7 +7162,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7172,7 +7172,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4292;
         gb_tick(ctx, 4);
@@ -7181,7 +7181,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7189,7 +7189,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7199,7 +7199,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -7208,7 +7208,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7216,7 +7216,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7226,7 +7226,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -7235,7 +7235,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7243,7 +7243,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7253,7 +7253,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429B;
         gb_tick(ctx, 4);
@@ -7262,7 +7262,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7270,7 +7270,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7280,7 +7280,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x429E;
         gb_tick(ctx, 4);
@@ -7289,7 +7289,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7297,7 +7297,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7307,7 +7307,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A1;
         gb_tick(ctx, 4);
@@ -7316,7 +7316,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7324,7 +7324,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7334,7 +7334,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -7343,7 +7343,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7351,7 +7351,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7361,7 +7361,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42A7;
         gb_tick(ctx, 4);
@@ -7370,7 +7370,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7378,7 +7378,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7388,7 +7388,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AA;
         gb_tick(ctx, 4);
@@ -7397,7 +7397,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7405,7 +7405,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7415,7 +7415,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42AD;
         gb_tick(ctx, 4);
@@ -7424,7 +7424,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7432,7 +7432,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7442,7 +7442,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -7451,7 +7451,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7459,7 +7459,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7469,7 +7469,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -7478,7 +7478,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7486,7 +7486,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7496,7 +7496,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B5: L_42B5: {
         // INC E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 4);
@@ -7505,7 +7505,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // POP BC
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7513,7 +7513,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = ctx->e;
         ctx->pc = 0x42B8;
         gb_tick(ctx, 4);
@@ -7522,7 +7522,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 8);
@@ -7531,7 +7531,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = ctx->a;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -7540,7 +7540,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = ctx->d;
         ctx->pc = 0x42BC;
         gb_tick(ctx, 4);
@@ -7549,7 +7549,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 8);
@@ -7558,7 +7558,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->d = ctx->a;
         ctx->pc = 0x42BF;
         gb_tick(ctx, 4);
@@ -7567,7 +7567,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // DEC B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -7576,11 +7576,11 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // JP NZ,0x421B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x421B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x421B) == 0x02) goto L_421B;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C3, 12);
@@ -7589,7 +7589,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // XOR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C4;
         gb_tick(ctx, 4);
@@ -7598,7 +7598,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -7609,7 +7609,7 @@ static void upload_bg_map_rows(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7633,23 +7633,23 @@ static void level_frame_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40BE: L_40BE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x14A1, 0x40C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x40C1: L_40C1: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x0B3B, 0x40C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[155] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x40C4: L_40C4: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -7659,7 +7659,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C6: L_40C6: {
         // INC A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x40C7;
         gb_tick(ctx, 4);
@@ -7668,7 +7668,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7684,15 +7684,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40C9: L_40C9: {
         // CALL 0x41BB
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x41BB, 0x40CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[280] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
+        if (!off[289] && gb_rom_bank_of(ctx, 0x41BB) == 0x02) return func_02_41bb(ctx);
         return;
     }
     case 0x40CC: L_40CC: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
         gb_tick(ctx, 1);
@@ -7702,7 +7702,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40CF: L_40CF: {
         // AND A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x40D0;
         gb_tick(ctx, 4);
@@ -7711,11 +7711,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D0: L_40D0: {
         // JP NZ,0x4132
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[292] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x40D3, 12);
@@ -7724,55 +7724,55 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40D3: L_40D3: {
         // CALL 0x44BD
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x44BD, 0x40D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[266] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
+        if (!off[275] && gb_rom_bank_of(ctx, 0x44BD) == 0x02) return func_02_44bd(ctx);
         return;
     }
     case 0x40D6: L_40D6: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x42C7, 0x40D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[289] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[298] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x40D9: L_40D9: {
         // CALL 0x4207
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x4207, 0x40DC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[281] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4207) == 0x02) return func_02_4207(ctx);
         return;
     }
     case 0x40DC: L_40DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_rst(ctx, 0x0008, 0x40DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x40E0: L_40E0: {
         // CALL 0x413C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x413C, 0x40E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[284] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
+        if (!off[293] && gb_rom_bank_of(ctx, 0x413C) == 0x02) return func_02_413c(ctx);
         return;
     }
     case 0x40E3: L_40E3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_rst(ctx, 0x0008, 0x40E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x40EB: L_40EB: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -7782,7 +7782,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EE: L_40EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->c = ctx->a;
         ctx->pc = 0x40EF;
         gb_tick(ctx, 4);
@@ -7791,7 +7791,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40EF: L_40EF: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -7801,7 +7801,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F1: L_40F1: {
         // LD (0xDE79),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7817,7 +7817,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F4: L_40F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -7827,7 +7827,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->c = ctx->a;
         ctx->pc = 0x40F8;
         gb_tick(ctx, 4);
@@ -7836,7 +7836,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40F8: L_40F8: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -7846,7 +7846,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FA: L_40FA: {
         // LD (0xDE78),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7862,7 +7862,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x40FD: L_40FD: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->hl = 0xC000;
         ctx->pc = 0x4100;
         gb_tick(ctx, 12);
@@ -7871,7 +7871,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // LD A,L
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = ctx->l;
         ctx->pc = 0x4101;
         gb_tick(ctx, 4);
@@ -7880,7 +7880,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4101: L_4101: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7896,7 +7896,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4103: L_4103: {
         // LD A,H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = ctx->h;
         ctx->pc = 0x4104;
         gb_tick(ctx, 4);
@@ -7905,7 +7905,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7921,7 +7921,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4106: L_4106: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7931,7 +7931,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4109;
@@ -7940,7 +7940,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4109: L_4109: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x155C, 0x410C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[3] && gb_rom_bank_of(ctx, 0x155C) == 0x00) return dorvex_stage_actor_frame(ctx);
@@ -7948,7 +7948,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x410C: L_410C: {
         // CALL 0x178F
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x178F, 0x410F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x178F) == 0x00) return func_178f(ctx);
@@ -7956,15 +7956,15 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x410F: L_410F: {
         // CALL 0x1A0B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x1A0B, 0x4112);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[27] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
         return;
     }
     case 0x4112: L_4112: {
         // POP AF
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -7977,7 +7977,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4113: L_4113: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7993,7 +7993,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4115: L_4115: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8005,31 +8005,31 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4118: L_4118: {
         // CALL 0x4640
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x4640, 0x411B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[270] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
+        if (!off[279] && gb_rom_bank_of(ctx, 0x4640) == 0x02) return func_02_4640(ctx);
         return;
     }
     case 0x411B: L_411B: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x1548, 0x411E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[30] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
+        if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
         return;
     }
     case 0x411E: L_411E: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x2A19, 0x4121);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[239] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[248] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x4121: L_4121: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -8039,7 +8039,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4124: L_4124: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4126;
         gb_tick(ctx, 8);
@@ -8048,11 +8048,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4126: L_4126: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4136, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
+            if (!off[292] && gb_rom_bank_of(ctx, 0x4136) == 0x02) goto L_4136;
             return;
         }
         gbrt_timed_jump(ctx, 0x4128, 8);
@@ -8061,7 +8061,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4128: L_4128: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
         gb_tick(ctx, 1);
@@ -8071,7 +8071,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412B: L_412B: {
         // AND A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x412C;
         gb_tick(ctx, 4);
@@ -8080,11 +8080,11 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412C: L_412C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4132, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
+            if (!off[292] && gb_rom_bank_of(ctx, 0x4132) == 0x02) goto L_4132;
             return;
         }
         gbrt_timed_jump(ctx, 0x412E, 8);
@@ -8093,35 +8093,35 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x412E: L_412E: {
         // CALL 0x44B5
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x44B5, 0x4131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[265] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
+        if (!off[274] && gb_rom_bank_of(ctx, 0x44B5) == 0x02) return func_02_44b5(ctx);
         return;
     }
     case 0x4131: L_4131: {
         // RET
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4132: L_4132: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_call(ctx, 0x2A97, 0x4135);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
+        if (!off[249] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
         return;
     }
     case 0x4135: L_4135: {
         // RET
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4136: L_4136: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = 0x01;
         ctx->pc = 0x4138;
         gb_tick(ctx, 8);
@@ -8130,7 +8130,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x4138: L_4138: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8146,7 +8146,7 @@ static void level_frame_step(gb_context* ctx) {
     }
     case 0x413B: L_413B: {
         // RET
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8168,7 +8168,7 @@ static void mode4_player_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x413C: L_413C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = 0x02;
         ctx->pc = 0x413E;
         gb_tick(ctx, 8);
@@ -8177,7 +8177,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x413E: L_413E: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8193,7 +8193,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4140: L_4140: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8209,13 +8209,13 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4142: L_4142: {
         // CALL 0x6A64
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_call(ctx, 0x6A64, 0x4145);
         return;
     }
     case 0x4145: L_4145: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = 0x00;
         ctx->pc = 0x4147;
         gb_tick(ctx, 8);
@@ -8224,7 +8224,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4147: L_4147: {
         // NOP
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         ctx->pc = 0x4148;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8232,7 +8232,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8248,15 +8248,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x414B: L_414B: {
         // CALL 0x418F
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_call(ctx, 0x418F, 0x414E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
+        if (!off[295] && gb_rom_bank_of(ctx, 0x418F) == 0x02) return func_02_418f(ctx);
         return;
     }
     case 0x414E: L_414E: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = 0x04;
         ctx->pc = 0x4150;
         gb_tick(ctx, 8);
@@ -8265,7 +8265,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4150: L_4150: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8281,15 +8281,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // RST 08H
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_rst(ctx, 0x0008, 0x4153);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x4158: L_4158: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x415A;
         gb_tick(ctx, 8);
@@ -8298,11 +8298,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415A: L_415A: {
         // JR C,7
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4163, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
+            if (!off[294] && gb_rom_bank_of(ctx, 0x4163) == 0x02) goto L_4163;
             return;
         }
         gbrt_timed_jump(ctx, 0x415C, 8);
@@ -8311,7 +8311,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415C: L_415C: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = 0x40;
         ctx->pc = 0x415E;
         gb_tick(ctx, 8);
@@ -8320,7 +8320,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x415E: L_415E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8336,7 +8336,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4160: L_4160: {
         // XOR A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4161;
         gb_tick(ctx, 4);
@@ -8345,7 +8345,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4161: L_4161: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8361,7 +8361,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4163: L_4163: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -8371,7 +8371,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4166: L_4166: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4168;
         gb_tick(ctx, 8);
@@ -8380,7 +8380,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4168: L_4168: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->l = ctx->a;
         ctx->pc = 0x4169;
         gb_tick(ctx, 4);
@@ -8389,7 +8389,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4169: L_4169: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -8399,7 +8399,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416C: L_416C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x416E;
         gb_tick(ctx, 8);
@@ -8408,7 +8408,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416E: L_416E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->h = ctx->a;
         ctx->pc = 0x416F;
         gb_tick(ctx, 4);
@@ -8417,7 +8417,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x416F: L_416F: {
         // LD DE,0xD5C3
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->de = 0xD5C3;
         ctx->pc = 0x4172;
         gb_tick(ctx, 12);
@@ -8426,7 +8426,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4172: L_4172: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4173;
         gb_tick(ctx, 8);
@@ -8435,7 +8435,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4173: L_4173: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8445,7 +8445,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4174: L_4174: {
         // AND A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4175;
         gb_tick(ctx, 4);
@@ -8454,7 +8454,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4175: L_4175: {
         // RET Z
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8465,7 +8465,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4176: L_4176: {
         // LD E,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->e = ctx->a;
         ctx->pc = 0x4177;
         gb_tick(ctx, 4);
@@ -8474,7 +8474,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->d = 0x00;
         ctx->pc = 0x4179;
         gb_tick(ctx, 8);
@@ -8483,7 +8483,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4179: L_4179: {
         // LD HL,0x44B9
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->hl = 0x44B9;
         ctx->pc = 0x417C;
         gb_tick(ctx, 12);
@@ -8492,7 +8492,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417C: L_417C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x417D;
         gb_tick(ctx, 8);
@@ -8501,7 +8501,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -8511,7 +8511,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x417F: L_417F: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8522,11 +8522,11 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4184, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
+            if (!off[294] && gb_rom_bank_of(ctx, 0x4184) == 0x02) goto L_4184;
             return;
         }
         gbrt_timed_jump(ctx, 0x4182, 8);
@@ -8535,7 +8535,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4182: L_4182: {
         // CPL
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -8546,7 +8546,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // INC A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4184;
         gb_tick(ctx, 4);
@@ -8555,7 +8555,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4184: L_4184: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x4186;
         gb_tick(ctx, 8);
@@ -8564,7 +8564,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4186: L_4186: {
         // RET NC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8575,7 +8575,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4187: L_4187: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -8585,7 +8585,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x4189: L_4189: {
         // AND A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x418A;
         gb_tick(ctx, 4);
@@ -8594,7 +8594,7 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418A: L_418A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8605,15 +8605,15 @@ static void mode4_player_step(gb_context* ctx) {
     }
     case 0x418B: L_418B: {
         // CALL 0x4614
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_call(ctx, 0x4614, 0x418E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[269] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
+        if (!off[278] && gb_rom_bank_of(ctx, 0x4614) == 0x02) return func_02_4614(ctx);
         return;
     }
     case 0x418E: L_418E: {
         // RET
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8635,7 +8635,7 @@ static void clamp_object_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x418F: L_418F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -8645,7 +8645,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x4193;
         gb_tick(ctx, 8);
@@ -8654,11 +8654,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4193: L_4193: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4199, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x4199) == 0x02) goto L_4199;
             return;
         }
         gbrt_timed_jump(ctx, 0x4195, 8);
@@ -8667,7 +8667,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4195: L_4195: {
         // LD A,0x38
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0x38;
         ctx->pc = 0x4197;
         gb_tick(ctx, 8);
@@ -8676,15 +8676,15 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x4197: L_4197: {
         // JR 6
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_jump(ctx, 0x419F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
+        if (!off[295] && gb_rom_bank_of(ctx, 0x419F) == 0x02) goto L_419F;
         return;
     }
     case 0x4199: L_4199: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x419B;
         gb_tick(ctx, 8);
@@ -8693,11 +8693,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419B: L_419B: {
         // JR C,7
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x41A4) == 0x02) goto L_41A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x419D, 8);
@@ -8706,7 +8706,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419D: L_419D: {
         // LD A,0x67
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0x67;
         ctx->pc = 0x419F;
         gb_tick(ctx, 8);
@@ -8715,7 +8715,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x419F: L_419F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8731,7 +8731,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x41A2;
         gb_tick(ctx, 4);
@@ -8740,7 +8740,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8756,7 +8756,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A4: L_41A4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -8766,7 +8766,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A6: L_41A6: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x41A8;
         gb_tick(ctx, 8);
@@ -8775,11 +8775,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // JP C,0x41AE
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41AE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x41AE) == 0x02) goto L_41AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x41AB, 12);
@@ -8788,7 +8788,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x41AD;
         gb_tick(ctx, 8);
@@ -8797,7 +8797,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AD: L_41AD: {
         // RET C
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8808,7 +8808,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41AE: L_41AE: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDF]);
         gb_tick(ctx, 1);
@@ -8818,7 +8818,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -8827,11 +8827,11 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // JR C,2
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x41B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x41B7) == 0x02) goto L_41B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B5, 8);
@@ -8840,7 +8840,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B5: L_41B5: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x41B7;
         gb_tick(ctx, 8);
@@ -8849,7 +8849,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8865,7 +8865,7 @@ static void clamp_object_x(gb_context* ctx) {
     }
     case 0x41BA: L_41BA: {
         // RET
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8888,15 +8888,15 @@ void func_02_4000(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4000: L_4000: {
         // CALL 0x0185
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x0185, 0x4003);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[29] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
+        if (!off[32] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
         return;
     }
     case 0x4003: L_4003: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x04;
         ctx->pc = 0x4005;
         gb_tick(ctx, 8);
@@ -8905,7 +8905,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4005: L_4005: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8921,15 +8921,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4008: L_4008: {
         // CALL 0x019C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x019C, 0x400B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x019C) == 0x00) return func_019c(ctx);
+        if (!off[84] && gb_rom_bank_of(ctx, 0x019C) == 0x00) return func_019c(ctx);
         return;
     }
     case 0x400B: L_400B: {
         // LD HL,0x57F8
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->hl = 0x57F8;
         ctx->pc = 0x400E;
         gb_tick(ctx, 12);
@@ -8938,7 +8938,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x400E: L_400E: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = 0x13;
         ctx->pc = 0x4010;
         gb_tick(ctx, 8);
@@ -8947,7 +8947,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4010: L_4010: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = 0x40;
         ctx->pc = 0x4012;
         gb_tick(ctx, 8);
@@ -8956,7 +8956,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4012: L_4012: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->de = 0xD020;
         ctx->pc = 0x4015;
         gb_tick(ctx, 12);
@@ -8965,15 +8965,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4015: L_4015: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x196B, 0x4018);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
+        if (!off[67] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
         return;
     }
     case 0x4018: L_4018: {
         // LD HL,0x5138
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->hl = 0x5138;
         ctx->pc = 0x401B;
         gb_tick(ctx, 12);
@@ -8982,7 +8982,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401B: L_401B: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = 0x13;
         ctx->pc = 0x401D;
         gb_tick(ctx, 8);
@@ -8991,7 +8991,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401D: L_401D: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = 0x40;
         ctx->pc = 0x401F;
         gb_tick(ctx, 8);
@@ -9000,7 +9000,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x401F: L_401F: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->de = 0xD060;
         ctx->pc = 0x4022;
         gb_tick(ctx, 12);
@@ -9009,15 +9009,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4022: L_4022: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x1997, 0x4025);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[65] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
+        if (!off[68] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
         return;
     }
     case 0x4025: L_4025: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x00;
         ctx->pc = 0x4027;
         gb_tick(ctx, 8);
@@ -9026,7 +9026,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4027: L_4027: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9042,7 +9042,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402A: L_402A: {
         // LD HL,0x020C
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->hl = 0x020C;
         ctx->pc = 0x402D;
         gb_tick(ctx, 12);
@@ -9051,15 +9051,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x402D: L_402D: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x225E, 0x4030);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[32] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
+        if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
         return;
     }
     case 0x4030: L_4030: {
         // XOR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4031;
         gb_tick(ctx, 4);
@@ -9068,7 +9068,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4031: L_4031: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9084,7 +9084,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4034: L_4034: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9100,7 +9100,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4037: L_4037: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x04;
         ctx->pc = 0x4039;
         gb_tick(ctx, 8);
@@ -9109,7 +9109,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4039: L_4039: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9125,7 +9125,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403C: L_403C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x00;
         ctx->pc = 0x403E;
         gb_tick(ctx, 8);
@@ -9134,7 +9134,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x403E: L_403E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9150,7 +9150,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4041: L_4041: {
         // LD (0xDCEC),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9166,7 +9166,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4044: L_4044: {
         // LD (0xDCF0),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9182,7 +9182,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4047: L_4047: {
         // LD (0xDCF1),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9198,7 +9198,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404A: L_404A: {
         // LD (0xDCF7),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9214,7 +9214,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x404D: L_404D: {
         // LD (0xDCF8),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9230,15 +9230,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4050: L_4050: {
         // CALL 0x42C7
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x42C7, 0x4053);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[289] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
+        if (!off[298] && gb_rom_bank_of(ctx, 0x42C7) == 0x02) return func_02_42c7(ctx);
         return;
     }
     case 0x4053: L_4053: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x50;
         ctx->pc = 0x4055;
         gb_tick(ctx, 8);
@@ -9247,7 +9247,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4055: L_4055: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9263,7 +9263,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4057: L_4057: {
         // XOR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4058;
         gb_tick(ctx, 4);
@@ -9272,7 +9272,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4058: L_4058: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9288,7 +9288,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405A: L_405A: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x40;
         ctx->pc = 0x405C;
         gb_tick(ctx, 8);
@@ -9297,7 +9297,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405C: L_405C: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9313,7 +9313,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405E: L_405E: {
         // XOR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x405F;
         gb_tick(ctx, 4);
@@ -9322,7 +9322,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x405F: L_405F: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9338,15 +9338,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4061: L_4061: {
         // RST 08H
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_rst(ctx, 0x0008, 0x4062);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x4068: L_4068: {
         // LD DE,0xCB05
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->de = 0xCB05;
         ctx->pc = 0x406B;
         gb_tick(ctx, 12);
@@ -9355,7 +9355,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406B: L_406B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = 0x02;
         ctx->pc = 0x406D;
         gb_tick(ctx, 8);
@@ -9364,15 +9364,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x406D: L_406D: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x40AA, 0x4070);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[297] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4070: L_4070: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x02;
         ctx->pc = 0x4072;
         gb_tick(ctx, 8);
@@ -9381,7 +9381,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4072: L_4072: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9397,7 +9397,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4074: L_4074: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9408,7 +9408,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4076: L_4076: {
         // LD HL,0xC849
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->hl = 0xC849;
         ctx->pc = 0x4079;
         gb_tick(ctx, 12);
@@ -9417,7 +9417,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4079: L_4079: {
         // LD DE,0xD260
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->de = 0xD260;
         ctx->pc = 0x407C;
         gb_tick(ctx, 12);
@@ -9426,7 +9426,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407C: L_407C: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->b = 0x14;
         ctx->pc = 0x407E;
         gb_tick(ctx, 8);
@@ -9435,7 +9435,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x407E: L_407E: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->c = 0x02;
         ctx->pc = 0x4080;
         gb_tick(ctx, 8);
@@ -9444,15 +9444,15 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4080: L_4080: {
         // CALL 0x40AA
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x40AA, 0x4083);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
+        if (!off[297] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) return func_02_40aa(ctx);
         return;
     }
     case 0x4083: L_4083: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x01;
         ctx->pc = 0x4085;
         gb_tick(ctx, 8);
@@ -9461,7 +9461,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4085: L_4085: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9477,7 +9477,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4087: L_4087: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9488,23 +9488,23 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4089: L_4089: {
         // RST 08H
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_rst(ctx, 0x0008, 0x408A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119]) return rst_08(ctx);
+        if (!off[128]) return rst_08(ctx);
         return;
     }
     case 0x4090: L_4090: {
         // CALL 0x469A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x469A, 0x4093);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[271] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
+        if (!off[280] && gb_rom_bank_of(ctx, 0x469A) == 0x02) return func_02_469a(ctx);
         return;
     }
     case 0x4093: L_4093: {
         // LD HL,0x40BE
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->hl = 0x40BE;
         ctx->pc = 0x4096;
         gb_tick(ctx, 12);
@@ -9513,7 +9513,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4096: L_4096: {
         // LD A,L
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->l;
         ctx->pc = 0x4097;
         gb_tick(ctx, 4);
@@ -9522,7 +9522,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x4097: L_4097: {
         // LD (0xC4AE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9538,7 +9538,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409A: L_409A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = ctx->h;
         ctx->pc = 0x409B;
         gb_tick(ctx, 4);
@@ -9547,7 +9547,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409B: L_409B: {
         // LD (0xC4AF),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9563,7 +9563,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x409E: L_409E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0x02;
         ctx->pc = 0x40A0;
         gb_tick(ctx, 8);
@@ -9572,7 +9572,7 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A0: L_40A0: {
         // LD (0xC4B0),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9588,23 +9588,23 @@ void func_02_4000(gb_context* ctx) {
     }
     case 0x40A3: L_40A3: {
         // CALL 0x18F2
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x18F2, 0x40A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[108] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
+        if (!off[111] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) return func_18f2(ctx);
         return;
     }
     case 0x40A6: L_40A6: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x1474, 0x40A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[12] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
+        if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
         return;
     }
     case 0x40A9: L_40A9: {
         // RET
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9623,7 +9623,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x40AA: L_40AA: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = 0x14;
         ctx->pc = 0x40AC;
         gb_tick(ctx, 8);
@@ -9632,7 +9632,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AC: L_40AC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9642,7 +9642,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AD: L_40AD: {
         // INC DE
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x40AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9650,7 +9650,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AE: L_40AE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x40AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9658,7 +9658,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40AF: L_40AF: {
         // DEC B
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x40B0;
         gb_tick(ctx, 4);
@@ -9667,11 +9667,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B0: L_40B0: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x40AC) == 0x02) goto L_40AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x40B2, 8);
@@ -9680,7 +9680,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->l;
         ctx->pc = 0x40B3;
         gb_tick(ctx, 4);
@@ -9689,7 +9689,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B3: L_40B3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x40B5;
         gb_tick(ctx, 8);
@@ -9698,7 +9698,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->l = ctx->a;
         ctx->pc = 0x40B6;
         gb_tick(ctx, 4);
@@ -9707,7 +9707,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B6: L_40B6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->h;
         ctx->pc = 0x40B7;
         gb_tick(ctx, 4);
@@ -9716,7 +9716,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B7: L_40B7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x40B9;
         gb_tick(ctx, 8);
@@ -9725,7 +9725,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40B9: L_40B9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->h = ctx->a;
         ctx->pc = 0x40BA;
         gb_tick(ctx, 4);
@@ -9734,7 +9734,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BA: L_40BA: {
         // DEC C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x40BB;
         gb_tick(ctx, 4);
@@ -9743,11 +9743,11 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BB: L_40BB: {
         // JR NZ,-19
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x40AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x40AA) == 0x02) goto L_40AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x40BD, 8);
@@ -9756,7 +9756,7 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     }
     case 0x40BD: L_40BD: {
         // RET
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9777,7 +9777,7 @@ static void build_mode4_view(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
         gb_tick(ctx, 1);
@@ -9787,7 +9787,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = ctx->a;
         ctx->pc = 0x42CB;
         gb_tick(ctx, 4);
@@ -9796,7 +9796,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
         gb_tick(ctx, 1);
@@ -9806,7 +9806,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = ctx->a;
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -9815,7 +9815,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x42D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9823,7 +9823,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
         gb_tick(ctx, 1);
@@ -9833,7 +9833,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D3: L_42D3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -9842,7 +9842,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // ADD A,0x95
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x95);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -9851,7 +9851,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x42D7;
         gb_tick(ctx, 4);
@@ -9860,7 +9860,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x42D9;
         gb_tick(ctx, 8);
@@ -9869,7 +9869,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // SUB L
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -9878,7 +9878,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->h = ctx->a;
         ctx->pc = 0x42DB;
         gb_tick(ctx, 4);
@@ -9887,7 +9887,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DB: L_42DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9895,7 +9895,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9905,7 +9905,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 4);
@@ -9914,7 +9914,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x42DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9922,7 +9922,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD DE,0xCB2D
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xCB2D;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 12);
@@ -9931,7 +9931,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42E3;
         gb_tick(ctx, 8);
@@ -9940,7 +9940,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD DE,0xC885
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC885;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 12);
@@ -9949,15 +9949,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x446B, 0x42E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[293] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[302] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42E9: L_42E9: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9965,7 +9965,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // LD DE,0xD288
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xD288;
         ctx->pc = 0x42ED;
         gb_tick(ctx, 12);
@@ -9974,7 +9974,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 8);
@@ -9983,7 +9983,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -9992,7 +9992,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10008,7 +10008,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10019,7 +10019,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F4: L_42F4: {
         // LD DE,0xC899
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC899;
         ctx->pc = 0x42F7;
         gb_tick(ctx, 12);
@@ -10028,15 +10028,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // CALL 0x446B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x446B, 0x42FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[293] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
+        if (!off[302] && gb_rom_bank_of(ctx, 0x446B) == 0x02) return func_02_446b(ctx);
         return;
     }
     case 0x42FA: L_42FA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x42FC;
         gb_tick(ctx, 8);
@@ -10045,7 +10045,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10061,7 +10061,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10072,7 +10072,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // POP BC
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10080,7 +10080,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10088,7 +10088,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -10097,7 +10097,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -10106,7 +10106,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4306;
         gb_tick(ctx, 4);
@@ -10115,7 +10115,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4306: L_4306: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x4308;
         gb_tick(ctx, 8);
@@ -10124,7 +10124,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x4309;
         gb_tick(ctx, 4);
@@ -10133,7 +10133,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x430B;
         gb_tick(ctx, 8);
@@ -10142,7 +10142,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // SUB L
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -10151,7 +10151,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->h = ctx->a;
         ctx->pc = 0x430D;
         gb_tick(ctx, 4);
@@ -10160,7 +10160,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430D: L_430D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10168,7 +10168,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10178,7 +10178,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -10187,7 +10187,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10195,7 +10195,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD DE,0xCBE1
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xCBE1;
         ctx->pc = 0x4314;
         gb_tick(ctx, 12);
@@ -10204,7 +10204,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4315;
         gb_tick(ctx, 8);
@@ -10213,7 +10213,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // LD DE,0xC8FD
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC8FD;
         ctx->pc = 0x4318;
         gb_tick(ctx, 12);
@@ -10222,15 +10222,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4480, 0x431B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[294] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[303] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x431B: L_431B: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x431C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10238,7 +10238,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // LD DE,0xD33C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xD33C;
         ctx->pc = 0x431F;
         gb_tick(ctx, 12);
@@ -10247,7 +10247,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4320;
         gb_tick(ctx, 8);
@@ -10256,7 +10256,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -10265,7 +10265,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10281,7 +10281,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4324: L_4324: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10292,7 +10292,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD DE,0xC911
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC911;
         ctx->pc = 0x4329;
         gb_tick(ctx, 12);
@@ -10301,15 +10301,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4480, 0x432C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[294] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[303] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x432C: L_432C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x432E;
         gb_tick(ctx, 8);
@@ -10318,7 +10318,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10334,7 +10334,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10345,7 +10345,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4332: L_4332: {
         // POP BC
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10353,7 +10353,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10361,7 +10361,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x4335;
         gb_tick(ctx, 4);
@@ -10370,7 +10370,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4335: L_4335: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x4337;
         gb_tick(ctx, 8);
@@ -10379,7 +10379,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -10388,7 +10388,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x433A;
         gb_tick(ctx, 8);
@@ -10397,7 +10397,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -10406,7 +10406,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -10415,7 +10415,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // SUB L
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -10424,7 +10424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->h = ctx->a;
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -10433,7 +10433,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4340;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10441,7 +10441,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10451,7 +10451,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -10460,7 +10460,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4343;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10468,7 +10468,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LD DE,0xCDF1
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xCDF1;
         ctx->pc = 0x4346;
         gb_tick(ctx, 12);
@@ -10477,7 +10477,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4347;
         gb_tick(ctx, 8);
@@ -10486,7 +10486,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4347: L_4347: {
         // LD DE,0xC90B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC90B;
         ctx->pc = 0x434A;
         gb_tick(ctx, 12);
@@ -10495,15 +10495,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434A: L_434A: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4480, 0x434D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[294] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[303] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x434D: L_434D: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x434E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10511,7 +10511,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD DE,0xD54C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xD54C;
         ctx->pc = 0x4351;
         gb_tick(ctx, 12);
@@ -10520,7 +10520,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4351: L_4351: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -10529,7 +10529,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -10538,7 +10538,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10554,7 +10554,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10565,7 +10565,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LD DE,0xC91F
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC91F;
         ctx->pc = 0x435B;
         gb_tick(ctx, 12);
@@ -10574,15 +10574,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // CALL 0x4480
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4480, 0x435E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[294] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
+        if (!off[303] && gb_rom_bank_of(ctx, 0x4480) == 0x02) return func_02_4480(ctx);
         return;
     }
     case 0x435E: L_435E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -10591,7 +10591,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10607,7 +10607,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10618,7 +10618,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // POP BC
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4365;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10626,7 +10626,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4365: L_4365: {
         // LD A,C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->c;
         ctx->pc = 0x4366;
         gb_tick(ctx, 4);
@@ -10635,7 +10635,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // ADD A,0xC3
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add8(ctx, 0xC3);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -10644,7 +10644,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->l = ctx->a;
         ctx->pc = 0x4369;
         gb_tick(ctx, 4);
@@ -10653,7 +10653,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // LD A,B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = ctx->b;
         ctx->pc = 0x436A;
         gb_tick(ctx, 4);
@@ -10662,7 +10662,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // ADC A,0xD5
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_adc8(ctx, 0xD5);
         ctx->pc = 0x436C;
         gb_tick(ctx, 8);
@@ -10671,7 +10671,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->h = ctx->a;
         ctx->pc = 0x436D;
         gb_tick(ctx, 4);
@@ -10680,7 +10680,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x436E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10688,7 +10688,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10696,7 +10696,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4370;
@@ -10705,15 +10705,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4432, 0x4373);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[291] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[300] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4373: L_4373: {
         // LD DE,0xC903
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC903;
         ctx->pc = 0x4376;
         gb_tick(ctx, 12);
@@ -10722,7 +10722,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4376: L_4376: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x02;
         ctx->pc = 0x4378;
         gb_tick(ctx, 8);
@@ -10731,7 +10731,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4378: L_4378: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x08;
         ctx->pc = 0x437A;
         gb_tick(ctx, 8);
@@ -10740,15 +10740,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437A: L_437A: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x437D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x437D: L_437D: {
         // POP AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10761,15 +10761,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x437E: L_437E: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4444, 0x4381);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[292] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[301] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4381: L_4381: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x4383;
         gb_tick(ctx, 8);
@@ -10778,7 +10778,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10794,7 +10794,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10805,7 +10805,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD DE,0xC917
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC917;
         ctx->pc = 0x438A;
         gb_tick(ctx, 12);
@@ -10814,7 +10814,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x02;
         ctx->pc = 0x438C;
         gb_tick(ctx, 8);
@@ -10823,7 +10823,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x08;
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -10832,15 +10832,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x4391);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4391: L_4391: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x4393;
         gb_tick(ctx, 8);
@@ -10849,7 +10849,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10865,7 +10865,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10876,7 +10876,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4397: L_4397: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10884,7 +10884,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10892,7 +10892,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10900,7 +10900,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x439B;
@@ -10909,15 +10909,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4432, 0x439E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[291] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[300] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x439E: L_439E: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0x0010;
         ctx->pc = 0x43A1;
         gb_tick(ctx, 12);
@@ -10926,7 +10926,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A1: L_43A1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43A2;
         gb_tick(ctx, 8);
@@ -10935,7 +10935,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD DE,0xC952
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC952;
         ctx->pc = 0x43A5;
         gb_tick(ctx, 12);
@@ -10944,7 +10944,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x02;
         ctx->pc = 0x43A7;
         gb_tick(ctx, 8);
@@ -10953,7 +10953,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x0A;
         ctx->pc = 0x43A9;
         gb_tick(ctx, 8);
@@ -10962,15 +10962,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x43AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43AC: L_43AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10983,15 +10983,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4444, 0x43B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[292] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[301] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43B0: L_43B0: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0x0010;
         ctx->pc = 0x43B3;
         gb_tick(ctx, 12);
@@ -11000,7 +11000,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B3: L_43B3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -11009,7 +11009,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x43B6;
         gb_tick(ctx, 8);
@@ -11018,7 +11018,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11034,7 +11034,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11045,7 +11045,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BA: L_43BA: {
         // LD DE,0xC966
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC966;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 12);
@@ -11054,7 +11054,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x02;
         ctx->pc = 0x43BF;
         gb_tick(ctx, 8);
@@ -11063,7 +11063,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x0A;
         ctx->pc = 0x43C1;
         gb_tick(ctx, 8);
@@ -11072,15 +11072,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C1: L_43C1: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x43C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43C4: L_43C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -11089,7 +11089,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11105,7 +11105,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43C8: L_43C8: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11116,7 +11116,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11124,7 +11124,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11132,7 +11132,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11140,7 +11140,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x43CE;
@@ -11149,15 +11149,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4432, 0x43D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[291] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[300] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x43D1: L_43D1: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0x0024;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 12);
@@ -11166,7 +11166,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43D5;
         gb_tick(ctx, 8);
@@ -11175,7 +11175,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D5: L_43D5: {
         // LD DE,0xC9A0
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC9A0;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 12);
@@ -11184,7 +11184,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x04;
         ctx->pc = 0x43DA;
         gb_tick(ctx, 8);
@@ -11193,7 +11193,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x0E;
         ctx->pc = 0x43DC;
         gb_tick(ctx, 8);
@@ -11202,15 +11202,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43DC: L_43DC: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x43DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43DF: L_43DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11223,15 +11223,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4444, 0x43E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[292] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[301] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x43E3: L_43E3: {
         // LD DE,0x0024
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0x0024;
         ctx->pc = 0x43E6;
         gb_tick(ctx, 12);
@@ -11240,7 +11240,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E6: L_43E6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -11249,7 +11249,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x43E9;
         gb_tick(ctx, 8);
@@ -11258,7 +11258,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11274,7 +11274,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11285,7 +11285,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD DE,0xC9B4
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xC9B4;
         ctx->pc = 0x43F0;
         gb_tick(ctx, 12);
@@ -11294,7 +11294,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x04;
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -11303,7 +11303,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x0E;
         ctx->pc = 0x43F4;
         gb_tick(ctx, 8);
@@ -11312,15 +11312,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x43F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x43F7: L_43F7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 8);
@@ -11329,7 +11329,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11345,7 +11345,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11356,7 +11356,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11364,7 +11364,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FE: L_43FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11372,7 +11372,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11380,7 +11380,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4401;
@@ -11389,15 +11389,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CALL 0x4432
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4432, 0x4404);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[291] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
+        if (!off[300] && gb_rom_bank_of(ctx, 0x4432) == 0x02) return func_02_4432(ctx);
         return;
     }
     case 0x4404: L_4404: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0x005C;
         ctx->pc = 0x4407;
         gb_tick(ctx, 12);
@@ -11406,7 +11406,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4408;
         gb_tick(ctx, 8);
@@ -11415,7 +11415,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD DE,0xCA3F
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xCA3F;
         ctx->pc = 0x440B;
         gb_tick(ctx, 12);
@@ -11424,7 +11424,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x03;
         ctx->pc = 0x440D;
         gb_tick(ctx, 8);
@@ -11433,7 +11433,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x10;
         ctx->pc = 0x440F;
         gb_tick(ctx, 8);
@@ -11442,15 +11442,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x4412);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x4412: L_4412: {
         // POP AF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11463,15 +11463,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // CALL 0x4444
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4444, 0x4416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[292] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
+        if (!off[301] && gb_rom_bank_of(ctx, 0x4444) == 0x02) return func_02_4444(ctx);
         return;
     }
     case 0x4416: L_4416: {
         // LD DE,0x005C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0x005C;
         ctx->pc = 0x4419;
         gb_tick(ctx, 12);
@@ -11480,7 +11480,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x441A;
         gb_tick(ctx, 8);
@@ -11489,7 +11489,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x02;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -11498,7 +11498,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11514,7 +11514,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11525,7 +11525,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD DE,0xCA53
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->de = 0xCA53;
         ctx->pc = 0x4423;
         gb_tick(ctx, 12);
@@ -11534,7 +11534,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->b = 0x03;
         ctx->pc = 0x4425;
         gb_tick(ctx, 8);
@@ -11543,7 +11543,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->c = 0x10;
         ctx->pc = 0x4427;
         gb_tick(ctx, 8);
@@ -11552,15 +11552,15 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // CALL 0x4456
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_call(ctx, 0x4456, 0x442A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x442C;
         gb_tick(ctx, 8);
@@ -11569,7 +11569,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11585,7 +11585,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11596,7 +11596,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // POP HL
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4431;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11604,13 +11604,13 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // RET
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4456: L_4456: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11618,7 +11618,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4458;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11626,7 +11626,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4458: L_4458: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11636,7 +11636,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC DE
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11644,7 +11644,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // DEC C
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x445B;
         gb_tick(ctx, 4);
@@ -11653,11 +11653,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4457, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x4457) == 0x02) goto L_4457;
             return;
         }
         gbrt_timed_jump(ctx, 0x445D, 8);
@@ -11666,7 +11666,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // POP BC
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11674,7 +11674,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x28;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -11683,7 +11683,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // SUB C
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4461;
         gb_tick(ctx, 4);
@@ -11692,7 +11692,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -11701,7 +11701,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD E,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->e = ctx->a;
         ctx->pc = 0x4463;
         gb_tick(ctx, 4);
@@ -11710,7 +11710,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD A,D
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->d;
         ctx->pc = 0x4464;
         gb_tick(ctx, 4);
@@ -11719,7 +11719,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4464: L_4464: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4466;
         gb_tick(ctx, 8);
@@ -11728,7 +11728,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // LD D,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->d = ctx->a;
         ctx->pc = 0x4467;
         gb_tick(ctx, 4);
@@ -11737,7 +11737,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // DEC B
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4468;
         gb_tick(ctx, 4);
@@ -11746,11 +11746,11 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4456, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x4456) == 0x02) goto L_4456;
             return;
         }
         gbrt_timed_jump(ctx, 0x446A, 8);
@@ -11759,7 +11759,7 @@ static void build_mode4_view(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11779,7 +11779,7 @@ void func_02_4432(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4432: L_4432: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -11788,7 +11788,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -11797,7 +11797,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -11806,7 +11806,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD L,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         ctx->l = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -11815,7 +11815,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -11824,7 +11824,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // SUB L
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x443B;
         gb_tick(ctx, 4);
@@ -11833,7 +11833,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         ctx->h = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -11842,7 +11842,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x443D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11850,7 +11850,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11860,7 +11860,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         ctx->l = ctx->a;
         ctx->pc = 0x443F;
         gb_tick(ctx, 4);
@@ -11869,7 +11869,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD DE,0xD001
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         ctx->de = 0xD001;
         ctx->pc = 0x4442;
         gb_tick(ctx, 12);
@@ -11878,7 +11878,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4443;
         gb_tick(ctx, 8);
@@ -11887,7 +11887,7 @@ void func_02_4432(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11905,7 +11905,7 @@ void func_02_4444(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4444: L_4444: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -11914,7 +11914,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4447;
         gb_tick(ctx, 4);
@@ -11923,7 +11923,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // ADD A,0xAD
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0xAD);
         ctx->pc = 0x4449;
         gb_tick(ctx, 8);
@@ -11932,7 +11932,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         ctx->l = ctx->a;
         ctx->pc = 0x444A;
         gb_tick(ctx, 4);
@@ -11941,7 +11941,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444A: L_444A: {
         // ADC A,0x44
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_adc8(ctx, 0x44);
         ctx->pc = 0x444C;
         gb_tick(ctx, 8);
@@ -11950,7 +11950,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444C: L_444C: {
         // SUB L
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x444D;
         gb_tick(ctx, 4);
@@ -11959,7 +11959,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         ctx->h = ctx->a;
         ctx->pc = 0x444E;
         gb_tick(ctx, 4);
@@ -11968,7 +11968,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x444F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11976,7 +11976,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x444F: L_444F: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11986,7 +11986,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD L,A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         ctx->l = ctx->a;
         ctx->pc = 0x4451;
         gb_tick(ctx, 4);
@@ -11995,7 +11995,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD DE,0xD75C
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         ctx->de = 0xD75C;
         ctx->pc = 0x4454;
         gb_tick(ctx, 12);
@@ -12004,7 +12004,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4454: L_4454: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4455;
         gb_tick(ctx, 8);
@@ -12013,7 +12013,7 @@ void func_02_4444(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // RET
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12032,7 +12032,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x446B: L_446B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = 0x03;
         ctx->pc = 0x446D;
         gb_tick(ctx, 8);
@@ -12041,7 +12041,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = 0x14;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -12050,7 +12050,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4470;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12058,7 +12058,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12068,7 +12068,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4471: L_4471: {
         // INC DE
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12076,7 +12076,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // DEC C
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -12085,11 +12085,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[293] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x446F) == 0x02) goto L_446F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4475, 8);
@@ -12098,7 +12098,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,E
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->e;
         ctx->pc = 0x4476;
         gb_tick(ctx, 4);
@@ -12107,7 +12107,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4478;
         gb_tick(ctx, 8);
@@ -12116,7 +12116,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD E,A
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->e = ctx->a;
         ctx->pc = 0x4479;
         gb_tick(ctx, 4);
@@ -12125,7 +12125,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x447A;
         gb_tick(ctx, 4);
@@ -12134,7 +12134,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447A: L_447A: {
         // SUB E
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x447B;
         gb_tick(ctx, 4);
@@ -12143,7 +12143,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->d = ctx->a;
         ctx->pc = 0x447C;
         gb_tick(ctx, 4);
@@ -12152,7 +12152,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // DEC B
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x447D;
         gb_tick(ctx, 4);
@@ -12161,11 +12161,11 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x446D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[293] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x446D) == 0x02) goto L_446D;
             return;
         }
         gbrt_timed_jump(ctx, 0x447F, 8);
@@ -12174,7 +12174,7 @@ static void copy_three_map_rows(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // RET
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12195,7 +12195,7 @@ static void copy_side_strip(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4480: L_4480: {
         // LD B,0x0B
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = 0x0B;
         ctx->pc = 0x4482;
         gb_tick(ctx, 8);
@@ -12204,7 +12204,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4482: L_4482: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->c = 0x06;
         ctx->pc = 0x4484;
         gb_tick(ctx, 8);
@@ -12213,7 +12213,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4484: L_4484: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4485;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12221,7 +12221,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12231,7 +12231,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4486: L_4486: {
         // INC DE
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12239,7 +12239,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // DEC C
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x4488;
         gb_tick(ctx, 4);
@@ -12248,11 +12248,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4488: L_4488: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4484, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[294] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x4484) == 0x02) goto L_4484;
             return;
         }
         gbrt_timed_jump(ctx, 0x448A, 8);
@@ -12261,7 +12261,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->e;
         ctx->pc = 0x448B;
         gb_tick(ctx, 4);
@@ -12270,7 +12270,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448B: L_448B: {
         // ADD A,0x22
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x22);
         ctx->pc = 0x448D;
         gb_tick(ctx, 8);
@@ -12279,7 +12279,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->e = ctx->a;
         ctx->pc = 0x448E;
         gb_tick(ctx, 4);
@@ -12288,7 +12288,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x448F;
         gb_tick(ctx, 4);
@@ -12297,7 +12297,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // SUB E
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4490;
         gb_tick(ctx, 4);
@@ -12306,7 +12306,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LD D,A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->d = ctx->a;
         ctx->pc = 0x4491;
         gb_tick(ctx, 4);
@@ -12315,7 +12315,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // DEC B
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4492;
         gb_tick(ctx, 4);
@@ -12324,11 +12324,11 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR NZ,-18
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4482, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[294] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x4482) == 0x02) goto L_4482;
             return;
         }
         gbrt_timed_jump(ctx, 0x4494, 8);
@@ -12337,7 +12337,7 @@ static void copy_side_strip(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // RET
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12358,7 +12358,7 @@ static void draw_hud_icons(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4929: L_4929: {
         // LD HL,0x9E12
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         ctx->hl = 0x9E12;
         ctx->pc = 0x492C;
         gb_tick(ctx, 12);
@@ -12367,7 +12367,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -12377,7 +12377,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x492F: L_492F: {
         // AND A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4930;
         gb_tick(ctx, 4);
@@ -12386,11 +12386,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4939, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x4939) == 0x02) goto L_4939;
             return;
         }
         gbrt_timed_jump(ctx, 0x4932, 8);
@@ -12399,7 +12399,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // LD A,0x49
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = 0x49;
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -12408,7 +12408,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12416,7 +12416,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4935: L_4935: {
         // INC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4936;
         gb_tick(ctx, 4);
@@ -12425,7 +12425,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12435,15 +12435,15 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4937: L_4937: {
         // JR 2
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_jump(ctx, 0x493B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[295] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
+        if (!off[304] && gb_rom_bank_of(ctx, 0x493B) == 0x02) goto L_493B;
         return;
     }
     case 0x4939: L_4939: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x493A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12451,7 +12451,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493A: L_493A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12461,7 +12461,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD HL,0x9E10
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         ctx->hl = 0x9E10;
         ctx->pc = 0x493E;
         gb_tick(ctx, 12);
@@ -12470,7 +12470,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -12480,7 +12480,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4941: L_4941: {
         // AND A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4942;
         gb_tick(ctx, 4);
@@ -12489,11 +12489,11 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4942: L_4942: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x494A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x494A) == 0x02) goto L_494A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4944, 8);
@@ -12502,7 +12502,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD A,0x4B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = 0x4B;
         ctx->pc = 0x4946;
         gb_tick(ctx, 8);
@@ -12511,7 +12511,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4946: L_4946: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12519,7 +12519,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // INC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -12528,7 +12528,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12538,13 +12538,13 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x4949: L_4949: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x494A: L_494A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12552,7 +12552,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12562,7 +12562,7 @@ static void draw_hud_icons(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_ret(ctx);
         return;
     }

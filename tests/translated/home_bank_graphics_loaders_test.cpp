@@ -635,20 +635,13 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
         }
         const kit::CountMark from = kit::mark(t.get());
         Lockstep both(t.get(), i.get());
-        bool injected = false, handled = false;
-        std::string d;
-        for (uint64_t k = 0; k < 400000 && d.empty() && !(t->pc == trap && t->sp == 0xC100); ++k) {
-            if (r.inject && !injected && t->pc == r.inject) {
-                t->io[0x0F] |= 0x01;
-                i->io[0x0F] |= 0x01;
-                injected = true;
-            }
-            handled |= injected && t->pc == 0x0DBA;
-            d = both.step();
-        }
+        Lockstep::VblankSeen seen;
+        const auto returned = [trap](const gb_context* c) { return c->pc == trap && c->sp == 0xC100; };
+        const std::string d = r.inject ? both.until_raising_vblank(r.inject, false, returned, 400000, seen)
+                                       : both.until(returned, 400000);
         ASSERT_EQ(d, "");
         ASSERT_EQ(t->pc, trap);
-        EXPECT_EQ(handled, r.inject != 0) << "the vertical-blank handler ran inside the loader";
+        EXPECT_EQ(seen.handler_runs > 0, r.inject != 0) << "the vertical-blank handler ran inside the loader";
         expect_banks(t.get(), kEntryBank, 1, 0);
         const kit::Counted counted = kit::since(from, t.get());
         const int own = kit::span_at(0, r.entry);

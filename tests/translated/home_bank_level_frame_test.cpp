@@ -1,10 +1,12 @@
 // The level frame routine, the standing step, the scene frame handlers 0x05F8
 // and 0x065F with the level timer, the timed table step and the message
-// queue, on an image of their own: the landed home-bank listings, these
-// listings, and the stand-ins of fixtures/level_frame_stand_ins.sm83, which
-// log their calls (what the frame routine calls, in which bank, with which
-// type filters and sprite pointer). Runs are compared with the interpreter:
-// whole frames in lockstep, single routines through the routine harness.
+// queue (with the real message window), on an image of their own: the
+// landed home-bank listings, these listings, and the stand-ins of
+// fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
+// routine calls, in which bank, with which type filters and sprite pointer;
+// the texts the message window expands). Runs are compared with the
+// interpreter: whole frames in lockstep, single routines through the routine
+// harness.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +24,14 @@ namespace {
 constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02,
               kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12,
               kXStep = 0xCA13, kTimedResults = 0xCA20;
-// The frame driver: calls 0x2661 from 0x3D24; 0x3D27 is its return point.
-constexpr u16 kFrameDriver = 0x3D20, kFrameReturn = 0x3D27, kTimedDriver = 0x3D40;
+// The test drivers, in bank 0x33 (mapped before they start): the frame
+// driver makes an inline far call of 0x2661 (bank 1) at 33:7E24, and 7E28 is
+// its return point; the timed driver returns. The call log's code at
+// 33:7E00, which the tests copy to work RAM (kCallLogCode) for the stand-ins.
+constexpr u8 kDriverBank = 0x33;
+constexpr u16 kFrameDriver = 0x7E20, kFrameReturn = 0x7E28, kTimedDriver = 0x7E40;
+constexpr u16 kCallLogSource = 0x7E00, kCallLogCode = 0xCB00, kCallLogSize = 13;
+constexpr u16 kFarCallReturn = 0x146D;  // the inline far call's return trampoline
 constexpr u16 kGameModeStandIn = 0x7100;
 
 // Guest variables the tests set and read.
@@ -52,6 +60,19 @@ const std::vector<u8> kHandlerArea = {0x03, 0x55, 0x01, 0x00, 0x02, 0x00, 0x00, 
 const std::vector<u8> kHandler05F8Log = {0x9D, 0xFD, 0xC2, 0x34};
 const std::vector<u8> kAreaTestLog = {0x79, 0x55};
 
+// The message tables of the queue test in bank 5 (k = 1-3): table 0x5k00
+// holds the three text addresses 0x6k11, 0x6k12, 0x6k13.
+u16 message_table(int k) { return static_cast<u16>(0x5000 + 0x100 * k); }
+u16 message_text(int k) { return static_cast<u16>(0x6011 + 0x100 * k); }
+std::vector<u8> message_table_bytes(int k) {
+    std::vector<u8> t;
+    for (int v = 0; v < 3; ++v) {
+        t.push_back(static_cast<u8>((message_text(k) + v) & 0xFF));
+        t.push_back(static_cast<u8>((message_text(k) + v) >> 8));
+    }
+    return t;
+}
+
 kit::BuiltImage build_image() {
     std::vector<std::string> files;
     for (const char* f : {"boot.sm83", "copy_bytes.sm83", "far_calls.sm83", "frame_services.sm83",
@@ -60,7 +81,8 @@ kit::BuiltImage build_image() {
                           "vectors.sm83", "level_frame.sm83", "scene_frame_handlers.sm83", "message_queue.sm83",
                           "arithmetic.sm83",
                           "object_spawner.sm83", "scene_value.sm83", "input_scripts.sm83",
-                          "object_spawning.sm83", "actor_frames.sm83", "sprite_writers.sm83"})
+                          "object_spawning.sm83", "actor_frames.sm83", "text_screens.sm83",
+                          "sprite_writers.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     std::vector<u8> modes;
@@ -82,6 +104,7 @@ kit::BuiltImage build_image() {
         .patch("standing_height_table", heights)
         .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height")
         .patch_at(2, 0x4AB3, kHandlerArea, "the area record of the handler 0x05F8");
+    for (int k = 1; k <= 3; ++k) b.patch_at(5, message_table(k), message_table_bytes(k), "a message table of the queue test");
     return b.build();
 }
 
@@ -115,9 +138,23 @@ struct Level {
     u8 mark_objects = 0;
 };
 
+// The call log's code copied to work RAM, where every stand-in calls it.
+void install_call_log(gb_context* ctx) {
+    const size_t from = kDriverBank * 0x4000u + (kCallLogSource - 0x4000u);
+    for (u16 k = 0; k < kCallLogSize; ++k) poke(ctx, static_cast<u16>(kCallLogCode + k), level_image().bytes.at(from + k));
+}
+
+// Bank 0x33 mapped (shadow and register) for a test driver.
+void map_driver_bank(gb_context* ctx) {
+    poke(ctx, 0xFF8F, kDriverBank);
+    poke(ctx, 0x2000, kDriverBank);
+}
+
 // A level as the scene loop runs it: ROM bank 1 and WRAM bank 1 mapped, LCD
-// on, vertical-blank interrupts on, game mode 0 (the counting stand-in).
+// on, vertical-blank interrupts on, game mode 0 (the counting stand-in); the
+// call log installed.
 void set_level(gb_context* ctx, const Level& l) {
+    install_call_log(ctx);
     poke(ctx, 0xD4DF, 0x34);      // the spawn entry's x, low byte
     poke16(ctx, 0xDF5E, 0x0000);  // no input script
     poke(ctx, 0xFF8F, 1);
@@ -212,6 +249,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     l.timer_steps = 0x2A;
     for (gb_context* ctx : {t.get(), i.get()}) {
         set_level(ctx, l);
+        map_driver_bank(ctx);
         ctx->sp = 0xC100;
         ctx->pc = kFrameDriver;
     }
@@ -223,7 +261,16 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         if (n > 1) {
             ASSERT_EQ(ls.step(), "");
         }
-        const std::string d = ls.until_pc(kFrameReturn, 2000000);
+        // The bank the frame routine returns with: current_rom_bank when the
+        // last return into the far call's trampoline lands (the driver's own
+        // far call then maps bank 0x33 back).
+        int bank_at_return = -1;
+        const std::string d = ls.until(
+            [&bank_at_return](const gb_context* c) {
+                if (c->pc == kFarCallReturn && !c->halted) bank_at_return = hram(c, 0xFF8F);
+                return c->pc == kFrameReturn && !c->halted;
+            },
+            2000000);
         ASSERT_EQ(d, "");
         ASSERT_EQ(ctx->pc, kFrameReturn);
         const u16 y = static_cast<u16>(l.y + 2 * (n - 1));  // what the handler saw
@@ -246,7 +293,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
         EXPECT_EQ(peek(ctx, 0xDAC1), n) << "the player frame routine's actor logic, once a frame";
-        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "ROM bank 1 again after the player frame routine";
+        EXPECT_EQ(bank_at_return, 1) << "ROM bank 1 again after the player frame routine";
         EXPECT_EQ(peek(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
         EXPECT_EQ(peek(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
         EXPECT_EQ(peek(ctx, 0xC2ED), n >= 34 ? 1 : 0);
@@ -311,6 +358,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     l.mark_objects = 1;
     for (gb_context* ctx : {t.get(), i.get()}) {
         set_level(ctx, l);
+        map_driver_bank(ctx);
         ctx->sp = 0xC100;
         ctx->pc = kFrameDriver;
     }
@@ -610,6 +658,7 @@ TEST_F(HomeBankLevelFrame, TimedTableStepAdvancesEveryFourthCall) {
             poke(ctx, 0xC3EE, 0x00);
             poke(ctx, 0xC3EF, 0x55);
             poke(ctx, 0xC3ED, 0x66);
+            map_driver_bank(ctx);
         };
         call.spans = {"timed_table_step"};
         call.max_interpreted_share = 0.8;  // the driver and its loop
@@ -661,26 +710,43 @@ TEST_F(HomeBankLevelFrame, TimedTableStepRestartsAtTheEndMarker) {
     EXPECT_EQ(peek(ctx, 0xC3ED), 0x06);
 }
 
-// The message queue: only a second message (shown at once, no wait); all
-// three (the first at once, the second 19 vertical blanks later, the third 19
-// after that); the same with the LCD off (no waits at all); only a first
-// message, or nothing (not shown: the countdown steps instead, down to 0).
-// Afterwards the shown slots and the gap counter are 0.
+// The joypad with A held, for the message window's wait.
+const u8 kHoldA[2] = {0xFF, 0xFE};
+// What one shown message costs in vertical blanks with A held: the 30 of
+// the window's wait 01:4D20, the first frame of its wait for A or B, and
+// the two waits after it.
+constexpr u8 kWindowFrames = 33;
+// What the expander logs for the window of message table k after `frames`
+// vertical blanks: its id and the table's first text address.
+std::vector<u8> shown(int k, int frames) {
+    return {0x89, static_cast<u8>(message_text(k) & 0xFF), static_cast<u8>(message_text(k) >> 8), static_cast<u8>(frames)};
+}
+std::vector<u8> joined(const std::vector<std::vector<u8>>& parts) {
+    std::vector<u8> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The message queue on the real message window: only a second message
+// (shown at once); all three (the first at once, the second 19 vertical
+// blanks after the first window has closed, the third 19 after the second);
+// only a first message, or nothing (not shown: the countdown steps instead,
+// down to 0). Afterwards the shown slots and the gap counter are 0.
 TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
     struct Case {
         const char* name;
         u16 first, second, third;
-        bool lcd_on;
         u8 countdown, countdown_after;
         std::vector<u8> log;
         u16 first_after;
     };
+    const int gap = kWindowFrames + 19;
     const Case cases[] = {
-        {"second only", 0, 0x1234, 0, true, 7, 7, {0x0E, 0x34, 0x12, 0}, 0},
-        {"three", 0x1111, 0x2222, 0x3333, true, 7, 7, {0x0E, 0x11, 0x11, 0, 0x0E, 0x22, 0x22, 19, 0x0E, 0x33, 0x33, 38}, 0},
-        {"three, LCD off", 0x1111, 0x2222, 0x3333, false, 7, 7, {0x0E, 0x11, 0x11, 0, 0x0E, 0x22, 0x22, 0, 0x0E, 0x33, 0x33, 0}, 0},
-        {"first only", 0x1111, 0, 0, true, 5, 4, {}, 0x1111},
-        {"nothing, countdown at 0", 0, 0, 0, true, 0, 0, {}, 0},
+        {"second only", 0, message_table(2), 0, 7, 7, shown(2, 0), 0},
+        {"three", message_table(1), message_table(2), message_table(3), 7, 7,
+         joined({shown(1, 0), shown(2, gap), shown(3, 2 * gap)}), 0},
+        {"first only", message_table(1), 0, 0, 5, 4, {}, message_table(1)},
+        {"nothing, countdown at 0", 0, 0, 0, 0, 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -689,19 +755,17 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
         call.setup = [&c](gb_context* ctx) {
             Level l;
             set_level(ctx, l);
-            if (!c.lcd_on) {
-                poke(ctx, 0xFF90, 0x11);
-                poke(ctx, 0xFF40, 0x11);
-            }
+            ctx->joypad_source = kHoldA;
+            poke(ctx, 0xDEF6, 0);
             poke16(ctx, kQueue, c.first);
             poke16(ctx, kQueue + 2, c.second);
             poke16(ctx, kQueue + 4, c.third);
             poke(ctx, kGap, 0);
             poke(ctx, kCountdown, c.countdown);
         };
-        call.spans = {"message_queue_step"};
-        call.max_interpreted_share = 0.6;  // the logging stand-in of the message window
-        call.max_frames = 120;
+        call.spans = {"message_queue_step", "message_window", "message_window_panel"};
+        call.max_interpreted_share = 0.6;  // the stand-ins of the expander and of the frame wait
+        call.max_frames = 240;
         const kit::RoutineRun run = kit::run_routine(level_image(), call);
         EXPECT_TRUE(kit::matches_interpreter(run, call));
         ASSERT_TRUE(run.returned) << run.difference;
@@ -712,8 +776,54 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
         EXPECT_EQ(peek16(ctx, kQueue + 4), 0);
         EXPECT_EQ(peek(ctx, kGap), 0);
         EXPECT_EQ(peek(ctx, kCountdown), c.countdown_after);
+        EXPECT_EQ(peek(ctx, 0xDEF7), 0) << "no window left shown";
+        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "the level's bank after the windows";
         EXPECT_GT(run.counted.native_in("message_queue_step"), 0u);
+        if (!c.log.empty()) {
+            EXPECT_GT(run.counted.native_in("message_window_panel"), 0u);
+            EXPECT_EQ(peek(ctx, 0xDEF8), 3) << "the window's height: the rows the expander wrote";
+        }
     }
+}
+
+// The queue with the LCD off would show its messages without gaps, but the
+// message window needs the LCD: it waits for screen line 0x81, which never
+// comes. Lockstep over five frames' worth of cycles: the first message's
+// text expanded, then only the LY poll, the window not shown and the queue
+// as it was.
+TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
+    auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+    ASSERT_TRUE(t && i);
+    for (gb_context* ctx : {t.get(), i.get()}) {
+        Level l;
+        set_level(ctx, l);
+        ctx->joypad_source = kHoldA;
+        poke(ctx, 0xFF90, 0x11);
+        poke(ctx, 0xFF40, 0x11);
+        poke(ctx, 0xDEF6, 0);
+        poke16(ctx, kQueue, message_table(1));
+        poke16(ctx, kQueue + 2, message_table(2));
+        poke16(ctx, kQueue + 4, message_table(3));
+        poke(ctx, kGap, 0);
+        poke(ctx, kCountdown, 7);
+        ctx->sp = 0xC0FE;
+        poke16(ctx, 0xC0FE, level_image().return_trap);
+        ctx->pc = 0x2C0A;
+    }
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    const u64 start = t->total_cycles;
+    ASSERT_EQ(ls.until([start](const gb_context* c) { return c->total_cycles - start >= 5u * 70224u; }, 2000000), "");
+    gb_context* ctx = t.get();
+    EXPECT_GE(ctx->pc, 0x023C);
+    EXPECT_LE(ctx->pc, 0x0240);
+    EXPECT_EQ(call_log(ctx), shown(1, 0));
+    EXPECT_EQ(peek(ctx, 0xDEF7), 0);
+    EXPECT_EQ(peek16(ctx, kQueue), message_table(1));
+    EXPECT_EQ(peek16(ctx, kQueue + 2), message_table(2));
+    EXPECT_EQ(peek16(ctx, kQueue + 4), message_table(3));
+    EXPECT_EQ(gb_read8(ctx, 0xFF44), 0) << "LY stays 0 with the LCD off";
+    EXPECT_GT(kit::since(from, ctx).native_in("message_window_panel"), 1000u) << "the poll runs natively";
 }
 
 // Standing on an object: none (0xFF) leaves player_y alone; type 3 takes its

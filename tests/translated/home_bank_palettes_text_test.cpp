@@ -416,26 +416,14 @@ TEST_F(HomeBankPalettesText, PaletteLoadWithAVerticalBlankInsideMatchesTheInterp
             c->pc = kPaletteLoadDriver;
         }
         Lockstep both(t.get(), i.get());
-        int handler_runs = 0;
-        bool raised = false;
+        Lockstep::VblankSeen seen;
         const kit::CountMark from = kit::mark(t.get());
-        std::string d = both.until(
-            [&](const gb_context* c) {
-                if (!raised && c->pc == at) {
-                    for (gb_context* m : {t.get(), i.get()}) {
-                        m->ime = 1;
-                        m->io[0x0F] |= 0x01;
-                    }
-                    raised = true;
-                }
-                if (c->pc == 0x0DBA) ++handler_runs;
-                return c->pc == kPaletteLoadDriverStop;
-            },
-            200000);
+        const std::string d = both.until_raising_vblank(
+            at, true, [](const gb_context* c) { return c->pc == kPaletteLoadDriverStop; }, 200000, seen);
         ASSERT_EQ(d, "");
         ASSERT_EQ(t->pc, kPaletteLoadDriverStop);
-        EXPECT_TRUE(raised);
-        EXPECT_EQ(handler_runs, 1);
+        EXPECT_TRUE(seen.raised);
+        EXPECT_EQ(seen.handler_runs, 1);
         for (int k = 0; k < 0x40; k++) ASSERT_EQ(wram(t.get(), 2, static_cast<u16>(0xD020 + k)), palette_source(k)) << k;
         for (int k = 0; k < 32; k++) ASSERT_EQ(colour(t.get(), static_cast<u16>(0xD0E0 + 2 * k)), 0x7FFF) << k;
         for (u16 a = 0xD000; a < 0xD200; a++) ASSERT_EQ(wram(t.get(), 3, a), 0x33) << std::hex << a;
@@ -869,26 +857,14 @@ TEST_F(HomeBankPalettesText, ExpansionWithAVerticalBlankInsideMatchesTheInterpre
             c->pc = kVariantTextDriver;
         }
         Lockstep both(t.get(), i.get());
-        bool raised = false;
-        int handler_runs = 0;
+        Lockstep::VblankSeen seen;
         const kit::CountMark from = kit::mark(t.get());
-        std::string d = both.until(
-            [&](const gb_context* c) {
-                if (!raised && c->pc == at) {
-                    for (gb_context* m : {t.get(), i.get()}) {
-                        m->ime = 1;
-                        m->io[0x0F] |= 0x01;
-                    }
-                    raised = true;
-                }
-                if (c->pc == 0x0DBA) ++handler_runs;
-                return c->pc == kVariantTextDriverStop;
-            },
-            200000);
+        const std::string d = both.until_raising_vblank(
+            at, true, [](const gb_context* c) { return c->pc == kVariantTextDriverStop; }, 200000, seen);
         ASSERT_EQ(d, "");
         ASSERT_EQ(t->pc, kVariantTextDriverStop);
-        EXPECT_TRUE(raised);
-        EXPECT_EQ(handler_runs, 1);
+        EXPECT_TRUE(seen.raised);
+        EXPECT_EQ(seen.handler_runs, 1);
         expect_rows(t.get(), kDest, {pad(0, "FR", 18)}, 0xBD);
         EXPECT_EQ(t->rom_bank, kDriverBank);
         const kit::Counted counted = kit::since(from, t.get());

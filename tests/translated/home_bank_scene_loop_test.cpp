@@ -33,10 +33,11 @@ constexpr u16 kGameMode = 0xC2D7, kPerScene = 0xDEDE, kStartup = 0xC4AE, kPatter
 constexpr u16 kWorkArea = 0xDCCF, kWorkAreaSize = 0x2C, kLastCall = 0xC2E3;
 constexpr u16 kRecords = 0xDD42, kSpawnSlots = 0xC400;
 // Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
-// sound driver's call log (fixtures/home_bank_stand_ins.sm83).
-constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kCutSceneOffset = 0xDAE2, kMessageScreens = 0xDAE3,
+// sound driver's call log (fixtures/home_bank_stand_ins.sm83); the
+// cut-scene's offset as the real cut-scene player keeps it.
+constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kMessageScreens = 0xDAE3,
               kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA,
-              kCutScenePending = 0xDAEC;
+              kCutScenePending = 0xDAEC, kCutSceneSelector = 0xDEC9;
 // Level frames: the level frame routine counts them in frame_counter.
 constexpr u16 kLevelFrames = 0xFFDD;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
@@ -326,13 +327,14 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         const gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_GT(native_since(from, "leave_scene"), 0u);
+        EXPECT_GT(native_since(from, "cut_scene_player"), 0u) << "the real cut-scene player";
         EXPECT_EQ(hram(ctx, kSceneNumber), 0);
         EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 0xFF);
         for (u16 k = 0; k < kWorkAreaSize; k++) EXPECT_EQ(peek(ctx, kWorkArea + k), 0) << "level work area byte " << k;
         EXPECT_EQ(peek(ctx, kPasswordDisplays), 1);
         EXPECT_EQ(peek(ctx, kCutScenes), 1);
-        EXPECT_EQ(peek(ctx, kCutSceneOffset), 0x06);
+        EXPECT_EQ(peek(ctx, kCutSceneSelector), 0x06);
         EXPECT_EQ(word(ctx, kCutScenePending), 0x4053) << "the driver silenced before the cut-scene";
         EXPECT_EQ(peek(ctx, kCutScenePending + 2), 0);
         EXPECT_EQ(peek(ctx, kGameMode), 1);
@@ -346,7 +348,7 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(peek(ctx, kPreviousScene), 1);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1's intro byte is 0xFF: kept";
         EXPECT_EQ(peek(ctx, kCutScenes), 1);
-        EXPECT_EQ(peek(ctx, kCutSceneOffset), intro);
+        EXPECT_EQ(peek(ctx, kCutSceneSelector), intro);
         EXPECT_EQ(word(ctx, kCutScenePending), intro == 0x20 ? 0x4089 : 0x4053);
         EXPECT_EQ(peek(ctx, kCutScenePending + 2), 0);
     }
@@ -431,6 +433,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
     {
         SCOPED_TRACE("timer run out in scene 0x0C");
         start(image(), 0x0C);
+        const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) {
             poke(c, kLives, 3);
             poke(c, kHealth, 0);
@@ -439,6 +442,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(peek(ctx, kMessageScreens), 1);
+        EXPECT_GT(native_since(from, "failure_message_screen"), 0u) << "the real message screen";
         EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
         EXPECT_EQ(peek(ctx, kLives), 2);
         EXPECT_EQ(hram(ctx, kSceneNumber), 0x0C);
@@ -449,12 +453,14 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         SCOPED_TRACE("game over");
         start(image(), 1);
         ASSERT_EQ(dorvex_set_initial_lives(5), 1);
+        const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) {
             poke(c, kLives, 0);
             poke(c, kFailure, 1);
         });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(peek(ctx, kGameOvers), 1);
+        EXPECT_GT(native_since(from, "game_over_screen"), 0u) << "the real game-over screen";
         EXPECT_EQ(hram(ctx, kSceneNumber), 0) << "a new game at scene 0";
         EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 0xFF);

@@ -75,6 +75,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_arithmetic_test",
                                             "translated_home_bank_spawner_test",
                                             "translated_home_bank_objects_spawn_test",
+                                            "translated_home_bank_screens_test",
                                             "translated_home_bank_graphics_loaders_test",
                                             "translated_home_bank_palettes_text_test",
                                             "translated_bank02_mode4_test",

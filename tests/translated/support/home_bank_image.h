@@ -204,6 +204,33 @@ struct Lockstep {
     std::string until_pc(u16 pc, uint64_t max_steps) {
         return until([pc](const gb_context* c) { return c->pc == pc && !c->halted; }, max_steps);
     }
+
+    // What until_raising_vblank saw: whether the interrupt was raised, and
+    // how many times the vertical-blank handler (0x0DBA) was entered since.
+    struct VblankSeen {
+        bool raised = false;
+        int handler_runs = 0;
+    };
+    // Like until(), but the first time the translated machine is about to
+    // run `at`, the vertical-blank interrupt is raised on both machines (IF
+    // bit 0, and IME too when `enable_ime`): for checks that a routine
+    // interrupted at a given instruction still agrees with the interpreter.
+    std::string until_raising_vblank(u16 at, bool enable_ime, const std::function<bool(const gb_context*)>& done,
+                                     uint64_t max_steps, VblankSeen& seen) {
+        return until(
+            [&](const gb_context* c) {
+                if (!seen.raised && c->pc == at) {
+                    for (gb_context* m : {translated, interpreted}) {
+                        if (enable_ime) m->ime = 1;
+                        m->io[0x0F] |= 0x01;
+                    }
+                    seen.raised = true;
+                }
+                if (seen.raised && c->pc == 0x0DBA) ++seen.handler_runs;
+                return done(c);
+            },
+            max_steps);
+    }
 };
 
 }  // namespace home_bank

@@ -19,8 +19,14 @@ namespace test_levels {
 // empty object type list, a spawn
 // table of one end entry, the init routine 01:7F00 (a stand-in that notes
 // what it sees, then returns), the frame handler 0x065F and music 0x406B,
-// all data in bank 1.
+// all data in bank 1. Every entry of cut_scene_table names one end record
+// in bank 6, so every cut-scene returns at once; the message and game-over
+// screens' text tables name one short text in bank 5 ("OK") for every
+// language.
 constexpr int kScenes = 0x20;
+constexpr int kCutScenes = 17;
+constexpr uint16_t kCutSceneEnd = 0x7FF0;
+constexpr uint16_t kScreenText = 0x7E00;
 constexpr uint16_t kLevelHeader = 0x6000;
 constexpr uint16_t kSceneInit = 0x7F00;
 constexpr uint16_t kLevelMusic = 0x406B;
@@ -105,6 +111,17 @@ inline void add_to(kit::ImageBuilder& b) {
         .patch_at(1, kPackedBlock2, packed_block_2(), "the packed second map block")
         .patch_at(1, 0x7E00, {0xFF}, "the empty object type list")
         .patch_at(1, 0x7E10, spawn_end, "the spawn table's end entry");
+    std::vector<uint8_t> cut_scenes;
+    for (int k = 0; k < kCutScenes; k++) {
+        cut_scenes.push_back(static_cast<uint8_t>(kCutSceneEnd & 0xFF));
+        cut_scenes.push_back(static_cast<uint8_t>(kCutSceneEnd >> 8));
+    }
+    b.patch("cut_scene_table", cut_scenes).patch_at(6, kCutSceneEnd, {0xFF, 0xFF}, "the end record of every cut-scene");
+    const std::vector<uint8_t> texts = {kScreenText & 0xFF, kScreenText >> 8, kScreenText & 0xFF,
+                                        kScreenText >> 8,   kScreenText & 0xFF, kScreenText >> 8};
+    b.patch("message_screen_texts", texts)
+        .patch("game_over_texts", texts)
+        .patch_at(5, kScreenText, {'O' - 0x1F, 'K' - 0x1F, 0xFF}, "the screens' text");
 }
 
 }  // namespace test_levels
