@@ -34,9 +34,12 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORVEX_SANITIZE
   -DDORVEX_BUILD_BENCH=OFF >/dev/null
 cmake --build build/sanitize -j"$jobs"
 # The conformance ROMs run in the optimised build only; the fuzzers feed the
-# sanitizer builds random images instead.
+# sanitizer builds random images instead. The check that every translated
+# test fails with the routines forced off reruns all of them one by one: it
+# is about the tests, not about memory, and the optimised build has run it.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j"$jobs" --timeout 1500 -LE conformance
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs" --timeout 1500 -LE conformance \
+  -E '^Rules\.EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff$'
 
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   echo "== Fuzzing (bounded)"
