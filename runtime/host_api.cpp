@@ -85,9 +85,7 @@ static void write_u32_le(u8* out, u32 value) {
     out[3] = static_cast<u8>(value >> 24);
 }
 
-// Applies the button byte and raises the joypad interrupt for every line that
-// the guest's P1 selection shows going from released to pressed.
-static void apply_buttons(gb_context* ctx, u8 buttons) {
+void dv_apply_buttons(gb_context* ctx, u8 buttons) {
     u8 before = gb_read8(ctx, 0xFF00);
     g_joypad_dpad = static_cast<u8>(~buttons | 0xF0);
     g_joypad_buttons = static_cast<u8>(~(buttons >> 4));
@@ -110,7 +108,7 @@ size_t dv_tick(u8 buttons, u8* out, size_t capacity) {
     if (capacity < DV_FRAME_CAPACITY || !out || !ctx) return 0;
 
     dv_audio_count = 0;
-    apply_buttons(ctx, buttons);
+    dv_apply_buttons(ctx, buttons);
     run_one_frame_of_cycles(ctx);
     gbrt_audio_sync(ctx);
 

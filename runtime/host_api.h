@@ -28,6 +28,12 @@ enum {
     DORVEX_LIVES_WRAM1_OFFSET = 0x0F87,  // WRAM bank 1, guest 0xDF87
 };
 
+// Sets the joypad lines from a dv_buttons byte and raises the joypad
+// interrupt for every line that the guest's P1 selection shows going from
+// released to pressed (dv_tick does it before each frame; the headless
+// runner too, for machines it runs itself).
+void dv_apply_buttons(gb_context* ctx, u8 buttons);
+
 int dv_load(const u8* image, size_t length);
 void dv_close();
 size_t dv_tick(u8 buttons, u8* out, size_t capacity);

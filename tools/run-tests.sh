@@ -21,13 +21,23 @@ ctest --test-dir build/release --output-on-failure -j"$jobs" --timeout 900
 echo "== A build for a given cartridge image (the kit's synthetic one)"
 # The option that translates the user's own image: on an image that holds the
 # listings' bytes, the build's translation is the committed one.
-build/release/tools/kit-image/dorvex-kit-image --listings guest \
-  --stand-ins tests/translated/fixtures/home_bank_stand_ins.sm83 --title --out build/kit-image.gbc
+build/release/tools/kit-image/dorvex-kit-image --home-bank --out build/kit-image.gbc
 cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BUILD_SHELL=OFF \
   -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image.gbc" >/dev/null
 cmake --build build/image -j"$jobs" --target gbrt dorvex-run
 diff -r generated build/image/generated
-build/image/tools/runner/dorvex-run --frames 60 --coverage build/kit-image.gbc
+# The image runs the game: Start on the title screen leads to the test level,
+# whose level frame routine runs and counts frame_counter (0xFFDD) up. Without
+# Start the same checks must fail: the boot stays on its title screen.
+level_checks=(--expect-routine level_frame --expect-advance FFDD@40)
+build/image/tools/runner/dorvex-run --frames 60 --coverage --press START@20-39 "${level_checks[@]}" build/kit-image.gbc
+if no_start=$(build/image/tools/runner/dorvex-run --frames 60 "${level_checks[@]}" build/kit-image.gbc 2>&1) ||
+   ! grep -q "check failed: routine level_frame never ran" <<<"$no_start" ||
+   ! grep -q "check failed: byte 0xFFDD.*did not count up" <<<"$no_start"; then
+  echo "$no_start"
+  echo "the level checks did not fail on a run without Start"
+  exit 1
+fi
 
 echo "== Sanitizer build and tests"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORVEX_SANITIZE=ON \

@@ -28,6 +28,7 @@
 #include "run.h"
 #include "support/raw_http_client.h"
 #include "support/shell_support.h"
+#include "support/window_driving.h"
 #include "support/virtual_display.h"
 
 using namespace dorvex::platform;
@@ -36,6 +37,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using dorvex::testing::ShellRig;
+using window_driving::page_eval;
+using window_driving::pump_until;
 
 constexpr std::size_t kCap = dorvex::BODY_CAP;
 
@@ -206,51 +209,6 @@ TEST(CommandBodies, OverTheLoopbackHost) {
   host.stop();
 }
 
-bool pump_until(const std::function<bool()>& done, int timeout_ms) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    g_usleep(1000);
-  }
-  return true;
-}
-
-// Runs an async function body in the page and returns its result as JSON.
-nlohmann::json page_eval(WebKitWebView* view, const std::string& body) {
-  struct state {
-    bool done = false;
-    std::string json;
-    std::string error;
-  };
-  auto st = std::make_shared<state>();
-  auto* keep = new std::shared_ptr<state>(st);
-  webkit_web_view_call_async_javascript_function(
-      view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* result, gpointer p) {
-        auto* holder = static_cast<std::shared_ptr<state>*>(p);
-        auto& s = **holder;
-        GError* error = nullptr;
-        JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-        if (v == nullptr) {
-          s.error = error ? error->message : "unknown error";
-          if (error) g_error_free(error);
-        } else {
-          char* text = jsc_value_to_json(v, 0);
-          s.json = text ? text : "null";
-          g_free(text);
-          g_object_unref(v);
-        }
-        s.done = true;
-        delete holder;
-      },
-      keep);
-  EXPECT_TRUE(pump_until([&] { return st->done; }, 60000)) << "script did not finish";
-  EXPECT_EQ(st->error, "");
-  if (!st->done || !st->error.empty()) return nullptr;
-  return nlohmann::json::parse(st->json);
-}
-
 TEST(CommandBodies, InTheWindow) {
   if (auto err = virtual_display::start(true)) GTEST_SKIP() << "no display: " << *err;
   ShellRig rig;
@@ -282,7 +240,8 @@ TEST(CommandBodies, InTheWindow) {
                                "const r = await fetch('/ipc/" + r.command +
                                "', {method: 'POST', headers: {'Content-Type': '" + r.sent.content_type +
                                "'}, body});"
-                               "return [r.status, await r.text()];");
+                               "return [r.status, await r.text()];",
+                           60000);
       ASSERT_TRUE(got.is_array()) << r.what << ": " << got;
       check(r, got[0].get<int>(), got[1].get<std::string>(), before, loads(rig));
     }

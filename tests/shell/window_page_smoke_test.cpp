@@ -28,6 +28,7 @@
 
 #include "app_config.h"
 #include "support/virtual_display.h"
+#include "support/window_driving.h"
 #include "asset_table.h"
 #include "desktop_app.h"
 #include "lib/commands.h"
@@ -36,6 +37,8 @@
 #include "lib/services.h"
 
 using namespace dorvex::platform;
+using window_driving::pump_for;
+using window_driving::pump_until;
 
 namespace {
 
@@ -43,21 +46,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kPictureOffset = 8;
 constexpr std::size_t kPictureBytes = 160 * 144 * 4;
-
-bool pump_until(const std::function<bool()>& done, int timeout_ms) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    g_usleep(1000);
-  }
-  return true;
-}
-
-void pump_for(int ms) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  pump_until([&] { return std::chrono::steady_clock::now() > deadline; }, ms + 1000);
-}
 
 // What the tick command answered, seen from the native side.
 struct tick_log {
@@ -115,40 +103,8 @@ std::string skip_reason;
 std::string setup_failure;
 std::string home_dir;
 
-// Runs an async function body in the page and returns its result as JSON.
-nlohmann::json page_eval(const std::string& body, int timeout_ms = 30000) {
-  struct state {
-    bool done = false;
-    std::string json;
-    std::string error;
-  };
-  auto st = std::make_shared<state>();
-  auto* keep = new std::shared_ptr<state>(st);
-  webkit_web_view_call_async_javascript_function(
-      app->web_view(), body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* result, gpointer p) {
-        auto* holder = static_cast<std::shared_ptr<state>*>(p);
-        auto& s = **holder;
-        GError* error = nullptr;
-        JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-        if (v == nullptr) {
-          s.error = error ? error->message : "unknown error";
-          if (error) g_error_free(error);
-        } else {
-          char* text = jsc_value_to_json(v, 0);
-          s.json = text ? text : "null";
-          g_free(text);
-          g_object_unref(v);
-        }
-        s.done = true;
-        delete holder;
-      },
-      keep);
-  EXPECT_TRUE(pump_until([&] { return st->done; }, timeout_ms)) << "script did not finish: " << body;
-  EXPECT_EQ(st->error, "") << body;
-  if (!st->done || !st->error.empty()) return nullptr;
-  return nlohmann::json::parse(st->json);
-}
+// Runs an async function body in the window's page (window_driving.h).
+nlohmann::json page_eval(const std::string& body) { return window_driving::page_eval(app->web_view(), body, 30000); }
 
 class WindowPage : public ::testing::Test {
  protected:

@@ -20,27 +20,15 @@
 
 #include "app_config.h"
 #include "support/virtual_display.h"
+#include "support/window_driving.h"
 #include "asset_table.h"
 #include "desktop_app.h"
 
 using namespace dorvex::platform;
+using window_driving::pump_for;
+using window_driving::pump_until;
 
 namespace {
-
-bool pump_until(const std::function<bool()>& done, int timeout_ms = 10000) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    g_usleep(1000);
-  }
-  return true;
-}
-
-void pump_for(int ms) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  pump_until([&] { return std::chrono::steady_clock::now() > deadline; }, ms + 1000);
-}
 
 struct fake_autosave {
   int calls = 0;
@@ -126,35 +114,9 @@ class Window : public ::testing::Test {
         "return true;");
   }
 
-  // Runs an async function body in the page and returns its result as JSON.
+  // Runs an async function body in the window's page (window_driving.h).
   static nlohmann::json page_eval(const std::string& body) {
-    struct state {
-      bool done = false;
-      std::string json;
-      std::string error;
-    } st;
-    webkit_web_view_call_async_javascript_function(
-        app->web_view(), body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer p) {
-          auto* s = static_cast<state*>(p);
-          GError* error = nullptr;
-          JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-          if (v == nullptr) {
-            s->error = error ? error->message : "unknown error";
-            if (error) g_error_free(error);
-          } else {
-            char* text = jsc_value_to_json(v, 0);
-            s->json = text ? text : "null";
-            g_free(text);
-            g_object_unref(v);
-          }
-          s->done = true;
-        },
-        &st);
-    EXPECT_TRUE(pump_until([&] { return st.done; }, 60000));
-    EXPECT_EQ(st.error, "");
-    if (!st.done || !st.error.empty()) return nullptr;
-    return nlohmann::json::parse(st.json);
+    return window_driving::page_eval(app->web_view(), body, 60000);
   }
 };
 

@@ -1,36 +1,56 @@
 // dorvex-kit-image: writes a synthetic cartridge image made by the
 // translated-code test kit, for the headless runner and the benchmarks.
 //
+//   dorvex-kit-image --home-bank [--stand-ins PATH...] [--patch TABLE=HH,HH,...]... --out FILE
 //   dorvex-kit-image --listings PATH... [--stand-ins PATH...]
 //                    [--patch TABLE=HH,HH,...]... [--test-levels] [--title] --out FILE
 //
-// PATH is a listing file or a folder of them. --test-levels adds the scene
-// table and level header of the home-bank tests (support/test_levels.h);
-// --title the title graphics that the boot's title loader unpacks and the
-// title screen's stand-in (support/title_graphics.h). Prints what the kit dropped or
-// could not place, and fails on anything it could not place.
+// --home-bank starts from the image the home-bank tests run
+// (support/home_bank_builder.h: the listings of banks 0 and 2, their
+// stand-ins, the starting-lives and game-mode tables, the title graphics and
+// the test levels). Otherwise PATH is a listing file or a folder of them;
+// --test-levels adds the scene table and level header of the home-bank tests
+// (support/test_levels.h), --title the title graphics that the boot's title
+// loader unpacks and the title screen's stand-in (support/title_graphics.h).
+// Prints what the kit dropped or could not place, and fails on anything it
+// could not place.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "home_bank_builder.h"
 #include "image_builder.h"
 #include "test_levels.h"
 #include "title_graphics.h"
 
+static int usage() {
+    std::fprintf(stderr,
+                 "usage: dorvex-kit-image --home-bank [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n"
+                 "       dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]...\n"
+                 "                        [--test-levels] [--title] --out FILE\n");
+    return 2;
+}
+
 int main(int argc, char** argv) {
-    kit::ImageBuilder builder;
+    struct Patch {
+        std::string table;
+        std::vector<uint8_t> bytes;
+    };
+    bool home_bank = false, levels = false, title = false;
     std::string out;
     std::vector<std::string>* list = nullptr;
     std::vector<std::string> listings, stand_ins;
+    std::vector<Patch> patches;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--listings") list = &listings;
         else if (a == "--stand-ins") list = &stand_ins;
         else if (a == "--out" && i + 1 < argc) out = argv[++i], list = nullptr;
-        else if (a == "--test-levels") test_levels::add_to(builder), list = nullptr;
-        else if (a == "--title") title_graphics::add_to(builder), list = nullptr;
+        else if (a == "--home-bank") home_bank = true, list = nullptr;
+        else if (a == "--test-levels") levels = true, list = nullptr;
+        else if (a == "--title") title = true, list = nullptr;
         else if (a == "--patch" && i + 1 < argc) {
             std::string p = argv[++i];
             size_t eq = p.find('=');
@@ -42,18 +62,20 @@ int main(int argc, char** argv) {
             std::stringstream ss(p.substr(eq + 1));
             std::string b;
             while (std::getline(ss, b, ',')) bytes.push_back(static_cast<uint8_t>(std::stoul(b, nullptr, 16)));
-            builder.patch(p.substr(0, eq), bytes);
+            patches.push_back(Patch{p.substr(0, eq), bytes});
             list = nullptr;
         } else if (list && !a.empty() && a[0] != '-') list->push_back(a);
-        else {
-            std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] [--title] --out FILE\n");
-            return 2;
-        }
+        else return usage();
     }
-    if (out.empty() || listings.empty()) {
-        std::fprintf(stderr, "usage: dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]... [--test-levels] [--title] --out FILE\n");
+    if (out.empty() || home_bank == !listings.empty()) return usage();
+    if (home_bank && (levels || title)) {
+        std::fprintf(stderr, "dorvex-kit-image: --home-bank already holds the test levels and the title graphics\n");
         return 2;
     }
+    kit::ImageBuilder builder = home_bank ? home_bank::builder() : kit::ImageBuilder();
+    if (levels) test_levels::add_to(builder);
+    if (title) title_graphics::add_to(builder);
+    for (const Patch& p : patches) builder.patch(p.table, p.bytes);
     kit::BuiltImage image = builder.listings(listings).stand_ins(stand_ins).build();
     std::fputs(image.report().c_str(), stderr);
     if (!image.ok()) return 1;

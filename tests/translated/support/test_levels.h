@@ -16,19 +16,22 @@ namespace test_levels {
 // 0x00-0x1F, each naming the one 65-byte level header at 06:6000 and with
 // intro byte 0xFF (no start work; tests change it in the image); the header
 // names a plain map and tiles, palettes, a packed second map block, an
-// empty object type list, a spawn
-// table of one end entry, the init routine 01:7F00 (a stand-in that notes
-// what it sees, then returns), the frame handler 0x065F and music 0x406B,
-// all data in bank 1. Every entry of cut_scene_table names one end record
-// in bank 6, so every cut-scene returns at once; the message and game-over
-// screens' text tables name one short text in bank 5 ("OK") for every
-// language.
+// empty object type list, a spawn table of one end entry, the init routine
+// 01:7F00 (a stand-in that notes what it sees, then returns), the frame
+// handler 0x065F, the vertical-blank routine 02:7010 (a stand-in that counts
+// its calls; both stand-ins are in fixtures/home_bank_scene_stand_ins.sm83)
+// and music 0x406B, all data in bank 1. Every entry of cut_scene_table names
+// one end record in bank 6, so every cut-scene returns at once; the message
+// and game-over screens' text tables name one short text in bank 5 ("OK")
+// for every language.
 constexpr int kScenes = 0x20;
 constexpr int kCutScenes = 17;
 constexpr uint16_t kCutSceneEnd = 0x7FF0;
 constexpr uint16_t kScreenText = 0x7E00;
 constexpr uint16_t kLevelHeader = 0x6000;
 constexpr uint16_t kSceneInit = 0x7F00;
+constexpr uint16_t kLevelVblankRoutine = 0x7010;  // bank 2
+constexpr uint16_t kLevelVblankCalls = 0xDAE6;    // WRAM bank 1: its count
 constexpr uint16_t kLevelMusic = 0x406B;
 // The second map block (unpacked from 0xD7FD): 0x100 zero bytes, packed, so
 // that it ends at 0xD8FC, short of the record block the stand-ins mark from
@@ -75,6 +78,7 @@ inline std::vector<uint8_t> level_header() {
     word(33, 0x7C00);
     h[35] = 1;
     word(50, 0x065F);               // frame handler
+    word(52, kLevelVblankRoutine);  // vertical-blank routine (vblank_scene_routine)
     word(54, kSceneInit);           // init routine
     h[57] = 1;                      // palettes (bank 1), short of the plain map bytes from 0x7C00
     word(58, 0x7A00);
