@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -29,6 +30,94 @@ Result<std::uint8_t> json_byte(const json& element) {
     return static_cast<std::uint8_t>(v);
 }
 
+bool takes_file_bytes(std::string_view name) { return name == "load_rom" || name == "import_save"; }
+
+namespace {
+
+// Reads JSON text that should be an array of bytes, event by event, straight
+// into bytes: no parsed document is built, so whatever its length and spacing
+// a body costs no more than the bytes it holds. Counting stops at element
+// cap + 1. A refused element does not end the count: an array longer than the
+// cap is too large whatever its elements.
+class byte_array_reader : public nlohmann::json_sax<json> {
+public:
+    explicit byte_array_reader(std::size_t cap) : cap_(cap) {}
+
+    std::vector<std::uint8_t> bytes;
+    const char* error = nullptr;  // set when the text was refused
+    bool invalid_element = false; // an element was not a byte
+
+    bool null() override { return scalar(std::nullopt); }
+    bool boolean(bool) override { return scalar(std::nullopt); }
+    bool number_integer(number_integer_t v) override { return number(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return number(json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return number(json(v)); }
+    bool string(string_t&) override { return scalar(std::nullopt); }
+    bool binary(binary_t&) override { return scalar(std::nullopt); }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        error = INVALID_FILE_BYTES;
+        return false;
+    }
+
+private:
+    bool number(const json& value) {
+        auto b = json_byte(value);
+        return scalar(b ? std::optional<std::uint8_t>(*b) : std::nullopt);
+    }
+    // A value that is not an array or object; nothing when it is no byte.
+    bool scalar(std::optional<std::uint8_t> byte) {
+        if (depth_ == 0) return refuse(EXPECTED_FILE_BYTES);
+        if (depth_ > 1) return true; // inside an element already refused
+        return element(byte);
+    }
+    bool open(bool array) {
+        if (depth_ == 0 && !array) return refuse(EXPECTED_FILE_BYTES);
+        if (depth_ == 1 && !element(std::nullopt)) return false;
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+    bool element(std::optional<std::uint8_t> byte) {
+        if (++count_ > cap_) return refuse(FILE_TOO_LARGE);
+        if (invalid_element) return true;
+        if (!byte) {
+            invalid_element = true;
+            std::vector<std::uint8_t>().swap(bytes);
+            return true;
+        }
+        bytes.push_back(*byte);
+        return true;
+    }
+    bool refuse(const char* text) {
+        error = text;
+        return false;
+    }
+
+    std::size_t cap_;
+    std::size_t depth_ = 0; // 1 inside the array itself
+    std::size_t count_ = 0;
+};
+
+Result<std::vector<std::uint8_t>> stream_bytes(const std::string& text, std::size_t cap) {
+    byte_array_reader reader(cap);
+    // Every element takes at least two bytes of text but the last.
+    reader.bytes.reserve(std::min(cap, text.size() / 2 + 1));
+    json::sax_parse(text, &reader);
+    if (reader.error) return fail(reader.error);
+    if (reader.invalid_element) return fail(INVALID_FILE_BYTES);
+    return std::move(reader.bytes);
+}
+
+} // namespace
+
 Result<std::vector<std::uint8_t>> body_bytes(const CommandRequest& request, std::size_t cap) {
     // An unread body was longer than any array of cap bytes can be written.
     if (request.too_large) return fail(FILE_TOO_LARGE);
@@ -36,6 +125,7 @@ Result<std::vector<std::uint8_t>> body_bytes(const CommandRequest& request, std:
         if (request.bytes.size() > cap) return fail(FILE_TOO_LARGE);
         return request.bytes;
     }
+    if (request.json_text) return stream_bytes(*request.json_text, cap);
     if (!request.json.is_array()) return fail(EXPECTED_FILE_BYTES);
     if (request.json.size() > cap) return fail(FILE_TOO_LARGE);
     std::vector<std::uint8_t> out;
@@ -99,8 +189,7 @@ CommandReply reply(Result<std::vector<std::uint8_t>> r) {
 }
 
 CommandReply run(Services& s, std::string_view name, const CommandRequest& request) {
-    if (request.too_large && command_mode(name) != CommandMode::Unknown && name != "load_rom" &&
-        name != "import_save")
+    if (request.too_large && command_mode(name) != CommandMode::Unknown && !takes_file_bytes(name))
         return CommandReply::failure(request_too_large(name));
     if (name == "tick") {
         auto buttons = byte_argument(request, name, "buttons");

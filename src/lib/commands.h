@@ -11,9 +11,11 @@
 //        frames) and answer when it returns.
 //   2. Build the request from the page's call: CommandRequest::from_json for a
 //      JSON body (an absent body is JSON null), CommandRequest::from_bytes for
-//      a raw body. Read no body longer than MAX_REQUEST_BODY: a longer one is
-//      sent on unread as CommandRequest::unread_oversized, and the command
-//      answers it.
+//      a raw body. The JSON body of a command that takes_file_bytes may instead
+//      go unparsed, once checked to be well-formed, as
+//      CommandRequest::from_json_text. Read no body longer than
+//      MAX_REQUEST_BODY: a longer one is sent on unread as
+//      CommandRequest::unread_oversized, and the command answers it.
 //   3. Send the reply: Json -> the value serialised; Bytes -> the raw response
 //      body, unwrapped; Error -> the text as the call's error.
 //   The window-close and exit handlers call autosave(services) on the main
@@ -23,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,8 +44,12 @@ CommandMode command_mode(std::string_view name);
 
 struct CommandRequest {
     bool raw = false;
-    nlohmann::json json;             // when !raw
+    nlohmann::json json;             // when !raw and no json_text
     std::vector<std::uint8_t> bytes; // when raw
+    // When !raw: the JSON body as sent, not parsed into json. Only the
+    // commands that take file bytes get their body this way (see
+    // takes_file_bytes); body_bytes reads it element by element.
+    std::optional<std::string> json_text;
     // The body was longer than MAX_REQUEST_BODY and was not read; json and
     // bytes are empty.
     bool too_large = false;
@@ -50,6 +57,12 @@ struct CommandRequest {
     static CommandRequest from_json(nlohmann::json value) {
         CommandRequest r;
         r.json = std::move(value);
+        return r;
+    }
+    // Well-formed JSON text (the carriers check it before it gets here).
+    static CommandRequest from_json_text(std::string text) {
+        CommandRequest r;
+        r.json_text = std::move(text);
         return r;
     }
     static CommandRequest from_bytes(std::vector<std::uint8_t> body) {
@@ -102,11 +115,14 @@ Status autosave(Services& services);
 
 // The reader of file bytes sent as a raw body or as a JSON array.
 inline constexpr std::size_t BODY_CAP = 1048576;
+// The commands whose request is file bytes (load_rom, import_save).
+bool takes_file_bytes(std::string_view name);
 // The longest body of a valid request: file bytes as a JSON array of BODY_CAP
-// elements of up to three digits each, a comma after each but the last, and
-// the two brackets (4 * BODY_CAP + 1 bytes; written without spaces, as a JSON
-// writer does). Every other command's body is far shorter.
-inline constexpr std::size_t MAX_REQUEST_BODY = 4 * BODY_CAP + 1;
+// elements in any ordinary formatting. Sixteen bytes an element leave room for
+// three digits, a comma, a line break and indentation: the array written with
+// ", " takes five bytes an element, one number a line under four spaces nine.
+// Every other command's body is far shorter.
+inline constexpr std::size_t MAX_REQUEST_BODY = 16 * BODY_CAP;
 // The command's answer to a body longer than MAX_REQUEST_BODY, for the
 // commands that take no file bytes (those answer FILE_TOO_LARGE).
 std::string request_too_large(std::string_view command);

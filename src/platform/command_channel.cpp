@@ -34,6 +34,31 @@ std::variant<std::string, std::string> string_arg(const std::string& command, co
   return r(std::in_place_index<0>, it->get<std::string>());
 }
 
+// Whether text is one JSON value with nothing after it but white space. The
+// parser takes a NUL byte for the end of its input and would ignore what
+// follows one; a NUL is never valid in JSON text, not even inside a string.
+bool well_formed_json(std::string_view text) {
+  return text.find('\0') == std::string_view::npos && nlohmann::json::accept(text);
+}
+
+// Parses a request's JSON text; discarded when it is not well-formed. The
+// parser would read "-0" as the integer 0, as if no sign had been written; it
+// is kept as the floating-point negative zero it is (as the page's own
+// JSON.parse reads it), so that every check that wants a plain unsigned
+// integer refuses it.
+nlohmann::json parse_json(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
+  return nlohmann::json::parse(
+      text,
+      [](int, nlohmann::json::parse_event_t event, nlohmann::json& value) {
+        if (event == nlohmann::json::parse_event_t::value && value.is_number_integer() &&
+            !value.is_number_unsigned() && value.get<std::int64_t>() == 0)
+          value = -0.0;
+        return true;
+      },
+      false);
+}
+
 }  // namespace
 
 const char* byte_buffer::data() const {
@@ -155,8 +180,16 @@ void command_channel::handle_app(channel_request request, std::function<void(cha
   } else if (type == "application/json" || (type.empty() && !has_body)) {
     // A body that was not read is not parsed either: the command answers it.
     if (!request.body.empty()) {
-      input.json = nlohmann::json::parse(request.body, nullptr, false);
-      if (input.json.is_discarded()) {
+      const bool streams = services_.app.streams_body && services_.app.streams_body(request.name);
+      bool valid;
+      if (streams) {
+        valid = well_formed_json(request.body);
+        if (valid) input.json_text = std::move(request.body);
+      } else {
+        input.json = parse_json(request.body);
+        valid = !input.json.is_discarded();
+      }
+      if (!valid) {
         done(channel_reply::error("The arguments of " + request.name + " are not valid JSON."));
         return;
       }
@@ -206,7 +239,7 @@ void command_channel::handle_framework(channel_request request, std::function<vo
       return;
     }
     auto decoded = percent_decode(*request.args_header);
-    if (decoded) args = nlohmann::json::parse(*decoded, nullptr, false);
+    if (decoded) args = parse_json(*decoded);
     if (!decoded || args.is_discarded()) {
       done(channel_reply::error(invalid_args("write_file", "path", "the argument header is not valid")));
       return;
@@ -220,7 +253,7 @@ void command_channel::handle_framework(channel_request request, std::function<vo
       done(channel_reply::error("The arguments of " + name + " must be a JSON object."));
       return;
     }
-    args = nlohmann::json::parse(request.body, nullptr, false);
+    args = parse_json(request.body);
     if (args.is_discarded()) {
       done(channel_reply::error("The arguments of " + name + " are not valid JSON."));
       return;

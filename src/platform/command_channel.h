@@ -56,6 +56,9 @@ struct command_input {
   bool raw = false;
   nlohmann::json json;  // when !raw (null when the page sent no body)
   std::string bytes;    // when raw
+  // When !raw, for a command named by app_commands::streams_body: the JSON
+  // body as sent, well-formed but not parsed (json stays null).
+  std::optional<std::string> json_text;
   // The body was longer than any valid request and was not read: json and
   // bytes are empty, raw tells which kind the page declared.
   bool too_large = false;
@@ -86,6 +89,11 @@ struct app_commands {
   // or the framework's, can have. The carriers read no more than this; a
   // longer body reaches the command as too_large.
   std::size_t body_limit = default_body_limit;
+  // Commands whose JSON body is handed over as text (command_input::json_text)
+  // after a check that it is well-formed, for the command to read as a
+  // stream: a long array of bytes then never becomes a parsed document. Null:
+  // every JSON body is parsed.
+  std::function<bool(std::string_view name)> streams_body{};
 };
 
 // One answer of the channel.

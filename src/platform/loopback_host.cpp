@@ -163,8 +163,7 @@ struct loopback_host::connection {
   int fd = -1;
   std::string buffer;  // bytes read but not yet used
   bool keep_alive = true;
-  bool trusted = false;    // as in its slot
-  bool answering = false;  // as in its slot
+  bool trusted = false;  // as in its slot
 };
 
 loopback_host::loopback_host(command_channel& channel, event_hub& events, asset_table assets,
@@ -263,12 +262,13 @@ bool loopback_host::make_room() {
   // never more of them than slots.
   if (evicted_ >= options_.max_connections) return false;
   // The oldest connection that never showed the token: one that sends
-  // nothing, or its head a byte at a time, gives way to a newcomer, which
-  // may be the page itself.
+  // nothing, or its head a byte at a time, or asks for the page's files and
+  // never reads the answers, gives way to a newcomer, which may be the page
+  // itself. Shutting it down also ends a send it is stuck in.
   auto oldest = slots_.end();
   for (auto it = slots_.begin(); it != slots_.end(); ++it) {
     const slot& s = it->second;
-    if (s.trusted || s.answering || s.evicted) continue;
+    if (s.trusted || s.evicted) continue;
     if (oldest == slots_.end() || s.accepted < oldest->second.accepted) oldest = it;
   }
   if (oldest == slots_.end()) return false;
@@ -278,25 +278,36 @@ bool loopback_host::make_room() {
   return true;
 }
 
-void loopback_host::set_state(int fd, bool trusted, bool answering) {
+void loopback_host::set_trusted(int fd) {
   std::lock_guard lock(mutex_);
-  slot& s = slots_.at(fd);
-  s.trusted = trusted;
-  s.answering = answering;
+  slots_.at(fd).trusted = true;
 }
 
 // Sends data and then more, in one call where the socket takes them: an
-// answer's head and its body go out without being joined first.
+// answer's head and its body go out without being joined first. The client
+// must take it all within the request time-out; one that stops reading ends
+// the connection instead of holding its thread and slot for good.
 bool loopback_host::send_all(int fd, std::string_view data, std::string_view more) {
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::milliseconds(options_.request_timeout_ms);
   while (!data.empty() || !more.empty()) {
     iovec parts[2] = {{const_cast<char*>(data.data()), data.size()}, {const_cast<char*>(more.data()), more.size()}};
     msghdr message{};
     message.msg_iov = data.empty() ? parts + 1 : parts;
     message.msg_iovlen = data.empty() ? 1 : 2;
-    ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    ssize_t n = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+      // The socket is full: wait until it drains, the deadline passes or the
+      // host stops.
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now()).count();
+      if (left <= 0 || stopping_) return false;
+      pollfd fds[2] = {{fd, POLLOUT, 0}, {wake_fd_, POLLIN, 0}};
+      int r = ::poll(fds, 2, static_cast<int>(left));
+      if (r < 0 && errno != EINTR) return false;
+      if (r > 0 && (fds[1].revents & POLLIN)) return false;
+      continue;
     }
     auto sent = static_cast<size_t>(n);
     const size_t from_data = std::min(sent, data.size());
@@ -314,9 +325,7 @@ void loopback_host::serve(int fd) {
   bool evicted;
   {
     std::lock_guard lock(mutex_);
-    slot& s = slots_.at(fd);
-    s.answering = false;  // while it lingers, it may give way
-    evicted = s.evicted;
+    evicted = slots_.at(fd).evicted;
   }
   // Lingering close: the client may still be sending a body that was refused;
   // closing with unread bytes would reset the connection and lose the answer.
@@ -410,15 +419,12 @@ bool loopback_host::serve_one(connection& c) {
     }
     return false;
   };
-  // Whether the connection showed the token, and whether it is answering a
-  // request, as the slot records them for make_room().
-  auto record = [&](bool trusted, bool answering) {
-    if (trusted == c.trusted && answering == c.answering) return;
-    c.trusted = trusted;
-    c.answering = answering;
-    set_state(c.fd, trusted, answering);
+  // The connection showed the token: its slot keeps it (make_room()).
+  auto trust = [&] {
+    if (c.trusted) return;
+    c.trusted = true;
+    set_trusted(c.fd);
   };
-  record(c.trusted, false);
 
   // 1. The head.
   size_t end;
@@ -486,8 +492,7 @@ bool loopback_host::serve_one(connection& c) {
     auto sent_origin = head.one("origin", &dup_origin);
     const bool origin_ok = !sent_origin || (!dup_origin && *sent_origin == origin);
     if (!token_ok || !origin_ok) return respond(403, {}, {}, unread_body);
-    // A connection that showed the token keeps its slot.
-    record(true, false);
+    trust();
   }
 
   if (is_events) {
@@ -523,7 +528,6 @@ bool loopback_host::serve_one(connection& c) {
     req.name = std::move(*name);
     req.content_type = head.one("content-type").value_or("");
     req.args_header = head.one("x-dorvex-args");
-    record(true, true);
     std::promise<channel_reply> answer;
     auto future = answer.get_future();
     channel_.handle(std::move(req), [&answer](channel_reply r) { answer.set_value(std::move(r)); });
@@ -537,7 +541,6 @@ bool loopback_host::serve_one(connection& c) {
   if (too_large) return respond(413, {}, {}, true);
   if (!read_body()) return false;
   c.buffer.erase(0, length);
-  record(c.trusted, true);
   const bool head_only = head.method == "HEAD";
   std::string key = path == "/" ? "/index.html" : std::string(path);
   auto data = assets_.read(key);

@@ -29,13 +29,15 @@ struct loopback_options {
   std::uint16_t port = 0;                       // 0: any free port
   std::size_t header_cap = 16 * 1024;           // request line and headers together
   // Connections served at once. When all are taken, a new one takes the slot
-  // of the oldest connection that has not presented the token (and is not
-  // being answered); only when every slot is held by one that has is the new
-  // one refused with 503.
+  // of the oldest connection that has not presented the token, whether or not
+  // it is being answered; only when every slot is held by one that has is the
+  // new one refused with 503.
   std::size_t max_connections = 64;
   int idle_timeout_ms = 60000;                  // a connection with no request under way is closed after this
   int request_timeout_ms = 20000;               // a request's head and body must have arrived this long
-                                                // after its first byte (408 otherwise), however they trickle in
+                                                // after its first byte (408 otherwise), however they trickle in;
+                                                // an answer, or an event, must have been taken by the client
+                                                // this long after it started (the connection ends otherwise)
   int keepalive_interval_ms = 15000;            // comment line on a quiet event stream
 };
 
@@ -68,15 +70,14 @@ class loopback_host {
   // What the host knows of each open connection.
   struct slot {
     std::chrono::steady_clock::time_point accepted;
-    bool trusted = false;    // a request on it presented the token
-    bool answering = false;  // a complete request is being answered
-    bool evicted = false;    // shut down to make room; its thread is ending
+    bool trusted = false;  // a request on it presented the token
+    bool evicted = false;  // shut down to make room; its thread is ending
   };
   void accept_loop();
   // Makes room for a new connection when every slot is taken; false when
   // every connection has presented the token. Called with mutex_ held.
   bool make_room();
-  void set_state(int fd, bool trusted, bool answering);
+  void set_trusted(int fd);
   void serve(int fd);
   bool serve_one(connection& c);
   void serve_events(connection& c, bool head_only);

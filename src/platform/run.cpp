@@ -36,9 +36,10 @@ platform::command_route route_of(std::string_view name) {
 
 platform::command_output run_command(Services& services, const std::string& name, platform::command_input input) {
   CommandRequest request =
-      input.too_large ? CommandRequest::unread_oversized(input.raw)
-      : input.raw     ? CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
-                      : CommandRequest::from_json(std::move(input.json));
+      input.too_large  ? CommandRequest::unread_oversized(input.raw)
+      : input.raw      ? CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
+      : input.json_text ? CommandRequest::from_json_text(std::move(*input.json_text))
+                        : CommandRequest::from_json(std::move(input.json));
   CommandReply reply = command_dispatcher(services, name, std::move(request));
   switch (reply.kind) {
     case CommandReply::Kind::Json: return platform::command_output::value(std::move(reply.value));
@@ -91,6 +92,7 @@ platform::app_commands player_commands(Services& services) {
     return run_command(services, name, std::move(input));
   };
   commands.body_limit = MAX_REQUEST_BODY;
+  commands.streams_body = takes_file_bytes;
   return commands;
 }
 

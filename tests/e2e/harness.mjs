@@ -165,6 +165,49 @@ export async function instrumentCommands(page) {
   });
 }
 
+/**
+ * Watches the page's frame loop from inside the page, for a test that turns
+ * the page's clock itself (page.clock). Once window.__loop.start() has run:
+ * every tick request is logged with its send time on the page's clock and its
+ * answer is held until window.__loop.release(); every timer the page asks for
+ * is logged with its delay. Call start() after the clock is installed, so that
+ * the timers watched are the clock's.
+ */
+export async function installFrameLoopProbe(page) {
+  await page.addInitScript(() => {
+    const original = window.fetch.bind(window);
+    const loop = { on: false, sent: [], timers: [], held: [], inFlight: 0, maxInFlight: 0 };
+    window.__loop = loop;
+    loop.start = () => {
+      const setTimer = window.setTimeout;
+      window.setTimeout = (callback, delay, ...rest) => {
+        loop.timers.push({ delay: Number(delay) || 0, at: performance.now() });
+        return setTimer(callback, delay, ...rest);
+      };
+      loop.on = true;
+    };
+    // Hands the oldest held answer to the page; false when none is held.
+    loop.release = () => {
+      const next = loop.held.shift();
+      if (next) next();
+      return !!next;
+    };
+    window.fetch = async (url, init) => {
+      if (!loop.on || url !== '/ipc/tick') return original(url, init);
+      loop.sent.push(performance.now());
+      loop.inFlight += 1;
+      loop.maxInFlight = Math.max(loop.maxInFlight, loop.inFlight);
+      try {
+        const response = await original(url, init);
+        await new Promise((resolve) => loop.held.push(resolve));
+        return response;
+      } finally {
+        loop.inFlight -= 1;
+      }
+    };
+  });
+}
+
 /** Installs a controllable standard-mapping pad list behind navigator.getGamepads. */
 export async function installFakeGamepads(page) {
   await page.addInitScript(() => {

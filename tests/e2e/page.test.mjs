@@ -4,7 +4,6 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { startMockHost, pictureColor, ROM_SIZE } from './mock-host.mjs';
 import {
@@ -14,6 +13,7 @@ import {
   checkPicture,
   decodePng,
   installFakeGamepads,
+  installFrameLoopProbe,
   openBrowser,
   setPad,
   setPageHidden,
@@ -35,8 +35,12 @@ after(async () => {
   await browser?.close();
 });
 
-/** A fresh host and page; each host has its own port, so its own local storage. */
-async function open({ recent = false, context = browser.context, gamepads = false } = {}) {
+/**
+ * A fresh host and page; each host has its own port, so its own local storage.
+ * clock: the page runs on Playwright's clock (for its whole browser context);
+ * probe: the frame-loop probe of installFrameLoopProbe is in the page.
+ */
+async function open({ recent = false, context = browser.context, gamepads = false, clock = false, probe = false } = {}) {
   const host = await startMockHost({ distDir: DIST });
   host.state.recent = recent;
   const page = await context.newPage();
@@ -45,6 +49,8 @@ async function open({ recent = false, context = browser.context, gamepads = fals
   const disk = new FakeDisk();
   await disk.install(page);
   if (gamepads) await installFakeGamepads(page);
+  if (clock) await page.clock.install();
+  if (probe) await installFrameLoopProbe(page);
   await page.goto(host.url);
   await page.locator('main').waitFor();
   return {
@@ -82,6 +88,49 @@ async function isPlaying(page) {
 
 async function waitPaused(page) {
   await page.locator('.pause-layer:not(.is-hidden)').waitFor();
+}
+
+/**
+ * Drives the frame loop through its probe while the page's clock is paused:
+ * time moves only by run() and next(), and a tick's answer arrives only by
+ * answer().
+ */
+function frameLoop(page) {
+  const state = () =>
+    page.evaluate(() => ({
+      sent: window.__loop.sent.slice(),
+      timers: window.__loop.timers.slice(),
+      now: performance.now(),
+      maxInFlight: window.__loop.maxInFlight,
+    }));
+  const sentAt = async (index) => {
+    const seen = await until(
+      async () => {
+        const now = await state();
+        return now.sent.length > index && now;
+      },
+      { what: `tick ${index} to go out` },
+    );
+    return seen.sent[index];
+  };
+  return {
+    state,
+    sentAt,
+    /** Lets the page's clock run while the tick in flight waits for its answer. */
+    run: (ms) => page.clock.runFor(ms),
+    /** Hands the tick in flight its answer and waits until the page has timed the next one. */
+    async answer() {
+      const timers = (await state()).timers.length;
+      await until(() => page.evaluate(() => window.__loop.release()), { what: 'a tick answer to hand over' });
+      await until(async () => (await state()).timers.length > timers, { what: 'the page to time its next tick' });
+    },
+    /** Runs the clock to the timer the page asked for last; resolves with the next tick's send time. */
+    async next() {
+      const { sent, timers } = await state();
+      await page.clock.runFor(timers.at(-1).delay);
+      return sentAt(sent.length);
+    },
+  };
 }
 
 async function openSection(page, title) {
@@ -148,29 +197,63 @@ describe('page against the stand-in host', { skip }, () => {
     }
   });
 
-  test('frame loop: about 119 ticks in 2 s, never two in flight', async (t) => {
-    const s = await open();
+  // The loop on a clock the test turns (page.clock): each tick's answer is held
+  // until the test hands it over, and the clock moves only when the test says,
+  // so every send time is known exactly. The rate on a real clock is a figure
+  // of bench/frame_pacing.bench.mjs.
+  test('frame loop: paced from the resume, one tick in flight, lag made up, then dropped past three frames', async () => {
+    const b = await openBrowser();
+    const s = await open({ context: b.context, clock: true, probe: true });
     try {
       await loadGame(s);
-      await sleep(300);
-      const first = s.host.ticks.length;
-      const started = performance.now();
-      await sleep(2000);
-      const elapsed = performance.now() - started;
-      const count = s.host.ticks.length - first;
-      const paced = elapsed / FRAME_MS;
-      assert.ok(count <= paced + 2, `${count} ticks in ${elapsed.toFixed(0)} ms is faster than the console`);
-      // A loaded machine stalls the browser for longer than the loop may make up;
-      // the lower bound only means something on a machine with time to spare.
-      const load = os.loadavg()[0] / os.cpus().length;
-      if (load < 0.75) {
-        assert.ok(count >= paced * 0.85, `${count} ticks in ${elapsed.toFixed(0)} ms (${paced.toFixed(0)} due)`);
-      } else {
-        t.diagnostic(`machine busy (load ${load.toFixed(2)} per core): ${count} ticks, lower bound not checked`);
+      await s.page.keyboard.press('Escape');
+      await waitPaused(s.page);
+      await s.page.clock.pauseAt((await s.page.evaluate(() => Date.now())) + 1000);
+      await s.page.evaluate(() => window.__loop.start());
+      await s.page.keyboard.press('Escape');
+      const loop = frameLoop(s.page);
+      const t0 = await loop.sentAt(0);
+      const near = (at, want, what) => assert.ok(Math.abs(at - want) < 1e-6, `${what}: sent at ${at}, due at ${want}`);
+
+      // Answers that take 5 ms: each tick is due a console frame after the
+      // previous due time, counted from the resume, not from the answer.
+      let k = 0;
+      for (; k < 20; k++) {
+        await loop.run(5);
+        await loop.answer();
+        near(await loop.next(), t0 + (k + 1) * FRAME_MS, `tick ${k + 1}`);
       }
+
+      // An answer 40 ms late: nothing else goes out meanwhile; then the two
+      // ticks that fell due go out at once, and the next one is on time again.
+      await loop.run(40);
+      assert.equal((await loop.state()).sent.length, k + 1, 'a second tick while one was in flight');
+      await loop.answer();
+      const late = (await loop.state()).now;
+      assert.equal(await loop.next(), late, 'the first tick due');
+      await loop.answer();
+      assert.equal(await loop.next(), late, 'the second tick due');
+      await loop.answer();
+      near(await loop.next(), t0 + (k + 3) * FRAME_MS, 'back on time');
+      k += 3;
+
+      // An answer 100 ms late leaves the loop more than three frames behind:
+      // one tick at once, and the pace starts again from there; the rest of
+      // the lost time is not made up.
+      await loop.run(100);
+      await loop.answer();
+      const restart = (await loop.state()).now;
+      assert.equal(await loop.next(), restart, 'the tick after the long wait');
+      for (let j = 1; j <= 3; j++) {
+        await loop.answer();
+        near(await loop.next(), restart + j * FRAME_MS, `tick ${j} after the restart`);
+      }
+
+      assert.equal((await loop.state()).maxInFlight, 1);
       assert.equal(s.host.state.maxInFlight, 1);
     } finally {
       await s.close();
+      await b.close();
     }
   });
 

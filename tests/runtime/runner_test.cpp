@@ -1,5 +1,6 @@
 // The headless runner refuses an image it cannot read, whatever stands at the
-// path, with its message and status 2 (never an abort).
+// path, with its message and status 2 (never an abort, never a wait or a
+// read without end); images up to the largest cartridge run.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -64,6 +65,15 @@ Outcome run_runner(const std::string& image, const fs::path& scratch) {
     return out;
 }
 
+// The largest cartridge image the runner takes: MBC5's 512 banks of 16 KiB.
+constexpr std::uintmax_t kLargestImage = 8 * 1024 * 1024;
+
+// A file of the given size that holds no data blocks.
+void sparse_file(const fs::path& path, std::uintmax_t size) {
+    std::ofstream(path).close();
+    fs::resize_file(path, size);
+}
+
 TEST(Runner, AnImageItCannotReadEndsWithStatusTwo) {
     if (!fs::exists(kRunner)) GTEST_SKIP() << "the runner is not built: " << kRunner;
     char templ[] = "/tmp/dorvex-runner-XXXXXX";
@@ -73,19 +83,48 @@ TEST(Runner, AnImageItCannotReadEndsWithStatusTwo) {
     fs::create_directories(scratch / "a-directory-with-files");
     std::ofstream(scratch / "a-directory-with-files" / "inside.gbc") << "x";
     fs::create_symlink(scratch / "a-directory", scratch / "a-link-to-a-directory");
+    ASSERT_EQ(::mkfifo((scratch / "a-fifo").c_str(), 0600), 0);
+    std::ofstream(scratch / "empty.gbc").close();
+    sparse_file(scratch / "one-byte-over.gbc", kLargestImage + 1);
+    sparse_file(scratch / "two-gib.gbc", std::uintmax_t{2} << 30);
+    const std::string too_large = "larger than the largest cartridge image (" + std::to_string(kLargestImage) +
+                                  " bytes)";
+    // Each is refused at once: nothing waits for a writer or reads without end.
     const struct {
         const char* label;
         fs::path path;
+        std::string reason;
     } cases[] = {
-        {"a directory", scratch / "a-directory"},
-        {"a directory with files", scratch / "a-directory-with-files"},
-        {"a link to a directory", scratch / "a-link-to-a-directory"},
-        {"a missing file", scratch / "missing.gbc"},
+        {"a directory", scratch / "a-directory", "a directory, not a file"},
+        {"a directory with files", scratch / "a-directory-with-files", "a directory, not a file"},
+        {"a link to a directory", scratch / "a-link-to-a-directory", "a directory, not a file"},
+        {"a missing file", scratch / "missing.gbc", "No such file or directory"},
+        {"a FIFO", scratch / "a-fifo", "not a regular file"},
+        {"an endless device", "/dev/zero", "not a regular file"},
+        {"an empty file", scratch / "empty.gbc", "the file is empty"},
+        {"one byte over the largest image", scratch / "one-byte-over.gbc", too_large},
+        {"a 2 GiB sparse file", scratch / "two-gib.gbc", too_large},
     };
     for (const auto& c : cases) {
         Outcome o = run_runner(c.path.string(), scratch);
         EXPECT_EQ(o.status, 2) << c.label << "\n" << o.err;
-        EXPECT_EQ(o.err, "cannot read " + c.path.string() + "\n") << c.label;
+        EXPECT_EQ(o.err, "cannot read " + c.path.string() + ": " + c.reason + "\n") << c.label;
+    }
+    fs::remove_all(scratch);
+}
+
+TEST(Runner, ImagesUpToTheLargestCartridgeRun) {
+    if (!fs::exists(kRunner)) GTEST_SKIP() << "the runner is not built: " << kRunner;
+    char templ[] = "/tmp/dorvex-runner-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    const fs::path scratch = templ;
+    std::ofstream(scratch / "one-byte.gbc") << '\0';
+    sparse_file(scratch / "small.gbc", 32 * 1024);
+    sparse_file(scratch / "largest.gbc", kLargestImage);
+    for (const char* name : {"one-byte.gbc", "small.gbc", "largest.gbc"}) {
+        Outcome o = run_runner((scratch / name).string(), scratch);
+        EXPECT_EQ(o.status, 0) << name << "\n" << o.err;
+        EXPECT_EQ(o.err.find("cannot read"), std::string::npos) << name << "\n" << o.err;
     }
     fs::remove_all(scratch);
 }

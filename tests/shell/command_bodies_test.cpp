@@ -65,32 +65,56 @@ body raw_image() {
           "await image()"};
 }
 
-// [v,v,...,v] with n elements, written without spaces.
-body json_fill(std::size_t n, const std::string& value) {
+// How an array is written: what opens it, what stands between two elements,
+// what closes it.
+struct layout {
+  std::string open, separator, close;
+  // The same three as script string literals.
+  std::string script(const std::string& elements) const {
+    auto literal = [](const std::string& text) { return nlohmann::json(text).dump(); };
+    return literal(open) + " + " + elements + ".join(" + literal(separator) + ") + " + literal(close);
+  }
+};
+const layout compact{"[", ",", "]"};
+// As common JSON writers put it by default.
+const layout spaced{"[", ", ", "]"};
+// One number a line, indented by four spaces.
+const layout lines{"[\n    ", ",\n    ", "\n]"};
+
+// [v,v,...,v] with n elements, written without spaces unless told.
+body json_fill(std::size_t n, const std::string& value, const layout& how = compact) {
   return {"application/json",
           [=] {
-            std::string s = "[";
-            s.reserve(n * (value.size() + 1) + 1);
+            std::string s = how.open;
+            s.reserve(n * (value.size() + how.separator.size()) + how.open.size() + how.close.size());
             for (std::size_t i = 0; i < n; ++i) {
-              if (i) s += ',';
+              if (i) s += how.separator;
               s += value;
             }
-            return s + "]";
+            return s + how.close;
           },
-          "'[' + Array(" + std::to_string(n) + ").fill('" + value + "').join(',') + ']'"};
+          how.script("Array(" + std::to_string(n) + ").fill('" + value + "')")};
 }
 
-body json_image() {
+body json_image(const layout& how = compact) {
   return {"application/json",
-          [] {
-            std::string s = "[";
+          [=] {
+            std::string s = how.open;
+            bool first = true;
             for (auto b : dorvex::testing::accepted_image()) {
-              if (s.size() > 1) s += ',';
+              if (!first) s += how.separator;
+              first = false;
               s += std::to_string(b);
             }
-            return s + "]";
+            return s + how.close;
           },
-          "JSON.stringify(Array.from(await image()))"};
+          how.script("Array.from(await image())")};
+}
+
+// An array of one element padded with spaces to n bytes in all.
+body json_padded(std::size_t n) {
+  return {"application/json", [=] { return "[1" + std::string(n - 3, ' ') + "]"; },
+          "'[1' + ' '.repeat(" + std::to_string(n - 3) + ") + ']'"};
 }
 
 body json_text(const std::string& text) {
@@ -122,6 +146,15 @@ std::vector<row> rows() {
       {"array of 1 MiB 255s: the longest valid body", "load_rom", json_fill(kCap, "255"), false,
        dorvex::ROM_WRONG_DIGEST, {}},
       {"array one element over", "load_rom", json_fill(kCap + 1, "1"), false, dorvex::FILE_TOO_LARGE, {}},
+      {"array of 1 MiB 255s written with a space after each comma", "load_rom", json_fill(kCap, "255", spaced), false,
+       dorvex::ROM_WRONG_DIGEST, {}},
+      {"array of 1 MiB 255s, one a line", "load_rom", json_fill(kCap, "255", lines), false, dorvex::ROM_WRONG_DIGEST,
+       {}},
+      {"spaced array one element over", "load_rom", json_fill(kCap + 1, "255", spaced), false,
+       dorvex::FILE_TOO_LARGE, {}},
+      {"array followed by a NUL", "load_rom", json_text(std::string("[1,2]\0", 6)), false,
+       "The arguments of load_rom are not valid JSON.", {}},
+      {"array holding -0", "load_rom", json_text("[1,-0]"), false, dorvex::INVALID_FILE_BYTES, {}},
       {"array holding 256", "load_rom", json_text("[1,256]"), false, dorvex::INVALID_FILE_BYTES, {}},
       {"array holding 1.0", "load_rom", json_text("[1.0]"), false, dorvex::INVALID_FILE_BYTES, {}},
       {"array holding -1", "load_rom", json_text("[-1]"), false, dorvex::INVALID_FILE_BYTES, {}},
@@ -129,10 +162,19 @@ std::vector<row> rows() {
       {"a string", "load_rom", json_text("\"abc\""), false, dorvex::EXPECTED_FILE_BYTES, {}},
       {"raw over the transport's limit", "load_rom", raw_fill(limit + 1, 0xA5), false, dorvex::FILE_TOO_LARGE, {},
        true},
-      {"array over the transport's limit", "load_rom", json_fill(kCap + 1, "255"), false, dorvex::FILE_TOO_LARGE,
+      {"array of 255s one element over", "load_rom", json_fill(kCap + 1, "255"), false, dorvex::FILE_TOO_LARGE, {}},
+      {"array padded past the transport's limit", "load_rom", json_padded(limit + 1), false, dorvex::FILE_TOO_LARGE,
        {}, true},
       {"the game, raw", "load_rom", raw_image(), true, "", ""},
       {"the game as an array", "load_rom", json_image(), true, "", ""},
+      {"the game as an array written with a space after each comma", "load_rom", json_image(spaced), true, "", ""},
+      {"the game as an array, one number a line", "load_rom", json_image(lines), true, "", ""},
+      {"tick followed by a NUL", "tick", json_text(std::string("{\"buttons\":0}\0", 14)), false,
+       "The arguments of tick are not valid JSON.", {}},
+      {"tick with buttons -0", "tick", json_text("{\"buttons\":-0}"), false,
+       "invalid args `buttons` for command `tick`: expected an integer from 0 to 255", {}},
+      {"lives -0", "set_starting_lives", json_text("{\"lives\":-0,\"applyCurrent\":false}"), false,
+       "invalid args `lives` for command `set_starting_lives`: expected an integer from 0 to 255", {}},
       {"tick over the transport's limit", "tick", raw_fill(limit + 1, 0), false,
        dorvex::request_too_large("tick"), {}, true},
   };

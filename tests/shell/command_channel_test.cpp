@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -269,6 +270,79 @@ TEST_F(Channel, CommandsRunOnTheirThreadsWithTheirBodies) {
     }
   }
   EXPECT_EQ(call("missing", "{}").body, "command missing not found");
+}
+
+TEST_F(Channel, JsonTextIsOneValueWithNothingAfterIt) {
+  const std::string nul(1, '\0');
+  struct row {
+    const char* what;
+    std::string name;
+    std::string body;
+    std::optional<std::string> header;
+  };
+  const row rows[] = {
+      {"an object and a NUL", "where", R"({"a":1})" + nul, {}},
+      {"an array, a NUL and more", "where", "[1,2]" + nul + "[3]", {}},
+      {"a NUL before the value", "where", nul + "{}", {}},
+      {"a NUL inside a string", "where", "{\"a\":\"x" + nul + "y\"}", {}},
+      {"a second value", "where", "{} {}", {}},
+      {"a framework call and a NUL", "plugin:event|listen", R"({"event":"save-error"})" + nul, {}},
+      {"an argument header and a NUL", "plugin:fs|write_file", "x",
+       percent_encode(R"({"path":"/tmp/x"})" + nul)},
+  };
+  for (const auto& r : rows) {
+    auto reply = call(r.name, r.body, r.header ? "application/octet-stream" : "application/json", r.header);
+    EXPECT_EQ(reply.status, 500) << r.what;
+    if (r.header) {
+      EXPECT_EQ(reply.body, "invalid args `path` for command `write_file`: the argument header is not valid")
+          << r.what;
+    } else {
+      EXPECT_EQ(reply.body, "The arguments of " + r.name + " are not valid JSON.") << r.what;
+    }
+  }
+  // Trailing white space is no extra value.
+  EXPECT_EQ(call("where", "{\"a\":1} \r\n\t").status, 200);
+}
+
+TEST_F(Channel, MinusZeroKeepsItsSign) {
+  // Read as the integer 0 it would pass every check for a plain unsigned
+  // integer; it stays the negative zero the page wrote.
+  auto reply = call("where", R"({"buttons":-0,"list":[-0,0,-1],"float":-0.0})");
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  auto j = nlohmann::json::parse(reply.body.view())["json"];
+  for (const auto* v : {&j["buttons"], &j["list"][0], &j["float"]}) {
+    EXPECT_TRUE(v->is_number_float()) << *v;
+    EXPECT_TRUE(std::signbit(v->get<double>())) << *v;
+  }
+  EXPECT_TRUE(j["list"][1].is_number_unsigned());
+  EXPECT_EQ(j["list"][2], -1);
+}
+
+TEST_F(Channel, StreamedBodiesArriveAsCheckedText) {
+  channel_services s;
+  s.app.route = [](std::string_view) { return command_route::inline_call; };
+  s.app.run = [](const std::string&, command_input in) {
+    return command_output::value({{"json", in.json}, {"text", in.json_text ? nlohmann::json(*in.json_text) : nullptr}});
+  };
+  s.app.streams_body = [](std::string_view name) { return name == "bytes"; };
+  s.workers = &workers;
+  s.blocking = &blocking;
+  s.events = &hub;
+  chan = std::make_unique<command_channel>(std::move(s));
+
+  const std::string array = "[1, 2,\n 3]";
+  auto streamed = nlohmann::json::parse(call("bytes", array).body.view());
+  EXPECT_EQ(streamed["text"], array);
+  EXPECT_TRUE(streamed["json"].is_null());
+  auto parsed = nlohmann::json::parse(call("other", array).body.view());
+  EXPECT_TRUE(parsed["text"].is_null());
+  EXPECT_EQ(parsed["json"], nlohmann::json::parse(array));
+  // The text is checked like any JSON body before the command sees it.
+  for (const std::string& bad : {std::string("[1, 2"), std::string("[1]x"), std::string("[1]\0", 4)}) {
+    auto reply = call("bytes", bad);
+    EXPECT_EQ(reply.status, 500) << bad;
+    EXPECT_EQ(reply.body, "The arguments of bytes are not valid JSON.") << bad;
+  }
 }
 
 TEST(PercentCoding, DecodesAndRejects) {

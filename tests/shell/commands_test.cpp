@@ -2,6 +2,7 @@
 // and the poisoned lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -62,15 +63,66 @@ TEST(BodyBytes, JsonBodiesAreArraysOfPlainByteIntegers) {
         {"12", EXPECTED_FILE_BYTES, {}},
         {"true", EXPECTED_FILE_BYTES, {}},
         {"null", EXPECTED_FILE_BYTES, {}},
+        {" [ 0 ,\n\t1 ]\n", nullptr, {0, 1}},
+        {"[1, [2], 3]", INVALID_FILE_BYTES, {}},
+        {"[1, {\"a\": [1]}]", INVALID_FILE_BYTES, {}},
+        {"[[]]", INVALID_FILE_BYTES, {}},
+    };
+    // The same rules for a parsed document and for the text read as a stream.
+    for (const auto& c : cases) {
+        for (bool text : {false, true}) {
+            auto r = body_bytes(text ? CommandRequest::from_json_text(c.body)
+                                     : CommandRequest::from_json(json::parse(c.body)),
+                                BODY_CAP);
+            const std::string what = std::string(c.body) + (text ? " (text)" : " (parsed)");
+            if (c.error == nullptr) {
+                ASSERT_TRUE(r.ok()) << what << ": " << r.error();
+                EXPECT_EQ(*r, c.bytes) << what;
+            } else {
+                ASSERT_FALSE(r.ok()) << what;
+                EXPECT_EQ(r.error(), c.error) << what;
+            }
+        }
+    }
+}
+
+// [v,v,...] with n copies of value between open and close, joined by separator.
+std::string array_text(std::size_t n, const std::string& value, const std::string& separator,
+                       const std::string& open = "[", const std::string& close = "]") {
+    std::string s = open;
+    s.reserve(n * (value.size() + separator.size()) + open.size() + close.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i) s += separator;
+        s += value;
+    }
+    return s + close;
+}
+
+TEST(BodyBytes, ArrayTextIsCountedElementByElementWhateverItsSpacing) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error; // null: BODY_CAP bytes of 255
+    };
+    const Case cases[] = {
+        {"a space after each comma", array_text(BODY_CAP, "255", ", "), nullptr},
+        {"one number a line", array_text(BODY_CAP, "255", ",\n    ", "[\n    ", "\n]"), nullptr},
+        {"one element over", array_text(BODY_CAP + 1, "255", ", "), FILE_TOO_LARGE},
+        // Too large wins over a refused element, as when the length is known first.
+        {"one element over, the first no byte", "[\"x\", " + array_text(BODY_CAP, "1", ", ").substr(1),
+         FILE_TOO_LARGE},
+        // The reading stops at the first element past the cap: what follows is never looked at.
+        {"text that breaks off past the cap", array_text(BODY_CAP + 1, "1", ",", "[", ", }{"), FILE_TOO_LARGE},
     };
     for (const auto& c : cases) {
-        auto r = body_bytes(CommandRequest::from_json(json::parse(c.body)), BODY_CAP);
+        auto r = body_bytes(CommandRequest::from_json_text(c.text), BODY_CAP);
         if (c.error == nullptr) {
-            ASSERT_TRUE(r.ok()) << c.body << ": " << r.error();
-            EXPECT_EQ(*r, c.bytes) << c.body;
+            ASSERT_TRUE(r.ok()) << c.what << ": " << r.error();
+            EXPECT_EQ(r->size(), BODY_CAP) << c.what;
+            EXPECT_EQ(std::count(r->begin(), r->end(), 255), static_cast<std::ptrdiff_t>(BODY_CAP)) << c.what;
         } else {
-            ASSERT_FALSE(r.ok()) << c.body;
-            EXPECT_EQ(r.error(), c.error) << c.body;
+            ASSERT_FALSE(r.ok()) << c.what;
+            EXPECT_EQ(r.error(), c.error) << c.what;
         }
     }
 }

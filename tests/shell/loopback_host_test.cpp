@@ -563,4 +563,123 @@ TEST_F(LoopbackSlots, ConnectionsWithoutTheTokenGiveWayToOnesWithIt) {
   EXPECT_EQ(runs.load(), 65);
 }
 
+// A client that asks for answers and never reads them. Its receive buffer is
+// small, so the host's send stalls after a few kilobytes.
+class stalled_reader {
+ public:
+  stalled_reader(std::uint16_t port, const std::string& requests) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int size = 4096;
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ok_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+          ::send(fd_, requests.data(), requests.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(requests.size());
+  }
+  ~stalled_reader() { ::close(fd_); }
+  stalled_reader(const stalled_reader&) = delete;
+  stalled_reader& operator=(const stalled_reader&) = delete;
+
+  bool ok() const { return ok_; }
+  // True once the host has begun answering: bytes wait, unread.
+  bool answer_started(int timeout_ms) const {
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, timeout_ms) > 0;
+  }
+  // Reads what arrived until the host ends the connection; false when it is
+  // still open at the time-out.
+  bool ended_by_host(int timeout_ms) const {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    char sink[65536];
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd p{fd_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      if (::recv(fd_, sink, sizeof sink, 0) <= 0) return true;
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  bool ok_ = false;
+};
+
+// The largest of the page's files: the one whose answers fill a socket first.
+std::string largest_page_file() {
+  asset_table table(embedded_assets());
+  std::string key;
+  std::size_t size = 0;
+  for (const auto& a : table.entries()) {
+    auto data = table.read(a.key);
+    if (data && data->size() > size) {
+      size = data->size();
+      key = a.key;
+    }
+  }
+  return key;
+}
+
+std::string page_file_requests(std::uint16_t port, const std::string& key, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += "GET " + key + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+  return out;
+}
+
+TEST_F(LoopbackSlots, ClientsThatNeverReadThePageFilesGiveWay) {
+  loopback_options o;
+  o.request_timeout_ms = 120000;  // no deadline frees a slot during the test
+  start(o);
+  const std::string key = largest_page_file();
+  ASSERT_FALSE(key.empty());
+  // Every slot held by a connection without the token, each asking for the
+  // largest page file forty times over and reading none of it.
+  const std::string requests = page_file_requests(host->port(), key, 40);
+  std::vector<std::unique_ptr<stalled_reader>> readers;
+  for (int i = 0; i < 64; ++i) {
+    readers.push_back(std::make_unique<stalled_reader>(host->port(), requests));
+    ASSERT_TRUE(readers.back()->ok()) << i;
+  }
+  for (int i = 0; i < 64; ++i) ASSERT_TRUE(readers[i]->answer_started(10000)) << i << ": never answered";
+
+  // A request with the token is answered on the slot of one of them.
+  rawhttp::connection page(host->port());
+  ASSERT_TRUE(page.send(valid("[1]")));
+  auto answer = page.read_response(false, 10000);
+  ASSERT_TRUE(answer) << "no answer while stalled readers hold the slots";
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->body, "[1]");
+  EXPECT_TRUE(readers[0]->ended_by_host(10000)) << "the oldest stalled reader kept its connection";
+  EXPECT_EQ(runs.load(), 1);
+}
+
+TEST_F(LoopbackSlots, AClientThatStopsReadingLosesItsSlotAtTheDeadline) {
+  loopback_options o;
+  o.request_timeout_ms = 500;
+  o.max_connections = 1;
+  start(o);
+  // The one slot, held by a connection that showed the token and then asks
+  // for page files it never reads: it cannot be made to give way.
+  stalled_reader stalled(host->port(), valid("[]") + page_file_requests(host->port(), largest_page_file(), 40));
+  ASSERT_TRUE(stalled.ok());
+  ASSERT_TRUE(stalled.answer_started(10000));
+
+  // Once its answer has waited past the deadline the host drops it, and a
+  // newcomer gets the slot.
+  std::optional<rawhttp::response> answer;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!answer && std::chrono::steady_clock::now() < give_up) {
+    rawhttp::connection late(host->port());
+    if (late.send(valid("[2]"))) {
+      auto r = late.read_response(false, 5000);
+      if (r && r->status == 200) answer = r;
+    }
+    if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(answer) << "the slot of a client that stopped reading was never freed";
+  EXPECT_EQ(answer->body, "[2]");
+  EXPECT_TRUE(stalled.ended_by_host(10000));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,29 +17,57 @@
 
 namespace romtools {
 
-std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
-    // Plain reads: a directory, or any file that fails to read, is no file
-    // (a stream would throw from inside its iterator instead).
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
+std::optional<std::vector<uint8_t>> read_file(const std::string& path, std::string* why) {
+    auto refuse = [why](std::string text) -> std::optional<std::vector<uint8_t>> {
+        if (why) *why = std::move(text);
         return std::nullopt;
+    };
+    const std::string too_large =
+        "larger than the largest cartridge image (" + std::to_string(max_image_bytes) + " bytes)";
+    // Plain reads: a stream would throw from inside its iterator instead.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuse(std::strerror(error));
     }
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[64 * 1024];
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(S_ISDIR(st.st_mode) ? "a directory, not a file" : "not a regular file");
+    }
+    if (st.st_size == 0) {
+        ::close(fd);
+        return refuse("the file is empty");
+    }
+    if (static_cast<uint64_t>(st.st_size) > max_image_bytes) {
+        ::close(fd);
+        return refuse(too_large);
+    }
+    // A file that grows while it is read still gives no more than one byte
+    // past the limit.
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (got == bytes.size()) bytes.resize(std::min(bytes.size() * 2, max_image_bytes + 1));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return refuse(std::strerror(error));
         }
         if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        got += static_cast<size_t>(n);
+        if (got > max_image_bytes) {
+            ::close(fd);
+            return refuse(too_large);
+        }
     }
     ::close(fd);
+    if (got == 0) return refuse("the file is empty");
+    bytes.resize(got);
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 // breakpoint with the Fibonacci registers, the picture).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,15 @@
 
 namespace romtools {
 
-std::optional<std::vector<uint8_t>> read_file(const std::string& path);
+// The largest cartridge image the runtime's controllers address: MBC5's 512
+// ROM banks of 16 KiB. Bytes past it could never be mapped.
+inline constexpr size_t max_image_bytes = size_t{512} * 0x4000;
+
+// Reads a cartridge image: a regular file of 1 to max_image_bytes bytes. It
+// is opened without blocking, so a FIFO or a device never stalls the open,
+// and never read past that size. On failure, *why (when given) says what is
+// wrong with the file.
+std::optional<std::vector<uint8_t>> read_file(const std::string& path, std::string* why = nullptr);
 
 // The folder of public test ROMs: $DORVEX_TESTROMS, else the given default.
 // Empty when neither exists.

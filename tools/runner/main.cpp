@@ -86,9 +86,10 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    auto image = romtools::read_file(path);
+    std::string why;
+    auto image = romtools::read_file(path, &why);
     if (!image) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), why.c_str());
         return 2;
     }
     if (coverage) romtools::start_coverage();

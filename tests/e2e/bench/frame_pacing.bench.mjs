@@ -7,11 +7,15 @@
 //                                             DORVEX_BENCH_ARGS adds Chromium flags)
 //
 // The build is found like the player test finds it (DORVEX_BUILD_DIR or a
-// build*/ folder with the player and the test cartridge).
+// build*/ folder with the player and the test cartridge). With
+// DORVEX_BENCH_HOST=stand-in the page plays against the stand-in host of the
+// page tests instead (mock-host.mjs, instant canned frames, no build needed):
+// the rate at which the page alone asks for frames on a real clock.
 import { existsSync, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { CHROMIUM, FakeDisk, REPO, findPlayerBuild, openBrowser, sleep, startPlayer, until } from '../harness.mjs';
+import { CHROMIUM, DIST, FakeDisk, REPO, findPlayerBuild, openBrowser, sleep, startPlayer, until } from '../harness.mjs';
+import { startMockHost } from '../mock-host.mjs';
 
 const FRAME_MS = (70224 / 4194304) * 1000;
 const SECONDS = Number(process.env.DORVEX_BENCH_SECONDS ?? 10);
@@ -101,18 +105,35 @@ function intervals(times) {
 
 const ms = (value) => `${value.toFixed(2)} ms`;
 
-async function main() {
+// The host the page plays against: {url, cartridge, name, stop}, or a reason
+// to skip.
+async function startHost() {
+  if (process.env.DORVEX_BENCH_HOST === 'stand-in') {
+    if (!existsSync(path.join(DIST, 'index.html'))) return `needs a built page in ${DIST}`;
+    const host = await startMockHost({ distDir: DIST });
+    return { url: host.url, cartridge: host.cartridge, name: 'the stand-in host', stop: () => host.close() };
+  }
   const build = findPlayerBuild();
+  if (!build) return 'needs a build with the player and the test cartridge (set DORVEX_BUILD_DIR)';
+  const player = await startPlayer(build);
+  return {
+    url: player.url,
+    cartridge: readFileSync(build.cartridge),
+    name: `player ${path.relative(REPO, build.player)}`,
+    stop: () => player.stop(),
+  };
+}
+
+async function main() {
   if (!existsSync(CHROMIUM)) {
     console.log(`frame pacing: skipped, needs ${CHROMIUM}`);
     return;
   }
-  if (!build) {
-    console.log('frame pacing: skipped, needs a build with the player and the test cartridge (set DORVEX_BUILD_DIR)');
+  const player = await startHost();
+  if (typeof player === 'string') {
+    console.log(`frame pacing: skipped, ${player}`);
     return;
   }
-
-  const player = await startPlayer(build);
   // Extra Chromium flags, e.g. DORVEX_BENCH_ARGS=--disable-webgl to measure the 2D canvas path.
   const browser = await openBrowser({ extraArgs: (process.env.DORVEX_BENCH_ARGS ?? '').split(/\s+/).filter(Boolean) });
   try {
@@ -122,7 +143,7 @@ async function main() {
     await page.addInitScript(instrument);
     await page.goto(player.url);
 
-    disk.put('/roms/testcart.gbc', readFileSync(build.cartridge));
+    disk.put('/roms/testcart.gbc', player.cartridge);
     disk.answerOpen('/roms/testcart.gbc');
     await page.getByRole('button', { name: 'Add a ROM', exact: true }).click();
     await until(() => page.evaluate(() => !!document.querySelector('.pause-layer.is-hidden')), {
@@ -194,7 +215,7 @@ async function main() {
     const soundSeconds = sounds.reduce((sum, s) => sum + s.duration, 0);
 
     const lines = [
-      `frame pacing over ${(elapsed / 1000).toFixed(2)} s (player ${path.relative(REPO, build.player)}, load ${os
+      `frame pacing over ${(elapsed / 1000).toFixed(2)} s (${player.name}, load ${os
         .loadavg()[0]
         .toFixed(2)} on ${os.cpus().length} cores)${playing ? '' : ' -- the game stopped playing during the run'}`,
       `  tick requests: ${result.ticks.length} (${(result.ticks.length / due * 100).toFixed(1)}% of the ${due.toFixed(
