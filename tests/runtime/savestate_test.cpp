@@ -1,6 +1,7 @@
 // The savestate file: layout, round trips, every refusal and its message,
-// truncated files, restored fields that would index memory out of range, and
-// write failures that show only when the file is flushed.
+// truncated files, restored fields that would index memory out of range,
+// write failures that show only when the file is flushed, and names already
+// taken, which are never written through or over.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
