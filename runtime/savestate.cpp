@@ -3,6 +3,10 @@
 // into temporaries first and commits only when nothing can fail any more.
 #include "savestate.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +78,22 @@ struct FreeDeleter {
 using Buffer = std::unique_ptr<u8, FreeDeleter>;
 
 Buffer allocate(size_t size) { return Buffer(static_cast<u8*>(std::malloc(size ? size : 1))); }
+
+// Opens a new file for writing. Whatever already stands at the name (a file,
+// a symbolic link, dangling or not, a FIFO) makes the open fail: the state
+// never goes through a link, nor over anything the caller did not clear.
+FILE* create_exclusive(const char* path) {
+    int fd;
+    do fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(path);
+    }
+    return f;
+}
 
 bool read_exact(FILE* f, u8* dst, size_t size) { return std::fread(dst, 1, size, f) == size; }
 bool write_exact(FILE* f, const u8* src, size_t size) { return size == 0 || std::fwrite(src, 1, size, f) == size; }
@@ -421,7 +441,7 @@ int gb_context_save_state_file(gb_context* ctx, const char* path) {
                              expected_ppu_size(ctx) + apu_size;
     Buffer file_buffer = allocate(file_size);
 
-    FILE* raw = std::fopen(path, "wb");
+    FILE* raw = create_exclusive(path);
     if (!raw) {
         gbrt_status_line(GBRT_STATUS_ERR, "[GBRT] Failed to open savestate for writing: %s\n", path);
         return 0;

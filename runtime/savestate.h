@@ -12,6 +12,8 @@ enum {
 };
 
 // 1 when the whole file was written, else 0 (and no file is left behind).
+// The file is created new: a name already taken (a file, a link, anything)
+// gives 0 and is left as it was.
 int gb_context_save_state_file(gb_context* ctx, const char* path);
 // 1 when the file was checked and applied; else 0 and the context is unchanged.
 int gb_context_load_state_file(gb_context* ctx, const char* path);

@@ -1,10 +1,14 @@
 #include "desktop_app.h"
 
+#include <fcntl.h>
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +138,73 @@ void on_main_thread(std::function<void()> fn) {
       boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
+// -- exit signals ---------------------------------------------------------------
+//
+// The first SIGINT, SIGTERM or SIGHUP is an exit request like any other: it
+// reaches the event loop through a pipe and runs the autosave, which may veto
+// it. Nobody can answer a vetoed signal, and a system that is shutting down
+// follows with SIGKILL, so every further one ends the process at once, from
+// the handler itself: nothing more is written, whatever the main thread is
+// doing or waiting for.
+
+std::atomic<int> exit_signals{0};
+int exit_signal_pipe[2] = {-1, -1};
+static_assert(std::atomic<int>::is_always_lock_free, "used from a signal handler");
+
+const char* exit_signal_name(int sig) {
+  switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return "signal";
+  }
+}
+
+// Async-signal-safe: write(2) only.
+void write_all_to_stderr(const char* text) {
+  std::size_t left = std::strlen(text);
+  while (left > 0) {
+    ssize_t n = ::write(STDERR_FILENO, text, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+extern "C" void on_exit_signal(int sig) {
+  const int saved_errno = errno;
+  if (exit_signals.fetch_add(1) == 0) {
+    const unsigned char byte = static_cast<unsigned char>(sig);
+    if (::write(exit_signal_pipe[1], &byte, 1) < 0) {
+      // Full or gone: a request is on its way already, or nobody listens.
+    }
+    errno = saved_errno;
+    return;
+  }
+  write_all_to_stderr("Dorvex Player ended at once on a second exit signal (");
+  write_all_to_stderr(exit_signal_name(sig));
+  write_all_to_stderr(") while the exit request before it was held up; nothing more was saved.\n");
+  ::_exit(128 + sig);
+}
+
+// Installs the handler (once per process) and starts counting anew; the pipe's
+// read end, or -1 when it cannot be made.
+int install_exit_signals() {
+  static const bool made = ::pipe2(exit_signal_pipe, O_CLOEXEC | O_NONBLOCK) == 0;
+  if (!made) return -1;
+  unsigned char stale[64];
+  while (::read(exit_signal_pipe[0], stale, sizeof stale) > 0) {
+  }
+  exit_signals = 0;
+  struct sigaction action {};
+  action.sa_handler = on_exit_signal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  return exit_signal_pipe[0];
+}
+
 }  // namespace
 
 struct application::impl : window_handle, app_handle, picker_service {
@@ -158,11 +229,14 @@ struct application::impl : window_handle, app_handle, picker_service {
   WebKitWebContext* web_context = nullptr;
   std::uint64_t window_sink = 0;
   std::vector<guint> signal_sources;
+  GtkApplication* single = nullptr;  // the single-instance registration, when asked for
+  bool handed_over = false;
   std::optional<int> exit_code;
   bool exiting = false;
 
   ~impl() override {
     for (guint id : signal_sources) g_source_remove(id);
+    if (single) g_object_unref(single);
     if (host) host->stop();
     workers.shutdown();
     blocking.shutdown();
@@ -192,6 +266,35 @@ struct application::impl : window_handle, app_handle, picker_service {
     exiting = true;
     exit_code = code.value_or(0);
     if (loop) g_main_loop_quit(loop);
+  }
+
+  // -- single instance ----------------------------------------------------
+
+  // Registers the application on the session bus. Where another instance
+  // holds the name already, asks it to show its window and notes that this
+  // launch was handed over. Without a session bus (or when registering
+  // fails) every launch is an instance of its own.
+  void register_single_instance() {
+    single = gtk_application_new(ctx.identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+    GApplication* g = G_APPLICATION(single);
+    GError* error = nullptr;
+    if (!g_application_register(g, nullptr, &error)) {
+      std::fprintf(stderr, "Dorvex Player: not registered as a single instance: %s\n", error->message);
+      g_error_free(error);
+      return;
+    }
+    if (g_application_get_is_remote(g)) {
+      g_application_activate(g);
+      if (GDBusConnection* bus = g_application_get_dbus_connection(g)) g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+      handed_over = true;
+      return;
+    }
+    // Another launch asked this one to show itself.
+    g_signal_connect(single, "activate", G_CALLBACK(+[](GApplication*, gpointer self) {
+                       auto* d = static_cast<impl*>(self);
+                       if (d->window) gtk_window_present(GTK_WINDOW(d->window));
+                     }),
+                     this);
   }
 
   // -- the window ---------------------------------------------------------
@@ -512,6 +615,16 @@ app_builder& app_builder::launch(launch_options options) {
   return *this;
 }
 
+app_builder& app_builder::before_start(start_check check) {
+  start_check_ = std::move(check);
+  return *this;
+}
+
+app_builder& app_builder::single_instance(bool on) {
+  single_instance_ = on;
+  return *this;
+}
+
 std::variant<std::unique_ptr<application>, std::string> app_builder::build(config::app_context context) {
   launch_options launch;
   if (launch_) {
@@ -549,13 +662,22 @@ std::variant<std::unique_ptr<application>, std::string> app_builder::build(confi
   }
   d.chan = std::make_unique<command_channel>(std::move(s));
 
+  if (!launch.loopback) {
+    if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open the display");
+    if (single_instance_) {
+      d.register_single_instance();
+      if (d.handed_over) return app;
+    }
+  }
+  if (start_check_) {
+    if (auto err = start_check_()) return *err;
+  }
   if (launch.loopback) {
     d.host = std::make_unique<loopback_host>(
         *d.chan, d.hub, d.ctx.assets, [](std::string_view origin) { return config::content_security_policy(origin); },
         loopback_options{.port = launch.loopback_port});
     if (auto err = d.host->start()) return *err;
   } else {
-    if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open the display");
     if (auto err = d.create_window()) return *err;
   }
   return app;
@@ -566,13 +688,26 @@ application::~application() = default;
 
 int application::run_until_exit(run_event_handler handler) {
   impl& d = *impl_;
+  if (d.handed_over) {
+    std::printf("Dorvex Player is already running: its window was brought to the front.\n");
+    std::fflush(stdout);
+    return 0;
+  }
   d.run_handler = std::move(handler);
-  auto on_signal = +[](gpointer self) -> gboolean {
-    static_cast<impl*>(self)->request_exit(std::nullopt);
-    return G_SOURCE_CONTINUE;
-  };
   // Interrupt, termination and hang-up (the session ending) are exit requests.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) d.signal_sources.push_back(g_unix_signal_add(sig, on_signal, &d));
+  const int signals = install_exit_signals();
+  if (signals >= 0) {
+    d.signal_sources.push_back(g_unix_fd_add(
+        signals, G_IO_IN,
+        +[](gint fd, GIOCondition, gpointer self) -> gboolean {
+          unsigned char bytes[64];
+          while (::read(fd, bytes, sizeof bytes) > 0) {
+          }
+          static_cast<impl*>(self)->request_exit(std::nullopt);
+          return G_SOURCE_CONTINUE;
+        },
+        &d));
+  }
   {
     run_event ready;
     ready.type = run_event::kind::ready;

@@ -94,6 +94,10 @@ std::optional<std::string> run_on_thread_with_stack(std::size_t stack_bytes, con
 
 class application;
 
+// Runs once start-up has got as far as bringing up the window or the
+// loopback host, just before it does: an error text stops the start.
+using start_check = std::function<std::optional<std::string>()>;
+
 class app_builder {
  public:
   app_builder();
@@ -102,6 +106,12 @@ class app_builder {
   app_builder& on_window_event(window_event_handler handler);
   // Overrides the command line (tests).
   app_builder& launch(launch_options options);
+  app_builder& before_start(start_check check);
+  // The window as a single-instance application on the session bus (where
+  // there is one): a second launch brings the first one's window to the
+  // front and ends without a window of its own. No effect on the loopback
+  // host.
+  app_builder& single_instance(bool on);
   // The application, or the framework's error text.
   std::variant<std::unique_ptr<application>, std::string> build(config::app_context context);
 
@@ -110,6 +120,8 @@ class app_builder {
   app_commands commands_;
   window_event_handler window_handler_;
   std::optional<launch_options> launch_;
+  start_check start_check_;
+  bool single_instance_ = false;
 };
 
 class application {
@@ -119,6 +131,11 @@ class application {
   // with the exit code.
   [[noreturn]] void run(run_event_handler handler);
   // Runs the event loop until the application exits; returns the exit code.
+  // SIGINT, SIGTERM and SIGHUP are exit requests; once one has come, the
+  // next one ends the process at once (status 128 + the signal), whatever
+  // the first one's exit request is waiting for.
+  // When another instance took over this launch (its window came to the
+  // front: see app_builder::single_instance), it ends at once with status 0.
   int run_until_exit(run_event_handler handler);
 
   // Runs an exit request as a signal or the session's end would.

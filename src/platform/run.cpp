@@ -10,6 +10,7 @@
 #include "app_config.h"
 #include "asset_table.h"
 #include "commands.h"
+#include "data_lock.h"
 #include "desktop_app.h"
 #include "saves/container.h"
 
@@ -104,6 +105,14 @@ void run(context_builder build) {
   builder.plugin(platform::plugin_kind::fs);
   builder.invoke_handler(player_commands(default_services()));
   builder.on_window_event(autosave_on_close);
+  // A second launch of the window shows the first one; a second player that
+  // gets as far as the game's data (no session bus, or the loopback host) is
+  // turned away before it touches anything.
+  builder.single_instance(true);
+  builder.before_start([] {
+    Services& services = default_services();
+    return hold_data_lock_for_process(services.app, services.fs);
+  });
 
   std::optional<config::app_context> context;
   bool failed = false;

@@ -78,22 +78,16 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
             if (auto saved = save_to(s, *dir / AUTO_STATE); !saved) return saved.take_error();
         }
         const fs::path pending = *dir / LAST_ROM_PENDING;
-        {
-            auto fd = create_new(s.fs, pending);
-            if (!fd) return fd.take_error();
-            std::size_t done = 0;
-            Status written = success();
-            while (done < bytes.size()) {
-                auto n = s.fs.write(*fd, bytes.data() + done, bytes.size() - done);
-                if (!n) { written = n.take_error(); break; }
-                if (*n == 0) { written = fail("failed to write whole buffer"); break; }
-                done += *n;
-            }
-            Status closed = s.fs.close(*fd);
-            if (!written) return written.take_error();
-            if (!closed) return closed.take_error();
+        // Not flushed: the copy is only a convenience for load_recent. What
+        // a failure leaves of it goes again.
+        auto fd = write_new(s.fs, pending, bytes);
+        if (!fd) return fd.take_error();
+        Status stored = s.fs.close(*fd);
+        if (stored) stored = s.fs.rename(pending, *dir / LAST_ROM_FILE);
+        if (!stored) {
+            (void)s.fs.remove(pending);
+            return stored.take_error();
         }
-        if (auto moved = s.fs.rename(pending, *dir / LAST_ROM_FILE); !moved) return moved.take_error();
 
         const bool was_loaded = core.rom_loaded;
         if (s.runtime.load(bytes.data(), bytes.size()) == 0) return fail(COULD_NOT_INITIALIZE);

@@ -81,22 +81,44 @@ Result<std::vector<std::uint8_t>> read_limited(FileOps& files, const fs::path& p
 
 Result<int> create_new(FileOps& files, const fs::path& path) {
     if (auto gone = files.remove(path); !gone) return gone.take_error();
-    return files.open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    // Exclusive: anything that appears under the name after the removal (a
+    // link, dangling or not, included) makes this fail; it is never followed.
+    return files.open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+}
+
+Result<int> write_new(FileOps& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
+    auto fd = create_new(files, path);
+    if (!fd) return fd.take_error();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        auto n = files.write(*fd, bytes.data() + done, bytes.size() - done);
+        if (!n || *n == 0) {
+            Error failed = n ? Error{"failed to write whole buffer"} : n.take_error();
+            discard_new(files, *fd, path);
+            return failed;
+        }
+        done += *n;
+    }
+    return *fd;
+}
+
+void discard_new(FileOps& files, int fd, const fs::path& path) {
+    (void)files.close(fd);
+    (void)files.remove(path);
 }
 
 Status write_synced(FileOps& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
-    auto fd = create_new(files, path);
+    auto fd = write_new(files, path, bytes);
     if (!fd) return fd.take_error();
-    OpenFile file(files, *fd);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        auto n = files.write(file.fd(), bytes.data() + done, bytes.size() - done);
-        if (!n) return n.take_error();
-        if (*n == 0) return fail("failed to write whole buffer");
-        done += *n;
+    if (auto synced = files.sync(*fd); !synced) {
+        discard_new(files, *fd, path);
+        return synced;
     }
-    if (auto synced = files.sync(file.fd()); !synced) return synced;
-    return file.close();
+    if (auto closed = files.close(*fd); !closed) {
+        (void)files.remove(path);
+        return closed;
+    }
+    return success();
 }
 
 Status sync_dir(FileOps& files, const fs::path& dir) {
@@ -156,27 +178,35 @@ Status write_state_file(Services& s, const fs::path& path, std::span<const std::
     if (old && old->size() == bytes.size() && std::equal(old->begin(), old->end(), bytes.begin()))
         return success();
 
+    // Temporaries of a write that fails are taken away again: they are never
+    // read, and on a full disk they hold the space that ran short.
     const fs::path pending = with_extension(path, "pending");
+    const fs::path backup_pending = with_extension(path, "backup.pending");
+    auto give_up = [&](Status failed, std::optional<int> backup_fd = std::nullopt) {
+        if (backup_fd) discard_new(s.fs, *backup_fd, backup_pending);
+        (void)s.fs.remove(pending);
+        return failed;
+    };
     if (auto w = write_synced(s.fs, pending, bytes); !w) return w;
-    if (auto d = sync_dir(s.fs, dir); !d) return d;
+    if (auto d = sync_dir(s.fs, dir); !d) return give_up(d);
 
     if (old) {
-        const fs::path backup_pending = with_extension(path, "backup.pending");
+        // The old content goes to the backup through the one descriptor that
+        // created it: nothing put under the name meanwhile is touched.
         const fs::path backup = with_extension(path, "backup.state");
-        if (auto w = write_synced(s.fs, backup_pending, *old); !w) return w;
+        auto fd = write_new(s.fs, backup_pending, *old);
+        if (!fd) return give_up(fd.take_error());
         auto info = s.fs.stat(path);
-        if (!info) return info.take_error();
-        auto fd = s.fs.open(backup_pending, O_WRONLY | O_NOFOLLOW, 0);
-        if (!fd) return fd.take_error();
+        if (!info) return give_up(info.take_error(), *fd);
+        if (auto t = s.fs.set_mtime(*fd, info->mtime); !t) return give_up(t, *fd);
+        if (auto f = s.fs.sync(*fd); !f) return give_up(f, *fd);
+        if (auto r = s.fs.rename(backup_pending, backup); !r) return give_up(r, *fd);
         OpenFile handle(s.fs, *fd);
-        if (auto t = s.fs.set_mtime(handle.fd(), info->mtime); !t) return t;
-        if (auto f = s.fs.sync(handle.fd()); !f) return f;
-        if (auto r = s.fs.rename(backup_pending, backup); !r) return r;
-        if (auto d = sync_dir(s.fs, dir); !d) return d;
-        if (auto c = handle.close(); !c) return c;
+        if (auto d = sync_dir(s.fs, dir); !d) return give_up(d);
+        if (auto c = handle.close(); !c) return give_up(c);
     }
 
-    if (auto r = s.fs.rename(pending, path); !r) return r;
+    if (auto r = s.fs.rename(pending, path); !r) return give_up(r);
     return sync_dir(s.fs, dir);
 }
 

@@ -30,12 +30,18 @@ Result<std::vector<std::uint8_t>> read_limited(FileOps& fs, const std::filesyste
                                                const char* too_large = SAVE_FILE_TOO_LARGE);
 // Creates a temporary file, always new: whatever an earlier attempt left
 // under the name (a file, a symbolic link, a FIFO) is removed first and the
-// file is created exclusively, so its bytes never go through a link or into
-// something that is not ours. A directory in the way is an error. Gives the
-// descriptor, open for writing.
+// file is then created exclusively, never through a link: anything that
+// takes the name between the two makes the creation fail. A directory in the
+// way is an error. Gives the descriptor, open for writing.
 Result<int> create_new(FileOps& fs, const std::filesystem::path& path);
-// Creates the file new (create_new), writes everything and flushes to
-// stable storage.
+// Creates the file new (create_new) and writes all the bytes; gives the
+// descriptor, still open. A failed write takes the partial file away again.
+Result<int> write_new(FileOps& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Closes a file made by create_new and removes its name: what a failed
+// write leaves of it.
+void discard_new(FileOps& fs, int fd, const std::filesystem::path& path);
+// Writes the file new (write_new), flushes it to stable storage and closes
+// it. On any failure nothing is left under the name.
 Status write_synced(FileOps& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status sync_dir(FileOps& fs, const std::filesystem::path& dir);
 

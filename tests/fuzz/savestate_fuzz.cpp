@@ -32,6 +32,8 @@ struct Fixture {
         path = "/tmp/dorvex_savestate_fuzz_" + std::to_string(getpid()) + ".state";
         gb_context* ctx = make_context();
         gb_run_cycles(ctx, 3 * GB_CYCLES_PER_FRAME + 1234);
+        // The runtime only creates its file new.
+        std::remove(path.c_str());
         gb_context_save_state_file(ctx, path.c_str());
         gb_context_destroy(ctx);
         std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -83,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (gb_context_load_state_file(ctx, fixture.path.c_str())) {
         // Whatever was accepted must run: a frame through every unit.
         gb_run_cycles(ctx, GB_CYCLES_PER_FRAME);
+        std::remove(fixture.path.c_str());
         gb_context_save_state_file(ctx, fixture.path.c_str());
     }
     gb_context_destroy(ctx);

@@ -1,14 +1,17 @@
 // The savestate file: layout, round trips, every refusal and its message,
-// truncated files, restored fields that would index memory out of range, and
-// write failures that show only when the file is flushed.
+// truncated files, restored fields that would index memory out of range,
+// write failures that show only when the file is flushed, and names already
+// taken, which are never written through or over.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -18,6 +21,7 @@
 #include "gb.h"
 #include "ppu.h"
 #include "savestate.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -45,6 +49,13 @@ std::vector<u8> read_file(const std::string& path) {
 void write_file(const std::string& path, const std::vector<u8>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The runtime only ever creates its file new; saving again under one name
+// clears the name first, as the player does with its scratch file.
+int save_anew(gb_context* ctx, const std::string& path) {
+    std::remove(path.c_str());
+    return gb_context_save_state_file(ctx, path.c_str());
 }
 
 bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
@@ -202,7 +213,7 @@ TEST_F(SavestateTest, SaveLoadSaveIsByteIdenticalAndRestoresEverything) {
         scramble(a.ctx, 99 + cart);
         const std::string first = path("first.state"), second = path("second.state");
         testing::internal::CaptureStdout();
-        ASSERT_EQ(gb_context_save_state_file(a.ctx, first.c_str()), 1);
+        ASSERT_EQ(save_anew(a.ctx, first), 1);
         ASSERT_EQ(gb_context_load_state_file(b.ctx, first.c_str()), 1);
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find("[GBRT] Loaded state from " + first + "\n"), std::string::npos);
@@ -224,7 +235,7 @@ TEST_F(SavestateTest, SaveLoadSaveIsByteIdenticalAndRestoresEverything) {
         EXPECT_EQ(b.ctx->audio_speed_start, 1);
 
         testing::internal::CaptureStdout();
-        ASSERT_EQ(gb_context_save_state_file(b.ctx, second.c_str()), 1);
+        ASSERT_EQ(save_anew(b.ctx, second), 1);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(read_file(first), read_file(second)) << "cart " << int(cart);
     }
@@ -473,7 +484,7 @@ TEST_F(SavestateTest, ARestoredConfigurationIsNormalised) {
 
     source.ctx->config.model = GB_MODEL_CGB;
     testing::internal::CaptureStdout();
-    ASSERT_EQ(gb_context_save_state_file(source.ctx, p.c_str()), 1);
+    ASSERT_EQ(save_anew(source.ctx, p), 1);
     ASSERT_EQ(gb_context_load_state_file(target.ctx, p.c_str()), 1);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(target.ctx->config.cgb_compat, 1);
@@ -499,8 +510,7 @@ TEST_F(SavestateTest, MissingPrerequisitesGiveZeroSilently) {
 
 TEST_F(SavestateTest, AFailedWriteLeavesNoFileBehind) {
     Machine m(make_image(0x8000, 0x00, 0));
-    const std::string p = path("older.state");
-    write_file(p, std::vector<u8>(10, 0x55)); // an older file at the path
+    const std::string p = path("failed.state");
     // External RAM declared but missing: the write fails after opening.
     m.ctx->ext_ram_size = 2048;
     testing::internal::CaptureStderr();
@@ -515,18 +525,71 @@ TEST_F(SavestateTest, AFailedWriteLeavesNoFileBehind) {
               "[GBRT] Failed to open savestate for writing: /nonexistent-dir/x.state\n");
 }
 
-TEST_F(SavestateTest, AnErrorThatShowsOnlyAtTheFlushIsAFailedSave) {
-    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this system";
+// What stands at a name, without following a link.
+std::string entry_at(const std::string& p) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return "nothing";
+    if (S_ISLNK(st.st_mode)) {
+        char target[512] = {};
+        ssize_t n = ::readlink(p.c_str(), target, sizeof target - 1);
+        return "link to " + std::string(target, n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    if (S_ISFIFO(st.st_mode)) return "FIFO";
+    if (S_ISDIR(st.st_mode)) return "directory";
+    if (S_ISREG(st.st_mode)) return "file of " + std::to_string(st.st_size) + " bytes";
+    return "something else";
+}
+
+TEST_F(SavestateTest, ATakenNameIsNeverWrittenThroughOrOverwritten) {
     Machine m(make_image(0x8000, 0x00, 0));
-    // Through a link, so that removing the failed file removes only the link.
-    const std::string link = path("full.state");
-    ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+    const std::string outside = path("outside.bin"), nowhere = path("nowhere.bin");
+    const std::vector<u8> precious(3000, 0x5A);
+    write_file(outside, precious);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"a file", [&](const std::string& at) { write_file(at, std::vector<u8>(10, 0x55)); }},
+        {"a link to a file", [&](const std::string& at) { ASSERT_EQ(::symlink(outside.c_str(), at.c_str()), 0); }},
+        {"a dangling link", [&](const std::string& at) { ASSERT_EQ(::symlink(nowhere.c_str(), at.c_str()), 0); }},
+        {"a FIFO", [&](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        const std::string at = path(std::string("taken_") + std::to_string(&c - cases) + ".state");
+        c.plant(at);
+        const std::string before = entry_at(at);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(gb_context_save_state_file(m.ctx, at.c_str()), 0) << c.what;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "[GBRT] Failed to open savestate for writing: " + at + "\n")
+            << c.what;
+        EXPECT_EQ(entry_at(at), before) << c.what << ": the name was changed";
+        EXPECT_EQ(read_file(outside), precious) << c.what;
+        EXPECT_FALSE(file_exists(nowhere)) << c.what;
+    }
+}
+
+TEST_F(SavestateTest, AnErrorThatShowsOnlyAtTheFlushIsAFailedSave) {
+    Machine m(make_image(0x8000, 0x00, 0));
+    const std::string p = path("cut_short.state");
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(gb_context_save_state_file(m.ctx, link.c_str()), 0);
+    int saved;
+    {
+        // The whole file goes out at the flush, which the limit cuts short.
+        FileSizeLimit limit(4096);
+        if (!limit.ok()) {
+            testing::internal::GetCapturedStdout();
+            testing::internal::GetCapturedStderr();
+            GTEST_SKIP() << "cannot lower the file size limit";
+        }
+        saved = gb_context_save_state_file(m.ctx, p.c_str());
+    }
+    EXPECT_EQ(saved, 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no success line";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[GBRT] Failed to write savestate: " + link + "\n");
-    EXPECT_EQ(access("/dev/full", F_OK), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[GBRT] Failed to write savestate: " + p + "\n");
+    EXPECT_FALSE(file_exists(p)) << "the partial file stays behind";
 }
 
 // Real machines: a colour demo and a picture test run in chunks of uneven
@@ -568,18 +631,18 @@ TEST_F(SavestateTest, RunningMachinesRestoreAndRunOnIdentically) {
             run_for(a.ctx, chunk(rng));
             testing::internal::CaptureStdout();
             testing::internal::CaptureStderr();
-            ASSERT_EQ(gb_context_save_state_file(a.ctx, first.c_str()), 1);
+            ASSERT_EQ(save_anew(a.ctx, first), 1);
             Machine b(image, run.config);
             const int loaded = gb_context_load_state_file(b.ctx, first.c_str());
             const std::string err = testing::internal::GetCapturedStderr();
             ASSERT_EQ(loaded, 1) << rom << " stop " << stop << ": " << err;
-            ASSERT_EQ(gb_context_save_state_file(b.ctx, second.c_str()), 1);
+            ASSERT_EQ(save_anew(b.ctx, second), 1);
             ASSERT_EQ(read_file(first), read_file(second)) << rom << " stop " << stop;
             const u32 more = chunk(rng);
             run_for(a.ctx, more);
             run_for(b.ctx, more);
-            ASSERT_EQ(gb_context_save_state_file(a.ctx, first.c_str()), 1);
-            ASSERT_EQ(gb_context_save_state_file(b.ctx, second.c_str()), 1);
+            ASSERT_EQ(save_anew(a.ctx, first), 1);
+            ASSERT_EQ(save_anew(b.ctx, second), 1);
             testing::internal::GetCapturedStdout();
             ASSERT_EQ(read_file(first), read_file(second)) << rom << ": diverged after restore at stop " << stop;
         }

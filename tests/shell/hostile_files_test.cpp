@@ -216,6 +216,65 @@ TEST_F(HostileFiles, ALinkAtATemporaryNameIsNeverWrittenThrough) {
     }
 }
 
+// Links planted again and again at every temporary name while the game is
+// saved: a link that appears between the removal of a name and the creation
+// of the file must make the creation fail, never receive the state.
+TEST_F(HostileFiles, LinksReplantedDuringSavesAreNeverWrittenThrough) {
+    Player p(true);
+    const Bytes precious(3000, 0x5A);
+    const fs::path outside = p.base / "outside-file";
+    const fs::path nowhere = p.base / "nowhere" / "file";
+    write_bytes(outside, precious);
+    fs::create_directories(nowhere.parent_path());
+    auto loaded = p.call_raw("load_rom", accepted_image());
+    ASSERT_EQ(loaded.kind, Kind::Json) << describe(loaded);
+
+    std::atomic<bool> stop{false};
+    std::atomic<long> planted{0};
+    std::thread planter([&] {
+        for (long round = 0; !stop; ++round) {
+            for (const char* name : kTemporaries) {
+                const fs::path at = p.dir / name;
+                ::unlink(at.c_str());
+                if (::symlink((round % 2 ? nowhere : outside).c_str(), at.c_str()) == 0) ++planted;
+            }
+        }
+    });
+    int saved = 0, refused = 0;
+    std::string failure;
+    for (int i = 0; i < 300 && failure.empty(); ++i) {
+        (void)p.call("tick", {{"buttons", i % 8}});
+        auto r = p.call("save_game", {{"automatic", i % 2 == 0}});
+        if (r.kind == Kind::Json && r.value.is_null()) {
+            ++saved;
+        } else if (r.kind == Kind::Error && !r.error.empty()) {
+            ++refused;
+        } else {
+            failure = "save " + std::to_string(i) + ": " + describe(r);
+        }
+        if (read_bytes(outside) != precious) failure = "save " + std::to_string(i) + " wrote through a link";
+        if (fs::exists(nowhere)) failure = "save " + std::to_string(i) + " created a file through a link";
+    }
+    stop = true;
+    planter.join();
+    ASSERT_EQ(failure, "");
+    EXPECT_GT(planted.load(), 300) << "the links were not planted often enough to show anything";
+    EXPECT_EQ(saved + refused, 300);
+
+    // Once nobody plants any more, saving works again, and the saves are the
+    // player's own files.
+    for (bool automatic : {true, false}) {
+        (void)p.call("tick", {{"buttons", 0}});
+        auto r = p.call("save_game", {{"automatic", automatic}});
+        ASSERT_EQ(r.kind, Kind::Json) << describe(r);
+    }
+    for (const char* save : {AUTO_STATE, QUICK_STATE}) {
+        ASSERT_EQ(kind_at(p.dir / save), Entry::Regular) << save;
+        EXPECT_TRUE(parse_export(read_bytes(p.dir / save)).ok()) << save;
+    }
+    EXPECT_EQ(read_bytes(outside), precious);
+}
+
 // Lets go of any open that waits on one of the FIFOs, by opening its other
 // end, and notes that it had to. Nothing should ever wait on them.
 class FifoWatchdog {

@@ -1,14 +1,15 @@
 // The player program itself, started as a separate process with the loopback
-// host: its start-up line, its refusal of unknown arguments, an exit request
-// (SIGTERM) that is vetoed while the real autosave fails and goes ahead once
-// it works again, a standard output that nobody reads, which must never hold
-// up a save, a frame or the exit, and kills in the middle of saves, which
-// must never cost an acknowledged save.
+// host: its start-up line, its refusal of unknown arguments, an exit signal
+// that is vetoed while the real autosave fails and a second one that then
+// ends it at once, a second player on the same data, a standard output that
+// nobody reads, which must never hold up a save, a frame or the exit, and
+// kills in the middle of saves, which must never cost an acknowledged save.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <regex>
@@ -185,61 +187,150 @@ TEST_F(PlayerProcess, RefusesUnknownArguments) {
   EXPECT_EQ(c.all_stderr(), "Could not start Dorvex Player: Unknown argument --no-such-option\n");
 }
 
-TEST_F(PlayerProcess, ExitRequestWaitsForAWorkingAutosave) {
-#ifndef DORVEX_TESTCART_IMAGE
-  GTEST_SKIP() << "built for another image: no test cartridge to load";
-#else
+// The test cartridge's bytes, or nothing when the build has none.
+std::string test_image() {
+#ifdef DORVEX_TESTCART_IMAGE
   std::ifstream in(DORVEX_TESTCART_IMAGE, std::ios::binary);
-  std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (image.empty()) GTEST_SKIP() << "the test cartridge is not built";
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+#else
+  return {};
+#endif
+}
 
-  child c;
-  ASSERT_TRUE(c.start({"--loopback-host"}, data.string()));
-  std::smatch m;
-  std::string line = c.first_line();
-  ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(DORVEX_LOOPBACK_URL http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]{64}))")))
-      << line;
-  const std::uint16_t port = static_cast<std::uint16_t>(std::stoi(m[1]));
-  const std::string token = m[2];
-  const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+// The per-image directory under a data home (empty when there is none yet).
+fsys::path image_dir_of(const fsys::path& data) {
+  std::error_code ec;
+  for (const auto& e : fsys::directory_iterator(data / "org.dorvex.player", ec))
+    if (e.is_directory() && e.path().filename().string().size() == 64) return e.path();
+  return {};
+}
 
-  rawhttp::connection ipc(port);
-  ASSERT_TRUE(ipc.send("POST /ipc/load_rom HTTP/1.1\r\n" + host + "X-Dorvex-Token: " + token +
-                       "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                       std::to_string(image.size()) + "\r\n\r\n" + image));
-  auto loaded = ipc.read_response(false, 60000);
+// Every file of a directory with its content and modification time.
+std::map<std::string, std::pair<std::string, std::int64_t>> snapshot(const fsys::path& dir) {
+  std::map<std::string, std::pair<std::string, std::int64_t>> out;
+  for (const auto& e : fsys::directory_iterator(dir)) {
+    struct stat st {};
+    lstat(e.path().c_str(), &st);
+    const std::int64_t ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out[e.path().filename().string()] = {e.is_regular_file() ? read_text(e.path()) : std::string("(not a file)"), ns};
+  }
+  return out;
+}
+
+// The save files alone (the scratch file of the last check changes with
+// every attempt, failed or not).
+std::map<std::string, std::pair<std::string, std::int64_t>> saves_in(const fsys::path& dir) {
+  auto all = snapshot(dir);
+  std::erase_if(all, [](const auto& entry) {
+    const std::string& name = entry.first;
+    return name.size() < 6 || name.compare(name.size() - 6, 6, ".state") != 0;
+  });
+  return all;
+}
+
+// A signal is an exit request: the first one runs the autosave and, while it
+// fails, is refused with save-error like a close; nobody can answer a signal,
+// though, so the next one ends the player at once, saving nothing more.
+TEST_F(PlayerProcess, ASecondSignalEndsThePlayerAtOnceWhileTheAutosaveFails) {
+  const std::string image = test_image();
+  if (image.empty()) GTEST_SKIP() << "no test cartridge to load";
+  const struct {
+    int first, second;
+    const char* second_name;
+  } cases[] = {{SIGTERM, SIGTERM, "SIGTERM"}, {SIGINT, SIGHUP, "SIGHUP"}, {SIGHUP, SIGINT, "SIGINT"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string("second signal ") + k.second_name);
+    fsys::remove_all(data);
+    fsys::create_directories(data);
+    player_session p;
+    ASSERT_TRUE(p.start(data.string()));
+    auto loaded = p.command("load_rom", image, "application/octet-stream");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->status, 200) << loaded->body;
+    ASSERT_TRUE(p.command("tick", R"({"buttons":0})"));
+    auto saved = p.command("save_game", R"({"automatic":true})");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->status, 200) << saved->body;
+    for (int t = 0; t < 3; ++t) ASSERT_TRUE(p.command("tick", R"({"buttons":1})"));
+
+    const fsys::path dir = image_dir_of(data);
+    ASSERT_FALSE(dir.empty());
+    // A directory in the way of the autosave's temporary: it cannot write,
+    // while the acknowledged save stays where it is.
+    fsys::create_directories(dir / "auto.pending" / "in-the-way");
+    const auto acknowledged = saves_in(dir);
+    ASSERT_TRUE(acknowledged.count("auto.state"));
+
+    rawhttp::connection events(static_cast<std::uint16_t>(std::stoi(p.host.substr(p.host.rfind(':') + 1))));
+    ASSERT_TRUE(events.send("GET /events?token=" + p.token + " HTTP/1.1\r\n" + p.host + "\r\n"));
+    ASSERT_TRUE(events.read_until(": connected\n\n", 30000));
+
+    kill(p.c.pid, k.first);
+    auto frame = events.read_until("\n\n", 30000);
+    while (frame && frame->rfind(":", 0) == 0) frame = events.read_until("\n\n", 30000);
+    ASSERT_TRUE(frame) << "no save-error event";
+    EXPECT_EQ(frame->rfind("event: save-error\ndata: \"Is a directory (os error 21)\"", 0), 0u) << *frame;
+    EXPECT_FALSE(p.c.wait_exit(1000).has_value()) << "the exit went ahead although the autosave failed\n"
+                                                  << p.c.all_stderr();
+    EXPECT_EQ(saves_in(dir), acknowledged);
+    const auto vetoed = snapshot(dir);
+
+    kill(p.c.pid, k.second);
+    auto code = p.c.wait_exit(15000);
+    ASSERT_TRUE(code) << "the second signal did not end the player";
+    EXPECT_NE(*code, 0);
+    EXPECT_NE(p.c.all_stderr().find(std::string("Dorvex Player ended at once on a second exit signal (") +
+                                    k.second_name + ") while the exit request before it was held up;"),
+              std::string::npos)
+        << p.c.all_stderr();
+    EXPECT_EQ(snapshot(dir), vetoed) << "something was written after the second signal";
+    EXPECT_EQ(saves_in(dir), acknowledged);
+  }
+}
+
+// One data directory, one player: a second player started on it is refused
+// with a clear text and touches nothing; once the first has died (even by
+// SIGKILL, with no chance to clean up) the data is free again.
+TEST_F(PlayerProcess, ASecondPlayerOnTheSameDataIsRefusedUntilTheFirstIsGone) {
+  const std::string image = test_image();
+  if (image.empty()) GTEST_SKIP() << "no test cartridge to load";
+  player_session first;
+  ASSERT_TRUE(first.start(data.string()));
+  auto loaded = first.command("load_rom", image, "application/octet-stream");
   ASSERT_TRUE(loaded);
   ASSERT_EQ(loaded->status, 200) << loaded->body;
+  for (const char* body : {R"({"automatic":true})", R"({"automatic":false})"}) {
+    ASSERT_TRUE(first.command("tick", R"({"buttons":0})"));
+    auto saved = first.command("save_game", body);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->status, 200) << saved->body;
+  }
+  const fsys::path dir = image_dir_of(data);
+  ASSERT_FALSE(dir.empty());
+  const auto before = snapshot(dir);
 
-  rawhttp::connection events(port);
-  ASSERT_TRUE(events.send("GET /events?token=" + token + " HTTP/1.1\r\n" + host + "\r\n"));
-  ASSERT_TRUE(events.read_until(": connected\n\n", 30000));
+  for (const char* mode : {"--loopback-host", "--loopback-host=0"}) {
+    child second;
+    ASSERT_TRUE(second.start({mode}, data.string()));
+    auto code = second.wait_exit(30000);
+    ASSERT_TRUE(code) << "the second player kept running";
+    EXPECT_NE(*code, 0);
+    EXPECT_EQ(second.all_stderr(),
+              "Could not start Dorvex Player: The game's data is in use by another running Dorvex Player.\n");
+    EXPECT_EQ(second.first_line(1000), "") << "the second player started its host";
+  }
+  EXPECT_EQ(snapshot(dir), before) << "the refused player changed the first one's files";
+  auto still = first.command("save_game", R"({"automatic":false})");
+  ASSERT_TRUE(still);
+  EXPECT_EQ(still->status, 200) << still->body;
 
-  // Put a file where the per-image folder belongs: the autosave cannot write.
-  fsys::path app_dir = data / "org.dorvex.player";
-  fsys::path image_dir;
-  for (const auto& e : fsys::directory_iterator(app_dir))
-    if (e.is_directory()) image_dir = e.path();
-  ASSERT_FALSE(image_dir.empty());
-  fsys::remove_all(image_dir);
-  std::ofstream(image_dir) << "in the way";
-
-  kill(c.pid, SIGTERM);
-  auto frame = events.read_until("\n\n", 30000);
-  while (frame && frame->rfind(":", 0) == 0) frame = events.read_until("\n\n", 30000);
-  ASSERT_TRUE(frame) << "no save-error event";
-  EXPECT_EQ(frame->rfind("event: save-error\ndata: \"", 0), 0u) << *frame;
-  EXPECT_FALSE(c.wait_exit(1000).has_value()) << "the exit went ahead although the autosave failed\n"
-                                               << c.all_stderr();
-
-  // With the way clear, the next request saves and exits.
-  fsys::remove(image_dir);
-  kill(c.pid, SIGTERM);
-  auto code = c.wait_exit(60000);
-  ASSERT_TRUE(code) << "the player did not exit";
-  EXPECT_EQ(*code, 0) << c.all_stderr();
-  EXPECT_TRUE(fsys::is_regular_file(image_dir / "auto.state"));
-#endif
+  kill(first.c.pid, SIGKILL);
+  ASSERT_TRUE(first.c.wait_exit(15000));
+  player_session next;
+  ASSERT_TRUE(next.start(data.string())) << next.c.all_stderr();
+  auto reloaded = next.command("load_rom", image, "application/octet-stream");
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(reloaded->status, 200) << reloaded->body;
 }
 
 TEST_F(PlayerProcess, AnUnreadStandardOutputNeverHoldsUpTheGame) {

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
 #include "lib/command_bodies.h"
 #include "lib/rom_check.h"
 #include "saves/container.h"
@@ -340,8 +342,12 @@ TEST_F(Recovery, StoringTheImageFailsBeforeAnythingChanges) {
         auto loads_before = std::count(r.runtime.calls.begin(), r.runtime.calls.end(), "load");
         r.files.arm(FaultMode::FailOnce, index, EACCES);
         auto got = load_rom_bytes(r.services, accepted_image());
-        ASSERT_FALSE(r.files.log.empty());
-        EXPECT_EQ(r.files.log.back(), "FAULT " + target);
+        // The failing step is the last one, but for taking away what it left.
+        auto fault = std::find(r.files.log.begin(), r.files.log.end(), "FAULT " + target);
+        ASSERT_NE(fault, r.files.log.end()) << target;
+        for (auto after = std::next(fault); after != r.files.log.end(); ++after)
+            EXPECT_EQ(*after, "remove last-rom.pending") << target;
+        EXPECT_FALSE(r.exists(LAST_ROM_PENDING)) << target;
         ASSERT_FALSE(got.ok()) << target;
         EXPECT_EQ(got.error(), os_error_text(EACCES)) << target;
         EXPECT_EQ(r.runtime.machine->frame, 9u) << target << ": the old game keeps running";

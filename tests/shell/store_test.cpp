@@ -2,12 +2,15 @@
 // quarantine, and what a crash or an I/O error at any step leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "lib/commands.h"
 #include "saves/container.h"
 #include "saves/recovery.h"
 #include "saves/store.h"
+#include "support/file_size_limit.h"
 #include "support/shell_support.h"
 
 namespace dorvex::testing {
@@ -55,15 +58,17 @@ TEST_F(Store, ReplacementRunsEveryWriteFlushAndRenameInOrder) {
         "remove validate.pending", "write validate.pending", "sync validate.pending", "close validate.pending",
         // new content in transit, durable before anything is renamed
         "remove auto.pending", "write auto.pending", "sync auto.pending", "close auto.pending", "sync .", "close .",
-        // old content to the backup, carrying the old time
-        "remove auto.backup.pending", "write auto.backup.pending", "sync auto.backup.pending",
-        "close auto.backup.pending",
+        // old content to the backup, carrying the old time, through the one
+        // descriptor that created it
+        "remove auto.backup.pending", "write auto.backup.pending",
         "set_mtime auto.backup.pending", "sync auto.backup.pending",
         "rename auto.backup.pending auto.backup.state", "sync .", "close .",
         "close auto.backup.pending",
         // and only then the new content takes the save file's name
         "rename auto.pending auto.state", "sync .", "close ."};
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(std::count(rig.files.log.begin(), rig.files.log.end(), "open-w auto.backup.pending"), 1)
+        << "the backup's temporary is opened again by name";
     EXPECT_EQ(rig.read(AUTO_STATE), rig.container(2));
     EXPECT_EQ(rig.read(AUTO_BACKUP_STATE), rig.container(1));
     EXPECT_TRUE(same_time(rig.mtime(AUTO_BACKUP_STATE), timespec{1000000, 5}));
@@ -259,6 +264,79 @@ TEST(StoreFaults, AnErrorAtEveryStepReachesTheCallerAndMovesNoValidFile) {
             // rename) fails with the new content already in place.
             EXPECT_EQ(r.read(AUTO_STATE) == r.container(2), k == steps - 1) << label;
         }
+    }
+}
+
+// A write that the file system cuts short (here by a file size limit, as a
+// full disk would) fails with the system's text and takes its partial file
+// away with it: nothing is left to hold the space that ran short.
+TEST(StoreFaults, AWriteCutShortLeavesNoPartialFile) {
+    if (!image_is_accepted()) GTEST_SKIP();
+    const ShellRig sizes;
+    const std::size_t raw = FakeRuntime::savestate(sizes.image_digest, 1).size();
+    const std::size_t whole = sizes.container(1).size();
+    ASSERT_LT(raw, whole);
+    struct Case {
+        const char* label;
+        std::function<void(ShellRig&)> before;
+        rlim_t limit;
+        std::function<std::string(ShellRig&)> act; // the error text, "" on success
+        const char* partial;                       // the file the limit cut short
+    };
+    auto write_error = [](Status st) { return st.ok() ? std::string() : st.error(); };
+    const Case cases[] = {
+        {"the new content", [](ShellRig&) {}, (raw + whole) / 2,
+         [&](ShellRig& r) { return write_error(write_state_file(r.services, r.dir / AUTO_STATE, r.container(2))); },
+         "auto.pending"},
+        {"the old content on its way to the backup",
+         [](ShellRig& r) { r.write(QUICK_STATE, r.container(1)); }, (raw + whole) / 2,
+         [&](ShellRig& r) {
+             // A raw savestate as new content: shorter than the old container.
+             return write_error(write_state_file(r.services, r.dir / QUICK_STATE,
+                                                 FakeRuntime::savestate(r.image_digest, 2)));
+         },
+         "quick.backup.pending"},
+        {"the savestate handed to the runtime for its check", [](ShellRig&) {}, raw / 2,
+         [&](ShellRig& r) { return write_error(write_state_file(r.services, r.dir / AUTO_STATE, r.container(2))); },
+         VALIDATE_PENDING},
+        {"a manual save", [](ShellRig&) {}, (raw + whole) / 2,
+         [](ShellRig& r) {
+             auto reply = r.call("save_game", {{"automatic", false}});
+             return reply.kind == CommandReply::Kind::Error ? reply.error : std::string();
+         },
+         "quick.pending"},
+        {"the stored image", [](ShellRig&) {}, 64 * 1024,
+         [](ShellRig& r) {
+             auto reply = r.call_raw("load_rom", accepted_image());
+             return reply.kind == CommandReply::Kind::Error ? reply.error : std::string();
+         },
+         LAST_ROM_PENDING},
+    };
+    for (const auto& c : cases) {
+        ShellRig r;
+        r.load_game();
+        c.before(r);
+        const auto before = r.listing();
+        std::string error;
+        {
+            FileSizeLimit limit(c.limit);
+            if (!limit.ok()) {
+                GTEST_SKIP() << "cannot lower the file size limit";
+            }
+            error = c.act(r);
+        }
+        EXPECT_EQ(error, os_error_text(EFBIG)) << c.label;
+        EXPECT_FALSE(r.exists(c.partial)) << c.label << ": " << c.partial << " was left behind";
+        // No temporary of the failed write stays (the scratch file of a check
+        // that went through may: it is whole), and nothing that was there is
+        // gone.
+        const auto after = r.listing();
+        for (const auto& name : after) {
+            const bool temporary = name.size() > 8 && name.compare(name.size() - 8, 8, ".pending") == 0;
+            EXPECT_TRUE(!temporary || name == VALIDATE_PENDING) << c.label << ": " << name << " was left behind";
+        }
+        for (const auto& name : before)
+            EXPECT_NE(std::find(after.begin(), after.end(), name), after.end()) << c.label << ": " << name << " is gone";
     }
 }
 

@@ -312,9 +312,11 @@ TEST_F(Window, ExitRequestIsVetoedWhileTheAutosaveFails) {
   fake_autosave exit_autosave;
   exit_autosave.failure = "Could not write";
   int requests = 0;
-  // Two termination signals: the first exit is vetoed, the second goes ahead.
+  // A termination signal: that exit is vetoed. The next exit request (one
+  // from the session, not a second signal, which would end the process at
+  // once) goes ahead.
   g_timeout_add(100, [](gpointer) -> gboolean { raise(SIGTERM); return G_SOURCE_REMOVE; }, nullptr);
-  g_timeout_add(600, [](gpointer) -> gboolean { raise(SIGTERM); return G_SOURCE_REMOVE; }, nullptr);
+  g_timeout_add(600, [](gpointer) -> gboolean { app->request_exit(std::nullopt); return G_SOURCE_REMOVE; }, nullptr);
   int code = app->run_until_exit([&](app_handle& a, run_event& e) {
     if (e.type == run_event::kind::exit_requested && ++requests == 2) exit_autosave.failure.reset();
     guard_exit_with_autosave([&] { return exit_autosave(); }, a, e);

@@ -103,9 +103,21 @@ int FakeRuntime::save(const char* path) {
     calls.push_back("save");
     if (!machine || refuse_save) return 0;
     auto bytes = save_override ? *save_override : savestate(machine->image_digest, machine->frame);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return out ? 1 : 0;
+    // As the runtime does: the file is created new, never through a link, and
+    // a failed write leaves nothing.
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return 0;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || done != bytes.size()) {
+        ::unlink(path);
+        return 0;
+    }
+    return 1;
 }
 
 int FakeRuntime::validate(const char* path) {
