@@ -584,7 +584,6 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
     for (int f = 0; f < kFrames; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f + 1));
         ASSERT_EQ(both.until(in_driver_at(kAfterHazard), 200000), "");
-        ASSERT_TRUE(in_driver_at(kAfterHazard)(t.get())) << "the frame never got past the hazard";
         const gb_context* c = t.get();
         FrameNote n;
         n.distance = rd16(c, kDistance);
@@ -605,7 +604,6 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
         notes.push_back(n);
     }
     ASSERT_EQ(both.until_pc(trap, 200000), "");
-    ASSERT_EQ(t->pc, trap);
     const kit::Counted counted = kit::since(from, t.get());
 
     // Waiting until the distance reaches 6 (frame 32).

@@ -579,7 +579,6 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
     const kit::CountMark from = kit::mark(t.get());
     const std::string d = both.until([](const gb_context* c) { return c->pc == kLoop && c->sp == kStack; }, 4000000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kLoop) << "the driver returned";
     const kit::Counted counted = kit::since(from, t.get());
     const gb_context* m = t.get();
 

@@ -143,7 +143,6 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     Lockstep run(t.get(), i.get(), 0x16);
     std::string d = run.until_pc(kSetUpCall, 1000000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kSetUpCall);
     ASSERT_EQ(hram(t.get(), kScene), 0x16);
     for (gb_context* c : {t.get(), i.get()}) {
         poke(c, kEndFlag, 1);
@@ -165,7 +164,6 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     // The set-up.
     d = run.until_pc(kAfterSetUp, 3000000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kAfterSetUp);
     const gb_context* m = t.get();
     EXPECT_EQ(peek(m, kGameMode), 4);
     EXPECT_EQ(peek16(m, kDistance), 4) << "eight frames do not finish a distance unit";
@@ -219,7 +217,6 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     const kit::CountMark frames_from = kit::mark(m);
     d = run.until([](const gb_context* c) { return peek(c, kRequest) != 0xFF; }, 6000000);
     ASSERT_EQ(d, "");
-    ASSERT_NE(peek(m, kRequest), 0xFF) << "the run reached its end";
     // Distance 4, subframe 8 after the set-up: the distance meets 0x0C in
     // the 120th frame, which raises the end flag and requests scene 0x17
     // without a player step.

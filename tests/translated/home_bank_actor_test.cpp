@@ -521,7 +521,6 @@ TEST_F(HomeBankActor, LookupsBankSelectionReachesTheActorTraceAt3599) {
     t->ppu_trace_file = file;
     Lockstep ls(t.get(), i.get());
     EXPECT_EQ(ls.until_pc(0x35B1, 2000), "");
-    EXPECT_EQ(t->pc, 0x35B1);
     t->ppu_trace_file = nullptr;
     gbrt_ppu_trace_path = saved_path;
     std::rewind(file);

@@ -302,7 +302,6 @@ TEST_F(HomeBankBoot, WarmStartClearsHighRamAndBothWorkRamBanks) {
     const kit::CountMark from = kit::mark(t.get());
     const std::string d = run.until_pc(0x09F8, 200000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, 0x09F8);
     const kit::Counted counted = kit::since(from, t.get());
     EXPECT_EQ(counted.interpreted, 0u);
     EXPECT_EQ(counted.native_total, run.steps) << "every instruction ran natively";
@@ -334,11 +333,9 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         const kit::CountMark from = kit::mark(t.get());
         std::string d = run.until_pc(0x0A58, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, 0x0A58);
         for (const gb_context* ctx : {t.get(), i.get()}) EXPECT_EQ(wram1(ctx, kHealthMax), health_max);
         d = run.until_pc(kSceneLoop, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kSceneLoop);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("boot"), 0u) << "the health_max choice ran natively";
         EXPECT_GT(counted.native_in("game_init"), 0u) << "the table read ran natively";
@@ -430,7 +427,6 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         const std::string d = run.until_pc(kSceneLoop, 600000);
         ASSERT_TRUE(d.empty()) << d;
         const u64 steps = run.steps;
-        ASSERT_EQ(t->pc, kSceneLoop) << "scene loop not reached in " << steps << " steps";
         // The listings' code ran translated: only the stand-ins' instructions
         // (the title loop, the VRAM fill's set-up) went to the interpreter.
         EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
@@ -482,7 +478,6 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         const kit::CountMark from = kit::mark(t.get());
         std::string d = run.until_pc(0x0A58, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, 0x0A58);
         for (const gb_context* ctx : {t.get(), i.get()}) {
             EXPECT_EQ(hram(ctx, kSceneNumber), 12) << "the password's scene";
             EXPECT_EQ(wram1(ctx, kDifficulty), 2);
@@ -490,7 +485,6 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         }
         d = run.until_pc(kSceneLoop, 2000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kSceneLoop);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("boot"), 0u) << "the hook sites ran natively";
         EXPECT_GT(counted.native_in("game_init"), 0u);
@@ -545,7 +539,6 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             Lockstep run(t.get(), i.get(), request);
             std::string d = run.until_pc(0x0A58, 10);
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, 0x0A58);
             if (dma.start_at != 0x0A58) {
                 EXPECT_TRUE(t->oam_dma_active) << "running before 0x0A58 begins";
             }
@@ -563,7 +556,6 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             EXPECT_EQ(run.translated_request.pending(), requested) << "pending until 0x0A5E";
             d = run.until_pc(0x0A61, 10);  // 0x0A5A, 0x0A5B, 0x0A5E
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, 0x0A61);
             EXPECT_TRUE(t->oam_dma_active) << "still running at 0x0A5E";
             const kit::Counted counted = kit::since(from, t.get());
             EXPECT_EQ(counted.native_in("boot"), 4u) << "the sites and the store between them ran natively";
@@ -579,7 +571,6 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             }
             d = run.until_pc(kSceneLoop, 2000);
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, kSceneLoop);
             for (const gb_context* ctx : {t.get(), i.get()}) {
                 SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
                 EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 5 : 0);

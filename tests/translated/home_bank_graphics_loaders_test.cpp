@@ -640,7 +640,6 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
         const std::string d = r.inject ? both.until_raising_vblank(r.inject, false, returned, 400000, seen)
                                        : both.until(returned, 400000);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(t->pc, trap);
         EXPECT_EQ(seen.handler_runs > 0, r.inject != 0) << "the vertical-blank handler ran inside the loader";
         expect_banks(t.get(), kEntryBank, 1, 0);
         const kit::Counted counted = kit::since(from, t.get());

@@ -716,8 +716,10 @@ TEST_F(HomeBankHudWindow, EndlessWaitKeepsWaiting) {
     }
     const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
-    const std::string d = ls.until([](const gb_context* c) { return c->pc >= 0x4000; }, 60000);
-    EXPECT_EQ(d, "");
+    for (int k = 0; k < 60000; ++k) {
+        ASSERT_LT(t->pc, 0x4000) << "left the wait after " << k << " instructions";
+        ASSERT_EQ(ls.step(), "");
+    }
     EXPECT_LT(t->pc, 0x4000);
     EXPECT_GE(t->sp, 0xC0E0) << "no stack growth";
     EXPECT_GT(kit::since(from, t.get()).native_in("endless_vblank_wait"), 0u);

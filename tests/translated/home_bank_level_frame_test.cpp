@@ -272,7 +272,6 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
             },
             2000000);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(ctx->pc, kFrameReturn);
         const u16 y = static_cast<u16>(l.y + 2 * (n - 1));  // what the handler saw
         EXPECT_EQ(peek(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
         EXPECT_EQ(peek(ctx, kFrameReady), 1);

@@ -776,7 +776,6 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     Lockstep ls(t.get(), i.get());
     const std::string d = ls.until_pc(kDriverStop, 2000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kDriverStop);
     const kit::Counted counted = kit::since(from, t.get());
     // The run's split between native and interpreted instructions (the
     // stand-ins and the driver run in the interpreter), for the record.

@@ -922,7 +922,6 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
         return c->pc == kSweepStop && gb_resolve_rom_bank(const_cast<gb_context*>(c), 0x4000) == kDriverBank;
     };
     ASSERT_EQ(ls.until(stopped, 3000000), "");
-    ASSERT_EQ(t->pc, kSweepStop);
 
     Model m;
     u16 cam = 0x00C0;

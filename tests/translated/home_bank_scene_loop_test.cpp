@@ -213,7 +213,6 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     Lockstep run(t.get(), i.get(), 1);
     std::string d = run.until_pc(kLoopEntry, 600000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kLoopEntry);
     for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kLogCount, 0);
     const kit::CountMark from = kit::mark(t.get());
 
@@ -234,7 +233,6 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         },
         3000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kFadeInWithFrames);
     const auto log = driver_calls(t.get());
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0][0], 0x6B) << "the level's music at the first frame";
@@ -248,7 +246,6 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         },
         3000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kAfterSetUp);
     EXPECT_TRUE(reached_startup);
     EXPECT_FALSE(interrupts_on_early) << "interrupts off from the loop's entry to the start-up frames";
     EXPECT_EQ(t->ime, 1) << "on after the fade-in";
@@ -268,7 +265,6 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kRequest, 0x02);
     d = run.until([](const gb_context* c) { return c->pc == kPass && hram(c, kSceneNumber) == 2; }, 4000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kPass);
     for (const gb_context* ctx : {t.get(), i.get()}) {
         EXPECT_EQ(peek(ctx, kPreviousScene), 1);
         EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1 has no start work: kept";
@@ -292,7 +288,6 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         },
         4000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kPass);
     EXPECT_TRUE(restart_flagged) << "life_lost_restart set on the way to the restart";
     for (const gb_context* ctx : {t.get(), i.get()}) {
         EXPECT_EQ(peek(ctx, kLives), static_cast<u8>(lives - 1));

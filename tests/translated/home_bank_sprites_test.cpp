@@ -577,7 +577,6 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     for (u16 at : {kInsideActor, kInsideParticles}) {
         d = ls.until_pc(at, 200000);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(t->pc, at);
         if (at == kInsideActor) {
             EXPECT_EQ(t->wram_bank, 2) << "the writer runs with WRAM bank 2";
         }
@@ -589,7 +588,6 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     }
     d = ls.until_pc(kReturn, 400000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kReturn);
     const kit::Counted counted = kit::since(from, t.get());
 
     std::vector<Entry> entries = {{0x40, 0x28, 0x12, 0x38}, {0x48, 0x20, 0x13, 0x39}, {0x48, 0x28, 0x14, 0x3A},

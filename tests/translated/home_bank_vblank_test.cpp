@@ -405,7 +405,6 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     Lockstep run(t.get(), i.get());
     std::string d = run.until_pc(kLoopPoll, 600000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kLoopPoll);
     EXPECT_EQ(wram1(t.get(), kRequestLow) | (wram1(t.get(), kRequestHigh) << 8), 0x4053) << "the boot's request";
     const u8 logged_at_boot = wram1(t.get(), kLogCount);
     const kit::CountMark from = kit::mark(t.get());
@@ -413,7 +412,6 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         d = run.until_pc(kReti, 200000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kReti);
         d = run.step();
         ASSERT_TRUE(d.empty()) << d;
         EXPECT_EQ(hram(t.get(), kVblankFlag), 1);

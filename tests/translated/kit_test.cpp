@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "regions.h"
 #include "support/guest_memory.h"
@@ -254,4 +256,45 @@ TEST(GuestMemory, TheBusSeesTheMappedBanksRamTheBankAsked) {
     for (u16 a : {0x8000, 0xA000, 0xE000, 0xFF44, 0xFFFF}) EXPECT_THROW(kit::ram(c, a), std::out_of_range) << a;
     EXPECT_THROW(kit::ram(c, 0xD000, 0), std::out_of_range);
     EXPECT_THROW(kit::vram(c, 2, 0x8000), std::out_of_range);
+}
+
+// A lockstep run passes only when it reaches its stop point: one that runs
+// out of steps first fails, naming the pc it stopped at; a stop point reached
+// on the very last step counts.
+TEST(Lockstep, AStopPointNeverReachedFailsWithThePcItStoppedAt) {
+    ASSERT_TRUE(home_bank::built().ok()) << home_bank::built().report();
+    auto boot_pair = [] {
+        std::pair<test_image::context_ptr, test_image::context_ptr> m{home_bank::machine(home_bank::image(), true),
+                                                                      home_bank::machine(home_bank::image(), false)};
+        for (gb_context* c : {m.first.get(), m.second.get()}) {
+            c->sp = 0xC0F0;
+            c->pc = 0x03B1;  // the endless vertical-blank wait
+        }
+        return m;
+    };
+    {
+        auto [t, i] = boot_pair();
+        kit::Lockstep ls(t.get(), i.get());
+        const std::string d = ls.until_pc(0x4000, 500);
+        EXPECT_EQ(ls.steps, 500u);
+        char where[32];
+        std::snprintf(where, sizeof where, "stopped at pc 0x%04X", t->pc);
+        EXPECT_EQ(d.rfind("pc 0x4000 not reached in 500 steps: " + std::string(where), 0), 0u) << d;
+        auto [t2, i2] = boot_pair();
+        kit::Lockstep other(t2.get(), i2.get());
+        const std::string e = other.until([](const gb_context* c) { return c->pc >= 0x4000; }, 300);
+        std::snprintf(where, sizeof where, "stopped at pc 0x%04X", t2->pc);
+        EXPECT_EQ(e.rfind("the stop point not reached in 300 steps: " + std::string(where), 0), 0u) << e;
+    }
+    {
+        // Where the wait is after 7 steps, asked with a budget of exactly 7.
+        auto [t, i] = boot_pair();
+        kit::Lockstep probe(t.get(), i.get());
+        for (int k = 0; k < 7; ++k) ASSERT_EQ(probe.step(), "");
+        const u16 seventh = t->pc;
+        auto [t2, i2] = boot_pair();
+        kit::Lockstep ls(t2.get(), i2.get());
+        EXPECT_EQ(ls.until([seventh, &ls](const gb_context* c) { return ls.steps == 7 && c->pc == seventh; }, 7), "");
+        EXPECT_EQ(ls.steps, 7u);
+    }
 }

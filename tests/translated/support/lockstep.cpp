@@ -29,7 +29,7 @@ std::string Lockstep::step() {
 std::string Lockstep::run_until(const Stop& done, uint64_t max_steps, const std::string& what) {
     for (uint64_t k = 0;; ++k) {
         if (done(translated)) return "";
-        if (k == max_steps) return "";
+        if (k == max_steps) break;
         std::string d = step();
         if (!d.empty()) return d;
     }
