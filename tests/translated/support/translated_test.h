@@ -34,7 +34,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    const BuiltImage& image() const { return image_; }
+    const BuiltImage& built_image() const { return image_; }
     // The address the image's listings give `name`.
     uint16_t addr(const std::string& name) const { return image_.addr(name); }
 
