@@ -63,4 +63,9 @@ void map_rom_bank(gb_context* ctx, u8 bank) {
     gb_write8(ctx, 0x2000, bank);
 }
 
+void map_wram_bank(gb_context* ctx, u8 bank) {
+    set_ram(ctx, guest_addr("wram_bank_shadow"), bank);
+    gb_write8(ctx, 0xFF70, bank);
+}
+
 }  // namespace kit

@@ -37,5 +37,8 @@ u32 mapped_rom_bank(const gb_context* ctx);
 // Maps ROM bank `bank` the game's way: current_rom_bank, then the bank
 // register.
 void map_rom_bank(gb_context* ctx, u8 bank);
+// Maps WRAM bank `bank` at 0xD000 the game's way: wram_bank_shadow, then
+// SVBK.
+void map_wram_bank(gb_context* ctx, u8 bank);
 
 }  // namespace kit
