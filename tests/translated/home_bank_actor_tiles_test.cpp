@@ -65,8 +65,7 @@ void set_source(gb_context* ctx, int t, u8 bank_byte, u16 addr) {
 // tile sources pointing at their tiles, distinct registers, Z and C set.
 void caller_state(gb_context* ctx, u8 quarter, u8 select) {
     kit::bus_write(ctx, 0xFF40, 0x00);
-    kit::set_ram(ctx, kWramBankShadow, 1);
-    kit::bus_write(ctx, 0xFF70, 1);
+    kit::map_wram_bank(ctx, 1);
     kit::set_ram(ctx, kVramShadow, 0);
     kit::bus_write(ctx, 0xFF4F, 0);
     kit::map_rom_bank(ctx, 2);

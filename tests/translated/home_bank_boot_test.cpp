@@ -372,8 +372,7 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
         kit::bus_write(ctx, 0xFF40, 0x00);
         kit::set_ram(ctx, kLcdcShadow, 0x00);
         kit::map_rom_bank(ctx, 5);
-        kit::set_ram(ctx, kWramBankShadow, 3);
-        kit::bus_write(ctx, 0xFF70, 3);
+        kit::map_wram_bank(ctx, 3);
         kit::set_ram(ctx, kVramBankShadow, 1);
         kit::bus_write(ctx, 0xFF4F, 1);
         ctx->io[0x80] = 0;

@@ -203,8 +203,7 @@ void map_rom(gb_context* c, u8 bank) {
     kit::map_rom_bank(c, bank);  // current_rom_bank, then the register
 }
 void select_wram(gb_context* c, u8 bank) {
-    kit::set_ram(c, kWramBankShadow, bank);
-    kit::bus_write(c, 0xFF70, bank);
+    kit::map_wram_bank(c, bank);
 }
 void select_vram(gb_context* c, u8 bank) {
     kit::set_ram(c, kVramBankShadow, bank);

@@ -515,7 +515,7 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
 // off, as a screen is set up (the scene patterns go straight to VRAM).
 TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
     auto base = [](gb_context* c) {
-        gb_write8(c, 0xFF40, 0x00);
+        kit::bus_write(c, 0xFF40, 0x00);
         bus_write(c, kCallLog, 0);
         bus_write(c, kSpawnTableBank, kSpawnBank);
         for (u16 a = kSpawnLists; a < 0xD670; ++a) bus_write(c, a, 0x77);

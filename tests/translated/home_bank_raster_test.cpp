@@ -103,8 +103,7 @@ u8 io(const gb_context* c, u16 a) { return c->io[a - 0xFF00]; }
 // banks.
 void select_banks(gb_context* c, u8 rom, u8 wram, u8 vram_bank) {
     kit::map_rom_bank(c, rom);
-    kit::set_ram(c, kWramShadow, wram);
-    kit::bus_write(c, 0xFF70, wram);
+    kit::map_wram_bank(c, wram);
     kit::set_ram(c, kVramShadow, vram_bank);
     kit::bus_write(c, 0xFF4F, vram_bank);
 }

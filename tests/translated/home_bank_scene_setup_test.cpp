@@ -211,8 +211,7 @@ void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound)
     kit::bus_write(ctx, 0xFF40, 0x00);
     ctx->ime = 0;
     kit::map_rom_bank(ctx, 0x06);
-    kit::set_ram(ctx, kWramBankShadow, 0x01);
-    kit::bus_write(ctx, 0xFF70, 0x01);
+    kit::map_wram_bank(ctx, 0x01);
     kit::bus_write(ctx, 0xFF4F, 0x00);
     kit::set_ram(ctx, kSceneNumber, scene);
     for (u16 a = 0xC76C; a <= 0xCFFF; ++a) set_wram_in_bank(ctx, 0, a, 0x5A);

@@ -332,8 +332,7 @@ void set_machine(gb_context* ctx, bool lcd_on) {
     for (u16 k = 0; k < 10; ++k) kit::set_ram(ctx, static_cast<u16>(0xFF80 + k), screens_image().bytes.at(0x0B7D + k));
     kit::set_ram(ctx, kBank, kCallerBank);
     kit::bus_write(ctx, 0x2000, kCallerBank);
-    kit::set_ram(ctx, kWramBankShadow, 1);
-    kit::bus_write(ctx, 0xFF70, 1);
+    kit::map_wram_bank(ctx, 1);
     kit::set_ram(ctx, kVramBankShadow, 0);
     kit::bus_write(ctx, 0xFF4F, 0);
     kit::set_ram(ctx, kStatVector, 0xD9);

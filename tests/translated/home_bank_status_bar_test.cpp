@@ -89,8 +89,7 @@ const kit::BuiltImage& scene_image() {
 // recorder as the sprite DMA, the scene routine installed.
 void vblank_state(gb_context* ctx) {
     kit::map_rom_bank(ctx, 2);
-    kit::set_ram(ctx, kWramShadow, 1);
-    kit::bus_write(ctx, 0xFF70, 1);
+    kit::map_wram_bank(ctx, 1);
     kit::bus_write(ctx, 0xFF40, 0x03);
     kit::bus_write(ctx, 0xFF42, 0x12);
     kit::bus_write(ctx, 0xFF43, 0x34);
@@ -495,8 +494,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     auto start = [&](gb_context* m) {
         kit::bus_write(m, 0xFF40, 0x00);
         kit::map_rom_bank(m, kLevelBank);
-        kit::set_ram(m, kWramShadow, 1);
-        kit::bus_write(m, 0xFF70, 1);
+        kit::map_wram_bank(m, 1);
         kit::set_ram(m, kVramBankShadow, 0);
         kit::bus_write(m, 0xFF4F, 0);
         for (u32 k = 0; k < 0x4000; k++) m->vram[k] = 0;

@@ -88,8 +88,7 @@ void write_wram_bank(gb_context* ctx, u8 bank, u16 addr, u8 v) {
 // further interrupt comes, and a recorder as the sprite DMA routine.
 void interrupted_state(gb_context* ctx) {
     kit::map_rom_bank(ctx, kRomBank);
-    kit::set_ram(ctx, kWramShadow, kWramBank);
-    kit::bus_write(ctx, 0xFF70, kWramBank);
+    kit::map_wram_bank(ctx, kWramBank);
     kit::bus_write(ctx, 0xFF40, 0x00);
     kit::set_ram(ctx, kLcdcShadow, 0x03);
     kit::bus_write(ctx, 0xFF42, 0x12);
@@ -301,8 +300,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         for (gb_context* ctx : {t.get(), i.get()}) {
             interrupted_state(ctx);
             kit::map_rom_bank(ctx, 1);
-            kit::set_ram(ctx, kWramShadow, 1);
-            kit::bus_write(ctx, 0xFF70, 1);
+            kit::map_wram_bank(ctx, 1);
             ctx->sp = 0xC100;
             ctx->ime = 1;
             for (u16 k = 0; k < kSwitchLength; k++)

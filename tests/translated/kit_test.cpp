@@ -89,8 +89,7 @@ kit::RoutineCall rst18_call() {
 TEST(RoutineHarness, PassesOnlyTranslatedRunsThatMatchWithinTheirBound) {
     ASSERT_TRUE(home_bank::built().ok()) << home_bank::built().report();
     kit::RoutineCall call = rst18_call();
-    kit::RoutineRun run = kit::run_routine(home_bank::built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    kit::RoutineRun run = kit::run_checked(home_bank::built(), call);
     EXPECT_EQ(run.translated->hl, 0x1310);
     EXPECT_EQ(run.cycles, 4u + 4 + 4 + 4 + 4 + 16);  // the five instructions and RET
     EXPECT_EQ(run.counted.native_in("rst18"), 6u);
