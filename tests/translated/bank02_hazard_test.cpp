@@ -193,7 +193,8 @@ protected:
     Bank02Hazard() : TranslatedTest(image_built()) {}
 };
 
-// One call of the hazard step (bank 2 mapped, as the per-frame step calls it).
+// One call of the hazard step (bank 2 mapped, as the per-frame step calls it),
+// expected to match the interpreter.
 kit::RoutineRun run_hazard(const World& w, kit::RoutineCall* call) {
     call->entry = 0x44BD;
     call->sp = kCallerSp;
@@ -203,7 +204,7 @@ kit::RoutineRun run_hazard(const World& w, kit::RoutineCall* call) {
         map_banks(c, 2);
         put(c, w);
     };
-    return kit::run_routine(image_built(), *call);
+    return kit::run_checked(image_built(), *call);
 }
 
 // ---------------------------------------------------------------------------
@@ -292,8 +293,6 @@ TEST_F(Bank02Hazard, OneFrameOfTheHazardFromEachState) {
         SCOPED_TRACE(k.name);
         kit::RoutineCall call;
         const kit::RoutineRun run = run_hazard(k.w, &call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kHazard), k.hazard);
         EXPECT_EQ(kit::ram(t, kHazardX), k.x);

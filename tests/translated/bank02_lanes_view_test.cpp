@@ -467,7 +467,7 @@ kit::RoutineRun run_view(const ViewCase& c, kit::RoutineCall& call) {
             kit::set_ram(ctx, kPhase, static_cast<u8>((c.phase + 1) % 3), 1);
         }
     };
-    return kit::run_routine(image_built(), call);
+    return kit::run_checked(image_built(), call);
 }
 
 // Rows 2-15 of the buffer from the pictures, whatever the buffer held, rows
@@ -486,8 +486,6 @@ TEST_F(Bank02LanesView, ViewComposesRowsTwoToFifteenFromThePictures) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         const kit::RoutineRun run = run_view(c, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(compare_buffer(t, model_view(c.distance, c.phase, c.lanes)), "");
@@ -522,8 +520,6 @@ TEST_F(Bank02LanesView, DistancesEightApartShareTheirStrips) {
         SCOPED_TRACE(d);
         kit::RoutineCall call;
         const kit::RoutineRun run = run_view({"strips", d, 0, {1, 2, 3, 1}}, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
         strips.push_back(strip_cells(run.translated.get()));
     }
     EXPECT_EQ(strips[1], strips[0]) << "0x0B and 0x03";
@@ -560,8 +556,7 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
         kit::set_ram(ctx, kPhase, 1, 1);
         kit::set_ram(ctx, kEndFlag, 0, 1);
         kit::set_ram(ctx, kDriverCount, kFrames, 1);
-        kit::set_ram(ctx, kVramShadow, 0);
-        kit::bus_write(ctx, 0xFF4F, 0);
+        kit::select_vram_bank(ctx, 0);
         kit::bus_write(ctx, 0xFF40, 0x91);
         ctx->sp = kStack;
         kit::bus_write(ctx, kStack - 1, kLoop >> 8);

@@ -239,8 +239,7 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
         // and would hold back every spawn).
         for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) kit::bus_write(c, a, 0x5A);
         for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = static_cast<u8>(k * 7 + (k >> 13) * 0x40);
-        kit::set_ram(c, kVramShadow, 0);
-        kit::bus_write(c, 0xFF4F, 0);
+        kit::select_vram_bank(c, 0);
         kit::bus_write(c, kCountDown, 3);
         map_rom(c, kDriverBank);
         c->sp = 0xC100;
@@ -413,8 +412,7 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
             run_event(0x4A0A, {"hud_tile_setup", "upload_hud_tiles", "load_scene_patterns"}, 0.35, [&](gb_context* c) {
                 for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) kit::bus_write(c, a, 0x5A);
                 for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = fill(static_cast<int>(k >> 13), static_cast<u16>(0x8000 + (k & 0x1FFF)));
-                kit::set_ram(c, kVramShadow, static_cast<u8>(bank));
-                kit::bus_write(c, 0xFF4F, static_cast<u8>(bank));
+                kit::select_vram_bank(c, static_cast<u8>(bank));
                 kit::bus_write(c, kStatusBarMap, 0x77);
                 c->bc = 0x1234;
             });
@@ -457,8 +455,7 @@ TEST_F(Bank02LevelEvents, IconUploadKeepsTheGamesVramBank) {
     for (int bank : {0, 1}) {
         SCOPED_TRACE("VRAM bank " + std::to_string(bank));
         const kit::RoutineRun run = run_event(0x498D, {"upload_hud_tiles"}, 0.0, [&](gb_context* c) {
-            kit::set_ram(c, kVramShadow, static_cast<u8>(bank));
-            kit::bus_write(c, 0xFF4F, static_cast<u8>(bank));
+            kit::select_vram_bank(c, static_cast<u8>(bank));
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();

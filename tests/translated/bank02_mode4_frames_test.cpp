@@ -285,8 +285,7 @@ void mode4_machine(gb_context* c) {
     kit::set_ram(c, kScene, 0x16);
     kit::map_rom_bank(c, 2);
     kit::map_wram_bank(c, 1);
-    kit::set_ram(c, kVramShadow, 0);
-    kit::bus_write(c, 0xFF4F, 0);
+    kit::select_vram_bank(c, 0);
     kit::set_ram(c, kLcdcShadow, 0x93);
     kit::bus_write(c, 0xFF40, 0x93);
     kit::set_ram(c, kLcdEnabledFlag, 1);  // lcd_enabled_flag

@@ -168,8 +168,7 @@ UploadRun run_upload(u16 entry, u8 start_line, u8 start_mode, bool double_speed)
         for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
         for (int r = 0; r < 16; r++)
             for (int b = 0; b < 40; b++) kit::bus_write(ctx, static_cast<u16>(kBuffer + 40 * r + b), buffer_byte(r, b));
-        kit::set_ram(ctx, kVramShadow, 1);
-        kit::bus_write(ctx, 0xFF4F, 1);
+        kit::select_vram_bank(ctx, 1);
         kit::bus_write(ctx, 0xFF40, 0x91);
         wait_for(ctx, start_line, start_mode);
         ctx->a = 0x3C;
@@ -275,8 +274,7 @@ TEST_F(Bank02Mode4, UploadWithTheLcdOffWaitsInItsFirstPoll) {
         map_banks(ctx, 2);
         ctx->ime = 0;
         for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
-        kit::set_ram(ctx, kVramShadow, 1);
-        kit::bus_write(ctx, 0xFF4F, 1);
+        kit::select_vram_bank(ctx, 1);
         kit::bus_write(ctx, 0xFF40, 0x11);  // display off
         ctx->hl = kBuffer;
     };

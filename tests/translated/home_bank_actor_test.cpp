@@ -812,8 +812,7 @@ TEST_F(HomeBankActor, PatternLoaderStacksTypesAndRebasesTheirMaps) {
              [&r](gb_context* c) {
                  kit::bus_write(c, 0xFF40, 0x00);
                  for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = 0x5A;
-                 kit::set_ram(c, kVramBankShadow, r.vram_bank);  // vram_bank_shadow, then VBK
-                 kit::bus_write(c, 0xFF4F, r.vram_bank);
+                 kit::select_vram_bank(c, r.vram_bank);  // vram_bank_shadow, then VBK
                  for (u16 a = 0xC100; a < 0xC400; ++a) kit::bus_write(c, a, 0xEE);
                  kit::bus_write(c, kTypeListBank, kListBank);
                  c->hl = r.list->at;

@@ -66,8 +66,7 @@ void set_source(gb_context* ctx, int t, u8 bank_byte, u16 addr) {
 void caller_state(gb_context* ctx, u8 quarter, u8 select) {
     kit::bus_write(ctx, 0xFF40, 0x00);
     kit::map_wram_bank(ctx, 1);
-    kit::set_ram(ctx, kVramShadow, 0);
-    kit::bus_write(ctx, 0xFF4F, 0);
+    kit::select_vram_bank(ctx, 0);
     kit::map_rom_bank(ctx, 2);
     for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
     for (int t = 0; t < 16; t++) set_source(ctx, t, static_cast<u8>(kTileBankBase + t / 4 - 1), tile_address(t));
@@ -165,8 +164,7 @@ TEST_F(HomeBankActorTiles, EveryTileReadsWithItsOwnBankAndByte0xFFMapsBankZero) 
     call.spans = {"dorvex_upload_actor_tile_quarter", "dorvex_upload_actor_tiles_4_to_7"};
     call.setup = [](gb_context* ctx) {
         caller_state(ctx, 0x02, 0x00);
-        kit::set_ram(ctx, kVramShadow, 1);
-        kit::bus_write(ctx, 0xFF4F, 1);
+        kit::select_vram_bank(ctx, 1);
         set_source(ctx, 4, 0x22, tile_address(13));  // bank 0x23
         set_source(ctx, 5, 0x1F, tile_address(1));   // bank 0x20
         set_source(ctx, 6, 0x21, tile_address(8));   // bank 0x22

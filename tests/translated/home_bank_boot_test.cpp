@@ -373,8 +373,7 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
         kit::set_ram(ctx, kLcdcShadow, 0x00);
         kit::map_rom_bank(ctx, 5);
         kit::map_wram_bank(ctx, 3);
-        kit::set_ram(ctx, kVramBankShadow, 1);
-        kit::bus_write(ctx, 0xFF4F, 1);
+        kit::select_vram_bank(ctx, 1);
         ctx->io[0x80] = 0;
         ctx->ime = 0;
         kit::bus_write(ctx, 0xFF42, 0x21);

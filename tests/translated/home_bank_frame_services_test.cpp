@@ -295,8 +295,8 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
             ctx->ime = 0;  // as the interrupt's entry leaves it
         };
         handler_alone.max_interpreted_share = 0.5;
-        const kit::RoutineRun handler = kit::run_routine(built(), handler_alone);
-        ASSERT_TRUE(kit::matches_interpreter(handler, handler_alone));
+        const kit::RoutineRun handler = kit::run_checked(built(), handler_alone);
+        ASSERT_TRUE(handler.returned);
 
         kit::RoutineCall call;
         call.entry = 0x14A1;

@@ -169,9 +169,6 @@ const kit::BuiltImage& image_built() {
 
 // Work RAM: 0xC000-0xCFFF, or 0xD000-0xDFFF of `bank`.
 void set_vram(gb_context* c, int bank, u16 a, u8 v) { c->vram[bank * 0x2000 + (a - 0x8000)] = v; }
-void set_wram(gb_context* c, int bank, u16 a, u8 v) {
-    (a < 0xD000 ? c->wram[a - 0xC000] : c->wram[bank * 0x1000 + (a - 0xD000)]) = v;
-}
 using Reader = std::function<u8(u16)>;
 Reader vram_of(const gb_context* c, int bank) {
     return [c, bank](u16 a) { return kit::vram(c, bank, a); };
@@ -206,8 +203,7 @@ void select_wram(gb_context* c, u8 bank) {
     kit::map_wram_bank(c, bank);
 }
 void select_vram(gb_context* c, u8 bank) {
-    kit::set_ram(c, kVramBankShadow, bank);
-    kit::bus_write(c, 0xFF4F, bank);
+    kit::select_vram_bank(c, bank);
 }
 // The state a screen set-up calls a loader in: LCD off, interrupts off, the
 // caller's ROM bank, work-RAM bank `wram_bank`, VRAM bank `vram_bank`.
@@ -296,7 +292,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
     auto banks_back = [](const gb_context* c) { expect_banks(c, kEntryBank, 1, 0); };
     const std::vector<kit::Case> cases = {
         {"0x019C, game mode 4: tiles twice, the font under the view data, bank-2 data, HUD, 0x14 tiles", 0x019C,
-         [](gb_context* c) { set_wram(c, 1, 0xDF54, kMark); },
+         [](gb_context* c) { kit::set_ram(c, 0xDF54, kMark, 1); },
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8000, d.m4_tiles.out));
@@ -309,10 +305,10 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          {"load_hud_tiles"}},
         {"0x08A9, status panel: timer, tiles, rebased map, bank-2 bytes, window map, STAT handler, state", 0x08A9,
          [](gb_context* c) {
-             set_wram(c, 1, 0xDED9, 1);
+             kit::set_ram(c, 0xDED9, 1, 1);
              for (u16 a : {0xDCCF, 0xDCD0, 0xDCD1, 0xDCD5, 0xC3ED, 0xC3EE, 0xC3EF, 0xC3F8, 0xC3F9, 0xDF63, 0xDF64,
                            0xDF67, 0xDF6C, 0xDF6D, 0xDFBC})
-                 set_wram(c, 1, a, kMark);
+                 kit::set_ram(c, a, kMark, 1);
              for (int bank = 0; bank < 2; ++bank) set_vram(c, bank, 0x9CC0, kMark);
          },
          [&](const gb_context* c) {
@@ -350,8 +346,8 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          {"data_unpacker"}},
         {"0x366F, game mode 2: tiles, time bar, two maps each with 0x50 zeros, tiles 0xF7 on, column of 0xF6", 0x366F,
          [](gb_context* c) {
-             for (u16 a = 0xC835; a < 0xC990; ++a) set_wram(c, 1, a, kMark);
-             for (u16 a = 0xD5E1; a < 0xD740; ++a) set_wram(c, 1, a, kMark);
+             for (u16 a = 0xC835; a < 0xC990; ++a) kit::set_ram(c, a, kMark, 1);
+             for (u16 a = 0xD5E1; a < 0xD740; ++a) kit::set_ram(c, a, kMark, 1);
              set_vram(c, 0, 0x9A31, kMark);
          },
          [&](const gb_context* c) {
@@ -474,7 +470,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          },
          {}},
         {"0x3E8F, the title: font, tiles, maps, then the title screen with bank 4", 0x3E8F,
-         [](gb_context* c) { set_wram(c, 1, title_graphics::kTitleBankSeen, 0); },
+         [](gb_context* c) { kit::set_ram(c, title_graphics::kTitleBankSeen, 0, 1); },
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, font()));
@@ -495,7 +491,7 @@ TEST_F(HomeBankGraphicsLoaders, MessageScreenShowsTheVariantsMessage) {
     std::vector<kit::Case> cases;
     for (u8 v = 0; v < 3; ++v) {
         cases.push_back({v == 0 ? "variant 0" : v == 1 ? "variant 1" : "variant 2", 0x3618,
-                         [v](gb_context* c) { set_wram(c, 1, 0xDEF6, v); },
+                         [v](gb_context* c) { kit::set_ram(c, 0xDEF6, v, 1); },
                          [v](const gb_context* c) {
                              expect_banks(c, kEntryBank, 1, 0);
                              int wrong = 0;
@@ -518,7 +514,7 @@ TEST_F(HomeBankGraphicsLoaders, StatusPanelTimerByDifficulty) {
     const u8 units[4] = {0x14, 0x14, 0x12, 0x14};
     std::vector<kit::Case> cases;
     for (u8 level = 0; level < 4; ++level)
-        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { set_wram(c, 1, 0xDED9, level); },
+        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { kit::set_ram(c, 0xDED9, level, 1); },
                          [level, &units](const gb_context* c) {
                              EXPECT_EQ(kit::ram(c, 0xDCD0, 1), units[level]) << "difficulty " << int{level};
                          },

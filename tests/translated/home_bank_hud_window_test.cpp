@@ -125,10 +125,6 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-void select_vram_bank(gb_context* c, u8 bank) {
-    kit::set_ram(c, kVramBankShadow, bank);  // the game's copy, then VBK
-    bus_write(c, 0xFF4F, bank);
-}
 void flags(gb_context* c, bool z, bool n, bool h, bool cy) {
     c->flag_z = z;
     c->flag_n = n;
@@ -169,12 +165,12 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
         const kit::Setup setup = [entry_vbk](gb_context* c) {
             map_rom_bank(c, kCallerBank);
             for (int bank : {0, 1}) {  // marks the load must clear or leave alone
-                select_vram_bank(c, static_cast<u8>(bank));
+                kit::select_vram_bank(c, static_cast<u8>(bank));
                 for (u16 a = 0x9C00; a < 0xA000; a += 0x55) bus_write(c, a, 0x77);
                 bus_write(c, 0x96FF, 0xA5);
                 bus_write(c, 0x9740, 0xA5);
             }
-            select_vram_bank(c, entry_vbk);
+            kit::select_vram_bank(c, entry_vbk);
             for (u16 a = kHudRowBuffer; a < kHudRowBuffer + 40; ++a) bus_write(c, a, 0x55);
             bus_write(c, kLivesCount, 3);
         };

@@ -96,7 +96,6 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 io(const gb_context* c, u16 a) { return c->io[a - 0xFF00]; }
 
 // ROM bank, WRAM bank and VRAM bank selected the game's way (shadow, then
 // register); LCD off, VRAM filled; the raster's scroll bytes in both WRAM
@@ -104,8 +103,7 @@ u8 io(const gb_context* c, u16 a) { return c->io[a - 0xFF00]; }
 void select_banks(gb_context* c, u8 rom, u8 wram, u8 vram_bank) {
     kit::map_rom_bank(c, rom);
     kit::map_wram_bank(c, wram);
-    kit::set_ram(c, kVramShadow, vram_bank);
-    kit::bus_write(c, 0xFF4F, vram_bank);
+    kit::select_vram_bank(c, vram_bank);
 }
 void routine_state(gb_context* c, u8 rom, u8 wram, u8 vram_bank) {
     kit::bus_write(c, 0xFF40, 0x00);
@@ -163,7 +161,7 @@ TEST_F(HomeBankRaster, StepReadsItsEntryInBankOneAndMovesLycAndTheIndexOn) {
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc);
         EXPECT_EQ(t->a, c.value);
         EXPECT_EQ(t->de, c.de);
         EXPECT_EQ(t->hl, c.hl);
@@ -218,10 +216,10 @@ TEST_F(HomeBankRaster, StatHandlerStepsTheRasterOrShowsTheStatusBar) {
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF43), c.scx);
-        EXPECT_EQ(io(t, 0xFF42), c.scy);
-        EXPECT_EQ(io(t, 0xFF40), c.lcdc);
-        EXPECT_EQ(io(t, 0xFF45), c.lyc_out);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), c.scx);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), c.scy);
+        EXPECT_EQ(kit::io_register(t, 0xFF40), c.lcdc);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc_out);
         EXPECT_EQ(kit::ram(t, kRasterIndex, 1), c.index_out);
         EXPECT_EQ(t->a, 0x66);
         EXPECT_EQ(t->flag_z, 1);
@@ -469,7 +467,7 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
             if ((pc == 0x0048 || pc == kStatVector) && last_pc >= 0x3641 && last_pc <= 0x366E) ++mid_copy;
             last_pc = pc;
             if (pc == 0x0DBA && ++vblanks == 3) break;
-            if (pc == 0x3775 && vblanks >= 1) handler_lines.push_back(io(t.get(), 0xFF44));
+            if (pc == 0x3775 && vblanks >= 1) handler_lines.push_back(kit::io_register(t.get(), 0xFF44));
             const std::string d = both.step();
             ASSERT_EQ(d, "");
         }
@@ -490,7 +488,7 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
                 const u16 want = y >= 0x80 ? kGreen : ((x + scroll_of(y)) % 8 == 0 ? kRed : kGrey);
                 ASSERT_EQ(px[y * 160 + x], want) << "line " << y << " x " << x;
             }
-        EXPECT_EQ(io(c, 0xFF43), 0) << "the status bar's scroll";
+        EXPECT_EQ(kit::io_register(c, 0xFF43), 0) << "the status bar's scroll";
         // The main line's copies, in WRAM bank 2 only.
         for (int r = 0; r < 6; r++)
             for (int k = 0; k < 20; k++) {

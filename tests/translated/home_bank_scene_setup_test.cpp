@@ -31,6 +31,7 @@ using translated_harness::step;
 namespace {
 
 const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
+const u16 kBufferSelect = kit::guest_addr("actor_buffer_select");
 const u16 kFrameCounter = kit::guest_addr("frame_counter");
 const u16 kLcdEnabledFlag = kit::guest_addr("lcd_enabled_flag");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
@@ -152,15 +153,6 @@ const kit::BuiltImage& short_map_image() {
     return image;
 }
 
-u8 wram_in_bank(const gb_context* ctx, int bank, u16 addr) {
-    return addr < 0xD000 ? ctx->wram[addr - 0xC000] : ctx->wram[0x1000 * bank + (addr - 0xD000)];
-}
-void set_wram_in_bank(gb_context* ctx, int bank, u16 addr, u8 v) {
-    if (addr < 0xD000)
-        ctx->wram[addr - 0xC000] = v;
-    else
-        ctx->wram[0x1000 * bank + (addr - 0xD000)] = v;
-}
 u8 marker(u16 addr) { return static_cast<u8>(0x80 | ((addr * 7) & 0x7F)); }
 
 enum class SceneClass { A, B, C };
@@ -214,21 +206,21 @@ void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound)
     kit::map_wram_bank(ctx, 0x01);
     kit::bus_write(ctx, 0xFF4F, 0x00);
     kit::set_ram(ctx, kSceneNumber, scene);
-    for (u16 a = 0xC76C; a <= 0xCFFF; ++a) set_wram_in_bank(ctx, 0, a, 0x5A);
+    for (u16 a = 0xC76C; a <= 0xCFFF; ++a) kit::set_ram(ctx, a, 0x5A, 0);
     for (int bank : {1, 2})
-        for (u16 a = 0xD000; a <= 0xDFFF; ++a) set_wram_in_bank(ctx, bank, a, marker(a));
-    for (u16 a = 0xC480; a <= 0xC4AC; ++a) set_wram_in_bank(ctx, 0, a, marker(a));
+        for (u16 a = 0xD000; a <= 0xDFFF; ++a) kit::set_ram(ctx, a, marker(a), bank);
+    for (u16 a = 0xC480; a <= 0xC4AC; ++a) kit::set_ram(ctx, a, marker(a), 0);
     // Object records free and spawn slots clear, as the level set-up leaves them.
-    for (u16 a = 0xDD42; a <= 0xDDC1; ++a) set_wram_in_bank(ctx, 1, a, 0xFD);
-    for (u16 a = 0xC400; a <= 0xC47F; ++a) set_wram_in_bank(ctx, 0, a, 0x00);
+    for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::set_ram(ctx, a, 0xFD, 1);
+    for (u16 a = 0xC400; a <= 0xC47F; ++a) kit::set_ram(ctx, a, 0x00, 0);
     for (u16 a = 0x8000; a < 0xA000; ++a) ctx->vram[a - 0x8000] = 0x44;
     for (u16 a = 0xFFF6; a <= 0xFFF9; ++a) kit::set_ram(ctx, a, marker(a));
-    set_wram_in_bank(ctx, 1, 0xDED8, 0);  // music_off_flag: off would replace the music by 0x4053
-    set_wram_in_bank(ctx, 0, 0xC3DE, life_lost);
-    set_wram_in_bank(ctx, 0, 0xC2E3, static_cast<u8>(last_sound & 0xFF));
-    set_wram_in_bank(ctx, 0, 0xC2E4, static_cast<u8>(last_sound >> 8));
-    for (u16 a = 0xC2E0; a <= 0xC2E2; ++a) set_wram_in_bank(ctx, 0, a, 0);
-    for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) set_wram_in_bank(ctx, 0, a, 0);
+    kit::set_ram(ctx, 0xDED8, 0, 1);  // music_off_flag: off would replace the music by 0x4053
+    kit::set_ram(ctx, 0xC3DE, life_lost, 0);
+    kit::set_ram(ctx, 0xC2E3, static_cast<u8>(last_sound & 0xFF), 0);
+    kit::set_ram(ctx, 0xC2E4, static_cast<u8>(last_sound >> 8), 0);
+    for (u16 a = 0xC2E0; a <= 0xC2E2; ++a) kit::set_ram(ctx, a, 0, 0);
+    for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
     ctx->bc = 0x5151;
     ctx->de = 0x6262;
     ctx->hl = 0x7373;
@@ -276,8 +268,8 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         EXPECT_EQ(run.counted.native_in("scene_setup"), c.native);
         const gb_context* ctx = run.translated.get();
-        auto w1 = [ctx](u16 a) { return wram_in_bank(ctx, 1, a); };
-        auto w2 = [ctx](u16 a) { return wram_in_bank(ctx, 2, a); };
+        auto w1 = [ctx](u16 a) { return kit::ram(ctx, a, 1); };
+        auto w2 = [ctx](u16 a) { return kit::ram(ctx, a, 2); };
 
         // Bytes 0-8.
         EXPECT_EQ(w1(0xDF93), h[0]);
@@ -356,16 +348,16 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
             EXPECT_EQ(w2(static_cast<u16>(a + 1)), 0x7F) << std::hex << a;
         }
         // Music 0x406B requested with argument 0.
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E0), 0x00);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E1) | (wram_in_bank(ctx, 0, 0xC2E2) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, 0xC2E0, 0), 0x00);
+        EXPECT_EQ(kit::ram(ctx, 0xC2E1, 0) | (kit::ram(ctx, 0xC2E2, 0) << 8), kMusic);
         // The bank-3 routines, each once with bank 3; the row-offset builder
         // finds the map width (0 in the width-0 scene).
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar57B7Calls), 1);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar57B7Bank), 0x03);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Calls), 1);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Bank), 0x03);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Width), h[0]);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Width + 1), 0);
+        EXPECT_EQ(kit::ram(ctx, kFar57B7Calls, 0), 1);
+        EXPECT_EQ(kit::ram(ctx, kFar57B7Bank, 0), 0x03);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Calls, 0), 1);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Bank, 0), 0x03);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Width, 0), h[0]);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Width + 1, 0), 0);
         // Banks back, BC = the init routine.
         EXPECT_EQ(kit::ram(ctx, kCurrentBank), 0x06);
         EXPECT_EQ(ctx->rom_bank, 0x06);
@@ -396,10 +388,10 @@ TEST_F(HomeBankSceneSetup, MusicRestartsOnlyAfterALostLife) {
         const kit::RoutineCall call = scene_setup_call(0x07, c.life_lost, c.last);
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E0), c.argument);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E1) | (wram_in_bank(ctx, 0, 0xC2E2) << 8), c.requested);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E3) | (wram_in_bank(ctx, 0, 0xC2E4) << 8), kMusic);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC3DE), 0);
+        EXPECT_EQ(kit::ram(ctx, 0xC2E0, 0), c.argument);
+        EXPECT_EQ(kit::ram(ctx, 0xC2E1, 0) | (kit::ram(ctx, 0xC2E2, 0) << 8), c.requested);
+        EXPECT_EQ(kit::ram(ctx, 0xC2E3, 0) | (kit::ram(ctx, 0xC2E4, 0) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, 0xC3DE, 0), 0);
     }
 }
 
@@ -426,13 +418,13 @@ TEST_F(HomeBankSceneSetup, FillAfterTheMapEndsByScene) {
         call.max_interpreted_share = 0.6;  // the stand-in fill runs longer after a short map
         const kit::RoutineRun run = kit::run_checked(img, call);
         const gb_context* ctx = run.translated.get();
-        for (int i = 0; i < 0x200; ++i) ASSERT_EQ(wram_in_bank(ctx, 1, static_cast<u16>(0xC835 + i)), map_byte(i));
-        for (u16 a = 0xC835 + 0x200; a <= c.last_ff; ++a) ASSERT_EQ(wram_in_bank(ctx, 1, a), 0xFF) << std::hex << a;
+        for (int i = 0; i < 0x200; ++i) ASSERT_EQ(kit::ram(ctx, static_cast<u16>(0xC835 + i), 1), map_byte(i));
+        for (u16 a = 0xC835 + 0x200; a <= c.last_ff; ++a) ASSERT_EQ(kit::ram(ctx, a, 1), 0xFF) << std::hex << a;
         for (u16 a = static_cast<u16>(c.last_ff + 1); a <= 0xD7FC; ++a)
-            ASSERT_EQ(wram_in_bank(ctx, 1, a), marker(a)) << std::hex << a;
-        for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(wram_in_bank(ctx, 1, a), 0xFF) << std::hex << a;
+            ASSERT_EQ(kit::ram(ctx, a, 1), marker(a)) << std::hex << a;
+        for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(kit::ram(ctx, a, 1), 0xFF) << std::hex << a;
         // The second block still starts at 0xD7FD.
-        EXPECT_EQ(wram_in_bank(ctx, 1, 0xD7FD), block2_byte(0));
+        EXPECT_EQ(kit::ram(ctx, 0xD7FD, 1), block2_byte(0));
     }
 }
 
@@ -470,12 +462,12 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
         ctx->io[0x0F] = 0;
         ctx->io[0x80] = ie;  // IE
         kit::bus_write(ctx, 0xFFFF, ie);
-        set_wram_in_bank(ctx, 0, 0xC2D7, 1);  // game mode 1: the bank-2 stand-in at vertical blank
-        set_wram_in_bank(ctx, 0, 0xC48C, select);
-        set_wram_in_bank(ctx, 0, 0xC4AE, kFrameRoutine & 0xFF);
-        set_wram_in_bank(ctx, 0, 0xC4AF, kFrameRoutine >> 8);
-        set_wram_in_bank(ctx, 0, 0xC4B0, 0x01);
-        for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) set_wram_in_bank(ctx, 0, a, 0);
+        kit::set_ram(ctx, 0xC2D7, 1, 0);  // game mode 1: the bank-2 stand-in at vertical blank
+        kit::set_ram(ctx, 0xC48C, select, 0);
+        kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
+        kit::set_ram(ctx, 0xC4AF, kFrameRoutine >> 8, 0);
+        kit::set_ram(ctx, 0xC4B0, 0x01, 0);
+        for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
         kit::map_rom_bank(ctx, caller_bank);
         ctx->bc = 0x9A3C;
         ctx->de = 0x1111;
@@ -499,7 +491,7 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
             break;
         }
         if (t->pc == 0x1314 && !t->halted) {
-            r.uploads.push_back({t->hram[0x0F], wram_in_bank(t, 0, 0xC48C)});
+            r.uploads.push_back({kit::ram(t, kCurrentBank), kit::ram(t, kBufferSelect)});
             r.upload_register_banks.push_back(t->rom_bank);
         }
         if (t->pc == kFrameRoutine && !t->halted) {
@@ -552,12 +544,12 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
             EXPECT_EQ(r.upload_register_banks[k], 0x02) << k;
             EXPECT_EQ(r.uploads[k].second, want) << k;
         }
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC48C), inv);
+        EXPECT_EQ(kit::ram(ctx, 0xC48C, 0), inv);
         ASSERT_EQ(r.frame_register_banks.size(), 8u);
         for (int b : r.frame_register_banks) EXPECT_EQ(b, 0x01);
         EXPECT_EQ(r.frames_with_lcd_off, 0);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFrameCalls), 8);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFrameBank), 0x01);
+        EXPECT_EQ(kit::ram(ctx, kFrameCalls, 0), 8);
+        EXPECT_EQ(kit::ram(ctx, kFrameBank, 0), 0x01);
         EXPECT_EQ(r.ly_at_lcd_off, 0x91);
         EXPECT_EQ(ctx->io[0x40], c.lcdc_shadow & 0x7F);
         EXPECT_EQ(kit::ram(ctx, kLcdcShadow), c.lcdc_shadow & 0x7F);
@@ -599,15 +591,15 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             set_up_entry_state(ctx, 0x07, 0, 0x4000);
             kit::set_ram(ctx, kLcdcShadow, 0x63);
             ctx->hram[0] = 0xC9;
-            set_wram_in_bank(ctx, 0, 0xC2D7, 1);
-            set_wram_in_bank(ctx, 0, 0xC48C, 0);
-            set_wram_in_bank(ctx, 0, 0xC4AE, kFrameRoutine & 0xFF);
-            set_wram_in_bank(ctx, 0, 0xC4AF, kFrameRoutine >> 8);
-            set_wram_in_bank(ctx, 0, 0xC4B0, 0x01);
+            kit::set_ram(ctx, 0xC2D7, 1, 0);
+            kit::set_ram(ctx, 0xC48C, 0, 0);
+            kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
+            kit::set_ram(ctx, 0xC4AF, kFrameRoutine >> 8, 0);
+            kit::set_ram(ctx, 0xC4B0, 0x01, 0);
             // No top band: the vertical blank's status split (02:4C1E) would
             // otherwise copy a band of the marker bytes' height (0xDEF8)
             // with interrupts on, longer than a frame.
-            set_wram_in_bank(ctx, 1, 0xDEF7, 0);
+            kit::set_ram(ctx, 0xDEF7, 0, 1);
             ctx->io[0x0F] = 0;
             kit::bus_write(ctx, 0xFFFF, 0x01);
             kit::map_rom_bank(ctx, kDriverBank);
@@ -629,15 +621,15 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
                 }
                 raised = true;
             }
-            const bool pending = wram_in_bank(t.get(), 0, 0xC2E2) != 0;
+            const bool pending = kit::ram(t.get(), 0xC2E2, 0) != 0;
             step(t.get());
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << n << ": " << d;
-            const bool now = wram_in_bank(t.get(), 0, 0xC2E2) != 0;
+            const bool now = kit::ram(t.get(), 0xC2E2, 0) != 0;
             if (!pending && now) {
                 ++music_requests;
-                saw_music |= (wram_in_bank(t.get(), 0, 0xC2E1) | (wram_in_bank(t.get(), 0, 0xC2E2) << 8)) == kMusic;
+                saw_music |= (kit::ram(t.get(), 0xC2E1, 0) | (kit::ram(t.get(), 0xC2E2, 0) << 8)) == kMusic;
             }
         }
         ASSERT_EQ(t->pc, kDriverStop) << "after " << n << " steps";
@@ -656,21 +648,21 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         EXPECT_EQ(t->bc, kInitRoutine);
         EXPECT_EQ(t->io[0x40] & 0x80, 0x80);
         EXPECT_EQ(kit::ram(t.get(), kLcdEnabledFlag), 1);
-        EXPECT_EQ(wram_in_bank(t.get(), 0, kFrameCalls), 8) << "the start-up frames";
+        EXPECT_EQ(kit::ram(t.get(), kFrameCalls, 0), 8) << "the start-up frames";
         EXPECT_EQ(fade_steps, 32);
         EXPECT_EQ(level_frames, 32) << "one level frame per fade step";
         EXPECT_EQ(static_cast<u8>(kit::ram(t.get(), kFrameCounter) - frames_before), 32) << "frame_counter";
         // The last step (offset 0) shows the targets, bit 15 cleared.
         for (u16 k = 0; k < 0xC0; k += 2) {
-            const u16 target = static_cast<u16>(wram_in_bank(t.get(), 2, static_cast<u16>(0xD020 + k)) |
-                                                wram_in_bank(t.get(), 2, static_cast<u16>(0xD021 + k)) << 8);
-            const u16 shown = static_cast<u16>(wram_in_bank(t.get(), 2, static_cast<u16>(0xD0E0 + k)) |
-                                               wram_in_bank(t.get(), 2, static_cast<u16>(0xD0E1 + k)) << 8);
+            const u16 target = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD020 + k), 2) |
+                                                kit::ram(t.get(), static_cast<u16>(0xD021 + k), 2) << 8);
+            const u16 shown = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD0E0 + k), 2) |
+                                               kit::ram(t.get(), static_cast<u16>(0xD0E1 + k), 2) << 8);
             ASSERT_EQ(shown, target & 0x7FFF) << "colour " << k / 2;
         }
-        EXPECT_EQ(wram_in_bank(t.get(), 2, 0xD020), palette_byte(0));
-        EXPECT_EQ(wram_in_bank(t.get(), 2, 0xD060), common_palette_byte(0));
-        EXPECT_EQ(wram_in_bank(t.get(), 1, 0xDF54), 0x20);
+        EXPECT_EQ(kit::ram(t.get(), 0xD020, 2), palette_byte(0));
+        EXPECT_EQ(kit::ram(t.get(), 0xD060, 2), common_palette_byte(0));
+        EXPECT_EQ(kit::ram(t.get(), 0xDF54, 1), 0x20);
     }
 }
 

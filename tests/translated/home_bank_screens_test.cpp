@@ -333,8 +333,7 @@ void set_machine(gb_context* ctx, bool lcd_on) {
     kit::set_ram(ctx, kBank, kCallerBank);
     kit::bus_write(ctx, 0x2000, kCallerBank);
     kit::map_wram_bank(ctx, 1);
-    kit::set_ram(ctx, kVramBankShadow, 0);
-    kit::bus_write(ctx, 0xFF4F, 0);
+    kit::select_vram_bank(ctx, 0);
     kit::set_ram(ctx, kStatVector, 0xD9);
     kit::set_ram(ctx, kGameMode, 0);
     kit::set_ram(ctx, kSceneNumber, 1);

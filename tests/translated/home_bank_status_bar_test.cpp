@@ -53,7 +53,6 @@ constexpr u16 kCallerSp = 0xDFF0;
 constexpr u16 kDmaMark = 0xDAF9, kSceneMark = 0xDAF8, kSceneRoutineAt = 0x7100;
 constexpr u8 kVramFill = 0x77;
 
-u8 io(const gb_context* ctx, u16 addr) { return ctx->io[addr - 0xFF00]; }
 
 // game_mode_vblank_table's entry for game mode 1, a level, set to 0x0E92
 // (the shared image leaves that mode to its bank-2 stand-in).
@@ -165,8 +164,8 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
         };
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF43), 0x5C);
-        EXPECT_EQ(io(t, 0xFF42), 0x3A);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), 0x5C);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), 0x3A);
         EXPECT_EQ(kit::ram(t, kDmaMark), c.work ? 1 : 0);
         EXPECT_EQ(kit::ram(t, kSceneMark), c.scene_routine ? 1 : 0);
         EXPECT_EQ(kit::ram(t, kVblankFlag), !c.work && c.scene_routine ? 1 : 0);
@@ -220,11 +219,11 @@ TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
-        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(kit::io_register(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc);
         const bool band = c.copied_rows > 0;
-        EXPECT_EQ(io(t, 0xFF43), band ? 0 : 0x34);
-        EXPECT_EQ(io(t, 0xFF42), band ? 0 : 0x12);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), band ? 0 : 0x34);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), band ? 0 : 0x12);
         EXPECT_EQ(vector_of(t), (band ? Vector{0xC3, 0x66, 0x13} : Vector{0xD9, 0x00, 0x00}));
         for (int row = 0; row < 8; row++)
             for (int col = 0; col < 32; col++) {
@@ -253,7 +252,7 @@ TEST_F(HomeBankStatusBar, ZeroRowsCountDownFrom256AsTheBytesDo) {
     };
     const kit::RoutineRun run = kit::run_checked(built(), call);
     const gb_context* t = run.translated.get();
-    EXPECT_EQ(io(t, 0xFF45), 0xFF);
+    EXPECT_EQ(kit::io_register(t, 0xFF45), 0xFF);
     // 25 instructions up to the loop, 67 a row (59 copying, 6 moving DE on,
     // the count and the jump), the return.
     EXPECT_EQ(run.counted.native_in("status_bar_split"), 25u + 256u * 67u + 1u);
@@ -352,10 +351,10 @@ TEST_F(HomeBankStatusBar, EachStatHandlerMakesItsChangeWithoutWaitingInMode0) {
             EXPECT_EQ(run.counted.native_in("status_bar_on"), 11u);
         }
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
-        EXPECT_EQ(io(t, 0xFF43), c.scx);
-        EXPECT_EQ(io(t, 0xFF42), c.scy);
-        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(kit::io_register(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), c.scx);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), c.scy);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc);
         EXPECT_EQ(vector_of(t), (c.next ? Vector{0xC3, static_cast<u8>(c.next & 0xFF), static_cast<u8>(c.next >> 8)}
                                         : Vector{0xD9, 0x00, 0x00}));
         EXPECT_EQ(t->a, 0x66);
@@ -439,7 +438,7 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
             if (entering && last_pc >= 0x0EE0 && last_pc <= 0x132E) ++mid_upload;
             if (!entering) last_pc = pc;
             if (pc == 0x0DBA) ++vblanks;
-            if (vblanks >= 1 && vblanks < 3 && handlers.count(pc)) entries.push_back({pc, io(t.get(), 0xFF44)});
+            if (vblanks >= 1 && vblanks < 3 && handlers.count(pc)) entries.push_back({pc, kit::io_register(t.get(), 0xFF44)});
             ASSERT_EQ(both.step(), "");
         }
         ASSERT_EQ(vblanks, 3);
@@ -495,8 +494,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         kit::bus_write(m, 0xFF40, 0x00);
         kit::map_rom_bank(m, kLevelBank);
         kit::map_wram_bank(m, 1);
-        kit::set_ram(m, kVramBankShadow, 0);
-        kit::bus_write(m, 0xFF4F, 0);
+        kit::select_vram_bank(m, 0);
         for (u32 k = 0; k < 0x4000; k++) m->vram[k] = 0;
         for (int k = 0; k < 16; k++) {
             m->vram[0x00 + k] = 0xFF;                                 // tile 0: colour 3
@@ -565,8 +563,8 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         // The scroll the frame gets: 0x0E92's write and handler C's, each
         // the published pair as it stands.
         if (pc == 0x0E9C || pc == 0x138C) {
-            EXPECT_EQ(io(t.get(), 0xFF43), kit::ram(t.get(), kPublishedScx)) << pc;
-            EXPECT_EQ(io(t.get(), 0xFF42), kit::ram(t.get(), kPublishedScy)) << pc;
+            EXPECT_EQ(kit::io_register(t.get(), 0xFF43), kit::ram(t.get(), kPublishedScx)) << pc;
+            EXPECT_EQ(kit::io_register(t.get(), 0xFF42), kit::ram(t.get(), kPublishedScy)) << pc;
             ++scroll_checks;
         }
         const std::string d = both.step();

@@ -56,6 +56,11 @@ u8 vram(const gb_context* ctx, int bank, u16 addr) {
     return ctx->vram[0x2000 * bank + (addr - 0x8000)];
 }
 
+u8 io_register(const gb_context* ctx, u16 addr) {
+    if (addr < 0xFF00 || addr >= 0xFF80) throw std::out_of_range(hex("not an I/O register:", addr));
+    return ctx->io[addr - 0xFF00];
+}
+
 u32 mapped_rom_bank(const gb_context* ctx) { return gb_rom_bank_of(ctx, 0x4000); }
 
 void map_rom_bank(gb_context* ctx, u8 bank) {
@@ -66,6 +71,11 @@ void map_rom_bank(gb_context* ctx, u8 bank) {
 void map_wram_bank(gb_context* ctx, u8 bank) {
     set_ram(ctx, guest_addr("wram_bank_shadow"), bank);
     gb_write8(ctx, 0xFF70, bank);
+}
+
+void select_vram_bank(gb_context* ctx, u8 bank) {
+    set_ram(ctx, guest_addr("vram_bank_shadow"), bank);
+    gb_write8(ctx, 0xFF4F, bank);
 }
 
 }  // namespace kit

@@ -31,6 +31,9 @@ void set_ram16(gb_context* ctx, u16 addr, u16 value, int wram_bank = 1);
 
 // VRAM of bank 0 or 1 at 0x8000-0x9FFF, whichever bank VBK selects.
 u8 vram(const gb_context* ctx, int bank, u16 addr);
+// The byte an I/O register (0xFF00-0xFF7F) holds, as stored: no read
+// effects, no bits the bus would fill in.
+u8 io_register(const gb_context* ctx, u16 addr);
 
 // The ROM bank mapped at 0x4000-0x7FFF now.
 u32 mapped_rom_bank(const gb_context* ctx);
@@ -40,5 +43,7 @@ void map_rom_bank(gb_context* ctx, u8 bank);
 // Maps WRAM bank `bank` at 0xD000 the game's way: wram_bank_shadow, then
 // SVBK.
 void map_wram_bank(gb_context* ctx, u8 bank);
+// Selects VRAM bank `bank` the game's way: vram_bank_shadow, then VBK.
+void select_vram_bank(gb_context* ctx, u8 bank);
 
 }  // namespace kit

@@ -121,11 +121,6 @@ inline uint64_t native_since(const kit::CountMark& from, const char* name) {
     return gbrt_native_count(static_cast<u32>(k)) - from.native[static_cast<size_t>(k)];
 }
 
-// Guest memory seen through WRAM bank 1 / high RAM, whatever is mapped.
-inline u8 wram1(const gb_context* ctx, u16 addr) {
-    return addr < 0xD000 ? ctx->wram[addr - 0xC000] : ctx->wram[0x1000 + (addr - 0xD000)];
-}
-inline u8 hram(const gb_context* ctx, u16 addr) { return ctx->hram[addr - 0xFF80]; }
 
 // Steps one instruction at a time until pc is reached (before it runs).
 // False when max_steps pass first.
