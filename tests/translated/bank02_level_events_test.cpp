@@ -50,6 +50,14 @@ const u16 kTrigger = kit::guest_addr("window_trigger_x");
 const u16 kRecords = kit::guest_addr("object_records");
 const u16 kSlots = kit::guest_addr("object_spawn_slots");
 const u16 kCounter = kit::guest_addr("object_number_counter");
+const u16 kBandState = kit::guest_addr("band_state");
+const u16 kDropTimer = kit::guest_addr("drop_timer");
+const u16 kPlayerHoldCounters = kit::guest_addr("player_hold_counters");
+const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
+const u16 kSceneExitByte = kit::guest_addr("scene_exit_byte");
+const u16 kSequenceHoldCounter = kit::guest_addr("sequence_hold_counter");
+const u16 kSpawnListSceneFlag = kit::guest_addr("spawn_list_scene_flag");
+const u16 kTrailIndex = kit::guest_addr("trail_index");
 constexpr u16 kCode = 0xDCCF;
 const u16 kScriptIndex = kit::guest_addr("sequence_pointer");
 const u16 kScriptAddress = kit::guest_addr("sequence_address");
@@ -261,8 +269,8 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
     const size_t box1 = plan.size();
     auto box_ready = [](gb_context* c) {
         kit::bus_write(c, kBoxCount, 2);
-        kit::bus_write(c, 0xDF81, 5);
-        kit::bus_write(c, 0xDF75, 5);
+        kit::bus_write(c, kSequenceHoldCounter, 5);
+        kit::bus_write(c, kPlayerHoldCounters, 5);
     };
     plan.push_back({0x0A80, 0x0AF0, 0x0040, box_ready});
     plan.push_back({0x0A88, 0x0AF8, 0x0040, nullptr});
@@ -319,7 +327,7 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
                 expect_record(t, kType1, kClass, kObjectX1 - 16, 0x0090);
                 EXPECT_EQ(kit::ram16(t, kTrigger), kObjectX1 + 0x70);
                 EXPECT_EQ(kit::ram(t, kCode), 1);
-                EXPECT_EQ(kit::ram(t, 0xDCD1), 1);
+                EXPECT_EQ(kit::ram(t, kDropTimer), 1);
                 EXPECT_EQ(script, 0x2E14);
                 EXPECT_EQ(kit::ram(t, kScriptFrames), 0x03);
             }
@@ -338,7 +346,7 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
                 expect_record(t, kType3, kClass, kObjectX3 - 16, 0x0090);
                 EXPECT_EQ(kit::ram16(t, kTrigger), kObjectX3 + 0x70);
                 EXPECT_EQ(kit::ram(t, kCode), 3);
-                EXPECT_EQ(kit::ram(t, 0xDCD3), 1);
+                EXPECT_EQ(kit::ram(t, kTrailIndex), 1);
                 EXPECT_EQ(script, 0x2E14);
             }
             if (pass == in_area) {
@@ -369,8 +377,8 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
                 EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
                 EXPECT_EQ(kit::ram(t, kJoypadHeld), 0x10);
                 EXPECT_EQ(kit::ram(t, kJoypadPressed), 0x10);
-                EXPECT_EQ(kit::ram(t, 0xDFAF), 2);
-                EXPECT_EQ(kit::ram(t, 0xDEF5), 1);
+                EXPECT_EQ(kit::ram(t, kSceneExitByte), 2);
+                EXPECT_EQ(kit::ram(t, kSpawnListSceneFlag), 1);
                 EXPECT_EQ(walk_steps, static_cast<int>(armed));
             }
             EXPECT_EQ(kit::ram(t, kCountDown), pass < 3 ? static_cast<u8>(2 - pass) : 0);
@@ -420,7 +428,7 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
         const gb_context* t = run.translated.get();
         for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(kit::ram(t, a), 0) << std::hex << a;
         EXPECT_EQ(kit::ram(t, 0xDCCF), 0x5A);
-        EXPECT_EQ(kit::ram(t, 0xDCD5), 0x5A);
+        EXPECT_EQ(kit::ram(t, kBandState), 0x5A);
         for (u16 k = 0; k < 64; ++k) {
             const u16 a = static_cast<u16>(0x9490 + k);
             EXPECT_EQ(kit::vram(t, 1, a), icon_tiles()[k]) << std::hex << a;
@@ -504,7 +512,7 @@ TEST_F(Bank02LevelEvents, WindowObjectStepSpawnsInsideTheWindowAndStartsTheTrigg
                 kit::bus_write16(c, kPlayerX, cs.player_x);
                 kit::bus_write16(c, kTrigger, cs.trigger);
                 kit::bus_write(c, kCode, cs.code);
-                kit::bus_write(c, 0xDCD1, cs.flag1);
+                kit::bus_write(c, kDropTimer, cs.flag1);
                 c->b = 0x5C;
             });
         ASSERT_TRUE(run.returned) << run.difference;
@@ -579,8 +587,8 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
         const kit::RoutineRun run = run_event(0x48AF, {"box_script_event"}, 0.8, [&](gb_context* c) {
             kit::bus_write16(c, kPlayerX, 0x0AF0);
             kit::bus_write16(c, kPlayerY, 0x0020);
-            kit::bus_write(c, 0xDF81, 5);
-            kit::bus_write(c, 0xDF75, 5);
+            kit::bus_write(c, kSequenceHoldCounter, 5);
+            kit::bus_write(c, kPlayerHoldCounters, 5);
             kit::bus_write(c, kBoxCount, 2);
             cs.set(c);
         });
@@ -617,7 +625,7 @@ TEST_F(Bank02LevelEvents, AreaSpawnCreatesItsObjectOnlyWhenEnabledAndInside) {
         const kit::RoutineRun run = run_event(0x49A6, {"area_spawn_event"}, 0.8, [&](gb_context* c) {
             kit::bus_write(c, kTrigger, cs.trigger_low);
             kit::bus_write(c, static_cast<u16>(kTrigger + 1), 0x03);
-            kit::bus_write(c, 0xDCD3, cs.enabled);
+            kit::bus_write(c, kTrailIndex, cs.enabled);
             kit::bus_write16(c, kPlayerX, cs.x);
             kit::bus_write16(c, kPlayerY, cs.y);
             kit::bus_write16(c, kWorkPosition, 0x7777);
@@ -627,7 +635,7 @@ TEST_F(Bank02LevelEvents, AreaSpawnCreatesItsObjectOnlyWhenEnabledAndInside) {
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kTrigger), 0);
         EXPECT_EQ(kit::ram(t, static_cast<u16>(kTrigger + 1)), 0x03) << "the high byte stays";
-        EXPECT_EQ(kit::ram(t, 0xDCD3), cs.enabled);
+        EXPECT_EQ(kit::ram(t, kTrailIndex), cs.enabled);
         EXPECT_EQ(live_records(t), cs.creates ? 1 : 0);
         if (cs.creates) expect_record(t, 0x00, 0x00, 0x01A0, 0x01DF);
         if (cs.trigger_low) {
@@ -661,9 +669,9 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             kit::bus_write(c, kJoypadHeld, cs.held);
             kit::bus_write(c, kJoypadPressed, cs.pressed);
             kit::bus_write(c, kCountDown, cs.count);
-            kit::bus_write(c, 0xDFA4, 0x66);
-            kit::bus_write(c, 0xDFAF, 0x66);
-            kit::bus_write(c, 0xDEF5, 0x66);
+            kit::bus_write(c, kPlayerLowBox, 0x66);
+            kit::bus_write(c, kSceneExitByte, 0x66);
+            kit::bus_write(c, kSpawnListSceneFlag, 0x66);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
@@ -676,9 +684,9 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             EXPECT_EQ(kit::ram16(t, kScriptAddress), 0x2E73);
             EXPECT_EQ(kit::ram(t, kScriptIndex), 0);
             EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
-            EXPECT_EQ(kit::ram(t, 0xDFA4), 0);
-            EXPECT_EQ(kit::ram(t, 0xDFAF), 2);
-            EXPECT_EQ(kit::ram(t, 0xDEF5), 1);
+            EXPECT_EQ(kit::ram(t, kPlayerLowBox), 0);
+            EXPECT_EQ(kit::ram(t, kSceneExitByte), 2);
+            EXPECT_EQ(kit::ram(t, kSpawnListSceneFlag), 1);
             EXPECT_EQ(kit::ram(t, kArmed), 0);
         } else {
             EXPECT_EQ(kit::ram(t, kJoypadHeld), cs.held);

@@ -31,6 +31,7 @@ constexpr u16 kLoop = 0x780F, kSp = 0xDFF0;  // a stand-in loop (bank 0x34) the 
 const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
+const u16 kGameMode = kit::guest_addr("game_mode");
 
 struct Regs {
     u8 a;
@@ -416,7 +417,7 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
                 ctx->flag_z = 1, ctx->flag_n = 0, ctx->flag_h = 1, ctx->flag_c = 0;
                 ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
                 kit::set_ram(ctx, kVblankFlag, 0);  // vblank_flag
-                kit::bus_write(ctx, 0xC2D7, 0);     // game mode 0
+                kit::bus_write(ctx, kGameMode, 0);     // game mode 0
                 kit::bus_write(ctx, 0xFF40, 0x00);
                 kit::set_ram(ctx, kLcdcShadow, 0x00);
                 ctx->io[0x0F] = 0;

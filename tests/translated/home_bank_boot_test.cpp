@@ -38,6 +38,8 @@ const u16 kBgStreamState = kit::guest_addr("bg_stream_state");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kHealth = kit::guest_addr("health");
+const u16 kStatJumpVector = kit::guest_addr("stat_jump_vector");
 constexpr u16 kSceneLoop = 0x24D2;      // the scene loop's entry
 const u16 kGameMode = kit::guest_addr("game_mode");
 constexpr u16 kPasswordCall = 0x0A54;   // the RST 08 of the password check
@@ -204,7 +206,7 @@ TEST_F(HomeBankBoot, StartingLivesSettingReplacesTheTableByteOnANewGame) {
                 EXPECT_EQ(kit::ram(ctx, kPreviousScene), static_cast<u8>(g.scene - 1));
                 EXPECT_EQ(kit::ram(ctx, kIntroPrevious), static_cast<u8>(g.scene - 1));
                 EXPECT_EQ(kit::ram(ctx, kHealthMax), 4);
-                EXPECT_EQ(kit::ram(ctx, 0xDF86), 4);  // health = health_max
+                EXPECT_EQ(kit::ram(ctx, kHealth), 4);  // health = health_max
             }
         }
     }
@@ -351,7 +353,7 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
             if (index < 3) {
                 EXPECT_EQ(kit::ram(ctx, kLives), kLivesTable[index]) << "0x0AC9 + difficulty";
             }
-            EXPECT_EQ(kit::ram(ctx, 0xDF86), health_max);
+            EXPECT_EQ(kit::ram(ctx, kHealth), health_max);
         }
     }
 }
@@ -398,7 +400,7 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     EXPECT_EQ(ctx->io[0x06], 0x77);
     EXPECT_EQ(ctx->io[0x07] & 0x07, 0x04);
     EXPECT_EQ(ctx->ime, 1);
-    EXPECT_EQ(kit::ram(ctx, 0xC2D4), 0xD9) << "STAT vector is a reti";
+    EXPECT_EQ(kit::ram(ctx, kStatJumpVector), 0xD9) << "STAT vector is a reti";
     EXPECT_EQ(run.counted.native_in("scroll_state_reset"), 70u);
     EXPECT_EQ(ctx->io[0x42], 0) << "SCY";
     EXPECT_EQ(ctx->io[0x43], 0) << "SCX";

@@ -35,6 +35,7 @@ namespace {
 const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
+const u16 kGameMode = kit::guest_addr("game_mode");
 
 constexpr u16 kUnpack = 0x0CAA, kUnpackLast = 0x0DB9;
 constexpr u16 kSource = 0xC300;  // streams in work RAM (bank 0, then bank 1)
@@ -326,7 +327,7 @@ TEST_F(HomeBankDataUnpacker, EveryPathInLockstepWithVerticalBlanksInside) {
             ctx->pc = kUnpack;
             kit::set_ram(ctx, kVblankFlag, 0);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-            kit::bus_write(ctx, 0xC2D7, 0);  // game mode 0
+            kit::bus_write(ctx, kGameMode, 0);  // game mode 0
             ctx->io[0x0F] = 0x00;
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
             ctx->ime = 1;

@@ -28,6 +28,9 @@ namespace {
 
 const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kVblankFlag = kit::guest_addr("vblank_flag");
+const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
+const u16 kSceneFrameHandler = kit::guest_addr("scene_frame_handler");
+const u16 kSpawnEntryStatus = kit::guest_addr("spawn_entry_status");
 constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
 const u16 kSaveArea = kit::guest_addr("farcall_save_area");  // the inline far call's parked L, H, E, D
 // Drivers in the stand-in listing, in the spare bank 0x34: the bank their
@@ -280,9 +283,9 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
         {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return", "fade_in_steps"}, 32,
-         [](gb_context* c) { kit::bus_write(c, 0xC3EB, 1); },
+         [](gb_context* c) { kit::bus_write(c, kFadeFrameFlag, 1); },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, 0xC3EB), 0);
+             EXPECT_EQ(kit::ram(c, kFadeFrameFlag), 0);
              EXPECT_TRUE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank);
          }},
@@ -294,12 +297,12 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              // its own (a lone RET), every object record free.
              kit::bus_write(c, 0xFFFF, 0x01);
              c->hram[0] = 0xC9;
-             kit::bus_write(c, 0xC480, 0x97);
+             kit::bus_write(c, kSceneFrameHandler, 0x97);
              kit::bus_write(c, 0xC481, 0x29);
              for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::bus_write(c, a, 0xFD);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, 0xC3EB), 1);
+             EXPECT_EQ(kit::ram(c, kFadeFrameFlag), 1);
              EXPECT_TRUE(c->io[0x40] & 0x80);
          }},
         {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "far_call_return", "lcd_off", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
@@ -355,7 +358,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "object_spawner", "rst08", "far_call", "far_call_return"}, 1,
          [](gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) kit::bus_write(c, a, 0x99);
-             kit::bus_write(c, 0xC440, 0xFF);  // the one record already spawned: the spawner steps over it
+             kit::bus_write(c, kSpawnEntryStatus, 0xFF);  // the one record already spawned: the spawner steps over it
          },
          [](const gb_context* c) {
              for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(kit::ram(c, a), 0) << a;

@@ -38,6 +38,13 @@ const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kPatternLoadEndHigh = kit::guest_addr("pattern_load_end_high");
 const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kBgTileCount = kit::guest_addr("bg_tile_count");
+const u16 kDifficultyLevel = kit::guest_addr("difficulty_level");
+const u16 kFirstScanType = kit::guest_addr("first_scan_type");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kStatJumpVector = kit::guest_addr("stat_jump_vector");
+const u16 kTextVariantIndex = kit::guest_addr("text_variant_index");
+const u16 kWindowRowsLeft = kit::guest_addr("window_rows_left");
 
 constexpr u8 kEntryBank = 0x2B;  // the ROM bank the callers have mapped (holds nothing)
 constexpr u8 kMark = 0x5A;       // bytes a loader must leave alone
@@ -292,7 +299,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
     auto banks_back = [](const gb_context* c) { expect_banks(c, kEntryBank, 1, 0); };
     const std::vector<kit::Case> cases = {
         {"0x019C, game mode 4: tiles twice, the font under the view data, bank-2 data, HUD, 0x14 tiles", 0x019C,
-         [](gb_context* c) { kit::set_ram(c, 0xDF54, kMark, 1); },
+         [](gb_context* c) { kit::set_ram(c, kBgTileCount, kMark, 1); },
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8000, d.m4_tiles.out));
@@ -300,12 +307,12 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, font(), 0, 0xCB05 - 0xC835));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xCB05, d.m4_view.out));
              EXPECT_TRUE(holds(wram_of(c, 2), 0xD260, d.m4_bank2.out));
-             EXPECT_EQ(kit::ram(c, 0xDF54, 1), 0x14);
+             EXPECT_EQ(kit::ram(c, kBgTileCount, 1), 0x14);
          },
          {"load_hud_tiles"}},
         {"0x08A9, status panel: timer, tiles, rebased map, bank-2 bytes, window map, STAT handler, state", 0x08A9,
          [](gb_context* c) {
-             kit::set_ram(c, 0xDED9, 1, 1);
+             kit::set_ram(c, kDifficultyLevel, 1, 1);
              for (u16 a : {0xDCCF, 0xDCD0, 0xDCD1, 0xDCD5, 0xC3ED, 0xC3EE, 0xC3EF, 0xC3F8, 0xC3F9, 0xDF63, 0xDF64,
                            0xDF67, 0xDF6C, 0xDF6D, 0xDFBC})
                  kit::set_ram(c, a, kMark, 1);
@@ -326,15 +333,15 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(vram_of(c, 1), 0x9C00, std::vector<u8>(0xC0, 0x06)));
              EXPECT_EQ(kit::vram(c, 0, 0x9CC0), kMark);
              EXPECT_EQ(kit::vram(c, 1, 0x9CC0), kMark);
-             EXPECT_EQ(kit::ram(c, 0xC2D4, 0), 0xC3);
+             EXPECT_EQ(kit::ram(c, kStatJumpVector, 0), 0xC3);
              EXPECT_EQ(kit::ram(c, 0xC2D5, 0), 0xD1);
              EXPECT_EQ(kit::ram(c, 0xC2D6, 0), 0x13);
              EXPECT_TRUE(c->ime || c->ei_pending) << "interrupts left enabled";
              for (u16 a : {0xC3EE, 0xC3EF, 0xC3F9, 0xDF6D, 0xDF6C, 0xDF63, 0xDF64}) EXPECT_EQ(kit::ram(c, a, 1), 0) << a;
              EXPECT_EQ(kit::ram(c, 0xDF67, 1), 1);
              EXPECT_EQ(kit::ram(c, 0xC3ED, 1), 6);
-             EXPECT_EQ(kit::ram(c, 0xC3F8, 1), 5);
-             EXPECT_EQ(kit::ram(c, 0xDFBC, 1), 0x29);
+             EXPECT_EQ(kit::ram(c, kWindowRowsLeft, 1), 5);
+             EXPECT_EQ(kit::ram(c, kFirstScanType, 1), 0x29);
          },
          {"stat_handler_install"}},
         {"0x2C8D, scene patterns into VRAM bank 1", 0x2C8D, {},
@@ -491,7 +498,7 @@ TEST_F(HomeBankGraphicsLoaders, MessageScreenShowsTheVariantsMessage) {
     std::vector<kit::Case> cases;
     for (u8 v = 0; v < 3; ++v) {
         cases.push_back({v == 0 ? "variant 0" : v == 1 ? "variant 1" : "variant 2", 0x3618,
-                         [v](gb_context* c) { kit::set_ram(c, 0xDEF6, v, 1); },
+                         [v](gb_context* c) { kit::set_ram(c, kTextVariantIndex, v, 1); },
                          [v](const gb_context* c) {
                              expect_banks(c, kEntryBank, 1, 0);
                              int wrong = 0;
@@ -514,7 +521,7 @@ TEST_F(HomeBankGraphicsLoaders, StatusPanelTimerByDifficulty) {
     const u8 units[4] = {0x14, 0x14, 0x12, 0x14};
     std::vector<kit::Case> cases;
     for (u8 level = 0; level < 4; ++level)
-        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { kit::set_ram(c, 0xDED9, level, 1); },
+        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { kit::set_ram(c, kDifficultyLevel, level, 1); },
                          [level, &units](const gb_context* c) {
                              EXPECT_EQ(kit::ram(c, 0xDCD0, 1), units[level]) << "difficulty " << int{level};
                          },
@@ -593,7 +600,7 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
             put_descriptor(c, 0x1234);
             if (r.entry == 0x3AA6) c->hl = 0x4000;
             c->hram[0] = 0xC9;  // the sprite DMA routine game mode 0 calls: a lone RET
-            kit::bus_write(c, 0xC2D7, 0);
+            kit::bus_write(c, kGameMode, 0);
             c->io[0x80] = 0x01;  // IE: vertical blank
             c->ime = 1;
             c->sp = 0xC100;

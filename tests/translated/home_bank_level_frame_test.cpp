@@ -27,6 +27,28 @@ namespace {
 const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kCameraX = kit::guest_addr("camera_x");
+const u16 kFallTestGuard = kit::guest_addr("fall_test_guard");
+const u16 kFirstScanType = kit::guest_addr("first_scan_type");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kObjectScanOnlyType = kit::guest_addr("object_scan_only_type");
+const u16 kObjectScanSkipType = kit::guest_addr("object_scan_skip_type");
+const u16 kPauseActive = kit::guest_addr("pause_active");
+const u16 kSceneFrameHandler = kit::guest_addr("scene_frame_handler");
+const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
+const u16 kScrollPublishedScy = kit::guest_addr("scroll_published_scy");
+const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
+const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
+const u16 kSequenceAddress = kit::guest_addr("sequence_address");
+const u16 kSequencePointer = kit::guest_addr("sequence_pointer");
+const u16 kSoundDriverEnabled = kit::guest_addr("sound_driver_enabled");
+const u16 kSoundEffectEntries = kit::guest_addr("sound_effect_entries");
+const u16 kSoundEffectQueue = kit::guest_addr("sound_effect_queue");
+const u16 kStreamXA = kit::guest_addr("stream_x_a");
+const u16 kTextVariantIndex = kit::guest_addr("text_variant_index");
+const u16 kTimedStepAccumulator = kit::guest_addr("timed_step_accumulator");
+const u16 kTimedStepFirst = kit::guest_addr("timed_step_first");
+const u16 kTimedStepIndex = kit::guest_addr("timed_step_index");
 
 // The call log of the stand-ins and the counters they keep.
 constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02, kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12, kXStep = 0xCA13, kTimedResults = 0xCA20;
@@ -169,7 +191,7 @@ void map_driver_bank(gb_context* ctx) {
 void set_level(gb_context* ctx, const Level& l) {
     install_call_log(ctx);
     kit::bus_write(ctx, 0xD4DF, 0x34);      // the spawn entry's x, low byte
-    kit::bus_write16(ctx, 0xDF5E, 0x0000);  // no input script
+    kit::bus_write16(ctx, kSequenceAddress, 0x0000);  // no input script
     kit::bus_write(ctx, kCurrentBank, 1);
     kit::bus_write(ctx, 0x2000, 1);
     kit::bus_write(ctx, kWramBankShadow, 1);
@@ -179,21 +201,21 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, 0xFF0F, 0x00);
     kit::bus_write(ctx, 0xFFFF, 0x01);
     ctx->ime = 1;
-    kit::bus_write(ctx, 0xC2D7, 0);
-    kit::bus_write(ctx, 0xC2E5, 0);
+    kit::bus_write(ctx, kGameMode, 0);
+    kit::bus_write(ctx, kSoundDriverEnabled, 0);
     kit::bus_write(ctx, kVblankFlag, l.vblank_flag);
     kit::bus_write(ctx, kSceneNumber, l.scene);
-    kit::bus_write16(ctx, 0xC480, l.handler);
+    kit::bus_write16(ctx, kSceneFrameHandler, l.handler);
     kit::bus_write(ctx, kPanel, l.panel);
-    kit::bus_write(ctx, 0xDFBC, l.dfbc);
+    kit::bus_write(ctx, kFirstScanType, l.dfbc);
     kit::bus_write(ctx, 0xDFA7, l.dfa7);
     kit::bus_write(ctx, kPlatform, 0xFF);
     kit::bus_write(ctx, 0xC4A8, 0x05);
     kit::bus_write16(ctx, 0xC49D, 0x4567);
-    kit::bus_write(ctx, 0xC0A2, 0x12);
-    kit::bus_write(ctx, 0xC0A4, 0x34);
+    kit::bus_write(ctx, kScrollWorkingScx, 0x12);
+    kit::bus_write(ctx, kScrollWorkingScy, 0x34);
     kit::bus_write(ctx, 0xC0A0, 0);
-    kit::bus_write(ctx, 0xC0A1, 0);
+    kit::bus_write(ctx, kScrollPublishedScy, 0);
     kit::bus_write16(ctx, kPlayerY, l.y);
     kit::bus_write16(ctx, kPlayerX, l.x);
     kit::bus_write(ctx, kYStep, l.y_step);
@@ -205,7 +227,7 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kMarkObjects, l.mark_objects);
     kit::bus_write(ctx, 0xDFB6, 0x77);
     kit::bus_write(ctx, 0xC2EA, 0x05);
-    kit::bus_write16(ctx, 0xC0B8, 0x0130);  // camera x
+    kit::bus_write16(ctx, kCameraX, 0x0130);  // camera x
     for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), kFailure,
                   kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
                   u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
@@ -285,7 +307,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(kit::bus_read(ctx, kFrameReady), 1);
         EXPECT_EQ(kit::bus_read(ctx, kVblankCount), n);
         EXPECT_EQ(kit::bus_read(ctx, 0xC0A0), 0x12);
-        EXPECT_EQ(kit::bus_read(ctx, 0xC0A1), 0x34);
+        EXPECT_EQ(kit::bus_read(ctx, kScrollPublishedScy), 0x34);
         EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0);
         EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0);
         EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), y);
@@ -295,7 +317,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(std::vector<u8>(log.end() - static_cast<long>(kChain.size()), log.end()), kChain);
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
-        EXPECT_EQ(kit::bus_read16(ctx, 0xDF5E), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
+        EXPECT_EQ(kit::bus_read16(ctx, kSequenceAddress), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
         if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
@@ -392,15 +414,15 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
         EXPECT_EQ(call_log(ctx), expected);
         EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0x77);
         EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0x85);
-        EXPECT_EQ(kit::bus_read(ctx, 0xDFBA), 0x00);
-        EXPECT_EQ(kit::bus_read(ctx, 0xDFBB), 0x29);
+        EXPECT_EQ(kit::bus_read(ctx, kObjectScanOnlyType), 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, kObjectScanSkipType), 0x29);
         EXPECT_EQ(kit::bus_read(ctx, 0xC489), 0x00);
         const bool fired = n >= 5;
-        EXPECT_EQ(kit::bus_read16(ctx, 0xC485), fired ? 0x0180 : 0x0000);
-        EXPECT_EQ(kit::bus_read16(ctx, 0xDF91), fired ? 0x0230 : 0x0000);
-        EXPECT_EQ(kit::bus_read(ctx, 0xDCD2), fired ? 1 : 0);
+        EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), fired ? 0x0180 : 0x0000);
+        EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), fired ? 0x0230 : 0x0000);
+        EXPECT_EQ(kit::bus_read(ctx, kDigits), fired ? 1 : 0);
         if (n == 5)  // the camera moves on; the trigger has fired and does not again
-            for (gb_context* c : {t.get(), i.get()}) kit::bus_write16(c, 0xC0B8, 0x0200);
+            for (gb_context* c : {t.get(), i.get()}) kit::bus_write16(c, kCameraX, 0x0200);
     }
     const kit::Counted counted = kit::since(from, t.get());
     // 240 instructions of the frame routine a frame on this path; the
@@ -470,10 +492,10 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
             l.x = c.x;
             set_level(ctx, l);
             ctx->ime = 0;
-            kit::bus_write16(ctx, 0xC0B8, 0x01F0);
-            kit::bus_write16(ctx, 0xC485, 0xAAAA);
-            kit::bus_write16(ctx, 0xDF91, 0xBBBB);
-            kit::bus_write(ctx, 0xDCD2, c.taken);
+            kit::bus_write16(ctx, kCameraX, 0x01F0);
+            kit::bus_write16(ctx, kStreamXA, 0xAAAA);
+            kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
+            kit::bus_write(ctx, kDigits, c.taken);
         };
         call.max_interpreted_share = 0.9;
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
@@ -482,9 +504,9 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
         log.insert(log.end(), kAreaTestLog.begin(), kAreaTestLog.end());
         EXPECT_EQ(call_log(ctx), log);
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
-        EXPECT_EQ(kit::bus_read16(ctx, 0xC485), c.fires ? 0x0240 : 0xAAAA);
-        EXPECT_EQ(kit::bus_read16(ctx, 0xDF91), c.fires ? 0x0230 : 0xBBBB);
-        EXPECT_EQ(kit::bus_read(ctx, 0xDCD2), c.fires ? 1 : c.taken);
+        EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), c.fires ? 0x0240 : 0xAAAA);
+        EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), c.fires ? 0x0230 : 0xBBBB);
+        EXPECT_EQ(kit::bus_read(ctx, kDigits), c.fires ? 1 : c.taken);
         EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
     }
 }
@@ -529,9 +551,9 @@ TEST_F(HomeBankLevelFrame, BandHandlerStepsThroughItsStates) {
         EXPECT_EQ(kit::bus_read(ctx, 0xDF5A), c.flags);
         EXPECT_EQ(kit::bus_read(ctx, 0xDF5B), c.df5b);
         EXPECT_EQ(call_log(ctx), std::vector<u8>{});
-        EXPECT_EQ(kit::bus_read16(ctx, 0xDF5E), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
+        EXPECT_EQ(kit::bus_read16(ctx, kSequenceAddress), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
         if (c.sequence) {
-            EXPECT_EQ(kit::bus_read(ctx, 0xDF5C), 0);
+            EXPECT_EQ(kit::bus_read(ctx, kSequencePointer), 0);
         }
         EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), 0xEEEE);
         EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), 0) << "the timer does not run with the panel off";
@@ -574,7 +596,7 @@ TEST_F(HomeBankLevelFrame, TimerCountsDownAndRunsOut) {
             set_level(ctx, l);
             ctx->ime = 0;
             for (u16 a = kDigits; a < kDigits + 3; ++a) kit::bus_write(ctx, a, 0x99);
-            kit::bus_write(ctx, 0xC2DA, 0);  // sound_effect_queue: empty
+            kit::bus_write(ctx, kSoundEffectQueue, 0);  // sound_effect_queue: empty
             kit::bus_write16(ctx, kPlayerYCopy, 0xEEEE);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
@@ -583,9 +605,9 @@ TEST_F(HomeBankLevelFrame, TimerCountsDownAndRunsOut) {
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(kit::bus_read(ctx, kTimer), c.units_after);
         EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), c.steps_after);
-        EXPECT_EQ(kit::bus_read(ctx, 0xC2DA), c.sound ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, kSoundEffectQueue), c.sound ? 1 : 0);
         if (c.sound) {
-            EXPECT_EQ(kit::bus_read(ctx, 0xC2DB), 6);
+            EXPECT_EQ(kit::bus_read(ctx, kSoundEffectEntries), 6);
         }
         EXPECT_EQ(kit::bus_read(ctx, kFailure), c.runs_out ? 1 : 0);
         EXPECT_EQ(kit::bus_read(ctx, kFailureMessage), c.runs_out ? 1 : 0);
@@ -631,7 +653,7 @@ TEST_F(HomeBankLevelFrame, HeightAndHealthChecksFollowTheTimer) {
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(call_log(ctx), c.log);
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), c.dccf);
-        EXPECT_EQ(kit::bus_read(ctx, 0xDFCD), c.dfcd);
+        EXPECT_EQ(kit::bus_read(ctx, kFallTestGuard), c.dfcd);
         EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), c.y);
         EXPECT_EQ(kit::bus_read(ctx, kCurrentBank), 1) << "bank 1 mapped again after the far calls";
     }
@@ -649,11 +671,11 @@ TEST_F(HomeBankLevelFrame, TimedTableStepAdvancesEveryFourthCall) {
             Level l;
             set_level(ctx, l);
             ctx->ime = 0;
-            kit::bus_write(ctx, 0xDC95, pause);
-            kit::bus_write(ctx, 0xDF63, 0x00);
+            kit::bus_write(ctx, kPauseActive, pause);
+            kit::bus_write(ctx, kTimedStepAccumulator, 0x00);
             kit::bus_write(ctx, 0xDF64, 0x40);
-            kit::bus_write(ctx, 0xC3EE, 0x00);
-            kit::bus_write(ctx, 0xC3EF, 0x55);
+            kit::bus_write(ctx, kTimedStepIndex, 0x00);
+            kit::bus_write(ctx, kTimedStepFirst, 0x55);
             kit::bus_write(ctx, 0xC3ED, 0x66);
             map_driver_bank(ctx);
         };
@@ -665,14 +687,14 @@ TEST_F(HomeBankLevelFrame, TimedTableStepAdvancesEveryFourthCall) {
         for (u16 a = kTimedResults; a < kTimedResults + 16; ++a) indices.push_back(kit::bus_read(ctx, a));
         if (pause) {
             EXPECT_EQ(indices, std::vector<u8>(16, 0));
-            EXPECT_EQ(kit::bus_read(ctx, 0xDF63), 0x00);
-            EXPECT_EQ(kit::bus_read(ctx, 0xC3EF), 0x55);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepAccumulator), 0x00);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepFirst), 0x55);
             EXPECT_EQ(kit::bus_read(ctx, 0xC3ED), 0x66);
             EXPECT_EQ(run.counted.native_in("timed_table_step"), 16u * 3u);
         } else {
             EXPECT_EQ(indices, (std::vector<u8>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0, 1}));
-            EXPECT_EQ(kit::bus_read(ctx, 0xDF63), 0x00);
-            EXPECT_EQ(kit::bus_read(ctx, 0xC3EF), 0x12);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepAccumulator), 0x00);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepFirst), 0x12);
             EXPECT_EQ(kit::bus_read(ctx, 0xC3ED), 0x22);
         }
     }
@@ -687,19 +709,19 @@ TEST_F(HomeBankLevelFrame, TimedTableStepRestartsAtTheEndMarker) {
         Level l;
         set_level(ctx, l);
         ctx->ime = 0;
-        kit::bus_write(ctx, 0xDC95, 0);
-        kit::bus_write(ctx, 0xDF63, 0xF0);
+        kit::bus_write(ctx, kPauseActive, 0);
+        kit::bus_write(ctx, kTimedStepAccumulator, 0xF0);
         kit::bus_write(ctx, 0xDF64, 0x40);
-        kit::bus_write(ctx, 0xC3EE, 0x02);
-        kit::bus_write(ctx, 0xC3EF, 0x13);
+        kit::bus_write(ctx, kTimedStepIndex, 0x02);
+        kit::bus_write(ctx, kTimedStepFirst, 0x13);
         kit::bus_write(ctx, 0xC3ED, 0x23);
     };
     const kit::RoutineRun run = kit::run_checked(level_image(), call);
     gb_context* ctx = run.translated.get();
     EXPECT_EQ(run.counted.interpreted, 0u);
-    EXPECT_EQ(kit::bus_read(ctx, 0xDF63), 0x30);
-    EXPECT_EQ(kit::bus_read(ctx, 0xC3EE), 0x00);
-    EXPECT_EQ(kit::bus_read(ctx, 0xC3EF), 0x00);
+    EXPECT_EQ(kit::bus_read(ctx, kTimedStepAccumulator), 0x30);
+    EXPECT_EQ(kit::bus_read(ctx, kTimedStepIndex), 0x00);
+    EXPECT_EQ(kit::bus_read(ctx, kTimedStepFirst), 0x00);
     EXPECT_EQ(kit::bus_read(ctx, 0xC3ED), 0x06);
 }
 
@@ -749,7 +771,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
             Level l;
             set_level(ctx, l);
             ctx->joypad_source = kHoldA;
-            kit::bus_write(ctx, 0xDEF6, 0);
+            kit::bus_write(ctx, kTextVariantIndex, 0);
             kit::bus_write16(ctx, kQueue, c.first);
             kit::bus_write16(ctx, kQueue + 2, c.second);
             kit::bus_write16(ctx, kQueue + 4, c.third);
@@ -791,7 +813,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
         ctx->joypad_source = kHoldA;
         kit::bus_write(ctx, kLcdcShadow, 0x11);
         kit::bus_write(ctx, 0xFF40, 0x11);
-        kit::bus_write(ctx, 0xDEF6, 0);
+        kit::bus_write(ctx, kTextVariantIndex, 0);
         kit::bus_write16(ctx, kQueue, message_table(1));
         kit::bus_write16(ctx, kQueue + 2, message_table(2));
         kit::bus_write16(ctx, kQueue + 4, message_table(3));

@@ -28,6 +28,8 @@ const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 const u16 kPatternLoadEndHigh = kit::guest_addr("pattern_load_end_high");
 const u16 kSceneNumber = kit::guest_addr("scene_number");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kSceneMapWidth = kit::guest_addr("scene_map_width");
 constexpr u8 kCallerBank = 9;
 constexpr u8 kMarker = 0x5A;
 
@@ -210,7 +212,7 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     expect_caller_bank(ctx);
     // The scene set-up ran with bank 6: it found the test levels' header
     // through scene_table (map width 0x20) and returns its init routine.
-    EXPECT_EQ(kit::ram(ctx, 0xDF93), test_levels::level_header()[0]) << "scene_map_width";
+    EXPECT_EQ(kit::ram(ctx, kSceneMapWidth), test_levels::level_header()[0]) << "scene_map_width";
     EXPECT_EQ(ctx->bc, test_levels::kSceneInit) << "as the scene set-up leaves it";
 }
 
@@ -231,7 +233,7 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
             kit::bus_write(ctx, 0xFF70, 1);
             kit::set_ram(ctx, kWramBankShadow, 1);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-            kit::bus_write(ctx, 0xC2D7, 0);
+            kit::bus_write(ctx, kGameMode, 0);
             kit::bus_write(ctx, 0xFF40, 0x00);
             kit::set_ram(ctx, kLcdcShadow, 0x00);
             kit::map_rom_bank(ctx, kDriverBank);

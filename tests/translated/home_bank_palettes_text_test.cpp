@@ -45,6 +45,8 @@ const u16 kTileBase = kit::guest_addr("text_tile_base");
 const u16 kTranslate = kit::guest_addr("text_translate_flag");
 const u16 kVariantIndex = kit::guest_addr("text_variant_index");
 const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
+const u16 kSceneFrameHandler = kit::guest_addr("scene_frame_handler");
+const u16 kShownBackgroundPalettes = kit::guest_addr("shown_background_palettes");
 
 // The palette block the loads copy: 256 bytes at 13:5000.
 constexpr u8 kPaletteBank = 0x13;
@@ -274,7 +276,7 @@ TEST_F(HomeBankPalettesText, PaletteLoadsCopyFillWhiteAndGiveTheBanksBack) {
              marked(c, 0xD060, 0xD0E0);
              white(c, 0xD0E0, 32);
              marked(c, 0xD120, 0xD200);
-             EXPECT_EQ(kit::ram(c, 0xD0E0, 2), 0xFF);
+             EXPECT_EQ(kit::ram(c, kShownBackgroundPalettes, 2), 0xFF);
              EXPECT_EQ(kit::ram(c, 0xD0E1, 2), 0x7F);
              EXPECT_EQ(c->a, kDriverBank) << "the ROM bank, written back last";
              EXPECT_EQ(c->de, 0xD060);
@@ -477,7 +479,7 @@ FadeRun run_fade(bool level_frames) {
         kit::set_ram(c, kFadeFrameFlag, level_frames ? 0 : 1, 0);  // the routines set it
         // A level for the level frames: no frame handler of its own (the lone
         // RET 0x2997), every object record free.
-        kit::set_ram(c, 0xC480, 0x97, 0);
+        kit::set_ram(c, kSceneFrameHandler, 0x97, 0);
         kit::set_ram(c, 0xC481, 0x29, 0);
         for (u16 a = 0xDD42; a <= 0xDDC1; a++) kit::set_ram(c, a, 0xFD, 1);
         kit::map_rom_bank(c, kDriverBank);

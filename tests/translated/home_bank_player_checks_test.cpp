@@ -42,6 +42,18 @@ const u16 kPlayerX = kit::guest_addr("player_x");
 const u16 kPlayerY = kit::guest_addr("player_y");
 const u16 kSceneNumber = kit::guest_addr("scene_number");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kActorAnchor = kit::guest_addr("actor_anchor");
+const u16 kActorFlip = kit::guest_addr("actor_flip");
+const u16 kActorFrameState = kit::guest_addr("actor_frame_state");
+const u16 kCameraX = kit::guest_addr("camera_x");
+const u16 kCameraY = kit::guest_addr("camera_y");
+const u16 kFallTestGuard = kit::guest_addr("fall_test_guard");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kHealth = kit::guest_addr("health");
+const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
+const u16 kPlayerYCopy = kit::guest_addr("player_y_copy");
+const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
+const u16 kSequenceAddress = kit::guest_addr("sequence_address");
 constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xDAF3, kFrameStepBank = 0xDAF2;
 constexpr u8 kDriverBank = 0x3F;
 // The driver (fixtures/player_stand_ins.sm83): the loop head with the frame
@@ -74,30 +86,30 @@ void frame_baseline(gb_context* ctx) {
     kit::bus_write(ctx, kPlayerState, 0);
     kit::bus_write(ctx, kFailureFlag, 0);
     kit::bus_write(ctx, kFallFlag, 0);
-    kit::bus_write(ctx, 0xDFCD, 0);           // fall-test guard
+    kit::bus_write(ctx, kFallTestGuard, 0);           // fall-test guard
     kit::bus_write(ctx, kSceneNumber, 0x05);        // scene
-    kit::bus_write16(ctx, 0xDFA2, 0x0050);    // reference height
+    kit::bus_write16(ctx, kPlayerYCopy, 0x0050);    // reference height
     kit::bus_write16(ctx, kPlayerY, 0x0080);    // player_y
     kit::bus_write16(ctx, kPlayerX, 0x0050);    // player_x
-    kit::bus_write(ctx, 0xDE78, 0x40);        // actor y, x on screen
+    kit::bus_write(ctx, kActorAnchor, 0x40);        // actor y, x on screen
     kit::bus_write(ctx, 0xDE79, 0x30);
-    kit::bus_write(ctx, 0xDF86, 3);           // health
+    kit::bus_write(ctx, kHealth, 3);           // health
     kit::bus_write(ctx, kCooldown, 5);
     kit::bus_write(ctx, kCountdown, 0);
     kit::bus_write(ctx, kSecondMessage, 0x11);
     kit::bus_write(ctx, kSecondMessage + 1, 0x22);
-    kit::bus_write16(ctx, 0xDF5E, 0x0000);    // no input script
+    kit::bus_write16(ctx, kSequenceAddress, 0x0000);    // no input script
     kit::bus_write16(ctx, kObjectX, 0x0050);    // object_x
-    kit::bus_write16(ctx, 0xDF91, 0x0100);    // right limit 0x0198
+    kit::bus_write16(ctx, kSceneXLimit, 0x0100);    // right limit 0x0198
     kit::bus_write(ctx, kJoypadHeld, 0x30);
     kit::bus_write(ctx, kObjectState, 0x77);
     kit::bus_write(ctx, kAttachedObjectIndex, 0xFF);        // no attached object
-    kit::bus_write(ctx, 0xC48F, 0);           // facing right
+    kit::bus_write(ctx, kActorFlip, 0);           // facing right
     kit::bus_write16(ctx, 0xC495, 3);         // anchor entry 3
-    kit::bus_write(ctx, 0xDF72, 0x01);        // a quarter upload under way: the staging keeps the shown frame
-    kit::bus_write16(ctx, 0xC0B8, 0x0110);    // camera x
-    kit::bus_write16(ctx, 0xC0BA, 0x0020);    // camera y
-    kit::bus_write(ctx, 0xDFA4, 0);
+    kit::bus_write(ctx, kActorFrameState, 0x01);        // a quarter upload under way: the staging keeps the shown frame
+    kit::bus_write16(ctx, kCameraX, 0x0110);    // camera x
+    kit::bus_write16(ctx, kCameraY, 0x0020);    // camera y
+    kit::bus_write(ctx, kPlayerLowBox, 0);
     for (u16 a = kRecords; a < kRecords + 0x80; ++a) kit::bus_write(ctx, a, 0xEE);
 }
 
@@ -135,8 +147,8 @@ const std::vector<Frame>& frames() {
          [](gb_context* c) {
              kit::bus_write(c, kPlayerState, 3);
              kit::bus_write(c, kCountdown, 5);
-             kit::bus_write(c, 0xDF86, 0xFF);
-             kit::bus_write(c, 0xDE78, 170);
+             kit::bus_write(c, kHealth, 0xFF);
+             kit::bus_write(c, kActorAnchor, 170);
              kit::bus_write16(c, kPlayerY, 0x00C9);
          },
          [](const gb_context* c) {
@@ -161,7 +173,7 @@ const std::vector<Frame>& frames() {
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 0); }},
         {"band 159",
          [](gb_context* c) {
-             kit::bus_write(c, 0xDE78, 159);
+             kit::bus_write(c, kActorAnchor, 159);
              kit::bus_write(c, kCountdown, 2);
          },
          [](const gb_context* c) {
@@ -170,8 +182,8 @@ const std::vector<Frame>& frames() {
          }},
         {"band 160 ends the checks",
          [](gb_context* c) {
-             kit::bus_write(c, 0xDE78, 160);
-             kit::bus_write(c, 0xDF86, 0xFF);
+             kit::bus_write(c, kActorAnchor, 160);
+             kit::bus_write(c, kHealth, 0xFF);
              kit::bus_write(c, kCountdown, 2);
          },
          [](const gb_context* c) {
@@ -181,12 +193,12 @@ const std::vector<Frame>& frames() {
              EXPECT_EQ(kit::ram(c, kFailureFlag), 0) << "the failure follows a frame later";
          }},
         {"band 199",
-         [](gb_context* c) { kit::bus_write(c, 0xDE78, 199); },
+         [](gb_context* c) { kit::bus_write(c, kActorAnchor, 199); },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kPlayerState), 3); }},
         {"band 200, health used up",
          [](gb_context* c) {
-             kit::bus_write(c, 0xDE78, 200);
-             kit::bus_write(c, 0xDF86, 0xFF);
+             kit::bus_write(c, kActorAnchor, 200);
+             kit::bus_write(c, kHealth, 0xFF);
          },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kPlayerState), 1);
@@ -220,7 +232,7 @@ const std::vector<Frame>& frames() {
         {"no clamp at x 0x197; the lower box",
          [](gb_context* c) {
              kit::bus_write16(c, kObjectX, 0x0197);
-             kit::bus_write(c, 0xDFA4, 1);
+             kit::bus_write(c, kPlayerLowBox, 1);
          },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x30);
@@ -230,7 +242,7 @@ const std::vector<Frame>& frames() {
         {"no clamp while a script runs; record 0 placed facing right",
          [](gb_context* c) {
              kit::bus_write16(c, kObjectX, 0x0007);
-             kit::bus_write16(c, 0xDF5E, 0x2D00);
+             kit::bus_write16(c, kSequenceAddress, 0x2D00);
              kit::bus_write(c, kAttachedObjectIndex, 0);
          },
          [](const gb_context* c) {
@@ -246,8 +258,8 @@ const std::vector<Frame>& frames() {
         {"scene 0x17 box; record 2 placed facing left",
          [](gb_context* c) {
              kit::bus_write(c, kSceneNumber, 0x17);
-             kit::bus_write(c, 0xDFA4, 1);
-             kit::bus_write(c, 0xC48F, 1);
+             kit::bus_write(c, kPlayerLowBox, 1);
+             kit::bus_write(c, kActorFlip, 1);
              kit::bus_write(c, kAttachedObjectIndex, 2);
          },
          [](const gb_context* c) {
@@ -281,7 +293,7 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
         kit::bus_write(c, 0xFF70, 1);
         kit::set_ram(c, kWramBankShadow, 1);
         c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-        kit::bus_write(c, 0xC2D7, 0);
+        kit::bus_write(c, kGameMode, 0);
         kit::bus_write(c, 0xFF40, 0x00);
         kit::set_ram(c, kLcdcShadow, 0x00);
         kit::map_rom_bank(c, kDriverBank);
@@ -389,7 +401,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(c->bc, 0x1122);
          }},
         {"edge clamp during a script: nothing", 0x2390, "horizontal_clamp",
-         [](gb_context* c) { kit::bus_write16(c, 0xDF5E, 0x0001); },
+         [](gb_context* c) { kit::bus_write16(c, kSequenceAddress, 0x0001); },
          [](const gb_context* c) {
              EXPECT_EQ(c->hl, 0x5566);
              EXPECT_EQ(c->de, 0x3344);
@@ -407,7 +419,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
         {"placement facing left: HL = record + 8, B, C offsets, D, E signs, A facing", 0x23D7, "attached_object_place",
          [](gb_context* c) {
              kit::bus_write(c, kAttachedObjectIndex, 2);
-             kit::bus_write(c, 0xC48F, 1);
+             kit::bus_write(c, kActorFlip, 1);
          },
          [](const gb_context* c) {
              EXPECT_EQ(c->hl, kRecords + 2 * 16 + 8);
@@ -426,7 +438,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
         {"player checks, every step: B, C kept", 0x2998, "player_checks",
          [](gb_context* c) {
              kit::bus_write(c, kCountdown, 1);
-             kit::bus_write(c, 0xDF86, 0xFF);
+             kit::bus_write(c, kHealth, 0xFF);
          },
          [](const gb_context* c) {
              EXPECT_EQ(c->bc, 0x1122);

@@ -50,6 +50,8 @@ const u16 kStartup = kit::guest_addr("start_up_routine");
 const u16 kPatternsEnd = kit::guest_addr("sprite_patterns_end");
 const u16 kWorkArea = kit::guest_addr("mode_work_block");
 const u16 kLastCall = kit::guest_addr("last_sound_call");
+const u16 kFrameReadyFlag = kit::guest_addr("frame_ready_flag");
+const u16 kObjectTypeListPointer = kit::guest_addr("object_type_list_pointer");
 constexpr u16 kWorkAreaSize = 0x2C;
 const u16 kRecords = kit::guest_addr("object_records");
 const u16 kSpawnSlots = kit::guest_addr("object_spawn_slots");
@@ -147,7 +149,7 @@ protected:
         ASSERT_NE(kit::ram(dv_current(), kEntries), entries) << "no new scene entered";
         ticks(45);
         EXPECT_EQ(kit::ram(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
-        EXPECT_EQ(kit::ram(dv_current(), 0xDC94), 1) << "level frames run";
+        EXPECT_EQ(kit::ram(dv_current(), kFrameReadyFlag), 1) << "level frames run";
     }
 };
 
@@ -658,7 +660,7 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
         EXPECT_EQ(kit::ram(ctx, kStartup + 1), 0x26);
         EXPECT_EQ(kit::ram(ctx, kStartup + 2), 0x01);
         EXPECT_EQ(kit::ram(ctx, kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
-        EXPECT_EQ(kit::ram16(ctx, 0xC49B), 0x7E00) << "the type list pointer the scene set-up stored";
+        EXPECT_EQ(kit::ram16(ctx, kObjectTypeListPointer), 0x7E00) << "the type list pointer the scene set-up stored";
         EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
         EXPECT_EQ(ctx->ime, 1);
         for (int k = 0; k < 16; k++) EXPECT_EQ(ctx->vram[k], 0) << "tile 0 byte " << k;

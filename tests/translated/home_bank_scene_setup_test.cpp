@@ -39,6 +39,18 @@ const u16 kPlayerX = kit::guest_addr("player_x");
 const u16 kPlayerY = kit::guest_addr("player_y");
 const u16 kSceneNumber = kit::guest_addr("scene_number");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kBgTileCount = kit::guest_addr("bg_tile_count");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kLastSoundCall = kit::guest_addr("last_sound_call");
+const u16 kLastSoundCallHigh = kit::guest_addr("last_sound_call_high");
+const u16 kLifeLostRestart = kit::guest_addr("life_lost_restart");
+const u16 kMusicOffFlag = kit::guest_addr("music_off_flag");
+const u16 kObjectPaletteBuffer = kit::guest_addr("object_palette_buffer");
+const u16 kPaletteBuffers = kit::guest_addr("palette_buffers");
+const u16 kSoundCallAddress = kit::guest_addr("sound_call_address");
+const u16 kSoundCallAddressHigh = kit::guest_addr("sound_call_address_high");
+const u16 kSoundCallRequest = kit::guest_addr("sound_call_request");
+const u16 kStartupFrameRoutineHigh = kit::guest_addr("startup_frame_routine_high");
 
 // Where the test data lies.
 constexpr u16 kHeaders = 0x5200;      // bank 6: header of scene k at kHeaders + 65 k
@@ -215,10 +227,10 @@ void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound)
     for (u16 a = 0xC400; a <= 0xC47F; ++a) kit::set_ram(ctx, a, 0x00, 0);
     for (u16 a = 0x8000; a < 0xA000; ++a) ctx->vram[a - 0x8000] = 0x44;
     for (u16 a = 0xFFF6; a <= 0xFFF9; ++a) kit::set_ram(ctx, a, marker(a));
-    kit::set_ram(ctx, 0xDED8, 0, 1);  // music_off_flag: off would replace the music by 0x4053
-    kit::set_ram(ctx, 0xC3DE, life_lost, 0);
-    kit::set_ram(ctx, 0xC2E3, static_cast<u8>(last_sound & 0xFF), 0);
-    kit::set_ram(ctx, 0xC2E4, static_cast<u8>(last_sound >> 8), 0);
+    kit::set_ram(ctx, kMusicOffFlag, 0, 1);  // music_off_flag: off would replace the music by 0x4053
+    kit::set_ram(ctx, kLifeLostRestart, life_lost, 0);
+    kit::set_ram(ctx, kLastSoundCall, static_cast<u8>(last_sound & 0xFF), 0);
+    kit::set_ram(ctx, kLastSoundCallHigh, static_cast<u8>(last_sound >> 8), 0);
     for (u16 a = 0xC2E0; a <= 0xC2E2; ++a) kit::set_ram(ctx, a, 0, 0);
     for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
     ctx->bc = 0x5151;
@@ -348,8 +360,8 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
             EXPECT_EQ(w2(static_cast<u16>(a + 1)), 0x7F) << std::hex << a;
         }
         // Music 0x406B requested with argument 0.
-        EXPECT_EQ(kit::ram(ctx, 0xC2E0, 0), 0x00);
-        EXPECT_EQ(kit::ram(ctx, 0xC2E1, 0) | (kit::ram(ctx, 0xC2E2, 0) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, kSoundCallRequest, 0), 0x00);
+        EXPECT_EQ(kit::ram(ctx, kSoundCallAddress, 0) | (kit::ram(ctx, kSoundCallAddressHigh, 0) << 8), kMusic);
         // The bank-3 routines, each once with bank 3; the row-offset builder
         // finds the map width (0 in the width-0 scene).
         EXPECT_EQ(kit::ram(ctx, kFar57B7Calls, 0), 1);
@@ -388,10 +400,10 @@ TEST_F(HomeBankSceneSetup, MusicRestartsOnlyAfterALostLife) {
         const kit::RoutineCall call = scene_setup_call(0x07, c.life_lost, c.last);
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(kit::ram(ctx, 0xC2E0, 0), c.argument);
-        EXPECT_EQ(kit::ram(ctx, 0xC2E1, 0) | (kit::ram(ctx, 0xC2E2, 0) << 8), c.requested);
-        EXPECT_EQ(kit::ram(ctx, 0xC2E3, 0) | (kit::ram(ctx, 0xC2E4, 0) << 8), kMusic);
-        EXPECT_EQ(kit::ram(ctx, 0xC3DE, 0), 0);
+        EXPECT_EQ(kit::ram(ctx, kSoundCallRequest, 0), c.argument);
+        EXPECT_EQ(kit::ram(ctx, kSoundCallAddress, 0) | (kit::ram(ctx, kSoundCallAddressHigh, 0) << 8), c.requested);
+        EXPECT_EQ(kit::ram(ctx, kLastSoundCall, 0) | (kit::ram(ctx, kLastSoundCallHigh, 0) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, kLifeLostRestart, 0), 0);
     }
 }
 
@@ -462,10 +474,10 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
         ctx->io[0x0F] = 0;
         ctx->io[0x80] = ie;  // IE
         kit::bus_write(ctx, 0xFFFF, ie);
-        kit::set_ram(ctx, 0xC2D7, 1, 0);  // game mode 1: the bank-2 stand-in at vertical blank
+        kit::set_ram(ctx, kGameMode, 1, 0);  // game mode 1: the bank-2 stand-in at vertical blank
         kit::set_ram(ctx, 0xC48C, select, 0);
         kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
-        kit::set_ram(ctx, 0xC4AF, kFrameRoutine >> 8, 0);
+        kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);
         kit::set_ram(ctx, 0xC4B0, 0x01, 0);
         for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
         kit::map_rom_bank(ctx, caller_bank);
@@ -591,10 +603,10 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             set_up_entry_state(ctx, 0x07, 0, 0x4000);
             kit::set_ram(ctx, kLcdcShadow, 0x63);
             ctx->hram[0] = 0xC9;
-            kit::set_ram(ctx, 0xC2D7, 1, 0);
+            kit::set_ram(ctx, kGameMode, 1, 0);
             kit::set_ram(ctx, 0xC48C, 0, 0);
             kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
-            kit::set_ram(ctx, 0xC4AF, kFrameRoutine >> 8, 0);
+            kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);
             kit::set_ram(ctx, 0xC4B0, 0x01, 0);
             // No top band: the vertical blank's status split (02:4C1E) would
             // otherwise copy a band of the marker bytes' height (0xDEF8)
@@ -621,15 +633,15 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
                 }
                 raised = true;
             }
-            const bool pending = kit::ram(t.get(), 0xC2E2, 0) != 0;
+            const bool pending = kit::ram(t.get(), kSoundCallAddressHigh, 0) != 0;
             step(t.get());
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << n << ": " << d;
-            const bool now = kit::ram(t.get(), 0xC2E2, 0) != 0;
+            const bool now = kit::ram(t.get(), kSoundCallAddressHigh, 0) != 0;
             if (!pending && now) {
                 ++music_requests;
-                saw_music |= (kit::ram(t.get(), 0xC2E1, 0) | (kit::ram(t.get(), 0xC2E2, 0) << 8)) == kMusic;
+                saw_music |= (kit::ram(t.get(), kSoundCallAddress, 0) | (kit::ram(t.get(), kSoundCallAddressHigh, 0) << 8)) == kMusic;
             }
         }
         ASSERT_EQ(t->pc, kDriverStop) << "after " << n << " steps";
@@ -660,9 +672,9 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
                                                kit::ram(t.get(), static_cast<u16>(0xD0E1 + k), 2) << 8);
             ASSERT_EQ(shown, target & 0x7FFF) << "colour " << k / 2;
         }
-        EXPECT_EQ(kit::ram(t.get(), 0xD020, 2), palette_byte(0));
-        EXPECT_EQ(kit::ram(t.get(), 0xD060, 2), common_palette_byte(0));
-        EXPECT_EQ(kit::ram(t.get(), 0xDF54, 1), 0x20);
+        EXPECT_EQ(kit::ram(t.get(), kPaletteBuffers, 2), palette_byte(0));
+        EXPECT_EQ(kit::ram(t.get(), kObjectPaletteBuffer, 2), common_palette_byte(0));
+        EXPECT_EQ(kit::ram(t.get(), kBgTileCount, 1), 0x20);
     }
 }
 

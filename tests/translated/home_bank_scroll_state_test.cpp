@@ -27,6 +27,10 @@ const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kSpawnStopFlags = kit::guest_addr("spawn_stop_flags");
 const u16 kVblankWorkCount = kit::guest_addr("vblank_work_count");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kScrollPublishedScy = kit::guest_addr("scroll_published_scy");
+const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
+const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
 
 
 // A byte that is never 0, different per address, so a cleared byte and a kept
@@ -130,9 +134,9 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
         kit::RoutineCall call;
         call.entry = 0x0E87;
         call.setup = [&c](gb_context* ctx) {
-            kit::set_ram(ctx, 0xC0A2, c.scx, 0);
+            kit::set_ram(ctx, kScrollWorkingScx, c.scx, 0);
             kit::set_ram(ctx, 0xC0A3, 0xEE, 0);
-            kit::set_ram(ctx, 0xC0A4, c.scy, 0);
+            kit::set_ram(ctx, kScrollWorkingScy, c.scy, 0);
             kit::bus_write(ctx, 0xFF42, 0x55);
             kit::bus_write(ctx, 0xFF43, 0x66);
             ctx->bc = 0x1122;
@@ -184,9 +188,9 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
             kit::map_rom_bank(ctx, 0x34);  // the loop's bank, the caller's
             kit::set_ram(ctx, kVblankFlag, 0);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-            kit::set_ram(ctx, 0xC2D7, 0, 0);  // game mode 0
+            kit::set_ram(ctx, kGameMode, 0, 0);  // game mode 0
             kit::set_ram(ctx, 0xC0A0, 0x31, 0);
-            kit::set_ram(ctx, 0xC0A1, 0x42, 0);
+            kit::set_ram(ctx, kScrollPublishedScy, 0x42, 0);
             kit::bus_write(ctx, 0xFF42, 0x53);
             kit::bus_write(ctx, 0xFF43, 0x64);
             kit::bus_write(ctx, 0xFF40, 0x00);

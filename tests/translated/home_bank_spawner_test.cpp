@@ -29,6 +29,8 @@ const u16 kJoypadHeld = kit::guest_addr("joypad_held");
 const u16 kJoypadPressed = kit::guest_addr("joypad_pressed");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
+const u16 kGameMode = kit::guest_addr("game_mode");
+const u16 kScriptFlag = kit::guest_addr("script_flag");
 // The drivers (bank 0x3D): the spawn loop and its return; the script start
 // and the per-frame step.
 constexpr u16 kSpawnLoop = 0x4000, kSpawnReturn = 0x4003, kScriptStart = 0x4100, kScriptStep = 0x410B;
@@ -299,7 +301,7 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
                                 spawn_entry(0x0050, 0x0120, 0x12, 0xC0)});
         kit::bus_write(c, kStatus + 0x42, 0xFF);
         c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-        kit::bus_write(c, 0xC2D7, 0);
+        kit::bus_write(c, kGameMode, 0);
         kit::bus_write(c, 0xFF40, 0x00);
         kit::set_ram(c, kLcdcShadow, 0x00);
         kit::bus_write(c, 0xFFFF, 0x01);
@@ -827,7 +829,7 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
              EXPECT_EQ(kit::ram16(c, kMessages), 0xEEEE);
              EXPECT_EQ(kit::ram16(c, kMessages + 2), 0x6146);
          }},
-        {0x2DBD, "script_flag_set", 0x01, [](const gb_context* c) { EXPECT_EQ(kit::ram(c, 0xDCD7), 1); }},
+        {0x2DBD, "script_flag_set", 0x01, [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kScriptFlag), 1); }},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.span);
@@ -838,8 +840,8 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
             kit::bus_write(c, 0xFF70, 1);
             kit::bus_write16(c, kMessages, 0xEEEE);
             kit::bus_write16(c, kMessages + 2, 0xEEEE);
-            kit::bus_write(c, 0xDF5C, 7);
-            kit::bus_write(c, 0xDCD7, 0);
+            kit::bus_write(c, kScriptIndex, 7);
+            kit::bus_write(c, kScriptFlag, 0);
             c->a = 0x99;
             c->bc = 0x1122;
             c->de = 0x3344;

@@ -66,6 +66,7 @@ const u16 kFrameCounter = kit::guest_addr("frame_counter");
 const u16 kBlockTileOffset = kit::guest_addr("block_tile_offset");
 const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 const u16 kPatternLoadEndHigh = kit::guest_addr("pattern_load_end_high");
+const u16 kGameMode = kit::guest_addr("game_mode");
 constexpr u16 kActorList = 0xC340;
 constexpr u8 kFill = 0xEE;  // what the shadow OAM holds before a run
 
@@ -559,7 +560,7 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
         kit::bus_write16(c, kPlayerX, 0x0230);
         // LCD on, the vertical-blank interrupt enabled, game mode 0 with a
         // lone RET as the sprite DMA routine.
-        kit::bus_write(c, 0xC2D7, 0);
+        kit::bus_write(c, kGameMode, 0);
         c->hram[0] = 0xC9;
         kit::set_ram(c, kLcdcShadow, 0x91);
         kit::bus_write(c, 0xFF40, 0x91);

@@ -46,6 +46,7 @@ const u16 kHudRows = kit::guest_addr("hud_row_buffer");
 const u16 kJoypadHeld = kit::guest_addr("joypad_held");
 const u16 kJoypadPressed = kit::guest_addr("joypad_pressed");
 const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
+const u16 kActorFrameState = kit::guest_addr("actor_frame_state");
 constexpr u16 kIconFlagRight = 0xDCD0, kIconFlagLeft = 0xDCD1;
 constexpr u16 kCallerSp = 0xDFF0;
 // The sprite DMA replaced by a recorder (HRAM), and a scene routine in bank 2
@@ -159,7 +160,7 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
             kit::set_ram(ctx, kVblankFlag, 0);
             kit::set_ram(ctx, kWorkCount, 0xFF);
             kit::bus_write(ctx, kFrameReady, c.ready);
-            kit::bus_write(ctx, 0xDF72, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
+            kit::bus_write(ctx, kActorFrameState, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
             for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(kRandom + k), 0);
         };
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
@@ -408,7 +409,7 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
             kit::bus_write(m, kFrameReady, 0);
             kit::bus_write(m, kBandOn, c.band);
             kit::bus_write(m, kBandRows, 2);
-            kit::bus_write(m, 0xDF72, 0x02);
+            kit::bus_write(m, kActorFrameState, 0x02);
             if (c.vector) {
                 kit::bus_write(m, kStatVector, 0xC3);
                 kit::bus_write(m, kStatVector + 1, static_cast<u8>(c.vector & 0xFF));
@@ -522,7 +523,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         kit::set_ram(m, kScene, 0x03);
         kit::set_ram(m, kWorkCount, 0);
         kit::set_ram(m, kJoypadHeld, 0);
-        kit::bus_write(m, 0xDF72, 0x00);
+        kit::bus_write(m, kActorFrameState, 0x00);
         kit::bus_write(m, 0xC48C, 0xFF);
         kit::bus_write(m, kFrameNumber, 0);
         for (int t = 0; t < 16; t++) {

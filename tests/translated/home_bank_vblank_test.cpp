@@ -42,6 +42,8 @@ const u16 kToneOn = kit::guest_addr("sound_driver_enabled");
 const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
 const u16 kRandom = kit::guest_addr("random_state");
+const u16 kLastSoundCall = kit::guest_addr("last_sound_call");
+const u16 kLastSoundCallHigh = kit::guest_addr("last_sound_call_high");
 // Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
 // a banked game-mode routine saw, the palette uploads' WRAM banks (in bank
 // 2), and the driver's call log. The HUD rows are the real upload's: the
@@ -428,7 +430,7 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     EXPECT_EQ(log[logged_at_boot][1], 0);
     for (size_t k = logged_at_boot + 1u; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
     EXPECT_EQ(kit::ram(t.get(), kRequestLow), 0);
-    EXPECT_EQ(kit::ram(t.get(), 0xC2E3) | (kit::ram(t.get(), 0xC2E4) << 8), 0x406B) << "last_sound_call";
+    EXPECT_EQ(kit::ram(t.get(), kLastSoundCall) | (kit::ram(t.get(), kLastSoundCallHigh) << 8), 0x406B) << "last_sound_call";
     g_joypad_buttons = 0xFF;
 }
 

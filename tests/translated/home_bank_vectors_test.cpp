@@ -21,6 +21,7 @@ using translated_harness::step;
 namespace {
 
 const u16 kVblankFlag = kit::guest_addr("vblank_flag");
+const u16 kStatJumpVector = kit::guest_addr("stat_jump_vector");
 
 constexpr u16 kLoop = 0x780F;  // JR to itself in the stand-in listing, in bank 0x34
 constexpr u8 kLoopBank = 0x34;
@@ -63,7 +64,7 @@ TEST_F(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedL
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
             kit::map_rom_bank(ctx, kLoopBank);
-            kit::bus_write(ctx, 0xC2D4, 0xD9);
+            kit::bus_write(ctx, kStatJumpVector, 0xD9);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine at 0xFF80: a lone RET
             kit::bus_write(ctx, kSp - 2, 0);
             kit::bus_write(ctx, kSp - 1, 0);
@@ -120,7 +121,7 @@ TEST_F(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
         ctx->bc = 0x1122;
         ctx->de = 0x3344;
         ctx->hl = 0x5566;
-        kit::bus_write(ctx, 0xC2D4, 0xC3);  // jp 0x13D1
+        kit::bus_write(ctx, kStatJumpVector, 0xC3);  // jp 0x13D1
         kit::bus_write(ctx, 0xC2D5, 0xD1);
         kit::bus_write(ctx, 0xC2D6, 0x13);
         kit::bus_write(ctx, 0xC3EC, 1);     // window_raster_flag
