@@ -19,6 +19,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -37,33 +38,13 @@ const u16 kCountdown = kit::guest_addr("hazard_countdown");
 const u16 kSavedStep = kit::guest_addr("hazard_saved_step");
 const u16 kSavedExtra = kit::guest_addr("hazard_saved_extra");
 const u16 kSavedCount = kit::guest_addr("hazard_saved_count");
-const u16 kDistance = kit::guest_addr("mode4_distance");
-const u16 kSubframe = kit::guest_addr("mode4_subframe");
-const u16 kTick = kit::guest_addr("mode4_anim_tick");
-const u16 kPhase = kit::guest_addr("mode4_anim_phase");
-const u16 kEnd = kit::guest_addr("mode4_distance_end");
-const u16 kEndFlag = kit::guest_addr("mode4_end_flag");
-const u16 kDifficulty = kit::guest_addr("difficulty_level");
-const u16 kHealth = kit::guest_addr("health");
-const u16 kCooldown = kit::guest_addr("damage_cooldown");
 const u16 kImmunity = kit::guest_addr("damage_immunity_count");
-const u16 kScene = kit::guest_addr("scene_number");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kPlayerY = kit::guest_addr("player_y");
-const u16 kObjectX = kit::guest_addr("object_x");
-const u16 kObjectY = kit::guest_addr("object_y");
-const u16 kScriptStep = kit::guest_addr("script_step");
 const u16 kStepCount = kit::guest_addr("hazard_step_count");
 const u16 kStepExtra = kit::guest_addr("hazard_step_extra");
 const u16 kSelector = kit::guest_addr("behaviour_selector");
-const u16 kSoundQueue = kit::guest_addr("sound_effect_queue");  // count, then four effects
 const u16 kFlipAttributes = kit::guest_addr("sprite_flip_attributes");
 const u16 kFrameSelector = kit::guest_addr("frame_selector");
-const u16 kOamPointer = kit::guest_addr("oam_write_pointer");
 const u16 kSpriteMaps = kit::guest_addr("sprite_map_pointers");
-const u16 kShadowOam = kit::guest_addr("shadow_oam");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
 constexpr u16 kCallerSp = 0xDFF0;
 
 // The fixture's bytes and drivers.
@@ -134,10 +115,9 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-
 std::vector<u8> queued_effects(const gb_context* c) {
     std::vector<u8> q;
-    for (u8 k = 0; k < kit::ram(c, kSoundQueue) && k < 4; ++k) q.push_back(kit::ram(c, static_cast<u16>(kSoundQueue + 1 + k)));
+    for (u8 k = 0; k < kit::ram(c, guest::sound_effect_queue) && k < 4; ++k) q.push_back(kit::ram(c, static_cast<u16>(guest::sound_effect_queue + 1 + k)));
     return q;
 }
 
@@ -162,8 +142,8 @@ struct World {
 };
 
 void put(gb_context* c, const World& w) {
-    kit::bus_write(c, kDifficulty, w.difficulty);
-    kit::bus_write16(c, kDistance, w.distance);
+    kit::bus_write(c, guest::difficulty_level, w.difficulty);
+    kit::bus_write16(c, guest::mode4_distance, w.distance);
     kit::bus_write(c, kHazard, w.hazard);
     kit::bus_write(c, kHazardX, w.x);
     kit::bus_write(c, kHazardY, w.y);
@@ -171,20 +151,20 @@ void put(gb_context* c, const World& w) {
     kit::bus_write(c, kSavedExtra, w.extra);
     kit::bus_write(c, kSavedCount, w.count);
     kit::bus_write16(c, kCountdown, w.countdown);
-    kit::bus_write16(c, kPlayerX, w.player_x);
-    kit::bus_write16(c, kPlayerY, w.player_y);
-    kit::bus_write(c, kHealth, w.health);
-    kit::bus_write(c, kCooldown, w.cooldown);
+    kit::bus_write16(c, guest::player_x, w.player_x);
+    kit::bus_write16(c, guest::player_y, w.player_y);
+    kit::bus_write(c, guest::health, w.health);
+    kit::bus_write(c, guest::damage_cooldown, w.cooldown);
     kit::bus_write(c, kImmunity, w.immunity);
-    kit::bus_write(c, kScene, w.scene);
+    kit::bus_write(c, guest::scene_number, w.scene);
     kit::bus_write(c, kMoverCalls, w.mover_calls);
-    kit::bus_write(c, kSoundQueue, static_cast<u8>(w.queued.size()));
+    kit::bus_write(c, guest::sound_effect_queue, static_cast<u8>(w.queued.size()));
     for (size_t k = 0; k < 4; ++k)
-        kit::bus_write(c, static_cast<u16>(kSoundQueue + 1 + k), k < w.queued.size() ? w.queued[k] : 0xEE);
+        kit::bus_write(c, static_cast<u16>(guest::sound_effect_queue + 1 + k), k < w.queued.size() ? w.queued[k] : 0xEE);
     // Marks in the object work area that show whether the hazard was loaded.
-    kit::bus_write16(c, kObjectX, 0x9999);
-    kit::bus_write16(c, kObjectY, 0x9999);
-    kit::bus_write(c, kScriptStep, 0x99);
+    kit::bus_write16(c, guest::object_x, 0x9999);
+    kit::bus_write16(c, guest::object_y, 0x9999);
+    kit::bus_write(c, guest::script_step, 0x99);
     kit::bus_write(c, kSelector, 0x99);
 }
 
@@ -300,19 +280,19 @@ TEST_F(Bank02Hazard, OneFrameOfTheHazardFromEachState) {
         EXPECT_EQ(kit::ram(t, kSavedStep), k.step);
         EXPECT_EQ(kit::ram(t, kSavedCount), k.count);
         EXPECT_EQ(kit::ram16(t, kCountdown), k.countdown);
-        EXPECT_EQ(kit::ram(t, kHealth), k.health);
-        EXPECT_EQ(kit::ram(t, kCooldown), k.cooldown);
+        EXPECT_EQ(kit::ram(t, guest::health), k.health);
+        EXPECT_EQ(kit::ram(t, guest::damage_cooldown), k.cooldown);
         EXPECT_EQ(queued_effects(t), k.queued);
         EXPECT_EQ(kit::ram(t, kMoverCalls), k.mover_calls);
         const bool spawned = !k.w.hazard && k.hazard;
         EXPECT_EQ(kit::ram(t, kSavedExtra), spawned ? 0x00 : 0x33) << "0xFFCA passes through the work area; a spawn clears it";
         const u16 start[3] = {0x0006, 0x0105, 0x0008};
         if (k.w.hazard && k.w.distance >= start[k.w.difficulty]) {
-            EXPECT_EQ(kit::ram16(t, kObjectX), k.w.x) << "the work area holds the hazard, high bytes 0";
-            EXPECT_EQ(kit::ram(t, kObjectY + 1), 0);
+            EXPECT_EQ(kit::ram16(t, guest::object_x), k.w.x) << "the work area holds the hazard, high bytes 0";
+            EXPECT_EQ(kit::ram(t, guest::object_y + 1), 0);
             EXPECT_EQ(kit::ram(t, kSelector), k.w.step ? 1 : 0x99) << "behaviour 1, only when it moves";
         } else {
-            EXPECT_EQ(kit::ram16(t, kObjectY), 0x9999) << "the work area is left alone";
+            EXPECT_EQ(kit::ram16(t, guest::object_y), 0x9999) << "the work area is left alone";
             EXPECT_EQ(kit::ram(t, kSelector), 0x99);
         }
         EXPECT_EQ(t->rom_bank, 2);
@@ -366,11 +346,11 @@ TEST_F(Bank02Hazard, PlayerDamage) {
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(kit::ram(t, kHealth), k.want_health);
-        EXPECT_EQ(kit::ram(t, kCooldown), k.want_cooldown);
+        EXPECT_EQ(kit::ram(t, guest::health), k.want_health);
+        EXPECT_EQ(kit::ram(t, guest::damage_cooldown), k.want_cooldown);
         EXPECT_EQ(queued_effects(t), k.want_queued);
         if (k.queued.size() == 4) {
-            EXPECT_EQ(kit::ram(t, static_cast<u16>(kSoundQueue + 4)), 7) << "the queue's last entry stays";
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sound_effect_queue + 4)), 7) << "the queue's last entry stays";
         }
         EXPECT_EQ(kit::ram(t, kImmunity), k.immunity);
         EXPECT_EQ(t->bc, 0x1234);
@@ -410,7 +390,7 @@ TEST_F(Bank02Hazard, DelayLookupTakesTheFirstRecordNotAboveTheDistance) {
         call.spans = {"hazard_delay_lookup"};
         call.setup = [&k](gb_context* c) {
             map_banks(c, 2);
-            kit::bus_write16(c, kDistance, k.distance);
+            kit::bus_write16(c, guest::mode4_distance, k.distance);
             c->hl = static_cast<u16>(0x45BA + 16 * k.level);
             c->bc = 0x77C7;
             c->de = 0xEEEE;
@@ -421,7 +401,7 @@ TEST_F(Bank02Hazard, DelayLookupTakesTheFirstRecordNotAboveTheDistance) {
         EXPECT_EQ(t->de, k.want);
         EXPECT_EQ(t->c, 0xC7);
         EXPECT_EQ(t->b, k.want_b) << "records left when it stopped";
-        EXPECT_EQ(kit::ram16(t, kDistance), k.distance);
+        EXPECT_EQ(kit::ram16(t, guest::mode4_distance), k.distance);
     }
 }
 
@@ -468,18 +448,18 @@ TEST_F(Bank02Hazard, HazardSpriteFrames) {
             w.count = k.count;
             put(c, w);
             kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
-            kit::bus_write16(c, kOamPointer, kShadowOam + 8);
+            kit::bus_write16(c, guest::oam_write_pointer, guest::shadow_oam + 8);
             kit::bus_write(c, kFlipAttributes, 0x5A);
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kFrameSelector), k.frame);
         // One entry: 16 - 8 below and 8 - 4 right of the hazard's position.
-        EXPECT_EQ(kit::ram(t, kShadowOam + 8), 0x3A + 8);
-        EXPECT_EQ(kit::ram(t, kShadowOam + 9), 0x47 + 4);
-        EXPECT_EQ(kit::ram(t, kShadowOam + 10), 0x60 + k.frame);
-        EXPECT_EQ(kit::ram(t, kShadowOam + 11), kTypeAttributes) << "no flips, the type's attribute bits";
-        EXPECT_EQ(kit::ram16(t, kOamPointer), kShadowOam + 12);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 8), 0x3A + 8);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 9), 0x47 + 4);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 10), 0x60 + k.frame);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 11), kTypeAttributes) << "no flips, the type's attribute bits";
+        EXPECT_EQ(kit::ram16(t, guest::oam_write_pointer), guest::shadow_oam + 12);
         EXPECT_EQ(t->rom_bank, 2) << "the caller's bank again";
         EXPECT_EQ(kit::ram(t, kHazard), 1);
     }
@@ -496,8 +476,8 @@ TEST_F(Bank02Hazard, NoHazardNoSprite) {
         w.hazard = 0;
         put(c, w);
         kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
-        kit::bus_write16(c, kOamPointer, kShadowOam);
-        for (u16 a = kShadowOam; a < kShadowOam + 0xA0; ++a) kit::bus_write(c, a, 0xEE);
+        kit::bus_write16(c, guest::oam_write_pointer, guest::shadow_oam);
+        for (u16 a = guest::shadow_oam; a < guest::shadow_oam + 0xA0; ++a) kit::bus_write(c, a, 0xEE);
         kit::bus_write(c, kFlipAttributes, 0x5A);
         kit::bus_write(c, kFrameSelector, 0x77);
         c->hl = 0x1357;
@@ -506,8 +486,8 @@ TEST_F(Bank02Hazard, NoHazardNoSprite) {
     const gb_context* t = run.translated.get();
     EXPECT_EQ(kit::ram(t, kFlipAttributes), 0x5A) << "not even the attribute input";
     EXPECT_EQ(kit::ram(t, kFrameSelector), 0x77);
-    EXPECT_EQ(kit::ram16(t, kOamPointer), kShadowOam);
-    for (u16 a = kShadowOam; a < kShadowOam + 0xA0; ++a) ASSERT_EQ(kit::ram(t, a), 0xEE) << a;
+    EXPECT_EQ(kit::ram16(t, guest::oam_write_pointer), guest::shadow_oam);
+    for (u16 a = guest::shadow_oam; a < guest::shadow_oam + 0xA0; ++a) ASSERT_EQ(kit::ram(t, a), 0xEE) << a;
     EXPECT_EQ(t->hl, 0x1357);
     EXPECT_EQ(t->a, 0);
     EXPECT_EQ(t->flag_z, 1);
@@ -529,7 +509,7 @@ TEST_F(Bank02Hazard, RefreshLivesDigits) {
     EXPECT_EQ(kit::ram(t, kDigitsCalls), 1);
     EXPECT_EQ(kit::ram(t, kDigitsBank), 2) << "called from bank 2";
     EXPECT_EQ(t->rom_bank, 2);
-    EXPECT_EQ(kit::ram(t, kCurrentBank), 2);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -567,11 +547,11 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
         w.player_y = 0x0040;
         w.mover_calls = 0;
         put(c, w);
-        kit::bus_write(c, kSubframe, 0);
-        kit::bus_write(c, kTick, 0);
-        kit::bus_write(c, kPhase, 0);
-        kit::bus_write16(c, kEnd, 0x000C);
-        kit::bus_write(c, kEndFlag, 0);
+        kit::bus_write(c, guest::mode4_subframe, 0);
+        kit::bus_write(c, guest::mode4_anim_tick, 0);
+        kit::bus_write(c, guest::mode4_anim_phase, 0);
+        kit::bus_write16(c, guest::mode4_distance_end, 0x000C);
+        kit::bus_write(c, guest::mode4_end_flag, 0);
         kit::bus_write(c, kFramesLeft, kFrames);
         kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
         c->sp = kCallerSp;
@@ -591,21 +571,21 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
         ASSERT_EQ(both.until(in_driver_at(kAfterHazard), 200000), "");
         const gb_context* c = t.get();
         FrameNote n;
-        n.distance = kit::ram16(c, kDistance);
+        n.distance = kit::ram16(c, guest::mode4_distance);
         n.hazard = kit::ram(c, kHazard);
         n.x = kit::ram(c, kHazardX);
         n.y = kit::ram(c, kHazardY);
         n.step = kit::ram(c, kSavedStep);
         n.count = kit::ram(c, kSavedCount);
         n.countdown = kit::ram16(c, kCountdown);
-        n.health = kit::ram(c, kHealth);
-        n.cooldown = kit::ram(c, kCooldown);
+        n.health = kit::ram(c, guest::health);
+        n.cooldown = kit::ram(c, guest::damage_cooldown);
         n.queued = queued_effects(c);
         ASSERT_EQ(both.until(in_driver_at(kFrameEnd), 200000), "");
-        n.drawn = kit::ram16(c, kOamPointer) == kShadowOam + 4;
-        n.sprite_y = kit::ram(c, kShadowOam);
-        n.sprite_x = kit::ram(c, kShadowOam + 1);
-        n.tile = kit::ram(c, kShadowOam + 2);
+        n.drawn = kit::ram16(c, guest::oam_write_pointer) == guest::shadow_oam + 4;
+        n.sprite_y = kit::ram(c, guest::shadow_oam);
+        n.sprite_x = kit::ram(c, guest::shadow_oam + 1);
+        n.tile = kit::ram(c, guest::shadow_oam + 2);
         notes.push_back(n);
     }
     ASSERT_EQ(both.until_pc(trap, 200000), "");

@@ -18,6 +18,7 @@
 #include "ppu.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -30,24 +31,11 @@ namespace {
 const u16 kLaneMap = kit::guest_addr("lane_map");
 const u16 kLaneMapEnd = kit::guest_addr("lane_map_end");
 const u16 kLaneMapSize = static_cast<u16>(kLaneMapEnd - kLaneMap);
-const u16 kDistanceEnd = kit::guest_addr("mode4_distance_end");
-const u16 kDifficulty = kit::guest_addr("difficulty_level");
-const u16 kRandomState = kit::guest_addr("random_state");
 const u16 kPairChance = kit::guest_addr("lane_pair_chance");
 const u16 kLastLane = kit::guest_addr("lane_last_value");
-const u16 kDistance = kit::guest_addr("mode4_distance");
-const u16 kPhase = kit::guest_addr("mode4_anim_phase");
-const u16 kTick = kit::guest_addr("mode4_anim_tick");
-const u16 kSubframe = kit::guest_addr("mode4_subframe");
-const u16 kEndFlag = kit::guest_addr("mode4_end_flag");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kVramShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kBuffer = kit::guest_addr("tile_map_buffer");
-const u16 kBufferEnd = static_cast<u16>(kBuffer + 16 * 40);
+const u16 kBufferEnd = static_cast<u16>(guest::tile_map_buffer + 16 * 40);
 constexpr u16 kDriverCount = 0xDAF0;
 constexpr u16 kLoop = 0x780F;  // a stand-in loop (bank 0x34) that lockstep runs return to
-const u16 kStack = kit::guest_addr("stack_top");  // in the fixed bank: the view switches WRAM banks
 constexpr u8 kDriverBank = 0x36;
 
 // The difficulty records at 02:46B7: end distance, pair chance, builder.
@@ -92,14 +80,13 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-
 void map_banks(gb_context* c, u8 rom_bank, u8 wram_bank) {
     kit::map_rom_bank(c, rom_bank);
     kit::map_wram_bank(c, wram_bank);
 }
 
 void set_random(gb_context* c, u32 state) {
-    for (int k = 0; k < 4; k++) kit::set_ram(c, static_cast<u16>(kRandomState + k), static_cast<u8>(state >> (8 * k)), 0);
+    for (int k = 0; k < 4; k++) kit::set_ram(c, static_cast<u16>(guest::random_state + k), static_cast<u8>(state >> (8 * k)), 0);
 }
 
 class Bank02LanesView : public kit::TranslatedTest {
@@ -216,7 +203,7 @@ constexpr u8 kAbove = 0xA5;  // the byte past the map, never written
 kit::RoutineCall lane_call(u16 entry, u32 seed, const std::function<void(gb_context*)>& more) {
     kit::RoutineCall call;
     call.entry = entry;
-    call.sp = kStack;
+    call.sp = guest::stack_top;
     call.setup = [=](gb_context* ctx) {
         map_banks(ctx, 2, 1);
         set_random(ctx, seed);
@@ -249,9 +236,9 @@ TEST_F(Bank02LanesView, EachDifficultyRecordBuildsATrackByTheRules) {
         SCOPED_TRACE(c.name);
         const Record& rec = kRecords[c.difficulty];
         kit::RoutineCall call = lane_call(0x469A, c.seed, [&c](gb_context* ctx) {
-            kit::set_ram(ctx, kDifficulty, c.difficulty, 1);
-            kit::set_ram(ctx, kDistanceEnd, 0xEE, 0);
-            kit::set_ram(ctx, kDistanceEnd + 1, 0xEE, 0);
+            kit::set_ram(ctx, guest::difficulty_level, c.difficulty, 1);
+            kit::set_ram(ctx, guest::mode4_distance_end, 0xEE, 0);
+            kit::set_ram(ctx, guest::mode4_distance_end + 1, 0xEE, 0);
             kit::set_ram(ctx, kPairChance, 0xEE);
         });
         call.spans = {"lane_map_setup", builder_span(rec.builder), "fill_lane_segment", "random_byte"};
@@ -260,7 +247,7 @@ TEST_F(Bank02LanesView, EachDifficultyRecordBuildsATrackByTheRules) {
         EXPECT_EQ(run.counted.interpreted, 0u);
         for (u16 entry : {0x46C6, 0x470F, 0x4758})
             EXPECT_EQ(run.counted.native_in(builder_span(entry)) > 0, entry == rec.builder) << builder_span(entry);
-        EXPECT_EQ(kit::ram(t, kDistanceEnd, 0) | kit::ram(t, kDistanceEnd + 1, 0) << 8, rec.end);
+        EXPECT_EQ(kit::ram(t, guest::mode4_distance_end, 0) | kit::ram(t, guest::mode4_distance_end + 1, 0) << 8, rec.end);
         EXPECT_EQ(kit::ram(t, kPairChance), rec.chance);
         const std::vector<u8> map = lane_map_of(t);
         const int doubled = check_track(map, rec.chance);
@@ -327,7 +314,7 @@ TEST_F(Bank02LanesView, SegmentFillerStepsUntilPastItsEnd) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x47A1;
-        call.sp = kStack;
+        call.sp = guest::stack_top;
         call.spans = {"fill_lane_segment", "random_byte"};
         call.setup = [&c](gb_context* ctx) {
             map_banks(ctx, 2, 1);
@@ -387,8 +374,8 @@ void fill_pictures(gb_context* ctx) {
 constexpr u8 kRow01 = 0x3C, kPast = 0xC3;  // rows 0-1 and the bytes around the buffer
 
 void fill_buffer(gb_context* ctx) {
-    for (u16 a = kBuffer - 8; a < kBufferEnd + 8; a++)
-        kit::set_ram(ctx, a, a < kBuffer || a >= kBufferEnd ? kPast : a < kBuffer + 80 ? kRow01 : 0x00, 0);
+    for (u16 a = guest::tile_map_buffer - 8; a < kBufferEnd + 8; a++)
+        kit::set_ram(ctx, a, a < guest::tile_map_buffer || a >= kBufferEnd ? kPast : a < guest::tile_map_buffer + 80 ? kRow01 : 0x00, 0);
 }
 
 // One screen cell: the buffer bytes (tile, attribute) the view must hold.
@@ -428,8 +415,8 @@ View model_view(u16 distance, u8 phase, const std::array<u8, 4>& lanes) {
 std::string compare_buffer(const gb_context* t, const View& want) {
     for (int r = 2; r < 16; r++)
         for (int c = 0; c < 20; c++) {
-            const u8 tile = kit::ram(t, static_cast<u16>(kBuffer + 40 * r + c), 0);
-            const u8 attr = kit::ram(t, static_cast<u16>(kBuffer + 40 * r + 20 + c), 0);
+            const u8 tile = kit::ram(t, static_cast<u16>(guest::tile_map_buffer + 40 * r + c), 0);
+            const u8 attr = kit::ram(t, static_cast<u16>(guest::tile_map_buffer + 40 * r + 20 + c), 0);
             if (tile != want[r][c].tile || attr != want[r][c].attr) {
                 char s[120];
                 std::snprintf(s, sizeof s, "row %d column %d: tile %02X attr %02X, want %02X %02X", r, c, tile, attr,
@@ -450,7 +437,7 @@ struct ViewCase {
 
 kit::RoutineRun run_view(const ViewCase& c, kit::RoutineCall& call) {
     call.entry = 0x42C7;
-    call.sp = kStack;
+    call.sp = guest::stack_top;
     call.spans = {"build_mode4_view", "copy_block_to_map_buffer", "lane_tile_source", "lane_attr_source",
                   "copy_three_map_rows", "copy_side_strip"};
     call.setup = [c](gb_context* ctx) {
@@ -458,13 +445,13 @@ kit::RoutineRun run_view(const ViewCase& c, kit::RoutineCall& call) {
         fill_buffer(ctx);
         map_banks(ctx, 2, c.entry_bank);
         for (int k = 0; k < 4; k++) kit::set_ram(ctx, static_cast<u16>(kLaneMap + c.distance + k), c.lanes[k], 1);
-        kit::set_ram(ctx, kDistance, static_cast<u8>(c.distance & 0xFF), c.entry_bank);
-        kit::set_ram(ctx, kDistance + 1, static_cast<u8>(c.distance >> 8), c.entry_bank);
-        kit::set_ram(ctx, kPhase, c.phase, c.entry_bank);
+        kit::set_ram(ctx, guest::mode4_distance, static_cast<u8>(c.distance & 0xFF), c.entry_bank);
+        kit::set_ram(ctx, guest::mode4_distance + 1, static_cast<u8>(c.distance >> 8), c.entry_bank);
+        kit::set_ram(ctx, guest::mode4_anim_phase, c.phase, c.entry_bank);
         if (c.entry_bank != 1) {  // other values where the builder must not look
-            kit::set_ram(ctx, kDistance, 0x40, 1);
-            kit::set_ram(ctx, kDistance + 1, 0, 1);
-            kit::set_ram(ctx, kPhase, static_cast<u8>((c.phase + 1) % 3), 1);
+            kit::set_ram(ctx, guest::mode4_distance, 0x40, 1);
+            kit::set_ram(ctx, guest::mode4_distance + 1, 0, 1);
+            kit::set_ram(ctx, guest::mode4_anim_phase, static_cast<u8>((c.phase + 1) % 3), 1);
         }
     };
     return kit::run_checked(image_built(), call);
@@ -490,10 +477,10 @@ TEST_F(Bank02LanesView, ViewComposesRowsTwoToFifteenFromThePictures) {
         const gb_context* t = run.translated.get();
         EXPECT_EQ(compare_buffer(t, model_view(c.distance, c.phase, c.lanes)), "");
         int touched = 0;
-        for (u16 a = kBuffer - 8; a < kBuffer + 80; a++) touched += kit::ram(t, a, 0) != (a < kBuffer ? kPast : kRow01);
+        for (u16 a = guest::tile_map_buffer - 8; a < guest::tile_map_buffer + 80; a++) touched += kit::ram(t, a, 0) != (a < guest::tile_map_buffer ? kPast : kRow01);
         for (u16 a = kBufferEnd; a < kBufferEnd + 8; a++) touched += kit::ram(t, a, 0) != kPast;
         EXPECT_EQ(touched, 0) << "bytes outside rows 2-15 written";
-        EXPECT_EQ(kit::ram(t, kWramShadow), 1);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 1);
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF70) & 7, 1);
         EXPECT_EQ(t->a, 1);
         EXPECT_EQ(t->hl, kLaneMap + c.distance + 4);
@@ -512,7 +499,7 @@ TEST_F(Bank02LanesView, DistancesEightApartShareTheirStrips) {
         for (int r = 5; r < 16; r++)
             for (int c = 0; c < 20; c++)
                 if (c < inner[r] || c >= 20 - inner[r])
-                    for (int half : {0, 20}) out.push_back(kit::ram(t, static_cast<u16>(kBuffer + 40 * r + half + c), 0));
+                    for (int half : {0, 20}) out.push_back(kit::ram(t, static_cast<u16>(guest::tile_map_buffer + 40 * r + half + c), 0));
         return out;
     };
     std::vector<std::vector<u8>> strips;
@@ -546,34 +533,34 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
         fill_buffer(ctx);
         map_banks(ctx, kDriverBank, 1);
         set_random(ctx, 0x600DCAFE);
-        kit::set_ram(ctx, kDifficulty, 0, 1);
+        kit::set_ram(ctx, guest::difficulty_level, 0, 1);
         // The counters as the set-up leaves them: distance 4, subframe 8,
         // tick 0, phase 1.
-        kit::set_ram(ctx, kDistance, 4, 1);
-        kit::set_ram(ctx, kDistance + 1, 0, 1);
-        kit::set_ram(ctx, kSubframe, 8, 1);
-        kit::set_ram(ctx, kTick, 0, 1);
-        kit::set_ram(ctx, kPhase, 1, 1);
-        kit::set_ram(ctx, kEndFlag, 0, 1);
+        kit::set_ram(ctx, guest::mode4_distance, 4, 1);
+        kit::set_ram(ctx, guest::mode4_distance + 1, 0, 1);
+        kit::set_ram(ctx, guest::mode4_subframe, 8, 1);
+        kit::set_ram(ctx, guest::mode4_anim_tick, 0, 1);
+        kit::set_ram(ctx, guest::mode4_anim_phase, 1, 1);
+        kit::set_ram(ctx, guest::mode4_end_flag, 0, 1);
         kit::set_ram(ctx, kDriverCount, kFrames, 1);
         kit::select_vram_bank(ctx, 0);
         kit::bus_write(ctx, 0xFF40, 0x91);
-        ctx->sp = kStack;
-        kit::bus_write(ctx, kStack - 1, kLoop >> 8);
-        kit::bus_write(ctx, kStack - 2, kLoop & 0xFF);
-        ctx->sp = kStack - 2;
+        ctx->sp = guest::stack_top;
+        kit::bus_write(ctx, guest::stack_top - 1, kLoop >> 8);
+        kit::bus_write(ctx, guest::stack_top - 2, kLoop & 0xFF);
+        ctx->sp = guest::stack_top - 2;
         ctx->pc = 0x4000;
     }
     Lockstep both(t.get(), i.get());
     const kit::CountMark from = kit::mark(t.get());
-    const std::string d = both.until([](const gb_context* c) { return c->pc == kLoop && c->sp == kStack; }, 4000000);
+    const std::string d = both.until([](const gb_context* c) { return c->pc == kLoop && c->sp == guest::stack_top; }, 4000000);
     ASSERT_EQ(d, "");
     const kit::Counted counted = kit::since(from, t.get());
     const gb_context* m = t.get();
 
-    const u16 distance = static_cast<u16>(kit::ram(m, kDistance, 1) | kit::ram(m, kDistance + 1, 1) << 8);
+    const u16 distance = static_cast<u16>(kit::ram(m, guest::mode4_distance, 1) | kit::ram(m, guest::mode4_distance + 1, 1) << 8);
     EXPECT_EQ(distance, 5) << "eight frames complete the distance unit";
-    const u8 phase = kit::ram(m, kPhase, 1);
+    const u8 phase = kit::ram(m, guest::mode4_anim_phase, 1);
     const std::vector<u8> map = lane_map_of(m);
     EXPECT_EQ(map, model_map(0x600DCAFE, kRecords[0].chance));
     const std::array<u8, 4> lanes = {map[distance], map[distance + 1], map[distance + 2], map[distance + 3]};
@@ -584,8 +571,8 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
     for (int r = 0; r < 16; r++)
         for (int c = 0; c < 20; c++) {
             const u16 at = static_cast<u16>(0x9800 + 32 * r + c);
-            wrong += kit::vram(m, 0, at) != kit::ram(m, static_cast<u16>(kBuffer + 40 * r + c), 0);
-            wrong += kit::vram(m, 1, at) != kit::ram(m, static_cast<u16>(kBuffer + 40 * r + 20 + c), 0);
+            wrong += kit::vram(m, 0, at) != kit::ram(m, static_cast<u16>(guest::tile_map_buffer + 40 * r + c), 0);
+            wrong += kit::vram(m, 1, at) != kit::ram(m, static_cast<u16>(guest::tile_map_buffer + 40 * r + 20 + c), 0);
         }
     EXPECT_EQ(wrong, 0) << "map bytes that do not hold their buffer byte";
     EXPECT_EQ(kit::vram(m, 0, 0x9800), kRow01);
@@ -597,7 +584,7 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
             ASSERT_EQ(kit::vram(m, 0, at), tile_at(static_cast<u16>(0xD001 + g + 16 * r + c))) << "row " << 13 + r;
             ASSERT_EQ(kit::vram(m, 1, at), attr_at(static_cast<u16>(0xD75C + g + 16 * r + c))) << "row " << 13 + r;
         }
-    EXPECT_EQ(kit::ram(m, kWramShadow), 1);
+    EXPECT_EQ(kit::ram(m, guest::wram_bank_shadow), 1);
     EXPECT_EQ(kit::bus_read(t.get(), 0xFF70) & 7, 1) << "WRAM bank 1 after every frame";
     EXPECT_EQ(m->rom_bank, kDriverBank);
 

@@ -20,6 +20,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -37,36 +38,20 @@ constexpr u16 kDriverStart = 0x4000, kPassStart = 0x4004, kPassDone = 0x4014;
 constexpr u16 kCallLog = 0xC600, kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
 constexpr u8 kLogHudLoader = 0x4B, kLogWalkStep = 0xAF, kLogPlayerHit = 0x14;
 // Guest state.
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kVramShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kJoypadHeld = kit::guest_addr("joypad_held");
-const u16 kJoypadPressed = kit::guest_addr("joypad_pressed");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kPlayerY = kit::guest_addr("player_y");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kWorkPosition = kit::guest_addr("work_position");
 const u16 kTrigger = kit::guest_addr("window_trigger_x");
-const u16 kRecords = kit::guest_addr("object_records");
-const u16 kSlots = kit::guest_addr("object_spawn_slots");
-const u16 kCounter = kit::guest_addr("object_number_counter");
 const u16 kBandState = kit::guest_addr("band_state");
 const u16 kDropTimer = kit::guest_addr("drop_timer");
 const u16 kPlayerHoldCounters = kit::guest_addr("player_hold_counters");
 const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
-const u16 kSceneExitByte = kit::guest_addr("scene_exit_byte");
 const u16 kSequenceHoldCounter = kit::guest_addr("sequence_hold_counter");
 const u16 kSpawnListSceneFlag = kit::guest_addr("spawn_list_scene_flag");
 const u16 kTrailIndex = kit::guest_addr("trail_index");
 constexpr u16 kCode = 0xDCCF;
-const u16 kScriptIndex = kit::guest_addr("sequence_pointer");
-const u16 kScriptAddress = kit::guest_addr("sequence_address");
 const u16 kScriptFrames = kit::guest_addr("sequence_frames");
 const u16 kArmed = kit::guest_addr("scripted_input_armed");
 constexpr u16 kBoxCount = 0xDCD9, kBoxChoice = 0xDCD6, kCountDown = 0xDFB4;
 const u16 kSaved = kit::guest_addr("saved_tile_pairs");
 const u16 kStatusBarMap = kit::guest_addr("status_bar_map");
-const u16 kRandom = kit::guest_addr("random_state");
 constexpr u16 kCallerSp = 0xDFF0;
 
 // The cartridge's tables, made up for the test.
@@ -160,39 +145,39 @@ void level(gb_context* c) {
     kit::map_wram_bank(c, 1);
     kit::bus_write(c, 0xFF40, 0x00);
     c->ime = 0;
-    for (u16 a = kRecords; a < kRecords + 0x80; ++a) kit::bus_write(c, a, 0xFD);
-    for (u16 a = kSlots; a < kSlots + 0x80; ++a) kit::bus_write(c, a, 0);
-    kit::bus_write(c, kCounter, 0x37);
+    for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) kit::bus_write(c, a, 0xFD);
+    for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) kit::bus_write(c, a, 0);
+    kit::bus_write(c, guest::object_number_counter, 0x37);
     for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) kit::bus_write(c, a, 0);
-    for (u16 a : {kScriptIndex, kScriptAddress, static_cast<u16>(kScriptAddress + 1), kScriptFrames, kArmed,
+    for (u16 a : {guest::sequence_pointer, guest::sequence_address, static_cast<u16>(guest::sequence_address + 1), kScriptFrames, kArmed,
                   kCountDown, static_cast<u16>(0xDF7E), static_cast<u16>(0xDF81), static_cast<u16>(0xDF75)})
         kit::bus_write(c, a, 0);
-    for (u16 a : {static_cast<u16>(0xFFDB), static_cast<u16>(0xFFD4), kJoypadHeld, kJoypadPressed}) kit::bus_write(c, a, 0);
+    for (u16 a : {static_cast<u16>(0xFFDB), static_cast<u16>(0xFFD4), guest::joypad_held, guest::joypad_pressed}) kit::bus_write(c, a, 0);
     for (u16 a = kCallLog; a < kCallLog + 0x20; ++a) kit::bus_write(c, a, 0);
     for (u16 a = 0xCA80; a <= 0xCAA0; ++a) kit::bus_write(c, a, 0);
-    kit::bus_write16(c, kCameraX, 0x0100);
-    kit::bus_write16(c, kPlayerX, 0x0120);
-    kit::bus_write16(c, kPlayerY, 0x0040);
+    kit::bus_write16(c, guest::camera_x, 0x0100);
+    kit::bus_write16(c, guest::player_x, 0x0120);
+    kit::bus_write16(c, guest::player_y, 0x0040);
 }
 
 // The live record of the given type, or -1.
 int record_of_type(const gb_context* c, u8 type) {
     for (int r = 0; r < 8; ++r) {
-        const u16 at = static_cast<u16>(kRecords + 16 * r);
+        const u16 at = static_cast<u16>(guest::object_records + 16 * r);
         if (kit::ram(c, static_cast<u16>(at + 4)) != 0xFD && kit::ram(c, static_cast<u16>(at + 5)) == type) return r;
     }
     return -1;
 }
 int live_records(const gb_context* c) {
     int n = 0;
-    for (int r = 0; r < 8; ++r) n += kit::ram(c, static_cast<u16>(kRecords + 16 * r + 4)) != 0xFD;
+    for (int r = 0; r < 8; ++r) n += kit::ram(c, static_cast<u16>(guest::object_records + 16 * r + 4)) != 0xFD;
     return n;
 }
 // Expects one record of `type` at (x, y) with the class byte kClass or 0.
 void expect_record(const gb_context* c, u8 type, u8 cls, u16 x, u16 y) {
     const int r = record_of_type(c, type);
     ASSERT_GE(r, 0) << "a record of type " << int(type);
-    const u16 at = static_cast<u16>(kRecords + 16 * r);
+    const u16 at = static_cast<u16>(guest::object_records + 16 * r);
     EXPECT_EQ(kit::ram16(c, at), y);
     EXPECT_EQ(kit::ram16(c, static_cast<u16>(at + 2)), x);
     EXPECT_EQ(kit::ram(c, static_cast<u16>(at + 8)), cls);
@@ -277,7 +262,7 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
     const size_t armed = plan.size();
     plan.push_back({0x0A90, 0x0B40, 0x0040, [](gb_context* c) { kit::bus_write(c, kArmed, 1); }});
     const size_t down = plan.size();
-    plan.push_back({0x0A98, 0x0B48, 0x0040, [](gb_context* c) { kit::bus_write(c, kJoypadHeld, 0x80); }});
+    plan.push_back({0x0A98, 0x0B48, 0x0040, [](gb_context* c) { kit::bus_write(c, guest::joypad_held, 0x80); }});
     plan.push_back({0x0AA0, 0x0B50, 0x0040, nullptr});
 
     Lockstep both(t, i_ctx.get());
@@ -304,17 +289,17 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             ASSERT_EQ(kit::ram(t, kPasses), pass) << "one way round the driver per pass";
             const PassPlan& p = plan[pass];
             for (gb_context* c : {t, i_ctx.get()}) {
-                kit::bus_write16(c, kCameraX, p.camera);
-                kit::bus_write16(c, kPlayerX, p.player_x);
-                kit::bus_write16(c, kPlayerY, p.player_y);
+                kit::bus_write16(c, guest::camera_x, p.camera);
+                kit::bus_write16(c, guest::player_x, p.player_x);
+                kit::bus_write16(c, guest::player_y, p.player_y);
                 if (p.extra) p.extra(c);
             }
         }
         if (t->pc == kPassDone) {
             SCOPED_TRACE("pass " + std::to_string(pass));
             ASSERT_EQ(t->rom_bank, kDriverBank);
-            ASSERT_EQ(kit::ram(t, kCurrentBank), kDriverBank);
-            const u16 script = kit::ram16(t, kScriptAddress);
+            ASSERT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
+            const u16 script = kit::ram16(t, guest::sequence_address);
             if (script != last_script) scripts_started.push_back(script);
             last_script = script;
             const std::vector<u8> log = call_log(t);
@@ -373,11 +358,11 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             if (pass == down) {
                 EXPECT_EQ(kit::ram(t, kArmed), 0);
                 EXPECT_EQ(script, 0x2E73);
-                EXPECT_EQ(kit::ram(t, kScriptIndex), 0);
+                EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0);
                 EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
-                EXPECT_EQ(kit::ram(t, kJoypadHeld), 0x10);
-                EXPECT_EQ(kit::ram(t, kJoypadPressed), 0x10);
-                EXPECT_EQ(kit::ram(t, kSceneExitByte), 2);
+                EXPECT_EQ(kit::ram(t, guest::joypad_held), 0x10);
+                EXPECT_EQ(kit::ram(t, guest::joypad_pressed), 0x10);
+                EXPECT_EQ(kit::ram(t, guest::scene_exit_byte), 2);
                 EXPECT_EQ(kit::ram(t, kSpawnListSceneFlag), 1);
                 EXPECT_EQ(walk_steps, static_cast<int>(armed));
             }
@@ -436,7 +421,7 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
         }
         EXPECT_EQ(kit::vram(t, 1, 0x948F), fill(1, 0x948F));
         EXPECT_EQ(kit::vram(t, 1, 0x94D0), fill(1, 0x94D0));
-        EXPECT_EQ(kit::ram(t, kVramShadow), bank);
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), bank);
         EXPECT_EQ(run.translated->io[0x4F] & 1, bank);
         const u16 sources[4] = {0x9020, 0x8F70, 0x9030, 0x8F80};
         for (int tile = 0; tile < 4; ++tile)
@@ -473,7 +458,7 @@ TEST_F(Bank02LevelEvents, IconUploadKeepsTheGamesVramBank) {
         EXPECT_EQ(t->bc, 0);
         EXPECT_EQ(t->de, 0x94D0);
         EXPECT_EQ(t->hl, 0x498D);
-        EXPECT_EQ(kit::ram(t, kVramShadow), bank);
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), bank);
         EXPECT_EQ(t->io[0x4F] & 1, bank);
     }
 }
@@ -508,8 +493,8 @@ TEST_F(Bank02LevelEvents, WindowObjectStepSpawnsInsideTheWindowAndStartsTheTrigg
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(
             0x47DE, {"window_object_step", "spawn_window_object", "spawn_window_object_exit"}, 0.5, [&](gb_context* c) {
-                kit::bus_write16(c, kCameraX, cs.camera);
-                kit::bus_write16(c, kPlayerX, cs.player_x);
+                kit::bus_write16(c, guest::camera_x, cs.camera);
+                kit::bus_write16(c, guest::player_x, cs.player_x);
                 kit::bus_write16(c, kTrigger, cs.trigger);
                 kit::bus_write(c, kCode, cs.code);
                 kit::bus_write(c, kDropTimer, cs.flag1);
@@ -519,7 +504,7 @@ TEST_F(Bank02LevelEvents, WindowObjectStepSpawnsInsideTheWindowAndStartsTheTrigg
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram16(t, kTrigger), cs.want_trigger);
         EXPECT_EQ(kit::ram(t, kCode), cs.want_code);
-        EXPECT_EQ(kit::ram16(t, kScriptAddress), cs.want_script);
+        EXPECT_EQ(kit::ram16(t, guest::sequence_address), cs.want_script);
         if (cs.created_type < 0) {
             EXPECT_EQ(live_records(t), 0);
             EXPECT_EQ(kit::ram(t, kCreated), 0);
@@ -552,8 +537,8 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
     };
     auto at = [](u16 x, u16 y) {
         return [=](gb_context* c) {
-            kit::bus_write16(c, kPlayerX, x);
-            kit::bus_write16(c, kPlayerY, y);
+            kit::bus_write16(c, guest::player_x, x);
+            kit::bus_write16(c, guest::player_y, y);
         };
     };
     auto byte = [](u16 a, u8 v) { return [=](gb_context* c) { kit::bus_write(c, a, v); }; };
@@ -585,8 +570,8 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(0x48AF, {"box_script_event"}, 0.8, [&](gb_context* c) {
-            kit::bus_write16(c, kPlayerX, 0x0AF0);
-            kit::bus_write16(c, kPlayerY, 0x0020);
+            kit::bus_write16(c, guest::player_x, 0x0AF0);
+            kit::bus_write16(c, guest::player_y, 0x0020);
             kit::bus_write(c, kSequenceHoldCounter, 5);
             kit::bus_write(c, kPlayerHoldCounters, 5);
             kit::bus_write(c, kBoxCount, 2);
@@ -595,7 +580,7 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kBoxCount), cs.want_count);
-        EXPECT_EQ(kit::ram16(t, kScriptAddress), cs.want_script);
+        EXPECT_EQ(kit::ram16(t, guest::sequence_address), cs.want_script);
         if (cs.want_script) {
             EXPECT_EQ(kit::ram(t, kScriptFrames), cs.want_script == 0x2D8B ? 0x08 : 0x09);
         }
@@ -626,10 +611,10 @@ TEST_F(Bank02LevelEvents, AreaSpawnCreatesItsObjectOnlyWhenEnabledAndInside) {
             kit::bus_write(c, kTrigger, cs.trigger_low);
             kit::bus_write(c, static_cast<u16>(kTrigger + 1), 0x03);
             kit::bus_write(c, kTrailIndex, cs.enabled);
-            kit::bus_write16(c, kPlayerX, cs.x);
-            kit::bus_write16(c, kPlayerY, cs.y);
-            kit::bus_write16(c, kWorkPosition, 0x7777);
-            kit::bus_write16(c, kWorkPosition + 2, 0x7777);
+            kit::bus_write16(c, guest::player_x, cs.x);
+            kit::bus_write16(c, guest::player_y, cs.y);
+            kit::bus_write16(c, guest::work_position, 0x7777);
+            kit::bus_write16(c, guest::work_position + 2, 0x7777);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
@@ -639,7 +624,7 @@ TEST_F(Bank02LevelEvents, AreaSpawnCreatesItsObjectOnlyWhenEnabledAndInside) {
         EXPECT_EQ(live_records(t), cs.creates ? 1 : 0);
         if (cs.creates) expect_record(t, 0x00, 0x00, 0x01A0, 0x01DF);
         if (cs.trigger_low) {
-            EXPECT_EQ(kit::ram16(t, kWorkPosition), 0x7777) << "not even the point is set";
+            EXPECT_EQ(kit::ram16(t, guest::work_position), 0x7777) << "not even the point is set";
         }
     }
 }
@@ -666,11 +651,11 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(0x4BCB, {"scripted_input_start"}, 0.4, [&](gb_context* c) {
             kit::bus_write(c, kArmed, cs.armed);
-            kit::bus_write(c, kJoypadHeld, cs.held);
-            kit::bus_write(c, kJoypadPressed, cs.pressed);
+            kit::bus_write(c, guest::joypad_held, cs.held);
+            kit::bus_write(c, guest::joypad_pressed, cs.pressed);
             kit::bus_write(c, kCountDown, cs.count);
             kit::bus_write(c, kPlayerLowBox, 0x66);
-            kit::bus_write(c, kSceneExitByte, 0x66);
+            kit::bus_write(c, guest::scene_exit_byte, 0x66);
             kit::bus_write(c, kSpawnListSceneFlag, 0x66);
         });
         ASSERT_TRUE(run.returned) << run.difference;
@@ -679,19 +664,19 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
         EXPECT_EQ(call_log(t), cs.walk_step ? std::vector<u8>{kLogWalkStep} : std::vector<u8>{});
         EXPECT_EQ(t->rom_bank, 2);
         if (cs.started) {
-            EXPECT_EQ(kit::ram(t, kJoypadHeld), 0x10) << "the byte at 0x2E74";
-            EXPECT_EQ(kit::ram(t, kJoypadPressed), 0x10);
-            EXPECT_EQ(kit::ram16(t, kScriptAddress), 0x2E73);
-            EXPECT_EQ(kit::ram(t, kScriptIndex), 0);
+            EXPECT_EQ(kit::ram(t, guest::joypad_held), 0x10) << "the byte at 0x2E74";
+            EXPECT_EQ(kit::ram(t, guest::joypad_pressed), 0x10);
+            EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0x2E73);
+            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0);
             EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
             EXPECT_EQ(kit::ram(t, kPlayerLowBox), 0);
-            EXPECT_EQ(kit::ram(t, kSceneExitByte), 2);
+            EXPECT_EQ(kit::ram(t, guest::scene_exit_byte), 2);
             EXPECT_EQ(kit::ram(t, kSpawnListSceneFlag), 1);
             EXPECT_EQ(kit::ram(t, kArmed), 0);
         } else {
-            EXPECT_EQ(kit::ram(t, kJoypadHeld), cs.held);
-            EXPECT_EQ(kit::ram(t, kJoypadPressed), cs.pressed);
-            EXPECT_EQ(kit::ram16(t, kScriptAddress), 0);
+            EXPECT_EQ(kit::ram(t, guest::joypad_held), cs.held);
+            EXPECT_EQ(kit::ram(t, guest::joypad_pressed), cs.pressed);
+            EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0);
             for (u16 a : {static_cast<u16>(0xDFA4), static_cast<u16>(0xDFAF), static_cast<u16>(0xDEF5)})
                 EXPECT_EQ(kit::ram(t, a), 0x66);
             EXPECT_EQ(kit::ram(t, kArmed), cs.armed);
@@ -711,7 +696,7 @@ TEST_F(Bank02LevelEvents, ChainedFarCallsRunBothTargetsInOrder) {
     const gb_context* t = run.translated.get();
     EXPECT_EQ(call_log(t), (std::vector<u8>{kLogPlayerHit, kLogWalkStep}));
     EXPECT_EQ(t->rom_bank, 2);
-    EXPECT_EQ(kit::ram(t, kCurrentBank), 2);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
     EXPECT_EQ(t->bc, 0x1357);
     EXPECT_EQ(t->de, 0x2468);
     EXPECT_EQ(t->hl, 0x9ABC);
@@ -755,7 +740,7 @@ TEST_F(Bank02LevelEvents, MarkerGoesToTheFourthOffsetAndAdvancesTheRandomStateOn
         SCOPED_TRACE(state);
         const kit::RoutineRun run = run_event(0x4A75, {"place_random_marker"}, 0.2, [&](gb_context* c) {
             for (u16 a = 0xC8D2; a < 0xC8D2 + 0x100; ++a) kit::bus_write(c, a, 0);
-            for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(kRandom + k), static_cast<u8>(state >> (8 * k)));
+            for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(guest::random_state + k), static_cast<u8>(state >> (8 * k)));
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
@@ -765,7 +750,7 @@ TEST_F(Bank02LevelEvents, MarkerGoesToTheFourthOffsetAndAdvancesTheRandomStateOn
         EXPECT_EQ(t->hl, first + 0xA0);
         for (u16 other : {0x0011, 0x0022, 0x0033}) EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC8D2 + other)), 0) << other;
         u32 now = 0;
-        for (int k = 0; k < 4; ++k) now |= static_cast<u32>(kit::ram(t, static_cast<u16>(kRandom + k))) << (8 * k);
+        for (int k = 0; k < 4; ++k) now |= static_cast<u32>(kit::ram(t, static_cast<u16>(guest::random_state + k))) << (8 * k);
         EXPECT_EQ(now, random_step(state));
     }
 }

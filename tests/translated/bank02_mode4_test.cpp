@@ -12,6 +12,7 @@
 #include "ppu.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -21,17 +22,7 @@ using namespace home_bank;
 
 namespace {
 
-const u16 kTick = kit::guest_addr("mode4_anim_tick");
-const u16 kPhase = kit::guest_addr("mode4_anim_phase");
-const u16 kSubframe = kit::guest_addr("mode4_subframe");
-const u16 kDistance = kit::guest_addr("mode4_distance");
-const u16 kEnd = kit::guest_addr("mode4_distance_end");
-const u16 kEndFlag = kit::guest_addr("mode4_end_flag");
 constexpr u16 kDriverCount = 0xDAF0;
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kVramShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kBuffer = kit::guest_addr("tile_map_buffer");
 constexpr u16 kCallerSp = 0xDFF0;
 constexpr u8 kVramFill = 0x77;
 
@@ -43,7 +34,6 @@ const kit::BuiltImage& image_built() {
             .build();
     return img;
 }
-
 
 // ROM bank `bank` mapped the game's way, WRAM bank 1 (where the counters live).
 void map_banks(gb_context* c, u8 bank) {
@@ -94,22 +84,22 @@ TEST_F(Bank02Mode4, CountersStepPhaseAndDistanceAndRaiseTheEndFlagOnEquality) {
         call.setup = [&c](gb_context* ctx) {
             map_banks(ctx, 0x3C);
             kit::bus_write(ctx, kDriverCount, c.calls);
-            kit::bus_write(ctx, kTick, c.tick);
-            kit::bus_write(ctx, kPhase, c.phase);
-            kit::bus_write(ctx, kSubframe, c.subframe);
-            kit::bus_write(ctx, kDistance, c.distance & 0xFF);
-            kit::bus_write(ctx, kDistance + 1, c.distance >> 8);
-            kit::bus_write(ctx, kEnd, c.end & 0xFF);
-            kit::bus_write(ctx, kEnd + 1, c.end >> 8);
-            kit::bus_write(ctx, kEndFlag, c.flag);
+            kit::bus_write(ctx, guest::mode4_anim_tick, c.tick);
+            kit::bus_write(ctx, guest::mode4_anim_phase, c.phase);
+            kit::bus_write(ctx, guest::mode4_subframe, c.subframe);
+            kit::bus_write(ctx, guest::mode4_distance, c.distance & 0xFF);
+            kit::bus_write(ctx, guest::mode4_distance + 1, c.distance >> 8);
+            kit::bus_write(ctx, guest::mode4_distance_end, c.end & 0xFF);
+            kit::bus_write(ctx, guest::mode4_distance_end + 1, c.end >> 8);
+            kit::bus_write(ctx, guest::mode4_end_flag, c.flag);
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(kit::ram(t, kTick), c.want_tick);
-        EXPECT_EQ(kit::ram(t, kPhase), c.want_phase);
-        EXPECT_EQ(kit::ram(t, kSubframe), c.want_subframe);
-        EXPECT_EQ(kit::ram16(t, kDistance), c.want_distance);
-        EXPECT_EQ(kit::ram(t, kEndFlag), c.want_flag);
+        EXPECT_EQ(kit::ram(t, guest::mode4_anim_tick), c.want_tick);
+        EXPECT_EQ(kit::ram(t, guest::mode4_anim_phase), c.want_phase);
+        EXPECT_EQ(kit::ram(t, guest::mode4_subframe), c.want_subframe);
+        EXPECT_EQ(kit::ram16(t, guest::mode4_distance), c.want_distance);
+        EXPECT_EQ(kit::ram(t, guest::mode4_end_flag), c.want_flag);
         EXPECT_EQ(t->rom_bank, 0x3C) << "the far call puts the caller's bank back";
         std::cout << c.name << ": " << run.counted.native_total << " native, " << run.counted.interpreted
                   << " interpreted (the driver)\n";
@@ -126,15 +116,15 @@ TEST_F(Bank02Mode4, CounterStepKeepsBcAndDe) {
         map_banks(ctx, 2);
         ctx->bc = 0x1234;
         ctx->de = 0x5678;
-        kit::bus_write(ctx, kSubframe, 15);
-        kit::bus_write(ctx, kDistance, 0x0B);
-        kit::bus_write(ctx, kEnd, 0x0C);
+        kit::bus_write(ctx, guest::mode4_subframe, 15);
+        kit::bus_write(ctx, guest::mode4_distance, 0x0B);
+        kit::bus_write(ctx, guest::mode4_distance_end, 0x0C);
     };
     const kit::RoutineRun run = kit::run_checked(image_built(), call);
     EXPECT_EQ(run.translated->bc, 0x1234);
     EXPECT_EQ(run.translated->de, 0x5678);
     EXPECT_EQ(run.translated->hl, 0x000C) << "HL = the end value";
-    EXPECT_EQ(kit::ram(run.translated.get(), kEndFlag), 1);
+    EXPECT_EQ(kit::ram(run.translated.get(), guest::mode4_end_flag), 1);
 }
 
 // Buffer byte of row r, byte b: distinct enough to tell rows, columns and
@@ -167,13 +157,13 @@ UploadRun run_upload(u16 entry, u8 start_line, u8 start_mode, bool double_speed)
         ctx->double_speed = double_speed ? 1 : 0;
         for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
         for (int r = 0; r < 16; r++)
-            for (int b = 0; b < 40; b++) kit::bus_write(ctx, static_cast<u16>(kBuffer + 40 * r + b), buffer_byte(r, b));
+            for (int b = 0; b < 40; b++) kit::bus_write(ctx, static_cast<u16>(guest::tile_map_buffer + 40 * r + b), buffer_byte(r, b));
         kit::select_vram_bank(ctx, 1);
         kit::bus_write(ctx, 0xFF40, 0x91);
         wait_for(ctx, start_line, start_mode);
         ctx->a = 0x3C;
         ctx->bc = 0x125A;
-        ctx->hl = kBuffer;  // the direct entry's source
+        ctx->hl = guest::tile_map_buffer;  // the direct entry's source
         ctx->flag_z = 0;
         ctx->flag_n = 1;
         ctx->flag_h = 0;
@@ -218,11 +208,11 @@ TEST_F(Bank02Mode4, UploadCopiesTheBufferAndRestoresTheGamesVramBank) {
             EXPECT_EQ(kit::vram(t, bank, 0x9A00), kVramFill) << "row 16";
         }
         EXPECT_EQ(kit::bus_read(u.run.translated.get(), 0xFF4F) & 1, 1) << "VBK = the shadow again";
-        EXPECT_EQ(kit::ram(t, kVramShadow), 1);
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 1);
         EXPECT_EQ(t->a, 1);
         EXPECT_EQ(t->flag_c, 1) << "flags as on entry";
         EXPECT_EQ(t->flag_n, 1);
-        EXPECT_EQ(t->hl, kBuffer + 640);
+        EXPECT_EQ(t->hl, guest::tile_map_buffer + 640);
         EXPECT_EQ(t->de, 0x9A00);
         EXPECT_EQ(t->b, 0);
         EXPECT_EQ(t->c, 0x5A);
@@ -238,10 +228,10 @@ TEST_F(Bank02Mode4, DirectUploadEndsWithVramBankZeroAndLeavesTheShadow) {
     const gb_context* t = u.run.translated.get();
     EXPECT_EQ(wrong_map_bytes(t), 0);
     EXPECT_EQ(kit::bus_read(u.run.translated.get(), 0xFF4F) & 1, 0);
-    EXPECT_EQ(kit::ram(t, kVramShadow), 1) << "the shadow disagrees with VBK";
+    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 1) << "the shadow disagrees with VBK";
     EXPECT_EQ(t->a, 0);
     EXPECT_EQ(t->flag_z, 1);
-    EXPECT_EQ(t->hl, kBuffer + 640);
+    EXPECT_EQ(t->hl, guest::tile_map_buffer + 640);
     EXPECT_EQ(t->de, 0x9A00);
     EXPECT_EQ(t->bc, 0x005A);
 }
@@ -276,7 +266,7 @@ TEST_F(Bank02Mode4, UploadWithTheLcdOffWaitsInItsFirstPoll) {
         for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
         kit::select_vram_bank(ctx, 1);
         kit::bus_write(ctx, 0xFF40, 0x11);  // display off
-        ctx->hl = kBuffer;
+        ctx->hl = guest::tile_map_buffer;
     };
     const kit::RoutineRun run = kit::run_routine(image_built(), call);
     EXPECT_FALSE(run.returned);
@@ -286,7 +276,7 @@ TEST_F(Bank02Mode4, UploadWithTheLcdOffWaitsInItsFirstPoll) {
         EXPECT_GE(m->pc, 0x4223);
         EXPECT_LE(m->pc, 0x4225);
         EXPECT_EQ(kit::bus_read(const_cast<gb_context*>(m), 0xFF4F) & 1, 0) << "the burst's VBK 0 is already written";
-        EXPECT_EQ(m->hl, kBuffer) << "no byte copied";
+        EXPECT_EQ(m->hl, guest::tile_map_buffer) << "no byte copied";
         EXPECT_EQ(m->b, 0x03);
         EXPECT_EQ(m->c, 0x41);
         int changed = 0;

@@ -26,6 +26,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -43,10 +44,8 @@ constexpr u16 kFrameDriver = 0x4000;
 constexpr u8 kCallerBank = 0x3D;
 
 // Guest variables.
-const u16 kPhase = kit::guest_addr("actor_frame_state");
 const u16 kFrameId = kit::guest_addr("actor_frame_id");
 const u16 kHold75 = kit::guest_addr("player_hold_counters");
-const u16 kCooldown = kit::guest_addr("damage_cooldown");
 const u16 kHold81 = kit::guest_addr("sequence_hold_counter");
 const u16 kHold82 = kit::guest_addr("up_b_hold_counter");
 const u16 kHold83 = kit::guest_addr("b_hold_counter");
@@ -54,10 +53,8 @@ const u16 kFlipRequest = kit::guest_addr("actor_flip_request");
 const u16 kBehind = kit::guest_addr("actor_behind_background");
 const u16 kDrawColumns = kit::guest_addr("actor_draw_columns");
 const u16 kDrawRows = kit::guest_addr("actor_draw_rows");
-const u16 kSelect = kit::guest_addr("actor_buffer_select");
 const u16 kStagedSize = kit::guest_addr("actor_staged_size");
 const u16 kShownSize = kit::guest_addr("actor_shown_size");
-const u16 kShownFlip = kit::guest_addr("actor_flip");
 const u16 kStagedX = kit::guest_addr("actor_staged_x");
 const u16 kStagedY = kit::guest_addr("actor_staged_y");
 const u16 kShownX = kit::guest_addr("actor_shown_x");
@@ -72,15 +69,10 @@ const u16 kColumns = kit::guest_addr("actor_columns");
 const u16 kRows = kit::guest_addr("actor_rows");
 const u16 kHalfWidth = kit::guest_addr("actor_half_width");
 const u16 kHeight = kit::guest_addr("actor_height");
-const u16 kAnchorY = kit::guest_addr("actor_anchor");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
 constexpr u16 kAnchorX = 0xDE79;
 const u16 kSequence = kit::guest_addr("anim_sequence");
 const u16 kStep = kit::guest_addr("anim_step");
 const u16 kAttached = kit::guest_addr("attached_object_index");
-const u16 kJoypad = kit::guest_addr("joypad_held");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kOamLow = kit::guest_addr("oam_write_pointer");
 const u16 kSpriteY = kit::guest_addr("actor_sprite_y");
 const u16 kSpriteX = kit::guest_addr("actor_sprite_x");
 const u16 kFlags = kit::guest_addr("actor_attribute_flags");
@@ -236,7 +228,6 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-
 class HomeBankActor : public kit::TranslatedTest {
 protected:
     HomeBankActor() : TranslatedTest(image_built(), {"stage_actor_frame"}) {}
@@ -270,7 +261,7 @@ void run_cases(const std::vector<Case>& cases) {
     for (const Case& c : cases) with_banks.push_back(with_bank(c));
     kit::Shared shared;
     shared.check = [](gb_context* t) {
-        EXPECT_EQ(kit::mapped_rom_bank(t), kit::ram(t, kCurrentBank)) << "the mapped bank is current_rom_bank";
+        EXPECT_EQ(kit::mapped_rom_bank(t), kit::ram(t, guest::current_rom_bank)) << "the mapped bank is current_rom_bank";
     };
     kit::run_cases(image_built(), with_banks, shared);
 }
@@ -281,15 +272,15 @@ void run_cases(const std::vector<Case>& cases) {
 // sources of 0xA5 and the shown frame's list and sizes of 0x5A, the shown
 // frame 0x1111, the frame staged last 0x0002 and the one before it 0x0003.
 void actor_state(gb_context* c, u8 phase, u16 frame, u8 select, u8 staged_flip, u8 flip_request) {
-    kit::bus_write(c, kPhase, phase);
+    kit::bus_write(c, guest::actor_frame_state, phase);
     kit::bus_write16(c, kFrameId, frame);
     kit::bus_write(c, kFlipRequest, flip_request);
     kit::bus_write(c, kDrawColumns, 0x61);
     kit::bus_write(c, kDrawRows, 0x62);
-    kit::bus_write(c, kSelect, select);
+    kit::bus_write(c, guest::actor_buffer_select, select);
     kit::bus_write(c, kStagedSize, 1);
     kit::bus_write(c, kShownSize, 2);
-    kit::bus_write(c, kShownFlip, 0x66);
+    kit::bus_write(c, guest::actor_flip, 0x66);
     kit::bus_write(c, kStagedX, 0x05);
     kit::bus_write(c, kStagedY, 0x06);
     kit::bus_write(c, kShownX, 0x77);
@@ -299,7 +290,7 @@ void actor_state(gb_context* c, u8 phase, u16 frame, u8 select, u8 staged_flip, 
     kit::bus_write16(c, kLastFrame, 0x0002);
     kit::bus_write16(c, kPreviousFrame, 0x0003);
     for (u16 a = kSources; a < kTileList; ++a) kit::bus_write(c, a, 0xA5);
-    for (u16 a = kTileList; a < kAnchorY; ++a) kit::bus_write(c, a, 0x5A);
+    for (u16 a = kTileList; a < guest::actor_anchor; ++a) kit::bus_write(c, a, 0x5A);
     kit::bus_write(c, kBuilderCalls, 0);
 }
 
@@ -319,7 +310,7 @@ void expect_staged(const gb_context* t, u16 frame) {
     EXPECT_EQ(kit::ram16(t, kPreviousFrame), 0x0002) << "the frame staged last before";
     EXPECT_EQ(kit::ram(t, kBuilderCalls), 1);
     EXPECT_EQ(kit::ram16(t, kBuilderFrame), frame);
-    EXPECT_EQ(kit::ram(t, kCurrentBank), kCallerBank);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kCallerBank);
 }
 
 // Phases 1-3 (bit 7 ignored): nothing written, no far call; a restage
@@ -334,15 +325,15 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
         cases.push_back({"an upload under way", 0x155C, kCallerBank,
                          [phase](gb_context* c) { actor_state(c, phase, 0x0004, 0x00, 1, 1); },
                          [phase](gb_context* t) {
-                             EXPECT_EQ(kit::ram(t, kPhase), phase);
-                             EXPECT_EQ(kit::ram(t, kSelect), 0x00);
+                             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), phase);
+                             EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), 0x00);
                              EXPECT_EQ(kit::ram(t, kStagedX), 0x05);
                              EXPECT_EQ(kit::ram(t, kStagedSize), 1);
                              EXPECT_EQ(kit::ram(t, kShownSize), 2);
                              EXPECT_EQ(kit::ram(t, kStagedFlip), 1);
                              EXPECT_EQ(kit::ram16(t, kLastFrame), 0x0002);
                              EXPECT_EQ(kit::ram16(t, kPreviousFrame), 0x0003);
-                             for (u16 a = kSources; a < kAnchorY; ++a)
+                             for (u16 a = kSources; a < guest::actor_anchor; ++a)
                                  ASSERT_EQ(kit::ram(t, a), a < kTileList ? 0xA5 : 0x5A) << std::hex << a;
                              EXPECT_EQ(kit::ram(t, kBuilderCalls), 0);
                          },
@@ -353,13 +344,13 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                      [](gb_context* t) {
                          expect_staged(t, 0x0010);
                          EXPECT_EQ(kit::ram(t, kStagedFlip), 1) << "the flip requested";
-                         EXPECT_EQ(kit::ram(t, kPhase), 0x80);
-                         EXPECT_EQ(kit::ram(t, kSelect), 0x00);
-                         EXPECT_EQ(kit::ram(t, kShownFlip), 0x66);
+                         EXPECT_EQ(kit::ram(t, guest::actor_frame_state), 0x80);
+                         EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), 0x00);
+                         EXPECT_EQ(kit::ram(t, guest::actor_flip), 0x66);
                          EXPECT_EQ(kit::ram(t, kShownX), 0x77);
                          EXPECT_EQ(kit::ram(t, kShownY), 0x88);
                          EXPECT_EQ(kit::ram16(t, kShownFrame), 0x1111);
-                         for (u16 a = kTileList; a < kAnchorY; ++a) EXPECT_EQ(kit::ram(t, a), 0x5A) << std::hex << a;
+                         for (u16 a = kTileList; a < guest::actor_anchor; ++a) EXPECT_EQ(kit::ram(t, a), 0x5A) << std::hex << a;
                          EXPECT_EQ(kit::ram(t, kBuilderSelect), 0x00);
                      },
                      {"stage_actor_frame"}, 0.2});
@@ -381,17 +372,17 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                          [n](gb_context* t) {
                              expect_staged(t, 0x0010);
                              EXPECT_EQ(kit::ram(t, kStagedFlip), 0) << "the flip requested";
-                             EXPECT_EQ(kit::ram(t, kPhase), 0x00);
+                             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), 0x00);
                              EXPECT_EQ(kit::ram(t, kShownX), n.shown_x);
                              EXPECT_EQ(kit::ram(t, kShownY), 0x06);
-                             EXPECT_EQ(kit::ram(t, kShownFlip), n.staged_flip);
+                             EXPECT_EQ(kit::ram(t, guest::actor_flip), n.staged_flip);
                              EXPECT_EQ(kit::ram16(t, kTileList), n.table + 16 * 2) << "list 2 (the class shown)";
                              EXPECT_EQ(kit::ram(t, kRows), 3);
                              EXPECT_EQ(kit::ram(t, kHeight), 24);
                              EXPECT_EQ(kit::ram(t, kColumns), 5);
                              EXPECT_EQ(kit::ram(t, kHalfWidth), 20);
                              EXPECT_EQ(kit::ram16(t, kShownFrame), 0x0002) << "the frame staged last";
-                             EXPECT_EQ(kit::ram(t, kSelect), n.select_after);
+                             EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), n.select_after);
                              EXPECT_EQ(kit::ram(t, kBuilderSelect), n.select_after) << "the builder sees the new select";
                          },
                          {"stage_actor_frame"}, 0.2});
@@ -459,11 +450,11 @@ TEST_F(HomeBankActor, AnimationStepCountsAndMovesOn) {
                              c->a = r.a;
                              kit::bus_write(c, kSequence, r.sequence);
                              kit::bus_write(c, kStep, r.step);
-                             kit::bus_write(c, kPhase, r.phase);
+                             kit::bus_write(c, guest::actor_frame_state, r.phase);
                          },
                          [r](gb_context* t) {
                              EXPECT_EQ(kit::ram(t, kStep), r.step_after);
-                             EXPECT_EQ(kit::ram(t, kPhase), r.phase_after);
+                             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), r.phase_after);
                              EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
                              EXPECT_EQ(kit::mapped_rom_bank(t), kCallerBank);
                          },
@@ -499,7 +490,7 @@ TEST_F(HomeBankActor, FrameIdLookupReadsTheStepsFrameAndLeavesBank1) {
                          },
                          [r](gb_context* t) {
                              EXPECT_EQ(kit::ram16(t, kFrameId), r.id);
-                             EXPECT_EQ(kit::ram(t, kCurrentBank), 1);
+                             EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 1);
                              EXPECT_EQ(kit::mapped_rom_bank(t), 1u);
                              EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
                          },
@@ -581,7 +572,7 @@ TEST_F(HomeBankActor, PlayerFrameRoutineCountsHoldsAndLooksUpTheFrame) {
                              kit::bus_write(c, kAskedSequence, r.sequence);
                              kit::bus_write(c, kStep, 0x00);
                              kit::bus_write(c, kAttached, 0xFF);
-                             kit::bus_write(c, kJoypad, r.buttons);
+                             kit::bus_write(c, guest::joypad_held, r.buttons);
                              kit::bus_write(c, kHold75, r.c75);
                              kit::bus_write(c, kHold81, r.c81);
                              kit::bus_write(c, kHold82, r.c82);
@@ -642,21 +633,21 @@ TEST_F(HomeBankActor, SpriteSetUpPlacesTheShownFrame) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         const auto setup = [&r](gb_context* c) {
-            kit::bus_write(c, kCooldown, r.cooldown);
-            kit::bus_write(c, kAnchorY, r.anchor_y);
+            kit::bus_write(c, guest::damage_cooldown, r.cooldown);
+            kit::bus_write(c, guest::actor_anchor, r.anchor_y);
             kit::bus_write(c, kAnchorX, r.anchor_x);
             kit::bus_write(c, kHeight, 0x18);
             kit::bus_write(c, kHalfWidth, 0x0C);
             kit::bus_write(c, kShownX, r.shown_x);
             kit::bus_write(c, kShownY, r.shown_y);
-            kit::bus_write(c, kShownFlip, r.flip);
+            kit::bus_write(c, guest::actor_flip, r.flip);
             kit::bus_write(c, kBehind, r.behind);
             kit::bus_write16(c, kTileList, 0x1234);
             kit::bus_write(c, kColumns, 3);
             kit::bus_write(c, kRows, 2);
             kit::bus_write(c, kRowSkip, 0x77);
-            kit::bus_write(c, kOamLow, r.oam_low);
-            kit::bus_write(c, static_cast<u16>(kOamLow + 1), 0xC0);
+            kit::bus_write(c, guest::oam_write_pointer, r.oam_low);
+            kit::bus_write(c, static_cast<u16>(guest::oam_write_pointer + 1), 0xC0);
         };
         // Up to the writer, on the translated machine.
         auto t = machine(image_built().bytes, true);
@@ -704,8 +695,8 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
         kit::bus_write(c, kAskedSequence, 1);
         kit::bus_write(c, kStep, 0x00);
         kit::bus_write(c, kAttached, 0xFF);
-        kit::bus_write(c, kPhase, 0);
-        kit::bus_write(c, kSelect, 0);
+        kit::bus_write(c, guest::actor_frame_state, 0);
+        kit::bus_write(c, guest::actor_buffer_select, 0);
         kit::bus_write16(c, kLastFrame, 0x0777);  // nothing staged yet
         c->sp = 0xC100;
         c->pc = kFrameDriver;
@@ -720,7 +711,7 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
         SCOPED_TRACE("frame " + std::to_string(n));
         ASSERT_EQ(ls.step(), "");
         ASSERT_EQ(ls.until_pc(kFrameDriver, 200000), "");
-        const bool toggled = kit::ram(c, kSelect) != select;
+        const bool toggled = kit::ram(c, guest::actor_buffer_select) != select;
         const bool staged = kit::ram16(c, kLastFrame) != last || toggled;
         if (toggled) {
             ++normal;
@@ -728,7 +719,7 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
             EXPECT_EQ(shown, last) << "the frame staged last is shown";
             if (shown != 0x0777) {
                 ++shown_checked;
-                const u16 buffer = kit::ram(c, kSelect) ? 0x8010 : 0x8110;
+                const u16 buffer = kit::ram(c, guest::actor_buffer_select) ? 0x8010 : 0x8110;
                 for (int k = 0; k < 16; ++k)
                     for (int j = 0; j < 16; ++j) {
                         const u16 a = static_cast<u16>(buffer + 16 * k + j);
@@ -739,11 +730,11 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
             ++restages;
         }
         if (staged) {
-            EXPECT_EQ(kit::ram(c, kPhase), 1) << "a staging is followed by quarter 1";
+            EXPECT_EQ(kit::ram(c, guest::actor_frame_state), 1) << "a staging is followed by quarter 1";
         }
-        select = kit::ram(c, kSelect);
+        select = kit::ram(c, guest::actor_buffer_select);
         last = kit::ram16(c, kLastFrame);
-        EXPECT_EQ(kit::ram(c, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kDriverBank);
     }
     EXPECT_EQ(normal, 5);
     EXPECT_EQ(restages, 3);

@@ -14,6 +14,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -26,12 +27,8 @@ using translated_harness::set_all_regions;
 namespace {
 
 constexpr u16 kEntry = 0x1314;
-const u16 kQuarter = kit::guest_addr("actor_frame_state");
 const u16 kSelect = kit::guest_addr("actor_tile_buffer_select");
 const u16 kSources = kit::guest_addr("actor_tile_sources");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVramShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
 constexpr u16 kCallerSp = 0xDFF0;
 // The graphics of frame tile t: 16 bytes at 0x4000 + 0x40 * t of bank
 // 0x20 + t / 4, none equal to another tile's or to the VRAM fill.
@@ -70,7 +67,7 @@ void caller_state(gb_context* ctx, u8 quarter, u8 select) {
     kit::map_rom_bank(ctx, 2);
     for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
     for (int t = 0; t < 16; t++) set_source(ctx, t, static_cast<u8>(kTileBankBase + t / 4 - 1), tile_address(t));
-    kit::bus_write(ctx, kQuarter, quarter);
+    kit::bus_write(ctx, guest::actor_frame_state, quarter);
     kit::bus_write(ctx, kSelect, select);
     ctx->a = 0x33;
     ctx->bc = 0x1111;
@@ -81,7 +78,6 @@ void caller_state(gb_context* ctx, u8 quarter, u8 select) {
     ctx->flag_h = 0;
     ctx->flag_c = 1;
 }
-
 
 class HomeBankActorTiles : public kit::TranslatedTest {
 protected:
@@ -136,17 +132,17 @@ TEST_F(HomeBankActorTiles, EachQuarterGoesToItsBufferAndLeavesTheFourthTilesBank
             ASSERT_EQ(t->vram[a - 0x8000], kVramFill) << "VRAM bank 0 at " << std::hex << a;
         }
         const u8 fourth_bank = static_cast<u8>(kTileBankBase + c.first_tile / 4);
-        EXPECT_EQ(kit::ram(t, kCurrentBank), fourth_bank);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), fourth_bank);
         EXPECT_EQ(t->rom_bank, fourth_bank);
         EXPECT_EQ(t->a, 0) << "the saved VRAM bank";
         EXPECT_EQ(t->flag_z, 1);
         EXPECT_EQ(t->flag_c, 1);
         EXPECT_EQ(t->vram_bank, 0);
-        EXPECT_EQ(kit::ram(t, kVramShadow), 0);
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
         EXPECT_EQ(t->bc, static_cast<u16>(c.destination + 0x3F)) << "the last byte written";
         EXPECT_EQ(t->de, static_cast<u16>(kSources + 3 * c.first_tile + 11));
         EXPECT_EQ(t->hl, static_cast<u16>(tile_address(c.first_tile + 3) + 15));
-        EXPECT_EQ(kit::ram(t, kQuarter), c.quarter);
+        EXPECT_EQ(kit::ram(t, guest::actor_frame_state), c.quarter);
         EXPECT_EQ(kit::ram(t, kSelect), c.select);
         EXPECT_EQ(t->sp, kCallerSp);
     }
@@ -178,11 +174,11 @@ TEST_F(HomeBankActorTiles, EveryTileReadsWithItsOwnBankAndByte0xFFMapsBankZero) 
         for (int n = 0; n < 3; n++) EXPECT_EQ(kit::vram(t, 1, static_cast<u16>(0x8050 + 16 * n + k)), tile_byte(from[n], k));
         EXPECT_EQ(kit::vram(t, 1, static_cast<u16>(0x8080 + k)), tile_image().bytes[kHomeTile - 0x4000 + k]);
     }
-    EXPECT_EQ(kit::ram(t, kCurrentBank), 0);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 0);
     EXPECT_EQ(t->rom_bank, 0);
     EXPECT_EQ(t->a, 1);
     EXPECT_EQ(t->vram_bank, 1);
-    EXPECT_EQ(kit::ram(t, kVramShadow), 1);
+    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 1);
 }
 
 // Every quarter stepped one instruction at a time against the interpreter:

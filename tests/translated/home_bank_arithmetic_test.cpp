@@ -15,6 +15,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -28,10 +29,6 @@ using translated_harness::step;
 namespace {
 
 constexpr u16 kLoop = 0x780F, kSp = 0xDFF0;  // a stand-in loop (bank 0x34) the routines return to
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kGameMode = kit::guest_addr("game_mode");
 
 struct Regs {
     u8 a;
@@ -416,10 +413,10 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
                 ctx->hl = c.hl;
                 ctx->flag_z = 1, ctx->flag_n = 0, ctx->flag_h = 1, ctx->flag_c = 0;
                 ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-                kit::set_ram(ctx, kVblankFlag, 0);  // vblank_flag
-                kit::bus_write(ctx, kGameMode, 0);     // game mode 0
+                kit::set_ram(ctx, guest::vblank_flag, 0);  // vblank_flag
+                kit::bus_write(ctx, guest::game_mode, 0);     // game mode 0
                 kit::bus_write(ctx, 0xFF40, 0x00);
-                kit::set_ram(ctx, kLcdcShadow, 0x00);
+                kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
                 ctx->io[0x0F] = 0;
                 ctx->io[0x80] = 0x01;
                 ctx->ime = 1;
@@ -445,7 +442,7 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
                 ASSERT_EQ(d, "") << "step " << k;
             }
             ASSERT_EQ(t->pc, kLoop);
-            EXPECT_EQ(kit::ram(t.get(), kVblankFlag), interrupt_at < 0 ? 0 : 1) << "the handler ran";
+            EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), interrupt_at < 0 ? 0 : 1) << "the handler ran";
             EXPECT_EQ(routine_steps, interrupt_at < 0 ? 15 : 16) << "fifteen instructions and the interrupt's entry";
             EXPECT_EQ(t->de, c.want);
             EXPECT_EQ(t->hl, c.hl + 1);
@@ -454,7 +451,7 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
             EXPECT_EQ(t->flag_z, 1);
             EXPECT_EQ(t->flag_h, 1);
             EXPECT_EQ(t->flag_c, 0);
-            EXPECT_EQ(kit::ram(t.get(), kCurrentBank), c.entry_bank);
+            EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), c.entry_bank);
             EXPECT_EQ(gb_resolve_rom_bank(t.get(), 0x4000), c.entry_bank);
             EXPECT_EQ(kit::since(from, t.get()).native_in("banked_word_read"), 15u);
         }

@@ -13,6 +13,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -25,23 +26,12 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kPreviousScene = kit::guest_addr("previous_scene");
 const u16 kIntroPrevious = kit::guest_addr("scene_intro_previous");
-const u16 kLives = kit::guest_addr("lives_count");
 const u16 kHealthMax = kit::guest_addr("health_max");
-const u16 kDifficulty = kit::guest_addr("difficulty_level");
 const u16 kBootFirstPass = kit::guest_addr("boot_first_pass");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
 const u16 kPasswordAccepted = kit::guest_addr("password_accepted");
 const u16 kBgStreamState = kit::guest_addr("bg_stream_state");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kHealth = kit::guest_addr("health");
-const u16 kStatJumpVector = kit::guest_addr("stat_jump_vector");
 constexpr u16 kSceneLoop = 0x24D2;      // the scene loop's entry
-const u16 kGameMode = kit::guest_addr("game_mode");
 constexpr u16 kPasswordCall = 0x0A54;   // the RST 08 of the password check
 constexpr u16 kTrampolineRet = 0x1473;  // the far call's return trampoline, last instruction
 const char* const kHookRegions[] = {"boot", "game_init"};
@@ -107,7 +97,7 @@ protected:
         std::vector<u8> frame(DV_FRAME_CAPACITY);
         for (int i = 0; i < max_ticks; i++) {
             if (dv_tick(DV_BUTTON_START, frame.data(), frame.size()) == 0) return false;
-            if (kit::ram(dv_current(), kGameMode) == 1) return true;
+            if (kit::ram(dv_current(), guest::game_mode) == 1) return true;
         }
         return false;
     }
@@ -134,15 +124,15 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
             const gb_context* ctx = dv_current();
             expect_hook_regions(ctx, mode);
             expect_hook_sites_ran(from, mode);
-            EXPECT_EQ(kit::ram(ctx, kSceneNumber), scene);
-            EXPECT_EQ(kit::ram(ctx, kPreviousScene), static_cast<u8>(scene - 1));
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), scene);
+            EXPECT_EQ(kit::ram(ctx, guest::previous_scene), static_cast<u8>(scene - 1));
             EXPECT_EQ(kit::ram(ctx, kIntroPrevious), scene);
-            EXPECT_EQ(kit::ram(ctx, kLives), kLivesTable[1]);
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[1]);
             EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 0) << "set by the boot, cleared by the scene loop";
             // Between two frames the level runs with ROM bank 1 (at the tick's
             // end the main line may be inside a far call of the level frame).
             ASSERT_TRUE(run_to_frame_wait(dv_current()));
-            EXPECT_EQ(kit::ram(ctx, kCurrentBank), 1);
+            EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
             EXPECT_EQ(dorvex_start_scene_pending(), 0);
         }
     }
@@ -199,14 +189,14 @@ TEST_F(HomeBankBoot, StartingLivesSettingReplacesTheTableByteOnANewGame) {
                 const gb_context* ctx = dv_current();
                 expect_hook_regions(ctx, mode);
                 expect_hook_sites_ran(from, mode);
-                EXPECT_EQ(kit::ram(ctx, kLives), lives == 0 ? kLivesTable[g.difficulty] : lives);
-                EXPECT_EQ(kit::ram(ctx, kDifficulty), g.difficulty);
+                EXPECT_EQ(kit::ram(ctx, guest::lives_count), lives == 0 ? kLivesTable[g.difficulty] : lives);
+                EXPECT_EQ(kit::ram(ctx, guest::difficulty_level), g.difficulty);
                 // No level request: the plain new game of scene 0, or the password's.
-                EXPECT_EQ(kit::ram(ctx, kSceneNumber), g.scene);
-                EXPECT_EQ(kit::ram(ctx, kPreviousScene), static_cast<u8>(g.scene - 1));
+                EXPECT_EQ(kit::ram(ctx, guest::scene_number), g.scene);
+                EXPECT_EQ(kit::ram(ctx, guest::previous_scene), static_cast<u8>(g.scene - 1));
                 EXPECT_EQ(kit::ram(ctx, kIntroPrevious), static_cast<u8>(g.scene - 1));
                 EXPECT_EQ(kit::ram(ctx, kHealthMax), 4);
-                EXPECT_EQ(kit::ram(ctx, kHealth), 4);  // health = health_max
+                EXPECT_EQ(kit::ram(ctx, guest::health), 4);  // health = health_max
             }
         }
     }
@@ -230,8 +220,8 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
         Lockstep run(t.get(), i.get(), hooked ? 7 : DV_NO_SCENE_REQUEST);
         dorvex_set_initial_lives(hooked ? 4 : 0);
         for (gb_context* ctx : {t.get(), i.get()}) {
-            kit::set_ram(ctx, kSceneNumber, 2);
-            ctx->wram[0x1000 + (kDifficulty - 0xD000)] = 1;
+            kit::set_ram(ctx, guest::scene_number, 2);
+            ctx->wram[0x1000 + (guest::difficulty_level - 0xD000)] = 1;
         }
         for (const Site& s : sites) {
             SCOPED_TRACE("site " + std::to_string(s.pc));
@@ -259,7 +249,7 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
         }
         for (const gb_context* ctx : {t.get(), i.get()}) {
             EXPECT_EQ(ctx->a, hooked ? 4 : kLivesTable[1]);
-            EXPECT_EQ(kit::ram(ctx, kSceneNumber), hooked ? 7 : 2);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), hooked ? 7 : 2);
             EXPECT_EQ(kit::ram(ctx, kIntroPrevious), hooked ? 7 : 2);
         }
         EXPECT_FALSE(run.translated_request.pending());
@@ -286,7 +276,7 @@ TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
     const kit::Counted counted = kit::since(from, t.get());
     EXPECT_EQ(counted.interpreted, 0u) << "nothing before the fixed screen is interpreted";
     EXPECT_GT(counted.native_in("boot"), 0u);
-    EXPECT_EQ(kit::ram(t.get(), kCurrentBank), 6);
+    EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), 6);
     EXPECT_EQ(t->rom_bank, 6);
     for (int k = 0; k < 100; k++) {
         const std::string d = run.step();
@@ -335,7 +325,7 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         ASSERT_TRUE(run_to(t.get(), 0x0A46, 400000));
         ASSERT_TRUE(run_to(i.get(), 0x0A46, 400000));
         ASSERT_EQ(difference(t.get(), i.get()), "");
-        for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (kDifficulty - 0xD000)] = difficulty;
+        for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (guest::difficulty_level - 0xD000)] = difficulty;
         Lockstep run(t.get(), i.get());
         const kit::CountMark from = kit::mark(t.get());
         std::string d = run.until_pc(0x0A58, 1000);
@@ -349,11 +339,11 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
             const u8 index = static_cast<u8>(difficulty);
-            EXPECT_EQ(kit::ram(ctx, kLives), image()[0x0AC9 + index]) << "0x0AC9 + difficulty";
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), image()[0x0AC9 + index]) << "0x0AC9 + difficulty";
             if (index < 3) {
-                EXPECT_EQ(kit::ram(ctx, kLives), kLivesTable[index]) << "0x0AC9 + difficulty";
+                EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[index]) << "0x0AC9 + difficulty";
             }
-            EXPECT_EQ(kit::ram(ctx, kHealth), health_max);
+            EXPECT_EQ(kit::ram(ctx, guest::health), health_max);
         }
     }
 }
@@ -372,7 +362,7 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     call.sp = 0xC100;
     call.setup = [](gb_context* ctx) {
         kit::bus_write(ctx, 0xFF40, 0x00);
-        kit::set_ram(ctx, kLcdcShadow, 0x00);
+        kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
         kit::map_rom_bank(ctx, 5);
         kit::map_wram_bank(ctx, 3);
         kit::select_vram_bank(ctx, 1);
@@ -387,20 +377,20 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     call.max_interpreted_share = 0.01;
     const kit::RoutineRun run = kit::run_checked(built(), call);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(kit::ram(ctx, kCurrentBank), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     EXPECT_EQ(ctx->rom_bank, 1);
-    EXPECT_EQ(kit::ram(ctx, kWramBankShadow), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::wram_bank_shadow), 1);
     EXPECT_EQ(ctx->wram_bank, 1);
-    EXPECT_EQ(kit::ram(ctx, kVramBankShadow), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::vram_bank_shadow), 0);
     EXPECT_EQ(ctx->vram_bank, 0);
-    EXPECT_EQ(kit::ram(ctx, kLcdcShadow), 0x43);
+    EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), 0x43);
     EXPECT_EQ(ctx->io[0x40] & 0x80, 0) << "LCD off";
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
     EXPECT_EQ(ctx->io[0x41] & 0x78, 0x40) << "only the LY=LYC source";
     EXPECT_EQ(ctx->io[0x06], 0x77);
     EXPECT_EQ(ctx->io[0x07] & 0x07, 0x04);
     EXPECT_EQ(ctx->ime, 1);
-    EXPECT_EQ(kit::ram(ctx, kStatJumpVector), 0xD9) << "STAT vector is a reti";
+    EXPECT_EQ(kit::ram(ctx, guest::stat_jump_vector), 0xD9) << "STAT vector is a reti";
     EXPECT_EQ(run.counted.native_in("scroll_state_reset"), 70u);
     EXPECT_EQ(ctx->io[0x42], 0) << "SCY";
     EXPECT_EQ(ctx->io[0x43], 0) << "SCX";
@@ -441,10 +431,10 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0) << "the request is consumed at the intro store";
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
-            EXPECT_EQ(kit::ram(ctx, kLives), 7);
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), 7);
             EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 1);
-            EXPECT_EQ(kit::ram(ctx, kSceneNumber), requested ? 9 : 0);
-            EXPECT_EQ(kit::ram(ctx, kPreviousScene), requested ? 8 : 0xFF);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), requested ? 9 : 0);
+            EXPECT_EQ(kit::ram(ctx, guest::previous_scene), requested ? 8 : 0xFF);
             EXPECT_EQ(kit::ram(ctx, kIntroPrevious), requested ? 9 : 0xFF);
         }
     }
@@ -481,8 +471,8 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         std::string d = run.until_pc(0x0A58, 1000);
         ASSERT_TRUE(d.empty()) << d;
         for (const gb_context* ctx : {t.get(), i.get()}) {
-            EXPECT_EQ(kit::ram(ctx, kSceneNumber), 12) << "the password's scene";
-            EXPECT_EQ(kit::ram(ctx, kDifficulty), 2);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), 12) << "the password's scene";
+            EXPECT_EQ(kit::ram(ctx, guest::difficulty_level), 2);
             EXPECT_EQ(kit::ram(ctx, kPasswordAccepted), 1);
         }
         d = run.until_pc(kSceneLoop, 2000);
@@ -493,10 +483,10 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0);
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
-            EXPECT_EQ(kit::ram(ctx, kSceneNumber), c.scene);
-            EXPECT_EQ(kit::ram(ctx, kPreviousScene), c.previous);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), c.scene);
+            EXPECT_EQ(kit::ram(ctx, guest::previous_scene), c.previous);
             EXPECT_EQ(kit::ram(ctx, kIntroPrevious), c.intro);
-            EXPECT_EQ(kit::ram(ctx, kLives), kLivesTable[2]) << "the password's difficulty picks the table byte";
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[2]) << "the password's difficulty picks the table byte";
             EXPECT_EQ(kit::ram(ctx, kHealthMax), 4) << "chosen before the password set difficulty 2";
         }
     }
@@ -533,7 +523,7 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             for (gb_context* ctx : {t.get(), i.get()}) {
                 ASSERT_TRUE(run_to(ctx, kPasswordCall, 400000));
                 ASSERT_TRUE(run_to(ctx, dma.start_at, 1000));
-                ctx->wram[0x1000 + (kPreviousScene - 0xD000)] = kMarker;
+                ctx->wram[0x1000 + (guest::previous_scene - 0xD000)] = kMarker;
                 ctx->wram[0x1000 + (kIntroPrevious - 0xD000)] = kMarker;
                 kit::bus_write(ctx, 0xFF46, dma.page);
             }
@@ -553,7 +543,7 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             EXPECT_TRUE(i->oam_dma_active);
             for (const gb_context* ctx : {t.get(), i.get()}) {
                 EXPECT_EQ(ctx->a, requested ? 5 : 0) << "the value read, or the request";
-                EXPECT_EQ(kit::ram(ctx, kSceneNumber), requested ? 5 : 0);
+                EXPECT_EQ(kit::ram(ctx, guest::scene_number), requested ? 5 : 0);
             }
             EXPECT_EQ(run.translated_request.pending(), requested) << "pending until 0x0A5E";
             d = run.until_pc(0x0A61, 10);  // 0x0A5A, 0x0A5B, 0x0A5E
@@ -566,7 +556,7 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0);
             if (dma.collides) {
                 for (const gb_context* ctx : {t.get(), i.get()}) {
-                    EXPECT_EQ(kit::ram(ctx, kPreviousScene), kMarker) << "the store collided with the DMA";
+                    EXPECT_EQ(kit::ram(ctx, guest::previous_scene), kMarker) << "the store collided with the DMA";
                     EXPECT_EQ(kit::ram(ctx, kIntroPrevious), kMarker) << "the store collided with the DMA";
                 }
                 continue;
@@ -575,10 +565,10 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             ASSERT_TRUE(d.empty()) << d;
             for (const gb_context* ctx : {t.get(), i.get()}) {
                 SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
-                EXPECT_EQ(kit::ram(ctx, kSceneNumber), requested ? 5 : 0);
-                EXPECT_EQ(kit::ram(ctx, kPreviousScene), requested ? 4 : 0xFF);
+                EXPECT_EQ(kit::ram(ctx, guest::scene_number), requested ? 5 : 0);
+                EXPECT_EQ(kit::ram(ctx, guest::previous_scene), requested ? 4 : 0xFF);
                 EXPECT_EQ(kit::ram(ctx, kIntroPrevious), requested ? 5 : 0xFF);
-                EXPECT_EQ(kit::ram(ctx, kLives), kLivesTable[1]);
+                EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[1]);
                 EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 1);
             }
         }

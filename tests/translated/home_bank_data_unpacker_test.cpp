@@ -17,6 +17,7 @@
 #include "opcodes.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -31,11 +32,6 @@ using unpacker_stream::Signature;
 using unpacker_stream::Stream;
 
 namespace {
-
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kGameMode = kit::guest_addr("game_mode");
 
 constexpr u16 kUnpack = 0x0CAA, kUnpackLast = 0x0DB9;
 constexpr u16 kSource = 0xC300;  // streams in work RAM (bank 0, then bank 1)
@@ -108,7 +104,7 @@ Stream every_path(Signature sig) {
 // LCD off so every VRAM write lands, and the registers of the call.
 void place(gb_context* ctx, const std::vector<u8>& src, u16 bc) {
     kit::bus_write(ctx, 0xFF40, 0x00);
-    kit::set_ram(ctx, kLcdcShadow, 0x00);  // lcdc_shadow: the vertical blank keeps the LCD off
+    kit::set_ram(ctx, guest::lcdc_shadow, 0x00);  // lcdc_shadow: the vertical blank keeps the LCD off
     kit::bus_write(ctx, 0xFF70, 1);
     for (size_t k = 0; k < src.size(); ++k) kit::bus_write(ctx, static_cast<u16>(kSource + k), src[k]);
     ctx->hl = kSource;
@@ -271,7 +267,7 @@ TEST_F(HomeBankDataUnpacker, ReadsTheBankTheCallerMapped) {
     const gb_context* ctx = run.translated.get();
     EXPECT_EQ(vram_out(ctx, s.out.size()), s.out);
     EXPECT_EQ(ctx->hl, 0x5B28 + s.bytes.size());
-    EXPECT_EQ(kit::ram(ctx, kCurrentBank), 0x0B);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 0x0B);
     EXPECT_EQ(gb_resolve_rom_bank(const_cast<gb_context*>(ctx), 0x4000), 0x0Bu);
 }
 
@@ -325,9 +321,9 @@ TEST_F(HomeBankDataUnpacker, EveryPathInLockstepWithVerticalBlanksInside) {
             kit::bus_write(ctx, kSp - 2, kLoop & 0xFF);
             ctx->sp = kSp - 2;
             ctx->pc = kUnpack;
-            kit::set_ram(ctx, kVblankFlag, 0);
+            kit::set_ram(ctx, guest::vblank_flag, 0);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-            kit::bus_write(ctx, kGameMode, 0);  // game mode 0
+            kit::bus_write(ctx, guest::game_mode, 0);  // game mode 0
             ctx->io[0x0F] = 0x00;
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
             ctx->ime = 1;
@@ -343,15 +339,15 @@ TEST_F(HomeBankDataUnpacker, EveryPathInLockstepWithVerticalBlanksInside) {
                     i->io[0x0F] |= 0x01;
                 }
             if (t->pc >= kUnpack && t->pc <= kUnpackLast) visited.insert(t->pc);
-            const u8 flag = kit::ram(t.get(), kVblankFlag);
+            const u8 flag = kit::ram(t.get(), guest::vblank_flag);
             step(t.get());
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
-            if (kit::ram(t.get(), kVblankFlag) == 1 && flag == 0) {
+            if (kit::ram(t.get(), guest::vblank_flag) == 1 && flag == 0) {
                 ++handled;
-                kit::set_ram(t.get(), kVblankFlag, 0);
-                kit::set_ram(i.get(), kVblankFlag, 0);
+                kit::set_ram(t.get(), guest::vblank_flag, 0);
+                kit::set_ram(i.get(), guest::vblank_flag, 0);
             }
         }
         ASSERT_EQ(t->pc, kLoop);

@@ -14,6 +14,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -26,10 +27,7 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
-const u16 kSceneFrameHandler = kit::guest_addr("scene_frame_handler");
 const u16 kSpawnEntryStatus = kit::guest_addr("spawn_entry_status");
 constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
 const u16 kSaveArea = kit::guest_addr("farcall_save_area");  // the inline far call's parked L, H, E, D
@@ -122,7 +120,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(ctx->hl, 0x4151);
         EXPECT_EQ(ctx->sp, kCallerSp);
         // The target switched to bank 7 and left it; the caller's is back.
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(ctx->rom_bank, kDriverBank);
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};  // L, H, E, D
         for (int k = 0; k < 4; k++) EXPECT_EQ(kit::ram(ctx, 0xDEED + k), parked[k]) << k;
@@ -139,7 +137,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(ctx->de, 0xDE01);
         EXPECT_EQ(ctx->hl, 0x4E02);
         EXPECT_EQ(ctx->sp, kCallerSp);
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(ctx->rom_bank, kDriverBank);
     }
 }
@@ -225,7 +223,7 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             if (recorders)
                 EXPECT_EQ(kit::ram(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
             EXPECT_EQ(ctx->sp, kCallerSp);
-            EXPECT_EQ(kit::ram(ctx, kCurrentBank), kCallerBank);
+            EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
             EXPECT_EQ(ctx->rom_bank, kCallerBank);
             if (c.wrapper) {
                 EXPECT_EQ(ctx->a, kCallerBank);
@@ -297,7 +295,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              // its own (a lone RET), every object record free.
              kit::bus_write(c, 0xFFFF, 0x01);
              c->hram[0] = 0xC9;
-             kit::bus_write(c, kSceneFrameHandler, 0x97);
+             kit::bus_write(c, guest::scene_frame_handler, 0x97);
              kit::bus_write(c, 0xC481, 0x29);
              for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::bus_write(c, a, 0xFD);
          },
@@ -369,7 +367,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
          }},
         {"bank-select tail", 0x022A, {}, 0, [](gb_context* c) { c->a = 5; },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kCurrentBank), 5);
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 5);
              EXPECT_EQ(c->rom_bank, 5);
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->flag_z, 1);
@@ -377,18 +375,18 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         {"bank-register tail (0x040E)", 0x040E, {}, 0, [](gb_context* c) { c->a = 7; },
          [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 7);
-             EXPECT_EQ(kit::ram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kCallerBank) << "the shadow is left alone";
              EXPECT_EQ(c->a, 7);
          }},
         {"bank 6 by the register alone (0x18E0)", 0x18E0, {}, 1, [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
-             EXPECT_EQ(kit::ram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kCallerBank) << "the shadow is left alone";
          }},
         {"bank 6 by the register alone (0x18E9)", 0x18E9, {}, 1, [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
-             EXPECT_EQ(kit::ram(c, kCurrentBank), kCallerBank);
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kCallerBank);
          }},
     };
     // Which routines put the caller's bank back (the tail and the bank-6 calls
@@ -415,7 +413,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         EXPECT_EQ(t->sp, kFixedBankSp);
         if (restores[k]) {
             EXPECT_EQ(t->rom_bank, kCallerBank);
-            EXPECT_EQ(kit::ram(t, kCurrentBank), kCallerBank);
+            EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kCallerBank);
         }
         c.check(t);
     }
@@ -725,7 +723,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         const kit::CountMark from = kit::mark(t.get());
         for (; steps < 2000 && t->pc != kAfterStub; steps++) {
             if (c.inject && !injected && t->pc == c.inject) {
-                EXPECT_EQ(kit::ram(t.get(), kCurrentBank), c.new_bank);
+                EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), c.new_bank);
                 t->io[0x0F] |= 0x01;
                 i->io[0x0F] |= 0x01;
                 injected = true;
@@ -735,7 +733,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
             std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
             if (injected && t->pc == 0x0DBA) handler_saw_old_register = t->rom_bank != c.new_bank;
-            if (injected && t->pc == c.inject && kit::ram(t.get(), kVblankFlag) == 1) new_bank_before_write = t->rom_bank == c.new_bank;
+            if (injected && t->pc == c.inject && kit::ram(t.get(), guest::vblank_flag) == 1) new_bank_before_write = t->rom_bank == c.new_bank;
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
@@ -750,7 +748,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         EXPECT_EQ(counted.native_in("vblank_handler") > 0, c.inject != 0);
         if (c.inject) {
             EXPECT_TRUE(injected);
-            EXPECT_EQ(kit::ram(t.get(), kVblankFlag), 1) << "the handler ran";
+            EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), 1) << "the handler ran";
             EXPECT_TRUE(handler_saw_old_register);
             EXPECT_TRUE(new_bank_before_write) << "the handler selected the shadow's bank";
         }
@@ -762,7 +760,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         EXPECT_EQ(kit::ram(t.get(), kSeenInlineA), c.target_a);
         EXPECT_EQ(kit::ram(t.get(), kSeenStubA), 3);
         EXPECT_EQ(t->rom_bank, kDriverBank);
-        EXPECT_EQ(kit::ram(t.get(), kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(t->sp, kCallerSp);
         // The save area holds the last inline far call's L, H, E, D: the
         // caller's, or the handler's random byte's after an interrupt.

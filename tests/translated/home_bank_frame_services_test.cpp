@@ -12,6 +12,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -22,10 +23,6 @@ using translated_harness::set_all_regions;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kRandomState = kit::guest_addr("random_state");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 // Drivers in the stand-in listing, in the spare bank 0x34 (their far calls
 // return to that bank): an inline far call to 05:4100 (a target that
 // returns A = 0x55 with carry set) that stops at kStopped, and one that
@@ -53,11 +50,11 @@ void caller_state(gb_context* ctx, u8 bank = kCallerBank) {
 
 // random_state, the generator's 32 bits, low byte first.
 void set_random(gb_context* ctx, u32 state) {
-    for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(kRandomState + k), static_cast<u8>(state >> (8 * k)));
+    for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::random_state + k), static_cast<u8>(state >> (8 * k)));
 }
 u32 random_of(const gb_context* ctx) {
     u32 state = 0;
-    for (int k = 0; k < 4; k++) state |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(kRandomState + k))) << (8 * k);
+    for (int k = 0; k < 4; k++) state |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(guest::random_state + k))) << (8 * k);
     return state;
 }
 
@@ -87,7 +84,7 @@ TEST_F(HomeBankFrameServices, FarReturnHandsTheCallerItsBankAndFlags) {
     EXPECT_EQ(ctx->flag_n, 1);
     EXPECT_EQ(ctx->flag_h, 0);
     EXPECT_EQ(ctx->flag_c, 0) << "the target's carry does not come back";
-    EXPECT_EQ(kit::ram(ctx, kCurrentBank), kDriverBank);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
     EXPECT_EQ(ctx->rom_bank, kDriverBank);
     EXPECT_EQ(ctx->sp, kCallerSp);
 }
@@ -158,7 +155,7 @@ TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
     bool injected = false, handled = false;
     for (int k = 0; k < 2000 && t->pc != kLoop; ++k) {
         if (!injected && t->pc == 0x1470) {
-            EXPECT_EQ(kit::ram(t.get(), kCurrentBank), kCallerBank);
+            EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kCallerBank);
             EXPECT_EQ(t->rom_bank, 1) << "the generator's bank is still mapped";
             t->io[0x0F] |= 0x01;
             i->io[0x0F] |= 0x01;
@@ -199,7 +196,7 @@ TEST_F(HomeBankFrameServices, ComputedCallsRunTheTargetAndReturnToTheCaller) {
         kit::RoutineCall call;
         call.entry = c.entry;
         call.setup = [&c](gb_context* ctx) {
-            kit::set_ram(ctx, kLcdcShadow, 0x11);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x11);
             kit::bus_write(ctx, 0xFF40, 0x00);
             c.target(ctx);
         };
@@ -259,7 +256,7 @@ TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState
         EXPECT_EQ(ctx->flag_h, 0);
         EXPECT_EQ(ctx->flag_c, 1);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
     }
 }
 
@@ -276,7 +273,7 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
     for (u8 flag : {0, 1}) {
         SCOPED_TRACE(static_cast<int>(flag));
         const kit::Setup setup = [flag](gb_context* ctx) {
-            kit::set_ram(ctx, kVblankFlag, flag);
+            kit::set_ram(ctx, guest::vblank_flag, flag);
             // The sprite DMA routine the handler's game mode calls: a lone RET, which
             // the RAM-code executor runs (not the interpreter).
             ctx->hram[0] = 0xC9;
@@ -311,7 +308,7 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
         EXPECT_EQ(run.counted.native_in("int_vblank"), 1u);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), 72u);
         EXPECT_EQ(run.counted.interpreted, 32u);
-        EXPECT_EQ(kit::ram(ctx, kVblankFlag), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::vblank_flag), 1);
         EXPECT_EQ(ctx->a, 1);
         EXPECT_EQ(ctx->flag_z, 0);
         EXPECT_EQ(ctx->flag_n, 0);

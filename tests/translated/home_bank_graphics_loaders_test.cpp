@@ -22,6 +22,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -34,16 +35,8 @@ using unpacker_stream::Stream;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kPatternLoadEndHigh = kit::guest_addr("pattern_load_end_high");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
 const u16 kBgTileCount = kit::guest_addr("bg_tile_count");
-const u16 kDifficultyLevel = kit::guest_addr("difficulty_level");
 const u16 kFirstScanType = kit::guest_addr("first_scan_type");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kStatJumpVector = kit::guest_addr("stat_jump_vector");
-const u16 kTextVariantIndex = kit::guest_addr("text_variant_index");
 const u16 kWindowRowsLeft = kit::guest_addr("window_rows_left");
 
 constexpr u8 kEntryBank = 0x2B;  // the ROM bank the callers have mapped (holds nothing)
@@ -224,18 +217,18 @@ void entry_state(gb_context* c, u8 wram_bank = 1, u8 vram_bank = 0) {
 }
 // The banks as the loader found them: shadows and registers.
 void expect_banks(const gb_context* c, u8 rom, u8 wram_bank, u8 vram_bank) {
-    EXPECT_EQ(kit::ram(c, kCurrentBank), rom);
+    EXPECT_EQ(kit::ram(c, guest::current_rom_bank), rom);
     EXPECT_EQ(c->rom_bank, rom);
-    EXPECT_EQ(kit::ram(c, kWramBankShadow), wram_bank);
+    EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), wram_bank);
     EXPECT_EQ(c->wram_bank, wram_bank);
-    EXPECT_EQ(kit::ram(c, kVramBankShadow), vram_bank);
+    EXPECT_EQ(kit::ram(c, guest::vram_bank_shadow), vram_bank);
     EXPECT_EQ(c->vram_bank, vram_bank);
 }
 // The pattern loader's pointers at their starts (the list at 0x39CB is
 // empty): the loader ran.
 void expect_type_list_loaded(const gb_context* c) {
     EXPECT_EQ(kit::ram(c, 0xFFAA), 0x10);
-    EXPECT_EQ(kit::ram(c, kPatternLoadEndHigh), 0x80);
+    EXPECT_EQ(kit::ram(c, guest::pattern_load_end_high), 0x80);
     EXPECT_EQ(kit::ram(c, 0xFFAC), 0x00);
     EXPECT_EQ(kit::ram(c, 0xFFAE), 0x00);
     EXPECT_EQ(kit::ram(c, 0xFFAF), 0xC3);
@@ -312,7 +305,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          {"load_hud_tiles"}},
         {"0x08A9, status panel: timer, tiles, rebased map, bank-2 bytes, window map, STAT handler, state", 0x08A9,
          [](gb_context* c) {
-             kit::set_ram(c, kDifficultyLevel, 1, 1);
+             kit::set_ram(c, guest::difficulty_level, 1, 1);
              for (u16 a : {0xDCCF, 0xDCD0, 0xDCD1, 0xDCD5, 0xC3ED, 0xC3EE, 0xC3EF, 0xC3F8, 0xC3F9, 0xDF63, 0xDF64,
                            0xDF67, 0xDF6C, 0xDF6D, 0xDFBC})
                  kit::set_ram(c, a, kMark, 1);
@@ -333,7 +326,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(vram_of(c, 1), 0x9C00, std::vector<u8>(0xC0, 0x06)));
              EXPECT_EQ(kit::vram(c, 0, 0x9CC0), kMark);
              EXPECT_EQ(kit::vram(c, 1, 0x9CC0), kMark);
-             EXPECT_EQ(kit::ram(c, kStatJumpVector, 0), 0xC3);
+             EXPECT_EQ(kit::ram(c, guest::stat_jump_vector, 0), 0xC3);
              EXPECT_EQ(kit::ram(c, 0xC2D5, 0), 0xD1);
              EXPECT_EQ(kit::ram(c, 0xC2D6, 0), 0x13);
              EXPECT_TRUE(c->ime || c->ei_pending) << "interrupts left enabled";
@@ -498,7 +491,7 @@ TEST_F(HomeBankGraphicsLoaders, MessageScreenShowsTheVariantsMessage) {
     std::vector<kit::Case> cases;
     for (u8 v = 0; v < 3; ++v) {
         cases.push_back({v == 0 ? "variant 0" : v == 1 ? "variant 1" : "variant 2", 0x3618,
-                         [v](gb_context* c) { kit::set_ram(c, kTextVariantIndex, v, 1); },
+                         [v](gb_context* c) { kit::set_ram(c, guest::text_variant_index, v, 1); },
                          [v](const gb_context* c) {
                              expect_banks(c, kEntryBank, 1, 0);
                              int wrong = 0;
@@ -521,7 +514,7 @@ TEST_F(HomeBankGraphicsLoaders, StatusPanelTimerByDifficulty) {
     const u8 units[4] = {0x14, 0x14, 0x12, 0x14};
     std::vector<kit::Case> cases;
     for (u8 level = 0; level < 4; ++level)
-        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { kit::set_ram(c, kDifficultyLevel, level, 1); },
+        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { kit::set_ram(c, guest::difficulty_level, level, 1); },
                          [level, &units](const gb_context* c) {
                              EXPECT_EQ(kit::ram(c, 0xDCD0, 1), units[level]) << "difficulty " << int{level};
                          },
@@ -600,7 +593,7 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
             put_descriptor(c, 0x1234);
             if (r.entry == 0x3AA6) c->hl = 0x4000;
             c->hram[0] = 0xC9;  // the sprite DMA routine game mode 0 calls: a lone RET
-            kit::bus_write(c, kGameMode, 0);
+            kit::bus_write(c, guest::game_mode, 0);
             c->io[0x80] = 0x01;  // IE: vertical blank
             c->ime = 1;
             c->sp = 0xC100;
@@ -657,7 +650,7 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
     EXPECT_TRUE(title_ran);
     const gb_context* c = t.get();
     EXPECT_EQ(kit::ram(c, title_graphics::kTitleBankSeen, 1), 0x04);
-    EXPECT_EQ(kit::ram(c, kCurrentBank), 0x01);
+    EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 0x01);
     EXPECT_EQ(c->rom_bank, 0x01);
     EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, font()));
     EXPECT_TRUE(holds(vram_of(c, 0), 0x9000, title_source(1)));

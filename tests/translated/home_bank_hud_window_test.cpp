@@ -21,6 +21,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
@@ -37,43 +38,26 @@ using kit::vram;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kJoypadHeld = kit::guest_addr("joypad_held");
-const u16 kLivesCount = kit::guest_addr("lives_count");
-const u16 kHudRowBuffer = kit::guest_addr("hud_row_buffer");
 const u16 kPauseActive = kit::guest_addr("pause_active");
 const u16 kFollowMode = kit::guest_addr("window_follow_mode");
-const u16 kAreaInside = kit::guest_addr("area_inside_flag");
 const u16 kStepFraction = kit::guest_addr("vertical_step_fraction");
 const u16 kStepSpeed = kit::guest_addr("vertical_step_speed");
 const u16 kStepRate = kit::guest_addr("table_step_rate");
-const u16 kPlayerY = kit::guest_addr("player_y");
 const u16 kSavedX = kit::guest_addr("player_saved_x");
 const u16 kSavedY = kit::guest_addr("player_saved_y");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kCameraY = kit::guest_addr("camera_y");
 const u16 kWindowY = kit::guest_addr("window_y_shadow");
 const u16 kWindowX = kit::guest_addr("window_x_shadow");
 const u16 kWindowActive = kit::guest_addr("window_overlay_active");
 const u16 kRowsLeft = kit::guest_addr("window_rows_left");
 const u16 kScrollOffset = kit::guest_addr("window_scroll_offset");
-const u16 kTimerDigits = kit::guest_addr("timer_digits");
-const u16 kExitByte = kit::guest_addr("scene_exit_byte");
-const u16 kDifficulty = kit::guest_addr("difficulty_level");
-const u16 kSequenceAddress = kit::guest_addr("sequence_address");
 const u16 kTextDirty = kit::guest_addr("text_window_dirty");
-const u16 kTileMapBuffer = kit::guest_addr("tile_map_buffer");
-const u16 kWorkPosition = kit::guest_addr("work_position");  // y, then x
 const u16 kAnchorY = kit::guest_addr("sprite_anchor_y");
 const u16 kAnchorX = kit::guest_addr("sprite_anchor_x");
 const u16 kFlipAttributes = kit::guest_addr("sprite_flip_attributes");
 const u16 kTextDestination = kit::guest_addr("text_destination");
 const u16 kTextTileBase = kit::guest_addr("text_tile_base");
 const u16 kTextTranslate = kit::guest_addr("text_translate_flag");
-const u16 kOamWritePointer = kit::guest_addr("oam_write_pointer");
 const u16 kPlatformIndex = kit::guest_addr("platform_index");
-const u16 kFrameCounter = kit::guest_addr("frame_counter");
 
 constexpr u16 kWriterLog = 0xDAF0;    // HL low, HL high, D, height, attributes, writer
 constexpr u16 kDigitsBank = 0xDAF6;   // ROM bank the lives-digit call was made from
@@ -171,8 +155,8 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
                 bus_write(c, 0x9740, 0xA5);
             }
             kit::select_vram_bank(c, entry_vbk);
-            for (u16 a = kHudRowBuffer; a < kHudRowBuffer + 40; ++a) bus_write(c, a, 0x55);
-            bus_write(c, kLivesCount, 3);
+            for (u16 a = guest::hud_row_buffer; a < guest::hud_row_buffer + 40; ++a) bus_write(c, a, 0x55);
+            bus_write(c, guest::lives_count, 3);
         };
         const kit::Check check = [entry_vbk](gb_context* t) {
             for (u16 k = 0; k < 0xC0; ++k) ASSERT_EQ(vram(t, 1, 0x9000 + k), kPart1[k]) << "part 1 at " << k;
@@ -190,9 +174,9 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
             if (other == 0) EXPECT_EQ(vram(t, 0, 0x9C00), 0x77) << "bank 0 untouched when bank 1 is selected";
 
             EXPECT_EQ(t->vram_bank, entry_vbk);
-            EXPECT_EQ(ram(t, kVramBankShadow), entry_vbk);
+            EXPECT_EQ(ram(t, guest::vram_bank_shadow), entry_vbk);
             EXPECT_EQ(mapped_rom_bank(t), kCallerBank);
-            EXPECT_EQ(ram(t, kCurrentBank), kCallerBank);
+            EXPECT_EQ(ram(t, guest::current_rom_bank), kCallerBank);
             EXPECT_EQ(ram(t, kDigitsBank), kCallerBank) << "the caller's bank is back before the lives digits";
 
             // The row buffer: cleared, the frame tiles, the lives digit.
@@ -204,7 +188,7 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
                 if (k == 0x19) want = 0x0F;
                 if (k == 0x1A) want = 0x01;
                 if (k == 0x1B) want = 0x73;
-                EXPECT_EQ(ram(t, static_cast<u16>(kHudRowBuffer + k)), want) << "hud_row_buffer + " << k;
+                EXPECT_EQ(ram(t, static_cast<u16>(guest::hud_row_buffer + k)), want) << "hud_row_buffer + " << k;
             }
         };
         const kit::RoutineRun r = lockstep_call(0x2B75, setup, {"load_hud_tiles"}, check);
@@ -250,23 +234,23 @@ TEST_F(HomeBankHudWindow, WindowOverlayPassesInLockstep) {
     for (const OverlayCase& k : cases) {
         SCOPED_TRACE(k.name);
         const kit::Setup setup = [&k](gb_context* c) {
-            bus_write(c, kTimerDigits, 0x31);
-            bus_write(c, kTimerDigits + 1, 0x32);
-            bus_write(c, kTimerDigits + 2, 0x33);
+            bus_write(c, guest::timer_digits, 0x31);
+            bus_write(c, guest::timer_digits + 1, 0x32);
+            bus_write(c, guest::timer_digits + 2, 0x33);
             bus_write(c, kWindowActive, 0);
             bus_write(c, kPauseActive, k.paused);
             bus_write(c, kFollowMode, k.follow);
-            bus_write(c, kAreaInside, k.inside);
-            kit::set_ram(c, kJoypadHeld, k.buttons);
+            bus_write(c, guest::area_inside_flag, k.inside);
+            kit::set_ram(c, guest::joypad_held, k.buttons);
             bus_write(c, kStepFraction, k.fraction);
             bus_write(c, kStepSpeed, 0);
             bus_write(c, kStepRate, 0);
-            kit::set_ram(c, kPlayerY, k.player_y_low);
-            kit::set_ram(c, kPlayerY + 1, k.player_y_high);
+            kit::set_ram(c, guest::player_y, k.player_y_low);
+            kit::set_ram(c, guest::player_y + 1, k.player_y_high);
             bus_write(c, kSavedX, 0x60);
             bus_write(c, kSavedY, 0x90);
-            bus_write(c, kCameraX, 0x20);
-            bus_write(c, kCameraY, 0x10);
+            bus_write(c, guest::camera_x, 0x20);
+            bus_write(c, guest::camera_y, 0x10);
             bus_write(c, kWindowY, k.y_shadow);
             bus_write(c, kWindowX, 0x30);
             bus_write(c, kRowsLeft, k.rows);
@@ -284,8 +268,8 @@ TEST_F(HomeBankHudWindow, WindowOverlayPassesInLockstep) {
             EXPECT_EQ(ram(t, kStepSpeed), k.speed);
             EXPECT_EQ(ram(t, kStepRate), k.rate);
             EXPECT_EQ(ram(t, kStepFraction), k.new_fraction);
-            EXPECT_EQ(ram(t, kPlayerY), k.new_player_low);
-            EXPECT_EQ(ram(t, kPlayerY + 1), k.new_player_high);
+            EXPECT_EQ(ram(t, guest::player_y), k.new_player_low);
+            EXPECT_EQ(ram(t, guest::player_y + 1), k.new_player_high);
             EXPECT_EQ(bus_read(t, 0xFF4A), k.wy);
             EXPECT_EQ(bus_read(t, 0xFF4B), k.wx);
             EXPECT_EQ(bus_read(t, 0xFF45), k.lyc);
@@ -441,7 +425,7 @@ TEST_F(HomeBankHudWindow, RecordsAndTableIndex) {
          }, {"table_row_address"}},
         {"work position at 0xDD42", 0x2202,
          [](gb_context* c) {
-             for (int k = 0; k < 4; ++k) kit::set_ram(c, static_cast<u16>(kWorkPosition + k), 0xA0 + k);
+             for (int k = 0; k < 4; ++k) kit::set_ram(c, static_cast<u16>(guest::work_position + k), 0xA0 + k);
              c->de = 0xDD42; c->hl = 0x1357; c->bc = 0x2468;
          },
          [](gb_context* c) {
@@ -453,7 +437,7 @@ TEST_F(HomeBankHudWindow, RecordsAndTableIndex) {
          }, {"store_work_position"}},
         {"work position at 0xC0FE wraps in its page", 0x2202,
          [](gb_context* c) {
-             for (int k = 0; k < 4; ++k) kit::set_ram(c, static_cast<u16>(kWorkPosition + k), 0xB0 + k);
+             for (int k = 0; k < 4; ++k) kit::set_ram(c, static_cast<u16>(guest::work_position + k), 0xB0 + k);
              bus_write(c, 0xC100, 0xEE);
              c->de = 0xC0FE;
          },
@@ -493,7 +477,7 @@ TEST_F(HomeBankHudWindow, RecordsAndTableIndex) {
          [](gb_context* c) {
              EXPECT_EQ(c->a, kBank6Byte);
              EXPECT_EQ(mapped_rom_bank(c), kCallerBank);
-             EXPECT_EQ(ram(c, kCurrentBank), kCallerBank);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), kCallerBank);
              EXPECT_TRUE(c->flag_z && c->flag_h && c->flag_c && !c->flag_n) << "flags of entry";
              EXPECT_EQ(c->hl, 0x4123);
              EXPECT_EQ(c->bc, 0x1122);
@@ -508,7 +492,7 @@ TEST_F(HomeBankHudWindow, RecordsAndTableIndex) {
         cases.push_back({"scaled copy", 0x1B0E,
                          [d, dest](gb_context* c) {
                              bus_write(c, 0xC300, 0x21); bus_write(c, 0xC301, 0x22); bus_write(c, 0xC302, 0x23); bus_write(c, 0xC303, 0x05);
-                             bus_write(c, kDifficulty, d);
+                             bus_write(c, guest::difficulty_level, d);
                              c->hl = 0xC300; c->de = dest; c->bc = 0xBEEF;
                          },
                          [d, dest, scaled](gb_context* c) {
@@ -607,14 +591,14 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
         {"work-byte reset", 0x2D11,
          [](gb_context* c) {
              kit::set_ram(c, kPlatformIndex, 0x01); kit::set_ram(c, 0xFFDB, 0x02); kit::set_ram(c, 0xFFE0, 0x03); bus_write(c, 0xDFAD, 0x04);
-             kit::set_ram(c, kFrameCounter, 0x99); c->bc = 0x1111; c->de = 0x2222; c->hl = 0x3333;
+             kit::set_ram(c, guest::frame_counter, 0x99); c->bc = 0x1111; c->de = 0x2222; c->hl = 0x3333;
          },
          [](gb_context* c) {
              EXPECT_EQ(ram(c, kPlatformIndex), 0xFF);
              EXPECT_EQ(ram(c, 0xFFDB), 0x20);
              EXPECT_EQ(ram(c, 0xFFE0), 0x20);
              EXPECT_EQ(ram(c, 0xDFAD), 0);
-             EXPECT_EQ(ram(c, kFrameCounter), 0x99);
+             EXPECT_EQ(ram(c, guest::frame_counter), 0x99);
              EXPECT_EQ(c->a, 0x20);
              EXPECT_TRUE(c->flag_z && !c->flag_n && !c->flag_h && !c->flag_c);
              EXPECT_EQ(c->bc, 0x1111);
@@ -661,14 +645,14 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
              EXPECT_EQ(c->a, kCallerBank) << "the bank saved on entry";
              EXPECT_EQ(c->hl, 0xC330) << "left at the end byte";
              EXPECT_EQ(mapped_rom_bank(c), kCallerBank);
-             EXPECT_EQ(ram(c, kCurrentBank), kCallerBank);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), kCallerBank);
          }, {"bank_restore_tail"}},
         {"bank restore entered at 0x22A9", 0x22A9,
-         [](gb_context* c) { kit::set_ram(c, kCurrentBank, 0x07); c->a = 0x07; },
+         [](gb_context* c) { kit::set_ram(c, guest::current_rom_bank, 0x07); c->a = 0x07; },
          [](gb_context* c) { EXPECT_EQ(mapped_rom_bank(c), 0x07u); }, {"bank_restore_tail"}},
         {"OAM pointer store, the single sprite's last step", 0x2991, [](gb_context* c) { c->hl = 0xC0A4; },
          [](gb_context* c) {
-             EXPECT_EQ(ram16(c, kOamWritePointer), 0xC0A4);
+             EXPECT_EQ(ram16(c, guest::oam_write_pointer), 0xC0A4);
          }, {"camera_sprite"}},
         {"OAM pointer tail entered at 0x2997", 0x2997, [](gb_context* c) { c->hl = 0x1111; },
          [](gb_context* c) { EXPECT_EQ(c->hl, 0x1111); }, {"oam_pointer_tail"}},
@@ -688,11 +672,11 @@ TEST_F(HomeBankHudWindow, SmallRoutinesAndTails) {
              EXPECT_EQ(mapped_rom_bank(c), kCallerBank);
          }, {"far_call_wrapper_4bdc"}, 0.9},
         {"sequence start", 0x04D3,
-         [](gb_context* c) { map_rom_bank(c, 1); bus_write(c, kExitByte, 0); bus_write(c, 0xDAFE, 0); },
+         [](gb_context* c) { map_rom_bank(c, 1); bus_write(c, guest::scene_exit_byte, 0); bus_write(c, 0xDAFE, 0); },
          [](gb_context* c) {
-             EXPECT_EQ(ram(c, kSequenceAddress), 0xDD);
-             EXPECT_EQ(ram(c, kSequenceAddress + 1), 0x2E);
-             EXPECT_EQ(ram(c, kExitByte), 2);
+             EXPECT_EQ(ram(c, guest::sequence_address), 0xDD);
+             EXPECT_EQ(ram(c, guest::sequence_address + 1), 0x2E);
+             EXPECT_EQ(ram(c, guest::scene_exit_byte), 2);
              EXPECT_EQ(ram(c, 0xDAFE), 1) << "0x454B in the mapped bank";
          }, {"sequence_start"}, 0.7},
         {"lone return at 0x31CE", 0x31CE, [](gb_context* c) { c->de = 0x2222; },

@@ -8,6 +8,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -16,12 +17,6 @@
 using namespace home_bank;
 
 namespace {
-
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-
-const u16 kHeld = kit::guest_addr("joypad_held");
-const u16 kPressed = kit::guest_addr("joypad_pressed");
-const u16 kStatVector = kit::guest_addr("stat_jump_vector");
 
 class HomeBankJoypadStat : public kit::TranslatedTest {
 protected:
@@ -54,16 +49,16 @@ TEST_F(HomeBankJoypadStat, JoypadReadReportsHeldAndNewlyPressedButtons) {
         kit::RoutineCall call;
         call.entry = 0x0B3B;
         call.setup = [&c](gb_context* ctx) {
-            kit::set_ram(ctx, kHeld, c.old_held);
-            kit::set_ram(ctx, kPressed, 0x5A);
+            kit::set_ram(ctx, guest::joypad_held, c.old_held);
+            kit::set_ram(ctx, guest::joypad_pressed, 0x5A);
             ctx->bc = 0xBBCC;
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("joypad_read"), 42u);
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(kit::ram(ctx, kHeld), c.held);
-        EXPECT_EQ(kit::ram(ctx, kPressed), c.pressed);
+        EXPECT_EQ(kit::ram(ctx, guest::joypad_held), c.held);
+        EXPECT_EQ(kit::ram(ctx, guest::joypad_pressed), c.pressed);
         EXPECT_EQ(ctx->a, c.held);
         EXPECT_EQ(ctx->flag_z, c.pressed == 0);
         EXPECT_EQ(ctx->flag_n, 0);
@@ -93,9 +88,9 @@ TEST_F(HomeBankJoypadStat, StatHandlerInstallAndOffLeaveInterruptsOn) {
         kit::RoutineCall call;
         call.entry = c.entry;
         call.setup = [](gb_context* ctx) {
-            kit::bus_write(ctx, kStatVector, 0xC3);
-            kit::bus_write(ctx, kStatVector + 1, 0x66);
-            kit::bus_write(ctx, kStatVector + 2, 0x77);
+            kit::bus_write(ctx, guest::stat_jump_vector, 0xC3);
+            kit::bus_write(ctx, guest::stat_jump_vector + 1, 0x66);
+            kit::bus_write(ctx, guest::stat_jump_vector + 2, 0x77);
             kit::bus_write(ctx, 0xFFFF, 0x00);
             ctx->ime = 0;
             ctx->hl = 0x13D1;
@@ -105,7 +100,7 @@ TEST_F(HomeBankJoypadStat, StatHandlerInstallAndOffLeaveInterruptsOn) {
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         gb_context* ctx = run.translated.get();
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(kStatVector + k)), c.vector[k]) << k;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(guest::stat_jump_vector + k)), c.vector[k]) << k;
         EXPECT_EQ(ctx->ime, 1);
         EXPECT_EQ(ctx->a, c.a);
         EXPECT_EQ(ctx->flag_z, 1);
@@ -129,7 +124,7 @@ TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
     gbrt_check_spans(i.get());
     translated_harness::set_all_regions(i.get(), 1);
     for (gb_context* c : {t.get(), i.get()}) {
-        kit::set_ram(c, kHeld, 0x08);
+        kit::set_ram(c, guest::joypad_held, 0x08);
         kit::map_rom_bank(c, 0x34);  // the caller's bank: the loop's
         c->sp = 0xC0F0;
         kit::bus_write(c, 0xC0EE, kLoop & 0xFF);
@@ -156,8 +151,8 @@ TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
     ASSERT_EQ(t->pc, kLoop);
     EXPECT_TRUE(handled) << "the vertical blank came in the middle of the read";
     EXPECT_EQ(native_since(from, "joypad_read"), 42u);
-    EXPECT_EQ(kit::ram(t.get(), kHeld), 0x48);
-    EXPECT_EQ(kit::ram(t.get(), kPressed), 0x40);
+    EXPECT_EQ(kit::ram(t.get(), guest::joypad_held), 0x48);
+    EXPECT_EQ(kit::ram(t.get(), guest::joypad_pressed), 0x40);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -17,10 +18,7 @@ using namespace home_bank;
 
 namespace {
 
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kLcdEnabled = kit::guest_addr("lcd_enabled_flag");
 const u16 kSavedIe = kit::guest_addr("saved_interrupt_enable");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 
 class HomeBankLcdSwitching : public kit::TranslatedTest {
 protected:
@@ -39,8 +37,8 @@ TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
         kit::RoutineCall call;
         call.entry = 0x0B87;
         call.setup = [&c](gb_context* ctx) {
-            kit::set_ram(ctx, kLcdcShadow, c.shadow);
-            kit::set_ram(ctx, kLcdEnabled, 0);
+            kit::set_ram(ctx, guest::lcdc_shadow, c.shadow);
+            kit::set_ram(ctx, guest::lcd_enabled_flag, 0);
             kit::bus_write(ctx, 0xFF40, c.lcdc);
             kit::bus_write(ctx, 0xFFFF, 0x00);
             ctx->ime = 0;
@@ -53,8 +51,8 @@ TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
         EXPECT_EQ(run.counted.native_in("lcd_on"), 11u);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], c.shadow | 0x80);
-        EXPECT_EQ(kit::ram(ctx, kLcdcShadow), c.shadow | 0x80);
-        EXPECT_EQ(kit::ram(ctx, kLcdEnabled), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.shadow | 0x80);
+        EXPECT_EQ(kit::ram(ctx, guest::lcd_enabled_flag), 1);
         EXPECT_EQ(ctx->a, 0x5E);
         EXPECT_EQ(ctx->flag_z, 1);
         EXPECT_EQ(ctx->flag_h, 1);
@@ -93,10 +91,10 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
         kit::RoutineCall call;
         call.entry = 0x0B98;
         call.setup = [&c](gb_context* ctx) {
-            kit::set_ram(ctx, kLcdcShadow, 0xE3);
-            kit::set_ram(ctx, kLcdEnabled, 0x77);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0xE3);
+            kit::set_ram(ctx, guest::lcd_enabled_flag, 0x77);
             kit::set_ram(ctx, kSavedIe, 0x00);
-            kit::set_ram(ctx, kVblankFlag, 0x00);
+            kit::set_ram(ctx, guest::vblank_flag, 0x00);
             // The sprite DMA routine the handler's game mode calls: a lone RET, which
             // the RAM-code executor runs (not the interpreter).
             ctx->hram[0] = 0xC9;
@@ -118,10 +116,10 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
         EXPECT_EQ(run.counted.interpreted, c.from_line_0 ? 32u : 0u);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], 0x63);
-        EXPECT_EQ(kit::ram(ctx, kLcdcShadow), c.on ? 0x63 : 0xE3);
-        EXPECT_EQ(kit::ram(ctx, kLcdEnabled), c.on ? 0x00 : 0x77);
+        EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.on ? 0x63 : 0xE3);
+        EXPECT_EQ(kit::ram(ctx, guest::lcd_enabled_flag), c.on ? 0x00 : 0x77);
         EXPECT_EQ(kit::ram(ctx, kSavedIe), c.on ? 0x05 : 0x00);
-        EXPECT_EQ(kit::ram(ctx, kVblankFlag), c.from_line_0 ? 1 : 0) << "the handler ran once IE had its bit back";
+        EXPECT_EQ(kit::ram(ctx, guest::vblank_flag), c.from_line_0 ? 1 : 0) << "the handler ran once IE had its bit back";
         EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), c.from_line_0 ? 0x03 : 0x05);
         EXPECT_EQ(ctx->a, 0x3C);
         EXPECT_EQ(ctx->flag_c, 1);

@@ -14,6 +14,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -24,28 +25,12 @@ using namespace home_bank;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kFallTestGuard = kit::guest_addr("fall_test_guard");
 const u16 kFirstScanType = kit::guest_addr("first_scan_type");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kObjectScanOnlyType = kit::guest_addr("object_scan_only_type");
-const u16 kObjectScanSkipType = kit::guest_addr("object_scan_skip_type");
 const u16 kPauseActive = kit::guest_addr("pause_active");
-const u16 kSceneFrameHandler = kit::guest_addr("scene_frame_handler");
 const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
-const u16 kScrollPublishedScy = kit::guest_addr("scroll_published_scy");
 const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
 const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
-const u16 kSequenceAddress = kit::guest_addr("sequence_address");
-const u16 kSequencePointer = kit::guest_addr("sequence_pointer");
-const u16 kSoundDriverEnabled = kit::guest_addr("sound_driver_enabled");
-const u16 kSoundEffectEntries = kit::guest_addr("sound_effect_entries");
-const u16 kSoundEffectQueue = kit::guest_addr("sound_effect_queue");
 const u16 kStreamXA = kit::guest_addr("stream_x_a");
-const u16 kTextVariantIndex = kit::guest_addr("text_variant_index");
 const u16 kTimedStepAccumulator = kit::guest_addr("timed_step_accumulator");
 const u16 kTimedStepFirst = kit::guest_addr("timed_step_first");
 const u16 kTimedStepIndex = kit::guest_addr("timed_step_index");
@@ -63,21 +48,11 @@ constexpr u16 kFarCallReturn = 0x146D;  // the inline far call's return trampoli
 constexpr u16 kGameModeStandIn = 0x7100;
 
 // Guest variables the tests set and read.
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kFrameCounter = kit::guest_addr("frame_counter");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kPlayerY = kit::guest_addr("player_y");
 const u16 kPlatform = kit::guest_addr("platform_index");
-const u16 kFrameReady = kit::guest_addr("frame_ready_flag");
 const u16 kPanel = kit::guest_addr("status_panel_flag");
 const u16 kTimer = kit::guest_addr("level_timer");
-const u16 kDigits = kit::guest_addr("timer_digits");
 const u16 kBandState = kit::guest_addr("band_state");
-const u16 kFailure = kit::guest_addr("failure_flag");
 const u16 kFailureMessage = kit::guest_addr("failure_message_flag");
-const u16 kHealth = kit::guest_addr("health");
-const u16 kPlayerYCopy = kit::guest_addr("player_y_copy");
 const u16 kQueue = kit::guest_addr("level_message_queue");
 const u16 kGap = kit::guest_addr("message_gap_counter");
 const u16 kCountdown = kit::guest_addr("level_countdown");
@@ -181,7 +156,7 @@ void install_call_log(gb_context* ctx) {
 
 // Bank 0x33 mapped (shadow and register) for a test driver.
 void map_driver_bank(gb_context* ctx) {
-    kit::bus_write(ctx, kCurrentBank, kDriverBank);
+    kit::bus_write(ctx, guest::current_rom_bank, kDriverBank);
     kit::bus_write(ctx, 0x2000, kDriverBank);
 }
 
@@ -191,21 +166,21 @@ void map_driver_bank(gb_context* ctx) {
 void set_level(gb_context* ctx, const Level& l) {
     install_call_log(ctx);
     kit::bus_write(ctx, 0xD4DF, 0x34);      // the spawn entry's x, low byte
-    kit::bus_write16(ctx, kSequenceAddress, 0x0000);  // no input script
-    kit::bus_write(ctx, kCurrentBank, 1);
+    kit::bus_write16(ctx, guest::sequence_address, 0x0000);  // no input script
+    kit::bus_write(ctx, guest::current_rom_bank, 1);
     kit::bus_write(ctx, 0x2000, 1);
-    kit::bus_write(ctx, kWramBankShadow, 1);
+    kit::bus_write(ctx, guest::wram_bank_shadow, 1);
     kit::bus_write(ctx, 0xFF70, 1);
-    kit::bus_write(ctx, kLcdcShadow, 0x91);
+    kit::bus_write(ctx, guest::lcdc_shadow, 0x91);
     kit::bus_write(ctx, 0xFF40, 0x91);
     kit::bus_write(ctx, 0xFF0F, 0x00);
     kit::bus_write(ctx, 0xFFFF, 0x01);
     ctx->ime = 1;
-    kit::bus_write(ctx, kGameMode, 0);
-    kit::bus_write(ctx, kSoundDriverEnabled, 0);
-    kit::bus_write(ctx, kVblankFlag, l.vblank_flag);
-    kit::bus_write(ctx, kSceneNumber, l.scene);
-    kit::bus_write16(ctx, kSceneFrameHandler, l.handler);
+    kit::bus_write(ctx, guest::game_mode, 0);
+    kit::bus_write(ctx, guest::sound_driver_enabled, 0);
+    kit::bus_write(ctx, guest::vblank_flag, l.vblank_flag);
+    kit::bus_write(ctx, guest::scene_number, l.scene);
+    kit::bus_write16(ctx, guest::scene_frame_handler, l.handler);
     kit::bus_write(ctx, kPanel, l.panel);
     kit::bus_write(ctx, kFirstScanType, l.dfbc);
     kit::bus_write(ctx, 0xDFA7, l.dfa7);
@@ -215,20 +190,20 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kScrollWorkingScx, 0x12);
     kit::bus_write(ctx, kScrollWorkingScy, 0x34);
     kit::bus_write(ctx, 0xC0A0, 0);
-    kit::bus_write(ctx, kScrollPublishedScy, 0);
-    kit::bus_write16(ctx, kPlayerY, l.y);
-    kit::bus_write16(ctx, kPlayerX, l.x);
+    kit::bus_write(ctx, guest::scroll_published_scy, 0);
+    kit::bus_write16(ctx, guest::player_y, l.y);
+    kit::bus_write16(ctx, guest::player_x, l.x);
     kit::bus_write(ctx, kYStep, l.y_step);
     kit::bus_write(ctx, kXStep, l.x_step);
     kit::bus_write(ctx, kTimer, l.timer);
     kit::bus_write(ctx, kTimerSteps, l.timer_steps);
-    kit::bus_write(ctx, kHealth, 3);
-    kit::bus_write(ctx, kFrameCounter, 0x40);
+    kit::bus_write(ctx, guest::health, 3);
+    kit::bus_write(ctx, guest::frame_counter, 0x40);
     kit::bus_write(ctx, kMarkObjects, l.mark_objects);
     kit::bus_write(ctx, 0xDFB6, 0x77);
     kit::bus_write(ctx, 0xC2EA, 0x05);
-    kit::bus_write16(ctx, kCameraX, 0x0130);  // camera x
-    for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), kFailure,
+    kit::bus_write16(ctx, guest::camera_x, 0x0130);  // camera x
+    for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), guest::failure_flag,
                   kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
                   u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
         kit::bus_write(ctx, a, 0);
@@ -297,27 +272,27 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         int bank_at_return = -1;
         const std::string d = ls.until(
             [&bank_at_return](const gb_context* c) {
-                if (c->pc == kFarCallReturn && !c->halted) bank_at_return = kit::ram(c, kCurrentBank);
+                if (c->pc == kFarCallReturn && !c->halted) bank_at_return = kit::ram(c, guest::current_rom_bank);
                 return c->pc == kFrameReturn && !c->halted;
             },
             2000000);
         ASSERT_EQ(d, "");
         const u16 y = static_cast<u16>(l.y + 2 * (n - 1));  // what the handler saw
-        EXPECT_EQ(kit::bus_read(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
-        EXPECT_EQ(kit::bus_read(ctx, kFrameReady), 1);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), static_cast<u8>(0x40 + n));
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
         EXPECT_EQ(kit::bus_read(ctx, kVblankCount), n);
         EXPECT_EQ(kit::bus_read(ctx, 0xC0A0), 0x12);
-        EXPECT_EQ(kit::bus_read(ctx, kScrollPublishedScy), 0x34);
+        EXPECT_EQ(kit::bus_read(ctx, guest::scroll_published_scy), 0x34);
         EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0);
         EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0);
-        EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), y);
-        EXPECT_EQ(kit::bus_read16(ctx, kPlayerY), y + 2);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), y);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y), y + 2);
         const std::vector<u8> log = call_log(ctx);
         ASSERT_GE(log.size(), kChain.size());
         EXPECT_EQ(std::vector<u8>(log.end() - static_cast<long>(kChain.size()), log.end()), kChain);
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
-        EXPECT_EQ(kit::bus_read16(ctx, kSequenceAddress), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
+        EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
         if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
@@ -334,9 +309,9 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         const u8 units = steps < 0x2D ? 1 : 0;
         EXPECT_EQ(kit::bus_read(ctx, kTimer), units);
         EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), steps < 0x2D ? steps : out ? steps - 0x5A : steps - 0x2D);
-        EXPECT_EQ(kit::bus_read(ctx, kFailure), out ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::failure_flag), out ? 1 : 0);
         EXPECT_EQ(kit::bus_read(ctx, kFailureMessage), out ? 1 : 0);
-        EXPECT_EQ(kit::bus_read(ctx, kDigits + 2), 2 + units);
+        EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 2), 2 + units);
         // The warning for the unit that ended on frame 3, started by the
         // sound driver at the next vertical blank; none when the time ran out.
         EXPECT_EQ(kit::bus_read(ctx, kSoundCount), n >= 4 ? 1 : 0);
@@ -346,9 +321,9 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         if (n == 48) {
             EXPECT_EQ(kit::bus_read(ctx, kTimer), 0);
             EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), 0);
-            EXPECT_EQ(kit::bus_read(ctx, kDigits), 2);
-            EXPECT_EQ(kit::bus_read(ctx, kDigits + 1), 2);
-            EXPECT_EQ(kit::bus_read(ctx, kDigits + 2), 2);
+            EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), 2);
+            EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 1), 2);
+            EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 2), 2);
         }
     }
     const kit::Counted counted = kit::since(from, t.get());
@@ -364,7 +339,6 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
                 counted.interpreted_share());
 }
-
 
 // The other branches of the frame, ten frames in lockstep: scene 0x15 with
 // the status panel (two vertical blanks a frame, vblank_flag 0 at the
@@ -408,21 +382,21 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
         }
         ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
         EXPECT_EQ(kit::bus_read(ctx, kVblankCount), 2 * n);
-        EXPECT_EQ(kit::bus_read(ctx, kVblankFlag), 0);
-        EXPECT_EQ(kit::bus_read(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
-        EXPECT_EQ(kit::bus_read(ctx, kFrameReady), 1);
+        EXPECT_EQ(kit::bus_read(ctx, guest::vblank_flag), 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), static_cast<u8>(0x40 + n));
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
         EXPECT_EQ(call_log(ctx), expected);
         EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0x77);
         EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0x85);
-        EXPECT_EQ(kit::bus_read(ctx, kObjectScanOnlyType), 0x00);
-        EXPECT_EQ(kit::bus_read(ctx, kObjectScanSkipType), 0x29);
+        EXPECT_EQ(kit::bus_read(ctx, guest::object_scan_only_type), 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, guest::object_scan_skip_type), 0x29);
         EXPECT_EQ(kit::bus_read(ctx, 0xC489), 0x00);
         const bool fired = n >= 5;
         EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), fired ? 0x0180 : 0x0000);
         EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), fired ? 0x0230 : 0x0000);
-        EXPECT_EQ(kit::bus_read(ctx, kDigits), fired ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), fired ? 1 : 0);
         if (n == 5)  // the camera moves on; the trigger has fired and does not again
-            for (gb_context* c : {t.get(), i.get()}) kit::bus_write16(c, kCameraX, 0x0200);
+            for (gb_context* c : {t.get(), i.get()}) kit::bus_write16(c, guest::camera_x, 0x0200);
     }
     const kit::Counted counted = kit::since(from, t.get());
     // 240 instructions of the frame routine a frame on this path; the
@@ -461,9 +435,9 @@ TEST_F(HomeBankLevelFrame, FrameWaitsForItsVerticalBlanks) {
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(kit::bus_read(ctx, kVblankCount), c.blanks);
-        EXPECT_EQ(kit::bus_read(ctx, kVblankFlag), c.flag_after);
-        EXPECT_EQ(kit::bus_read(ctx, kFrameReady), 1);
-        EXPECT_EQ(kit::bus_read(ctx, kFrameCounter), 0x41);
+        EXPECT_EQ(kit::bus_read(ctx, guest::vblank_flag), c.flag_after);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), 0x41);
         EXPECT_EQ(run.counted.native_in("level_frame"), 215u + (c.scene == 0x15 && c.panel ? 10u - c.flag : 0u) +
                                                             (c.scene == 0x15 && !c.panel ? 3u : 0u));
     }
@@ -492,10 +466,10 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
             l.x = c.x;
             set_level(ctx, l);
             ctx->ime = 0;
-            kit::bus_write16(ctx, kCameraX, 0x01F0);
+            kit::bus_write16(ctx, guest::camera_x, 0x01F0);
             kit::bus_write16(ctx, kStreamXA, 0xAAAA);
             kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
-            kit::bus_write(ctx, kDigits, c.taken);
+            kit::bus_write(ctx, guest::timer_digits, c.taken);
         };
         call.max_interpreted_share = 0.9;
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
@@ -506,7 +480,7 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
         EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), c.fires ? 0x0240 : 0xAAAA);
         EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), c.fires ? 0x0230 : 0xBBBB);
-        EXPECT_EQ(kit::bus_read(ctx, kDigits), c.fires ? 1 : c.taken);
+        EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), c.fires ? 1 : c.taken);
         EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
     }
 }
@@ -540,7 +514,7 @@ TEST_F(HomeBankLevelFrame, BandHandlerStepsThroughItsStates) {
             ctx->ime = 0;
             kit::bus_write(ctx, kBandState, c.state);
             kit::bus_write(ctx, 0xFFDB, c.vertical);
-            kit::bus_write16(ctx, kPlayerYCopy, 0xEEEE);
+            kit::bus_write16(ctx, guest::player_y_copy, 0xEEEE);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
         call.max_interpreted_share = 0.9;
@@ -551,11 +525,11 @@ TEST_F(HomeBankLevelFrame, BandHandlerStepsThroughItsStates) {
         EXPECT_EQ(kit::bus_read(ctx, 0xDF5A), c.flags);
         EXPECT_EQ(kit::bus_read(ctx, 0xDF5B), c.df5b);
         EXPECT_EQ(call_log(ctx), std::vector<u8>{});
-        EXPECT_EQ(kit::bus_read16(ctx, kSequenceAddress), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
+        EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
         if (c.sequence) {
-            EXPECT_EQ(kit::bus_read(ctx, kSequencePointer), 0);
+            EXPECT_EQ(kit::bus_read(ctx, guest::sequence_pointer), 0);
         }
-        EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), 0xEEEE);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), 0xEEEE);
         EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), 0) << "the timer does not run with the panel off";
     }
 }
@@ -595,9 +569,9 @@ TEST_F(HomeBankLevelFrame, TimerCountsDownAndRunsOut) {
             l.timer_steps = c.steps;
             set_level(ctx, l);
             ctx->ime = 0;
-            for (u16 a = kDigits; a < kDigits + 3; ++a) kit::bus_write(ctx, a, 0x99);
-            kit::bus_write(ctx, kSoundEffectQueue, 0);  // sound_effect_queue: empty
-            kit::bus_write16(ctx, kPlayerYCopy, 0xEEEE);
+            for (u16 a = guest::timer_digits; a < guest::timer_digits + 3; ++a) kit::bus_write(ctx, a, 0x99);
+            kit::bus_write(ctx, guest::sound_effect_queue, 0);  // sound_effect_queue: empty
+            kit::bus_write16(ctx, guest::player_y_copy, 0xEEEE);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
         call.max_interpreted_share = 0.9;
@@ -605,14 +579,14 @@ TEST_F(HomeBankLevelFrame, TimerCountsDownAndRunsOut) {
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(kit::bus_read(ctx, kTimer), c.units_after);
         EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), c.steps_after);
-        EXPECT_EQ(kit::bus_read(ctx, kSoundEffectQueue), c.sound ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::sound_effect_queue), c.sound ? 1 : 0);
         if (c.sound) {
-            EXPECT_EQ(kit::bus_read(ctx, kSoundEffectEntries), 6);
+            EXPECT_EQ(kit::bus_read(ctx, guest::sound_effect_entries), 6);
         }
-        EXPECT_EQ(kit::bus_read(ctx, kFailure), c.runs_out ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::failure_flag), c.runs_out ? 1 : 0);
         EXPECT_EQ(kit::bus_read(ctx, kFailureMessage), c.runs_out ? 1 : 0);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(kDigits + k)), c.digits[k]) << k;
-        EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), c.rest ? 0x0100 : 0xEEEE);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(guest::timer_digits + k)), c.digits[k]) << k;
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), c.rest ? 0x0100 : 0xEEEE);
         EXPECT_EQ(call_log(ctx), (c.rest ? std::vector<u8>{0x6A} : std::vector<u8>{}));
     }
 }
@@ -644,7 +618,7 @@ TEST_F(HomeBankLevelFrame, HeightAndHealthChecksFollowTheTimer) {
             l.y = c.y;
             set_level(ctx, l);
             ctx->ime = 0;
-            kit::bus_write(ctx, kHealth, c.health);
+            kit::bus_write(ctx, guest::health, c.health);
             kit::bus_write(ctx, kResetClearsPanel, c.reset_clears);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
@@ -653,9 +627,9 @@ TEST_F(HomeBankLevelFrame, HeightAndHealthChecksFollowTheTimer) {
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(call_log(ctx), c.log);
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), c.dccf);
-        EXPECT_EQ(kit::bus_read(ctx, kFallTestGuard), c.dfcd);
-        EXPECT_EQ(kit::bus_read16(ctx, kPlayerYCopy), c.y);
-        EXPECT_EQ(kit::bus_read(ctx, kCurrentBank), 1) << "bank 1 mapped again after the far calls";
+        EXPECT_EQ(kit::bus_read(ctx, guest::fall_test_guard), c.dfcd);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), c.y);
+        EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1) << "bank 1 mapped again after the far calls";
     }
 }
 
@@ -771,7 +745,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
             Level l;
             set_level(ctx, l);
             ctx->joypad_source = kHoldA;
-            kit::bus_write(ctx, kTextVariantIndex, 0);
+            kit::bus_write(ctx, guest::text_variant_index, 0);
             kit::bus_write16(ctx, kQueue, c.first);
             kit::bus_write16(ctx, kQueue + 2, c.second);
             kit::bus_write16(ctx, kQueue + 4, c.third);
@@ -790,7 +764,7 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
         EXPECT_EQ(kit::bus_read(ctx, kGap), 0);
         EXPECT_EQ(kit::bus_read(ctx, kCountdown), c.countdown_after);
         EXPECT_EQ(kit::bus_read(ctx, 0xDEF7), 0) << "no window left shown";
-        EXPECT_EQ(kit::bus_read(ctx, kCurrentBank), 1) << "the level's bank after the windows";
+        EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1) << "the level's bank after the windows";
         EXPECT_GT(run.counted.native_in("message_queue_step"), 0u);
         if (!c.log.empty()) {
             EXPECT_GT(run.counted.native_in("message_window_panel"), 0u);
@@ -811,9 +785,9 @@ TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
         Level l;
         set_level(ctx, l);
         ctx->joypad_source = kHoldA;
-        kit::bus_write(ctx, kLcdcShadow, 0x11);
+        kit::bus_write(ctx, guest::lcdc_shadow, 0x11);
         kit::bus_write(ctx, 0xFF40, 0x11);
-        kit::bus_write(ctx, kTextVariantIndex, 0);
+        kit::bus_write(ctx, guest::text_variant_index, 0);
         kit::bus_write16(ctx, kQueue, message_table(1));
         kit::bus_write16(ctx, kQueue + 2, message_table(2));
         kit::bus_write16(ctx, kQueue + 4, message_table(3));
@@ -876,8 +850,8 @@ TEST_F(HomeBankLevelFrame, StandingStepPutsThePlayerOnTheObject) {
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(run.counted.interpreted, 0u);
-        EXPECT_EQ(kit::bus_read16(ctx, kPlayerY), c.y_after);
-        EXPECT_EQ(kit::bus_read(ctx, kCurrentBank), 1);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y), c.y_after);
+        EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1);
         EXPECT_EQ(ctx->rom_bank, 1u);
     }
 }

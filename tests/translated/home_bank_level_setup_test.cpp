@@ -12,6 +12,7 @@
 #include "apu.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -23,12 +24,6 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kPatternLoadEndHigh = kit::guest_addr("pattern_load_end_high");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kGameMode = kit::guest_addr("game_mode");
 const u16 kSceneMapWidth = kit::guest_addr("scene_map_width");
 constexpr u8 kCallerBank = 9;
 constexpr u8 kMarker = 0x5A;
@@ -85,7 +80,7 @@ void expect_flags(const gb_context* ctx, bool z, bool n, bool h, bool c) {
     EXPECT_EQ(ctx->flag_c, c);
 }
 void expect_caller_bank(const gb_context* ctx) {
-    EXPECT_EQ(kit::ram(ctx, kCurrentBank), kCallerBank);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
     EXPECT_EQ(ctx->rom_bank, kCallerBank);
 }
 
@@ -113,7 +108,7 @@ TEST_F(HomeBankLevelSetup, MapBufferFillRunsToTheScenesEnd) {
         call.setup = [&c](gb_context* ctx) {
             kit::bus_write(ctx, 0xFF70, 1);
             for (u32 a = 0xC700; a < 0xD900; ++a) kit::bus_write(ctx, static_cast<u16>(a), kMarker);
-            kit::bus_write(ctx, kSceneNumber, c.scene);
+            kit::bus_write(ctx, guest::scene_number, c.scene);
             ctx->de = c.de;
             ctx->bc = 0x1234;
         };
@@ -155,7 +150,7 @@ TEST_F(HomeBankLevelSetup, MapBufferFillFromItsEndFollowsTheGuestBytes) {
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             kit::bus_write(ctx, 0xFF70, 1);
-            kit::bus_write(ctx, kSceneNumber, c.scene);
+            kit::bus_write(ctx, guest::scene_number, c.scene);
             kit::bus_write(ctx, 0xFFFF, 0x00);
             ctx->ime = 0;
             ctx->de = c.de;
@@ -189,7 +184,7 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     call.entry = 0x1CB5;
     call.setup = [](gb_context* ctx) {
         select_caller_bank(ctx);
-        kit::bus_write(ctx, kSceneNumber, 0x05);
+        kit::bus_write(ctx, guest::scene_number, 0x05);
         for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) kit::bus_write(ctx, a, a >= 0xDFE0 ? kCopyMarker : 0);
         kit::bus_write(ctx, 0xDAF1, 0);
         ctx->bc = 0x1111;
@@ -231,13 +226,13 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             kit::bus_write(ctx, 0xFF70, 1);
-            kit::set_ram(ctx, kWramBankShadow, 1);
+            kit::set_ram(ctx, guest::wram_bank_shadow, 1);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-            kit::bus_write(ctx, kGameMode, 0);
+            kit::bus_write(ctx, guest::game_mode, 0);
             kit::bus_write(ctx, 0xFF40, 0x00);
-            kit::set_ram(ctx, kLcdcShadow, 0x00);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
             kit::map_rom_bank(ctx, kDriverBank);
-            kit::bus_write(ctx, kSceneNumber, 0x05);
+            kit::bus_write(ctx, guest::scene_number, 0x05);
             for (u32 a = 0xC700; a < 0xD900; ++a) kit::bus_write(ctx, static_cast<u16>(a), kMarker);
             kit::bus_write(ctx, 0xFFFF, 0x01);
             kit::bus_write(ctx, 0xFF0F, 0x00);
@@ -270,7 +265,7 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
         EXPECT_EQ(native_since(from, "scene_record_load"), 19u);
         EXPECT_GT(native_since(from, "map_buffer_fill"), 6u * (0xD7FD - 0xD7F0) + 200u);
         EXPECT_EQ(t->rom_bank, kDriverBank);
-        EXPECT_EQ(kit::ram(t.get(), kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
         for (int b = 0; b < 4; ++b)
             EXPECT_EQ(kit::ram(t.get(), static_cast<u16>(0xDFE0 + b)), kit::ram(t.get(), static_cast<u16>(0xDFD8 + b))) << b;
         EXPECT_EQ(kit::ram(t.get(), 0xD7EF), kMarker);
@@ -313,7 +308,7 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
             kit::bus_write(ctx, 0xC10B, 0x23);
             kit::bus_write(ctx, 0xFFBB, c.selector);
             kit::bus_write(ctx, 0xFFAA, c.y_in);
-            kit::bus_write(ctx, kPatternLoadEndHigh, 0x6B);
+            kit::bus_write(ctx, guest::pattern_load_end_high, 0x6B);
             kit::bus_write(ctx, 0xFFAE, c.x_in);
             kit::bus_write(ctx, 0xFFAF, 0x6F);
             ctx->a = c.type;
@@ -331,7 +326,7 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         EXPECT_EQ(kit::ram(ctx, 0xFFAE), c.x_out);
         EXPECT_EQ(kit::ram(ctx, 0xFFAF), 0x6F);
         EXPECT_EQ(kit::ram(ctx, 0xFFAA), c.y_out);
-        EXPECT_EQ(kit::ram(ctx, kPatternLoadEndHigh), 0x6B);
+        EXPECT_EQ(kit::ram(ctx, guest::pattern_load_end_high), 0x6B);
         EXPECT_EQ(ctx->a, c.type);
         expect_flags(ctx, c.flags, !c.flags, c.flags, !c.flags);
         expect_caller_bank(ctx);

@@ -23,6 +23,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_lockstep.h"
@@ -38,25 +39,12 @@ using kit::ram16;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kRecords = kit::guest_addr("object_records");
-const u16 kSlots = kit::guest_addr("object_spawn_slots");
-const u16 kObjectX = kit::guest_addr("object_x");
-const u16 kObjectY = kit::guest_addr("object_y");
 const u16 kWorkPointer = kit::guest_addr("work_pointer");
-const u16 kWorkPosition = kit::guest_addr("work_position");  // y, then x
 const u16 kPositionTableBank = kit::guest_addr("position_table_bank");
 const u16 kPositionPointer = kit::guest_addr("position_table_pointer");
-const u16 kAreaBounds = kit::guest_addr("object_area_bounds");
 const u16 kDespawnBounds = kit::guest_addr("despawn_bounds");
-const u16 kNumberCounter = kit::guest_addr("object_number_counter");
-const u16 kScanOnlyType = kit::guest_addr("object_scan_only_type");
-const u16 kScanSkipType = kit::guest_addr("object_scan_skip_type");
 const u16 kScanLeft = kit::guest_addr("object_scan_left");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
 const u16 kAdvanceTrigger = kit::guest_addr("scene_advance_trigger");  // and the state byte beside it
-const u16 kChangeRequest = kit::guest_addr("scene_change_request");
-const u16 kExitByte = kit::guest_addr("scene_exit_byte");
 const u16 kInputArmed = kit::guest_addr("scripted_input_armed");
 const u16 kBlockFirst = kit::guest_addr("scene_block_first");
 const u16 kBlockLast = kit::guest_addr("scene_block_last");
@@ -64,7 +52,6 @@ const u16 kPatrolRecord = kit::guest_addr("patrol_record");
 const u16 kPatrolLower = kit::guest_addr("patrol_lower");
 const u16 kPatrolUpper = kit::guest_addr("patrol_upper");
 const u16 kDeltaTableBank = kit::guest_addr("delta_table_bank");
-const u16 kScriptStep = kit::guest_addr("script_step");
 const u16 kHoldFlag = kit::guest_addr("script_hold_flag");
 const u16 kFlagsWork = kit::guest_addr("object_flags_work");
 const u16 kTurnX = kit::guest_addr("object_turn_x");
@@ -154,7 +141,7 @@ void flags(gb_context* c, bool z, bool n, bool h, bool cy) {
 }
 
 // Object record n.
-u16 record(int n) { return static_cast<u16>(kRecords + 16 * n); }
+u16 record(int n) { return static_cast<u16>(guest::object_records + 16 * n); }
 
 // One object record: position, slot, type, flags, behaviour row, step and
 // mirror byte.
@@ -163,7 +150,7 @@ struct Record {
     u8 slot, type, flags, row, step, mirror;
 };
 void put_record(gb_context* c, int n, const Record& r) {
-    const u16 a = static_cast<u16>(kRecords + 16 * n);
+    const u16 a = static_cast<u16>(guest::object_records + 16 * n);
     for (int k = 0; k < 16; ++k) bus_write(c, static_cast<u16>(a + k), static_cast<u8>(0xA0 + k));
     bus_write16(c, a, r.y);
     bus_write16(c, static_cast<u16>(a + 2), r.x);
@@ -176,7 +163,7 @@ void put_record(gb_context* c, int n, const Record& r) {
     bus_write(c, static_cast<u16>(a + 10), r.mirror);
 }
 void free_all_records(gb_context* c) {
-    for (u16 a = kRecords; a < kRecords + 128; ++a) bus_write(c, a, 0xFD);
+    for (u16 a = guest::object_records; a < guest::object_records + 128; ++a) bus_write(c, a, 0xFD);
 }
 // The spawn table, and an active window that the area test 0x2213 finds a
 // position inside exactly when its x is below 0x100:
@@ -184,10 +171,10 @@ void free_all_records(gb_context* c) {
 void level_tables(gb_context* c) {
     bus_write(c, kPositionTableBank, kPositionBank);
     bus_write16(c, kPositionPointer, kPositionTable);
-    bus_write16(c, kAreaBounds, 0x0000);
-    bus_write16(c, kAreaBounds + 2, 0x01C7);
-    bus_write16(c, kAreaBounds + 4, 0x0000);
-    bus_write16(c, kAreaBounds + 6, 0xFFFF);
+    bus_write16(c, guest::object_area_bounds, 0x0000);
+    bus_write16(c, guest::object_area_bounds + 2, 0x01C7);
+    bus_write16(c, guest::object_area_bounds + 4, 0x0000);
+    bus_write16(c, guest::object_area_bounds + 6, 0xFFFF);
 }
 
 // Stand-ins for the shift 0x14B3 and the banked read 0x1AEC, which listings
@@ -206,7 +193,7 @@ void run_cases(const std::vector<kit::Case>& cases) {
     kit::Shared shared;
     shared.setup = [](gb_context* c) { map_rom_bank(c, 1); };
     shared.check = [](gb_context* t) {
-        EXPECT_EQ(mapped_rom_bank(t), ram(t, kCurrentBank)) << "the mapped bank is current_rom_bank";
+        EXPECT_EQ(mapped_rom_bank(t), ram(t, guest::current_rom_bank)) << "the mapped bank is current_rom_bank";
     };
     kit::run_cases(image_built(), cases, shared);
 }
@@ -219,37 +206,37 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
     std::vector<kit::Case> cases = {
         {"x + 0x10 from 0x00F8 carries into the high byte", 0x2F46,
          [](gb_context* c) {
-             bus_write16(c, kObjectX, 0x00F8);
+             bus_write16(c, guest::object_x, 0x00F8);
              c->de = 0x0010;
              c->bc = 0x1234;
              c->hl = 0x5678;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(ram16(c, kObjectX), 0x0108);
+             EXPECT_EQ(ram16(c, guest::object_x), 0x0108);
              EXPECT_EQ(c->a, 0x01);
              EXPECT_EQ(c->flag_c, 0);
              EXPECT_EQ(c->bc, 0x1234);
              EXPECT_EQ(c->de, 0x0010);
              EXPECT_EQ(c->hl, 0x5678);
          }},
-        {"x + 0x10 from 0xFFF8 wraps with carry", 0x2F46, [](gb_context* c) { bus_write16(c, kObjectX, 0xFFF8), c->de = 0x0010; },
+        {"x + 0x10 from 0xFFF8 wraps with carry", 0x2F46, [](gb_context* c) { bus_write16(c, guest::object_x, 0xFFF8), c->de = 0x0010; },
          [](const gb_context* c) {
-             EXPECT_EQ(ram16(c, kObjectX), 0x0008);
+             EXPECT_EQ(ram16(c, guest::object_x), 0x0008);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"x - 8 from 4 borrows", 0x2F51, [](gb_context* c) { bus_write16(c, kObjectX, 0x0004), c->de = 0x0008; },
+        {"x - 8 from 4 borrows", 0x2F51, [](gb_context* c) { bus_write16(c, guest::object_x, 0x0004), c->de = 0x0008; },
          [](const gb_context* c) {
-             EXPECT_EQ(ram16(c, kObjectX), 0xFFFC);
+             EXPECT_EQ(ram16(c, guest::object_x), 0xFFFC);
              EXPECT_EQ(c->a, 0xFF);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"y + 0x20", 0x2F5C, [](gb_context* c) { bus_write16(c, kObjectY, 0x01F0), c->de = 0x0020, bus_write16(c, kObjectX, 0x7777); },
+        {"y + 0x20", 0x2F5C, [](gb_context* c) { bus_write16(c, guest::object_y, 0x01F0), c->de = 0x0020, bus_write16(c, guest::object_x, 0x7777); },
          [](const gb_context* c) {
-             EXPECT_EQ(ram16(c, kObjectY), 0x0210);
-             EXPECT_EQ(ram16(c, kObjectX), 0x7777);
+             EXPECT_EQ(ram16(c, guest::object_y), 0x0210);
+             EXPECT_EQ(ram16(c, guest::object_x), 0x7777);
              EXPECT_EQ(c->flag_c, 0);
          }},
-        {"index of record 0", 0x2F67, [](gb_context* c) { c->de = kRecords, c->bc = 0x4321; },
+        {"index of record 0", 0x2F67, [](gb_context* c) { c->de = guest::object_records, c->bc = 0x4321; },
          [](const gb_context* c) {
              EXPECT_EQ(c->a, 0);
              EXPECT_EQ(c->de, 0x0000);
@@ -278,15 +265,15 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
              flags(c, true, false, true, false);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(ram16(c, kWorkPosition), 0x0040);
-             EXPECT_EQ(ram16(c, kWorkPosition + 2), 0x0040);
+             EXPECT_EQ(ram16(c, guest::work_position), 0x0040);
+             EXPECT_EQ(ram16(c, guest::work_position + 2), 0x0040);
              EXPECT_EQ(c->hl, kPositionTable + 8 * 0x14 + 4);
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_h, 1);
              EXPECT_EQ(c->de, 0x2222);
              EXPECT_EQ(c->bc, 0x3333);
-             EXPECT_EQ(ram(c, kCurrentBank), 5);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          }},
         {"position load with [0xC4A8] = the current bank", 0x2F7C,
          [](gb_context* c) {
@@ -295,22 +282,22 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
              c->hl = kPositionTable + 8 * 0x13;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(ram16(c, kWorkPosition + 2), 0x0520);
+             EXPECT_EQ(ram16(c, guest::work_position + 2), 0x0520);
              EXPECT_EQ(c->a, kPositionBank);
-             EXPECT_EQ(ram(c, kCurrentBank), kPositionBank);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), kPositionBank);
          }},
         {"remove for good", 0x2F9A,
          [](gb_context* c) {
              bus_write16(c, kWorkPointer, record(1));
              bus_write(c, record(1) + 4, 0x12);
-             bus_write(c, kSlots + 0x12, 0xFF);
+             bus_write(c, guest::object_spawn_slots + 0x12, 0xFF);
              c->de = 0x4444;
          },
          [](const gb_context* c) {
              EXPECT_EQ(ram(c, record(1) + 4), 0xFD);
-             EXPECT_EQ(ram(c, kSlots + 0x12), 0xF9);
+             EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x12), 0xF9);
              EXPECT_EQ(c->a, 0xF9);
-             EXPECT_EQ(c->bc, kSlots + 0x12);
+             EXPECT_EQ(c->bc, guest::object_spawn_slots + 0x12);
              EXPECT_EQ(c->hl, record(1) + 4);
              EXPECT_EQ(c->de, 0x4444);
          }},
@@ -320,7 +307,7 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
              bus_write(c, record(1) + 4, 0x12);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(c->hl, kSlots + 0x12);
+             EXPECT_EQ(c->hl, guest::object_spawn_slots + 0x12);
              EXPECT_EQ(c->de, 0x0004);
              EXPECT_EQ(c->a, 0x52);
              EXPECT_EQ(ram(c, record(1) + 4), 0x12);
@@ -344,8 +331,8 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
                          [bank](gb_context* c) {
                              free_all_records(c);
                              put_record(c, 0, {0x0040, 0x0300, 0x45, 0x02, 0x00, 0x00, 0x00, 0x00});
-                             bus_write(c, static_cast<u16>(kSlots + 0x45), 0xFF);
-                             bus_write16(c, kWorkPointer, kRecords);
+                             bus_write(c, static_cast<u16>(guest::object_spawn_slots + 0x45), 0xFF);
+                             bus_write16(c, kWorkPointer, guest::object_records);
                              for (u16 a = kDespawnBounds; a < kDespawnBounds + 8; a += 2) bus_write16(c, a, 0x0000);
                              bus_write16(c, kDespawnBounds + 2, 0x0100);
                              bus_write16(c, kDespawnBounds + 6, 0xFFFF);
@@ -353,8 +340,8 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
                          },
                          [bank](const gb_context* c) {
                              EXPECT_EQ(ram(c, kNearCameraSeen), bank);
-                             EXPECT_EQ(ram(c, static_cast<u16>(kRecords + 4)), 0xFD);
-                             EXPECT_EQ(ram(c, static_cast<u16>(kSlots + 0x45)), 0x00);
+                             EXPECT_EQ(ram(c, static_cast<u16>(guest::object_records + 4)), 0xFD);
+                             EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + 0x45)), 0x00);
                          },
                          {"despawn_after_test", "despawn_check"}, 0.9});
     }
@@ -368,7 +355,7 @@ TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
     const std::vector<kit::Case> cases = {
         {"next scene after 5", 0x2A97,
          [](gb_context* c) {
-             bus_write(c, kSceneNumber, 0x05);
+             bus_write(c, guest::scene_number, 0x05);
              bus_write(c, kAdvanceTrigger, 0x33);
              bus_write(c, kAdvanceTrigger + 1, 0x44);
              c->bc = 0x0102;
@@ -376,10 +363,10 @@ TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
              c->hl = 0x0506;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(ram(c, kChangeRequest), 0x06);
+             EXPECT_EQ(ram(c, guest::scene_change_request), 0x06);
              EXPECT_EQ(ram(c, kAdvanceTrigger), 0);
              EXPECT_EQ(ram(c, kAdvanceTrigger + 1), 0);
-             EXPECT_EQ(ram(c, kSceneNumber), 0x05);
+             EXPECT_EQ(ram(c, guest::scene_number), 0x05);
              EXPECT_EQ(c->a, 0);
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_n, 1);
@@ -387,16 +374,16 @@ TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
              EXPECT_EQ(c->de, 0x0304);
              EXPECT_EQ(c->hl, 0x0506);
          }},
-        {"named scene 0x8C", 0x2B5A, [](gb_context* c) { bus_write(c, kExitByte, 0x8C), bus_write(c, kChangeRequest, 0xFF); },
+        {"named scene 0x8C", 0x2B5A, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x8C), bus_write(c, guest::scene_change_request, 0xFF); },
          [](const gb_context* c) {
-             EXPECT_EQ(ram(c, kChangeRequest), 0x0C);
+             EXPECT_EQ(ram(c, guest::scene_change_request), 0x0C);
              EXPECT_EQ(c->a, 0x0C);
              EXPECT_EQ(c->flag_z, 0);
              EXPECT_EQ(c->flag_h, 1);
          }},
-        {"named scene 0 is a request", 0x2B5A, [](gb_context* c) { bus_write(c, kExitByte, 0x00), bus_write(c, kChangeRequest, 0xFF); },
+        {"named scene 0 is a request", 0x2B5A, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x00), bus_write(c, guest::scene_change_request, 0xFF); },
          [](const gb_context* c) {
-             EXPECT_EQ(ram(c, kChangeRequest), 0x00);
+             EXPECT_EQ(ram(c, guest::scene_change_request), 0x00);
              EXPECT_EQ(c->flag_z, 1);
          }},
         {"0xDEE9 = 1, flags kept", 0x2B54, [](gb_context* c) { bus_write(c, kInputArmed, 0), flags(c, true, false, false, true); },
@@ -406,13 +393,13 @@ TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"clear 0xDFAF", 0x2B63, [](gb_context* c) { bus_write(c, kExitByte, 0x9A); },
+        {"clear 0xDFAF", 0x2B63, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x9A); },
          [](const gb_context* c) {
-             EXPECT_EQ(ram(c, kExitByte), 0);
+             EXPECT_EQ(ram(c, guest::scene_exit_byte), 0);
              EXPECT_EQ(c->flag_n, 1);
          }},
-        {"clear 0xDFAF (copy)", 0x2B68, [](gb_context* c) { bus_write(c, kExitByte, 0x9A); },
-         [](const gb_context* c) { EXPECT_EQ(ram(c, kExitByte), 0); }},
+        {"clear 0xDFAF (copy)", 0x2B68, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x9A); },
+         [](const gb_context* c) { EXPECT_EQ(ram(c, guest::scene_exit_byte), 0); }},
         {"clear 0xDF7E and 0xDF7F", 0x2B6D, [](gb_context* c) { bus_write(c, kAdvanceTrigger, 1), bus_write(c, kAdvanceTrigger + 1, 2), bus_write(c, 0xDF80, 3); },
          [](const gb_context* c) {
              EXPECT_EQ(ram(c, kAdvanceTrigger), 0);
@@ -460,14 +447,14 @@ TEST_F(HomeBankObjectRecords, MapProbesSettleTheObject) {
                              bus_write(c, kProbeMap + 1, p.below);
                              bus_write(c, kBlockFirst, 0x30);
                              bus_write(c, kBlockLast, 0x33);
-                             bus_write16(c, kObjectX, static_cast<u16>(0x0150 + p.column));
-                             bus_write16(c, kObjectY, p.y_in);
+                             bus_write16(c, guest::object_x, static_cast<u16>(0x0150 + p.column));
+                             bus_write16(c, guest::object_y, p.y_in);
                              c->hl = kProbeMap;
                              flags(c, false, true, false, true);
                          },
                          [p](const gb_context* c) {
-                             EXPECT_EQ(ram16(c, kObjectY), p.y_out);
-                             EXPECT_EQ(ram(c, kCurrentBank), 5);
+                             EXPECT_EQ(ram16(c, guest::object_y), p.y_out);
+                             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
                              if (p.entry == 0x301F && p.y_in == p.y_out) {
                                  EXPECT_EQ(c->hl, kProbeMap - 1);
                                  EXPECT_EQ(c->flag_c, 0);
@@ -540,7 +527,7 @@ TEST_F(HomeBankObjectRecords, BehaviourCallBoundsAndDeltaStep) {
                              level_tables(c);
                              map_rom_bank(c, 6);
                              bus_write(c, kPatrolRecord, b.record);
-                             bus_write(c, kScriptStep, b.width);
+                             bus_write(c, guest::script_step, b.width);
                              c->de = 0x2468;
                              flags(c, true, true, true, false);
                          },
@@ -577,22 +564,22 @@ TEST_F(HomeBankObjectRecords, BehaviourCallBoundsAndDeltaStep) {
                          [s](gb_context* c) {
                              map_rom_bank(c, 4);
                              bus_write(c, kDeltaTableBank, kDeltaBank);
-                             bus_write(c, kScriptStep, s.step_in);
-                             bus_write16(c, kObjectX, 0x0100);
+                             bus_write(c, guest::script_step, s.step_in);
+                             bus_write16(c, guest::object_x, 0x0100);
                              bus_write16(c, kTurnX, 0x0100);
-                             bus_write16(c, kObjectY, 0x0200);
+                             bus_write16(c, guest::object_y, 0x0200);
                              bus_write(c, kFlagsWork, s.name[0] == 'n' ? 0x81 : 0x80 | (s.mirror & 1));
                              c->hl = kDeltaTable;
                              c->b = s.mirror;
                              c->c = s.count;
                          },
                          [s](const gb_context* c) {
-                             EXPECT_EQ(ram16(c, kObjectX), s.x_out);
-                             EXPECT_EQ(ram16(c, kObjectY), s.y_out);
-                             EXPECT_EQ(ram(c, kScriptStep), s.step_out);
+                             EXPECT_EQ(ram16(c, guest::object_x), s.x_out);
+                             EXPECT_EQ(ram16(c, guest::object_y), s.y_out);
+                             EXPECT_EQ(ram(c, guest::script_step), s.step_out);
                              EXPECT_EQ(c->a, s.step_out);
                              EXPECT_EQ(c->flag_z, s.step_out == 0);
-                             EXPECT_EQ(ram(c, kCurrentBank), 4);
+                             EXPECT_EQ(ram(c, guest::current_rom_bank), 4);
                              if (s.facing >= 0) {
                                  EXPECT_EQ(ram(c, kFlagsWork), 0x80 | s.facing);
                                  EXPECT_EQ(c->hl, kFlagsWork);
@@ -627,7 +614,7 @@ TEST_F(HomeBankObjectRecords, ScriptStepRestartsAndHolds) {
                              map_rom_bank(c, 4);
                              bus_write16(c, kWorkPointer, record(3));
                              bus_write(c, record(3) + 6, 0xEE);
-                             bus_write(c, kScriptStep, s.step_in);
+                             bus_write(c, guest::script_step, s.step_in);
                              bus_write(c, kHoldFlag, 0x01 - s.hold + 0x40);
                              c->hl = s.script;
                              c->bc = 0x1122;
@@ -636,7 +623,7 @@ TEST_F(HomeBankObjectRecords, ScriptStepRestartsAndHolds) {
                              flags(c, true, false, true, false);
                          },
                          [s](const gb_context* c) {
-                             EXPECT_EQ(ram(c, kScriptStep), s.step_out);
+                             EXPECT_EQ(ram(c, guest::script_step), s.step_out);
                              EXPECT_EQ(ram(c, record(3) + 6), s.byte6);
                              EXPECT_EQ(ram(c, kHoldFlag), s.hold);
                              EXPECT_EQ(c->hl, s.hold ? s.script : record(3) + 6);
@@ -694,14 +681,14 @@ TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
         const kit::Setup setup = [&a](gb_context* c) {
             free_all_records(c);
             for (int n = 0; n < a.in_use; ++n) put_record(c, n, {0x1111, 0x2222, static_cast<u8>(0x50 + n), 1, 0, 0, 0, 0});
-            for (u16 s = 0; s < 0x80; ++s) bus_write(c, static_cast<u16>(kSlots + s), 0x00);
-            bus_write(c, kNumberCounter, a.counter);
+            for (u16 s = 0; s < 0x80; ++s) bus_write(c, static_cast<u16>(guest::object_spawn_slots + s), 0x00);
+            bus_write(c, guest::object_number_counter, a.counter);
             bus_write16(c, kTemplate, a.dy);
             bus_write16(c, kTemplate + 2, a.dx);
             bus_write(c, kTemplate + 4, a.base);
             for (int k = 5; k < 16; ++k) bus_write(c, static_cast<u16>(kTemplate + k), static_cast<u8>(0x30 + k));
-            bus_write16(c, kObjectY, a.oy);
-            bus_write16(c, kObjectX, a.ox);
+            bus_write16(c, guest::object_y, a.oy);
+            bus_write16(c, guest::object_x, a.ox);
             c->hl = kTemplate;
             c->de = 0x1234;
             c->bc = 0x5678;
@@ -714,23 +701,23 @@ TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
             EXPECT_EQ(c->a, 0x9A);
             EXPECT_EQ(c->flag_c, 1);
             EXPECT_EQ(mapped_rom_bank(c), kDriverBank);
-            EXPECT_EQ(ram(c, kCurrentBank), kDriverBank);
+            EXPECT_EQ(ram(c, guest::current_rom_bank), kDriverBank);
             if (a.record < 0) {
                 EXPECT_EQ(c->hl, kTemplate);
-                EXPECT_EQ(ram(c, kNumberCounter), a.counter);
-                for (u16 s = 0; s < 0x80; ++s) EXPECT_EQ(ram(c, static_cast<u16>(kSlots + s)), 0) << s;
+                EXPECT_EQ(ram(c, guest::object_number_counter), a.counter);
+                for (u16 s = 0; s < 0x80; ++s) EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + s)), 0) << s;
                 for (int n = 0; n < 8; ++n) EXPECT_EQ(ram16(c, record(n)), 0x1111);
                 return;
             }
-            const u16 rec = static_cast<u16>(kRecords + 16 * a.record);
+            const u16 rec = static_cast<u16>(guest::object_records + 16 * a.record);
             EXPECT_EQ(c->hl, kTemplate + 15);
             EXPECT_EQ(ram16(c, rec), a.y);
             EXPECT_EQ(ram16(c, rec + 2), a.x);
             EXPECT_EQ(ram(c, rec + 4), a.slot);
-            EXPECT_EQ(ram(c, static_cast<u16>(kSlots + a.slot)), 0xFF);
-            EXPECT_EQ(ram(c, kNumberCounter), a.counter_out);
+            EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + a.slot)), 0xFF);
+            EXPECT_EQ(ram(c, guest::object_number_counter), a.counter_out);
             for (int k = 5; k < 16; ++k) EXPECT_EQ(ram(c, static_cast<u16>(rec + k)), 0x30 + k) << k;
-            for (int n = a.record + 1; n < 8; ++n) EXPECT_EQ(ram(c, static_cast<u16>(kRecords + 16 * n + 4)), 0xFD) << n;
+            for (int n = a.record + 1; n < 8; ++n) EXPECT_EQ(ram(c, static_cast<u16>(guest::object_records + 16 * n + 4)), 0xFD) << n;
         };
         lockstep_call(0x32AA, setup, {"object_allocate"}, 0.0, check);
     }
@@ -759,7 +746,7 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
         free_all_records(c);
         for (int n = 0; n < 8; ++n) {
             put_record(c, n, records[n]);
-            bus_write(c, static_cast<u16>(kSlots + records[n].slot), status[n]);
+            bus_write(c, static_cast<u16>(guest::object_spawn_slots + records[n].slot), status[n]);
         }
         level_tables(c);
         bus_write(c, kProbeMap - 1, 0x01);  // the neighbour search finds the block above
@@ -790,8 +777,8 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     // Visits per row: rows 2 and 3 (type 3) in the first scan, rows 0, 1 and
     // 4 in the second; record 4 runs from the first pass on.
     for (int row = 0; row < 5; ++row) EXPECT_EQ(ram(c, static_cast<u16>(kVisits + row)), kPasses) << row;
-    auto rec = [c](int n, int k) { return ram(c, static_cast<u16>(kRecords + 16 * n + k)); };
-    auto rec16 = [c](int n, int k) { return ram16(c, static_cast<u16>(kRecords + 16 * n + k)); };
+    auto rec = [c](int n, int k) { return ram(c, static_cast<u16>(guest::object_records + 16 * n + k)); };
+    auto rec16 = [c](int n, int k) { return ram16(c, static_cast<u16>(guest::object_records + 16 * n + k)); };
     EXPECT_EQ(rec16(0, 2), 0x00F8 + 0x10 * kPasses);
     EXPECT_EQ(rec(1, 6), 0x07) << "the script 05 07 FF after 16 steps";
     EXPECT_EQ(rec(1, 9), 2);
@@ -800,12 +787,12 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     EXPECT_EQ(rec(2, 7) & 1, 1) << "facing left after the last step, -4";
     EXPECT_EQ(rec(2, 9), 0) << "the step wrapped at 4";
     EXPECT_EQ(rec(3, 4), 0xFD);
-    EXPECT_EQ(ram(c, kSlots + 0x13), 0x00);
-    EXPECT_EQ(ram(c, kSlots + 0x14), 0xFF);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x13), 0x00);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x14), 0xFF);
     EXPECT_EQ(rec(4, 4), 0x14);
-    EXPECT_EQ(ram(c, kSlots + 0x15), 0x00);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x15), 0x00);
     EXPECT_EQ(rec16(5, 2), 0x0070) << "status 0x00: never run";
-    EXPECT_EQ(ram(c, kSlots + 0x16), 0xFE);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x16), 0xFE);
     EXPECT_EQ(rec(6, 4), 0x16);
     // Each pass: 16 higher, then the ground line 5 below the block's top.
     EXPECT_EQ(rec16(7, 0), 0x0115 - 0x10 * (kPasses - 1));
@@ -841,11 +828,11 @@ TEST_F(HomeBankObjectRecords, ScanFiltersInLockstep) {
             const u8 st[7] = {0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x00};
             for (int n = 0; n < 7; ++n) {
                 put_record(c, n, recs[n]);
-                bus_write(c, static_cast<u16>(kSlots + recs[n].slot), st[n]);
+                bus_write(c, static_cast<u16>(guest::object_spawn_slots + recs[n].slot), st[n]);
             }
             bus_write(c, kProbeMap, 0x01);
-            bus_write(c, kScanOnlyType, f.only);
-            bus_write(c, kScanSkipType, f.skip);
+            bus_write(c, guest::object_scan_only_type, f.only);
+            bus_write(c, guest::object_scan_skip_type, f.skip);
             c->a = f.count;
         };
         const kit::Check check = [&f](gb_context* c) {

@@ -24,6 +24,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/translated_test.h"
@@ -38,56 +39,30 @@ using kit::ram16;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kRecords = kit::guest_addr("object_records");
-const u16 kSlots = kit::guest_addr("object_spawn_slots");
 const u16 kWorkPointer = kit::guest_addr("work_pointer");
-const u16 kWorkPosition = kit::guest_addr("work_position");  // y, then x
 const u16 kTypeWork = kit::guest_addr("spawn_type_work");
 const u16 kStopFlags = kit::guest_addr("spawn_stop_flags");
 const u16 kStopFlagsY = kit::guest_addr("spawn_stop_flags_y");
 const u16 kSlotCounter = kit::guest_addr("spawn_slot_counter");
-const u16 kNumberCounter = kit::guest_addr("object_number_counter");
 const u16 kSpawnTableBank = kit::guest_addr("spawn_table_bank");
 const u16 kSpawnTablePointer = kit::guest_addr("spawn_table_pointer");
-const u16 kAreaBounds = kit::guest_addr("object_area_bounds");
 const u16 kDespawnBounds = kit::guest_addr("despawn_bounds");
-const u16 kDifficulty = kit::guest_addr("difficulty_level");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kScanOnlyType = kit::guest_addr("object_scan_only_type");
-const u16 kScanSkipType = kit::guest_addr("object_scan_skip_type");
 const u16 kEntryDefaults = kit::guest_addr("spawn_entry_defaults");
 const u16 kClassDefaults = kit::guest_addr("spawn_class_defaults");
-const u16 kPreviousScene = kit::guest_addr("previous_scene");
-const u16 kTimerDigits = kit::guest_addr("timer_digits");
-const u16 kAreaInside = kit::guest_addr("area_inside_flag");
 const u16 kListSceneFlag = kit::guest_addr("spawn_list_scene_flag");
 const u16 kPlaceX = kit::guest_addr("player_place_x");
 const u16 kPlaceY = kit::guest_addr("player_place_y");
-const u16 kSequenceAddress = kit::guest_addr("sequence_address");
-const u16 kExitByte = kit::guest_addr("scene_exit_byte");
-const u16 kPlayerY = kit::guest_addr("player_y");
 const u16 kStreamYA = kit::guest_addr("stream_y_a");
 const u16 kStreamYB = kit::guest_addr("stream_y_b");
-const u16 kFallGuard = kit::guest_addr("fall_test_guard");
-const u16 kMode4Distance = kit::guest_addr("mode4_distance");
 const u16 kSpawnLists = kit::guest_addr("scene_spawn_lists");
 const u16 kSpawnTableOne = kit::guest_addr("spawn_table_one");
 const u16 kSpawnTableTwo = kit::guest_addr("spawn_table_two");
 const u16 kSpawnTableThree = kit::guest_addr("spawn_table_three");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kHealth = kit::guest_addr("health");
-const u16 kPlayerState = kit::guest_addr("player_state");
 const u16 kPlayerTimerA = kit::guest_addr("player_timer_a");
-const u16 kDamageCooldown = kit::guest_addr("damage_cooldown");
-const u16 kObjectX = kit::guest_addr("object_x");
-const u16 kObjectY = kit::guest_addr("object_y");
 const u16 kMotionState = kit::guest_addr("motion_state");
 const u16 kMotionSpeed = kit::guest_addr("motion_speed");
 const u16 kMotionFraction = kit::guest_addr("motion_fraction");
 const u16 kMotionGravity = kit::guest_addr("motion_gravity");
-const u16 kEffectQueue = kit::guest_addr("sound_effect_queue");  // count, then the effects
 constexpr u16 kCallLog = 0xC900;
 constexpr u16 kPlacedAt = 0xC9E0;
 constexpr u16 kHandlerGood = 0xC9E4;
@@ -199,7 +174,7 @@ void expect_scene_patterns(const gb_context* c) {
     const std::vector<u8>& want = scene_patterns().out;
     for (size_t k = 0; k < want.size(); ++k) EXPECT_EQ(c->vram[0x2000 + 0x1140 + k], want[k]) << "+" << k;
     EXPECT_EQ(c->vram[0x2000 + 0x1140 + want.size()], 0x00) << "no byte beyond";
-    EXPECT_EQ(ram(c, kVramBankShadow), 0);
+    EXPECT_EQ(ram(c, guest::vram_bank_shadow), 0);
     EXPECT_EQ(c->vram_bank, 0);
 }
 
@@ -223,7 +198,7 @@ std::vector<u8> call_log(const gb_context* c) {
     for (int n = 1; n <= ram(c, kCallLog); ++n) l.push_back(ram(c, static_cast<u16>(kCallLog + n)));
     return l;
 }
-u16 record(int n) { return static_cast<u16>(kRecords + 16 * n); }
+u16 record(int n) { return static_cast<u16>(guest::object_records + 16 * n); }
 void free_all_records(gb_context* c) {
     for (int n = 0; n < 8; ++n) bus_write(c, static_cast<u16>(record(n) + 4), 0xFD);
 }
@@ -250,13 +225,13 @@ void pass_setup(gb_context* c, const std::vector<Entry>& es) {
     const std::vector<u8> t = entries(es);
     for (size_t k = 0; k < t.size(); ++k) bus_write(c, static_cast<u16>(kWramTable + k), t[k]);
     map_rom_bank(c, kSpawnBank);
-    bounds(c, kAreaBounds, 0x0200, 0x0300, 0x0200, 0x0300);
-    for (u16 a = kSlots; a < kSlots + 0x80; ++a) bus_write(c, a, 0);
+    bounds(c, guest::object_area_bounds, 0x0200, 0x0300, 0x0200, 0x0300);
+    for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) bus_write(c, a, 0);
     free_all_records(c);
-    bus_write(c, kDifficulty, 1);
-    bus_write(c, kSceneNumber, 5);
+    bus_write(c, guest::difficulty_level, 1);
+    bus_write(c, guest::scene_number, 5);
     c->hl = kWramTable;
-    c->de = kRecords;
+    c->de = guest::object_records;
 }
 // X or Y of a position whose x + 0xC8 is v.
 constexpr u16 at(u16 v) { return static_cast<u16>(v - 0xC8); }
@@ -267,7 +242,7 @@ void run_cases(const std::vector<kit::Case>& cases) {
     kit::Shared shared;
     shared.setup = [](gb_context* c) { map_rom_bank(c, 1); };
     shared.check = [](gb_context* t) {
-        EXPECT_EQ(mapped_rom_bank(t), ram(t, kCurrentBank)) << "the mapped bank is current_rom_bank";
+        EXPECT_EQ(mapped_rom_bank(t), ram(t, guest::current_rom_bank)) << "the mapped bank is current_rom_bank";
     };
     kit::run_cases(image_built(), cases, shared);
 }
@@ -321,14 +296,14 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
         cases.push_back({r.name, 0x2071,
                          [&r](gb_context* c) {
                              pass_setup(c, r.table);
-                             bus_write(c, kSceneNumber, r.scene);
-                             bus_write(c, kDifficulty, r.difficulty);
+                             bus_write(c, guest::scene_number, r.scene);
+                             bus_write(c, guest::difficulty_level, r.difficulty);
                              if (r.all_live)
                                  for (int n = 0; n < 8; ++n) put_record(c, n, 0, 0, static_cast<u8>(0x50 + n), 0, 0);
                          },
                          [&r](const gb_context* c) {
                              for (int s = 0; s < 4; ++s)
-                                 EXPECT_EQ(ram(c, static_cast<u16>(kSlots + s)), r.statuses[static_cast<size_t>(s)])
+                                 EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + s)), r.statuses[static_cast<size_t>(s)])
                                      << "slot " << s;
                              // Records in table order, slot = byte 4 AND 0x3F.
                              int n = 0;
@@ -352,12 +327,12 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
     auto spawn_setup = [](u8 slot, u8 type, u8 cls) {
         return [=](gb_context* c) {
             map_rom_bank(c, kSpawnBank);
-            for (u16 a = kSlots; a < kSlots + 0x80; ++a) bus_write(c, a, 0);
+            for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) bus_write(c, a, 0);
             for (int n = 0; n < 8; ++n) put_record(c, n, 0, 0, static_cast<u8>(0x50 + n), 0, 0);
             bus_write(c, static_cast<u16>(record(5) + 4), 0xFD);
             bus_write(c, static_cast<u16>(record(6) + 4), 0xFD);
-            bus_write16(c, kWorkPosition, 0x1234);
-            bus_write16(c, kWorkPosition + 2, 0x5678);
+            bus_write16(c, guest::work_position, 0x1234);
+            bus_write16(c, guest::work_position + 2, 0x5678);
             c->bc = slot;
             c->hl = static_cast<u16>(cls << 8 | type);
         };
@@ -376,11 +351,11 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
             EXPECT_EQ(ram(c, static_cast<u16>(r + 10)), e);
             EXPECT_EQ(ram(c, static_cast<u16>(r + 11)), f);
         }
-        EXPECT_EQ(ram(c, static_cast<u16>(kSlots + slot)), 0xFF);
+        EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + slot)), 0xFF);
         EXPECT_EQ(ram(c, static_cast<u16>(record(6) + 4)), 0xFD) << "only the first free record";
         EXPECT_EQ(ram(c, kTypeWork), type);
         EXPECT_EQ(c->flag_c, 1);
-        EXPECT_EQ(ram(c, kCurrentBank), kSpawnBank);
+        EXPECT_EQ(ram(c, guest::current_rom_bank), kSpawnBank);
     };
     std::vector<kit::Case> cases = {
         {"class 0, type 2, slot 0x11", 0x217E, spawn_setup(0x11, 2, 0),
@@ -396,7 +371,7 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
          [](const gb_context* c) {
              EXPECT_EQ(c->a, 0);
              EXPECT_EQ(c->flag_c, 0);
-             EXPECT_EQ(ram(c, kSlots + 0x11), 0x00);
+             EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x11), 0x00);
              for (int n = 0; n < 8; ++n) EXPECT_EQ(ram16(c, record(n)), 0x0000);
          },
          {"spawn_object", "free_record_search"}},
@@ -431,9 +406,9 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
                               WindowRow{at(0x0280), at(0x0301), 0}, WindowRow{at(0x0301), at(0x0280), 0}}) {
         cases.push_back({w.inside ? "window test: inside" : "window test: outside", 0x2213,
                          [w](gb_context* c) {
-                             bounds(c, kAreaBounds, 0x0200, 0x0300, 0x0200, 0x0300);
-                             bus_write16(c, kWorkPosition, w.y);
-                             bus_write16(c, kWorkPosition + 2, w.x);
+                             bounds(c, guest::object_area_bounds, 0x0200, 0x0300, 0x0200, 0x0300);
+                             bus_write16(c, guest::work_position, w.y);
+                             bus_write16(c, guest::work_position + 2, w.x);
                              bus_write(c, kStopFlags, 0x77);
                              bus_write(c, kStopFlagsY, 0x77);
                              c->bc = 0xC412;
@@ -494,15 +469,15 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
              sources(c);
              bus_write(c, 0xC804, 0x05);
              free_all_records(c);
-             bus_write16(c, kObjectX, 0);
-             bus_write16(c, kObjectY, 0);
+             bus_write16(c, guest::object_x, 0);
+             bus_write16(c, guest::object_y, 0);
              map_rom_bank(c, kDriverBank);
          },
          [](const gb_context* c) {
              EXPECT_EQ(ram(c, 0xD004), 0x44);
              EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x45);
-             EXPECT_EQ(ram(c, kSlots + 0x45), 0xFF);
-             EXPECT_EQ(ram(c, kNumberCounter), 0x01);
+             EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x45), 0xFF);
+             EXPECT_EQ(ram(c, guest::object_number_counter), 0x01);
          },
          {"spawn_list_builder"}, 0.5},
     };
@@ -533,31 +508,31 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              const std::vector<u8> want = {0x23, 0x01, 0x56, 0x04, 0x46, 0x09, 0, 0, 0x07, 0, 0, 0, 0, 0, 0x0B, 0x20};
              for (size_t k = 0; k < 16; ++k) EXPECT_EQ(ram(c, static_cast<u16>(kSpawnTableTwo + k)), want[k]) << "+" << k;
              EXPECT_EQ(ram(c, kSpawnTableTwo + 16), 0x77);
-             EXPECT_EQ(ram(c, kCurrentBank), 5);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          },
          {"scene_setup_03b6", "spawn_list_builder"}, 0.5},
         {"0x04A8 after scene 0x18: four lists, no placement", 0x04A8,
          [&](gb_context* c) {
              base(c);
-             bus_write(c, kPreviousScene, 0x18);
+             bus_write(c, guest::previous_scene, 0x18);
              c->a = 0x42;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(ram(c, kTimerDigits), 0x42);
-             EXPECT_EQ(ram(c, kAreaInside), 0x00);
+             EXPECT_EQ(ram(c, guest::timer_digits), 0x42);
+             EXPECT_EQ(ram(c, guest::area_inside_flag), 0x00);
              EXPECT_EQ(ram(c, kListSceneFlag), 0x01);
              EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B, 0xA7}));
              EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
              EXPECT_EQ(ram(c, kClassDefaults), 0x15);
              for (u16 list : {kSpawnTableOne, kSpawnTableTwo, kSpawnTableThree, kSpawnLists}) EXPECT_EQ(ram(c, static_cast<u16>(list + 14)), 0x0B) << list;
              EXPECT_EQ(ram(c, kSpawnTableThree + 3 * 16 - 1), 0x20) << "three entries at 0xD541";
-             EXPECT_EQ(ram(c, kCurrentBank), 1);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 1);
          },
          {"scene_setup_04a8", "scene_setup_04e2", "spawn_list_builder"}, 0.5},
         {"0x04A8 after another scene: the player placed, no list", 0x04A8,
          [&](gb_context* c) {
              base(c);
-             bus_write(c, kPreviousScene, 0x07);
+             bus_write(c, guest::previous_scene, 0x07);
              bus_write16(c, kPlaceX, 0x0345);
              bus_write16(c, kPlaceY, 0x0678);
          },
@@ -565,15 +540,15 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0xA3, 0x4B}));
              EXPECT_EQ(ram16(c, kPlacedAt), 0x0345);
              EXPECT_EQ(ram16(c, kPlacedAt + 2), 0x0678);
-             EXPECT_EQ(ram16(c, kSequenceAddress), 0x2EDD);
-             EXPECT_EQ(ram(c, kExitByte), 2);
+             EXPECT_EQ(ram16(c, guest::sequence_address), 0x2EDD);
+             EXPECT_EQ(ram(c, guest::scene_exit_byte), 2);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 14), 0x77);
          },
          {"scene_setup_04a8"}, 0.8},
         {"0x0535: stream values from player_y - 0x40", 0x0535,
          [&](gb_context* c) {
              base(c);
-             bus_write16(c, kPlayerY, 0x0120);
+             bus_write16(c, guest::player_y, 0x0120);
              bus_write16(c, kStreamYB, 0xAAAA);
          },
          [](const gb_context* c) {
@@ -581,18 +556,18 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              expect_scene_patterns(c);
              EXPECT_EQ(ram16(c, kStreamYA), 0x00E0);
              EXPECT_EQ(ram16(c, kStreamYB), 0xAAE0);
-             EXPECT_EQ(ram(c, kFallGuard), 1);
-             EXPECT_EQ(ram16(c, kSequenceAddress), 0x2D79);
+             EXPECT_EQ(ram(c, guest::fall_test_guard), 1);
+             EXPECT_EQ(ram16(c, guest::sequence_address), 0x2D79);
          },
          {"scene_setup_0535", "load_scene_patterns"}, 0.7},
         {"0x0412: steps, list and sequence 0x2D84", 0x0412, [&](gb_context* c) { base(c); },
          [](const gb_context* c) {
              EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0xA7, 0x4B}));
              expect_scene_patterns(c);
-             EXPECT_EQ(ram(c, kMode4Distance), 0x1E);
+             EXPECT_EQ(ram(c, guest::mode4_distance), 0x1E);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 8), 0x07);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 14), 0x0B);
-             EXPECT_EQ(ram16(c, kSequenceAddress), 0x2D84);
+             EXPECT_EQ(ram16(c, guest::sequence_address), 0x2D84);
          },
          {"scene_setup_0412", "load_scene_patterns"}, 0.7},
         {"0x03E2 in bank 5: two entries, 02:4A0A, bank 5 back", 0x03E2,
@@ -609,7 +584,7 @@ TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
              for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(ram(c, a), 0) << a;
              EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
              EXPECT_EQ(ram(c, kSpawnTableTwo + 16 + 15), 0x20);
-             EXPECT_EQ(ram(c, kCurrentBank), 5);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          },
          {"scene_setup_03e2", "hud_tile_setup", "upload_hud_tiles", "load_scene_patterns"}, 0.5},
     };
@@ -623,9 +598,9 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
             free_all_records(c);
             put_record(c, 2, y, x, slot, 1, 0);
             bus_write16(c, kWorkPointer, record(2));
-            bus_write(c, static_cast<u16>(kSlots + slot), status);
+            bus_write(c, static_cast<u16>(guest::object_spawn_slots + slot), status);
             bounds(c, kDespawnBounds, 0x0200, 0x0300, 0x0200, 0x0300);
-            bounds(c, kAreaBounds, 0x0100, 0x0400, 0x0100, 0x0400);
+            bounds(c, guest::object_area_bounds, 0x0100, 0x0400, 0x0100, 0x0400);
             bus_write(c, kSpawnTableBank, kSpawnBank);
             bus_write16(c, kSpawnTablePointer, kSpawnTable);
             for (u16 a : {u16{0xDF4D}, u16{0xDF4E}, kStopFlagsY, kStopFlags}) bus_write(c, a, 0x77);
@@ -636,9 +611,9 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
     auto despawn_check = [](u8 slot, u8 record_slot, u8 status, bool flags_alone) {
         return [=](const gb_context* c) {
             EXPECT_EQ(ram(c, static_cast<u16>(record(2) + 4)), record_slot);
-            EXPECT_EQ(ram(c, static_cast<u16>(kSlots + slot)), status);
+            EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + slot)), status);
             EXPECT_EQ(c->hl, 0x1357);
-            EXPECT_EQ(ram(c, kCurrentBank), 4);
+            EXPECT_EQ(ram(c, guest::current_rom_bank), 4);
             if (flags_alone)
                 for (u16 a : {u16{0xDF4D}, u16{0xDF4E}, kStopFlagsY, kStopFlags}) EXPECT_EQ(ram(c, a), 0x77);
         };
@@ -695,7 +670,7 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
              EXPECT_EQ(ram16(c, kWorkPointer), 0x00F5);
              EXPECT_EQ(c->de, 0x0010);
              EXPECT_EQ(c->bc, 0xBEEF);
-             EXPECT_EQ(ram(c, kCurrentBank), 6);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 6);
          },
          {"type_offset"}},
     };
@@ -713,18 +688,18 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
                             EdgeRow{"scene 0x17 with health 0xFF: out anywhere", 0x17, 0xFF, 0x0400, true}}) {
         cases.push_back({e.name, 0x2D22,
                          [e](gb_context* c) {
-                             bus_write(c, kSceneNumber, e.scene);
-                             bus_write(c, kHealth, e.health);
-                             bus_write16(c, kCameraX, 0x0200);
-                             bus_write16(c, kObjectX, e.x);
-                             bus_write(c, kPlayerState, 1);
+                             bus_write(c, guest::scene_number, e.scene);
+                             bus_write(c, guest::health, e.health);
+                             bus_write16(c, guest::camera_x, 0x0200);
+                             bus_write16(c, guest::object_x, e.x);
+                             bus_write(c, guest::player_state, 1);
                              bus_write(c, kPlayerTimerA, 9);
-                             bus_write(c, kDamageCooldown, 9);
+                             bus_write(c, guest::damage_cooldown, 9);
                          },
                          [e](const gb_context* c) {
-                             EXPECT_EQ(ram(c, kPlayerState), e.out ? 3 : 1);
+                             EXPECT_EQ(ram(c, guest::player_state), e.out ? 3 : 1);
                              EXPECT_EQ(ram(c, kPlayerTimerA), e.out ? 0 : 9);
-                             EXPECT_EQ(ram(c, kDamageCooldown), e.out ? 0 : 9);
+                             EXPECT_EQ(ram(c, guest::damage_cooldown), e.out ? 0 : 9);
                          },
                          {"left_edge_check"}});
     }
@@ -771,8 +746,8 @@ TEST_F(HomeBankObjectsSpawn, CountersAndGravity) {
              bus_write(c, kMotionSpeed, 0x33);
              bus_write(c, kMotionFraction, 0x0F);
              bus_write(c, 0xC489, 0);
-             bus_write(c, kEffectQueue, 0);
-             bus_write16(c, kObjectY, 0x0100);
+             bus_write(c, guest::sound_effect_queue, 0);
+             bus_write16(c, guest::object_y, 0x0100);
          },
          [&](const gb_context* c) {
              std::vector<u8> want;
@@ -780,8 +755,8 @@ TEST_F(HomeBankObjectsSpawn, CountersAndGravity) {
              EXPECT_EQ(logged(c, 15), want);
              EXPECT_EQ(ram(c, kMotionState), 0x20);
              EXPECT_EQ(ram(c, kMotionGravity), 4);
-             EXPECT_EQ(ram(c, kEffectQueue), 1) << "one sound request";
-             EXPECT_EQ(ram(c, kEffectQueue + 1), 0x0D);
+             EXPECT_EQ(ram(c, guest::sound_effect_queue), 1) << "one sound request";
+             EXPECT_EQ(ram(c, guest::sound_effect_queue + 1), 0x0D);
          },
          {"gravity_step", "start_fall"}, 0.85},
         {"0x33C5 at the 0xFF entry restarts with D x 16", 0x33C5,
@@ -798,7 +773,7 @@ TEST_F(HomeBankObjectsSpawn, CountersAndGravity) {
              EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 6)), 0x30);
              EXPECT_EQ(c->de & 0xFF, 0xFF);
              EXPECT_EQ(c->bc, kStepTable + 8);
-             EXPECT_EQ(ram(c, kCurrentBank), 5);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          },
          {"table_step", "delay_countdown"}},
         {"0x33C5 before the end: entry 1", 0x33C5,
@@ -894,14 +869,14 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
     constexpr int kFrames = 40;
     for (gb_context* c : {t.get(), i.get()}) {
         free_all_records(c);
-        for (u16 a = kSlots; a < kSlots + 0x80; ++a) bus_write(c, a, 0);
-        bus_write(c, kSlots + 4, 0xF9);
+        for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) bus_write(c, a, 0);
+        bus_write(c, guest::object_spawn_slots + 4, 0xF9);
         bus_write(c, kSpawnTableBank, kSpawnBank);
         bus_write16(c, kSpawnTablePointer, kSpawnTable);
-        bus_write(c, kDifficulty, 1);
-        bus_write(c, kSceneNumber, 5);
-        bus_write(c, kScanOnlyType, 0);
-        bus_write(c, kScanSkipType, 0);
+        bus_write(c, guest::difficulty_level, 1);
+        bus_write(c, guest::scene_number, 5);
+        bus_write(c, guest::object_scan_only_type, 0);
+        bus_write(c, guest::object_scan_skip_type, 0);
         bus_write(c, kHandlerGood, 0);
         bus_write(c, kHandlerBad, 0);
         bus_write(c, kFrameVisits, 0);

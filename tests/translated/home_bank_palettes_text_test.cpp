@@ -20,6 +20,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -36,16 +37,11 @@ constexpr u16 kFadeLevelDriver = 0x4105, kFadeLevelDriverStop = 0x4108;
 constexpr u16 kVariantTextDriver = 0x410A, kVariantTextDriverStop = 0x410D;
 constexpr u16 kPaletteLoadDriver = 0x410F, kPaletteLoadDriverStop = 0x4112;
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kRowCount = kit::guest_addr("text_row_count");
 const u16 kLayout = kit::guest_addr("text_layout_flags");
 const u16 kTileBase = kit::guest_addr("text_tile_base");
 const u16 kTranslate = kit::guest_addr("text_translate_flag");
-const u16 kVariantIndex = kit::guest_addr("text_variant_index");
 const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
-const u16 kSceneFrameHandler = kit::guest_addr("scene_frame_handler");
 const u16 kShownBackgroundPalettes = kit::guest_addr("shown_background_palettes");
 
 // The palette block the loads copy: 256 bytes at 13:5000.
@@ -337,9 +333,9 @@ TEST_F(HomeBankPalettesText, PaletteLoadsCopyFillWhiteAndGiveTheBanksBack) {
         pc.check(c);
         EXPECT_EQ(c->c, 0);
         EXPECT_EQ(c->rom_bank, kDriverBank);
-        EXPECT_EQ(kit::ram(c, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(c->wram_bank, pc.caller_wram);
-        EXPECT_EQ(kit::ram(c, kWramShadow), pc.caller_wram);
+        EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), pc.caller_wram);
         EXPECT_TRUE(c->flag_z && !c->flag_n && c->flag_h && c->flag_c) << "the entry flags";
         for (u16 a = 0xD000; a < 0xD400; a++) ASSERT_EQ(kit::ram(c, a, 3), 0x33) << "WRAM bank 3 at " << std::hex << a;
     }
@@ -412,7 +408,7 @@ TEST_F(HomeBankPalettesText, PaletteLoadWithAVerticalBlankInsideMatchesTheInterp
         for (u16 a = 0xD000; a < 0xD200; a++) ASSERT_EQ(kit::ram(t.get(), a, 3), 0x33) << std::hex << a;
         EXPECT_EQ(t->rom_bank, kDriverBank);
         EXPECT_EQ(t->wram_bank, 3);
-        EXPECT_EQ(kit::ram(t.get(), kWramShadow), 3);
+        EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), 3);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_EQ(counted.native_in("background_palette_load"), 10u + 5u * 0x40u + 10u) << "every instruction native";
         EXPECT_GT(counted.native_in("vblank_handler"), 0u);
@@ -479,7 +475,7 @@ FadeRun run_fade(bool level_frames) {
         kit::set_ram(c, kFadeFrameFlag, level_frames ? 0 : 1, 0);  // the routines set it
         // A level for the level frames: no frame handler of its own (the lone
         // RET 0x2997), every object record free.
-        kit::set_ram(c, kSceneFrameHandler, 0x97, 0);
+        kit::set_ram(c, guest::scene_frame_handler, 0x97, 0);
         kit::set_ram(c, 0xC481, 0x29, 0);
         for (u16 a = 0xDD42; a <= 0xDDC1; a++) kit::set_ram(c, a, 0xFD, 1);
         kit::map_rom_bank(c, kDriverBank);
@@ -554,9 +550,9 @@ TEST_F(HomeBankPalettesText, FadeInStepsThirtyTwoTimesFromWhiteToTheTargets) {
     EXPECT_EQ(kit::ram(t, kFadeFrameFlag, 0), 0);
     EXPECT_TRUE(t->io[0x40] & 0x80) << "LCD on";
     EXPECT_EQ(t->rom_bank, kDriverBank);
-    EXPECT_EQ(kit::ram(t, kCurrentBank), kDriverBank);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
     EXPECT_EQ(t->wram_bank, 3);
-    EXPECT_EQ(kit::ram(t, kWramShadow), 3);
+    EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
     // 3 to start, 15 a step, 2 between steps, 4 to end.
     EXPECT_EQ(r.counted.native_in("fade_in_steps"), 3u + 32u * 15u + 31u * 2u + 4u);
     std::printf("[ share    ] fade-in from the driver: %llu native, %llu interpreted (the bank-6 step and the other "
@@ -621,7 +617,7 @@ TEST_F(HomeBankPalettesText, ExpanderWritesRowsOfTwentyTiles) {
             c->c = kBase;
             c->de = at.at(tc.name);
             c->hl = kDest;
-            kit::set_ram(c, kVariantIndex, tc.variant, 1);
+            kit::set_ram(c, guest::text_variant_index, tc.variant, 1);
         });
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
@@ -775,7 +771,7 @@ TEST_F(HomeBankPalettesText, BankFiveTextCallersExpandWithFixedSettingsAndGiveTh
         call.setup = [&k](gb_context* c) {
             fill_dest(c);
             kit::map_rom_bank(c, kDriverBank);
-            kit::set_ram(c, kVariantIndex, k.variant, 1);
+            kit::set_ram(c, guest::text_variant_index, k.variant, 1);
             kit::set_ram(c, kLayout, 0x03);
             kit::set_ram(c, kTranslate, 0x01);
             if (k.entry == 0x3910) {
@@ -797,7 +793,7 @@ TEST_F(HomeBankPalettesText, BankFiveTextCallersExpandWithFixedSettingsAndGiveTh
         EXPECT_EQ(c->hl, kDest + 20);
         EXPECT_EQ(c->de, kDest + 20);
         EXPECT_EQ(c->rom_bank, kDriverBank);
-        EXPECT_EQ(kit::ram(c, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(c->a, kDriverBank);
         EXPECT_TRUE(!c->flag_z && c->flag_n && !c->flag_h && c->flag_c) << "the entry flags";
     }
@@ -821,7 +817,7 @@ TEST_F(HomeBankPalettesText, ExpansionWithAVerticalBlankInsideMatchesTheInterpre
             c->ime = 0;
             kit::map_rom_bank(c, kDriverBank);
             kit::map_wram_bank(c, 1);
-            kit::set_ram(c, kVariantIndex, 1, 1);
+            kit::set_ram(c, guest::text_variant_index, 1, 1);
             c->hl = kDest;
             c->de = kVariantTextTable;
             c->sp = 0xC100;

@@ -12,6 +12,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -24,36 +25,14 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kJoypadHeld = kit::guest_addr("joypad_held");
 const u16 kObjectState = kit::guest_addr("object_state");
-const u16 kPlayerState = kit::guest_addr("player_state");
-const u16 kFailureFlag = kit::guest_addr("failure_flag");
 const u16 kFallFlag = kit::guest_addr("fall_flag");
-const u16 kCooldown = kit::guest_addr("damage_cooldown");
 const u16 kCountdown = kit::guest_addr("message_countdown");
 const u16 kSecondMessage = kit::guest_addr("second_message_pointer");
 const u16 kPlayerBox = kit::guest_addr("player_box");
-const u16 kRecords = kit::guest_addr("object_records");
 const u16 kAttachedObjectIndex = kit::guest_addr("attached_object_index");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kObjectX = kit::guest_addr("object_x");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kPlayerY = kit::guest_addr("player_y");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kActorAnchor = kit::guest_addr("actor_anchor");
-const u16 kActorFlip = kit::guest_addr("actor_flip");
-const u16 kActorFrameState = kit::guest_addr("actor_frame_state");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kCameraY = kit::guest_addr("camera_y");
-const u16 kFallTestGuard = kit::guest_addr("fall_test_guard");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kHealth = kit::guest_addr("health");
 const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
-const u16 kPlayerYCopy = kit::guest_addr("player_y_copy");
 const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
-const u16 kSequenceAddress = kit::guest_addr("sequence_address");
 constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xDAF3, kFrameStepBank = 0xDAF2;
 constexpr u8 kDriverBank = 0x3F;
 // The driver (fixtures/player_stand_ins.sm83): the loop head with the frame
@@ -76,41 +55,40 @@ const kit::BuiltImage& player_image() {
     return image;
 }
 
-
 // Every frame starts from this state: a player in play at (0x50, 0x80) with
 // the camera at (0x0110, 0x0020), nothing due, Left and Right held, no
 // attached object, the actor's tiles part-way through their upload (so the
 // frame staging leaves the shown frame, whose id picks the anchor entry, as
 // it is); records filled with 0xEE.
 void frame_baseline(gb_context* ctx) {
-    kit::bus_write(ctx, kPlayerState, 0);
-    kit::bus_write(ctx, kFailureFlag, 0);
+    kit::bus_write(ctx, guest::player_state, 0);
+    kit::bus_write(ctx, guest::failure_flag, 0);
     kit::bus_write(ctx, kFallFlag, 0);
-    kit::bus_write(ctx, kFallTestGuard, 0);           // fall-test guard
-    kit::bus_write(ctx, kSceneNumber, 0x05);        // scene
-    kit::bus_write16(ctx, kPlayerYCopy, 0x0050);    // reference height
-    kit::bus_write16(ctx, kPlayerY, 0x0080);    // player_y
-    kit::bus_write16(ctx, kPlayerX, 0x0050);    // player_x
-    kit::bus_write(ctx, kActorAnchor, 0x40);        // actor y, x on screen
+    kit::bus_write(ctx, guest::fall_test_guard, 0);           // fall-test guard
+    kit::bus_write(ctx, guest::scene_number, 0x05);        // scene
+    kit::bus_write16(ctx, guest::player_y_copy, 0x0050);    // reference height
+    kit::bus_write16(ctx, guest::player_y, 0x0080);    // player_y
+    kit::bus_write16(ctx, guest::player_x, 0x0050);    // player_x
+    kit::bus_write(ctx, guest::actor_anchor, 0x40);        // actor y, x on screen
     kit::bus_write(ctx, 0xDE79, 0x30);
-    kit::bus_write(ctx, kHealth, 3);           // health
-    kit::bus_write(ctx, kCooldown, 5);
+    kit::bus_write(ctx, guest::health, 3);           // health
+    kit::bus_write(ctx, guest::damage_cooldown, 5);
     kit::bus_write(ctx, kCountdown, 0);
     kit::bus_write(ctx, kSecondMessage, 0x11);
     kit::bus_write(ctx, kSecondMessage + 1, 0x22);
-    kit::bus_write16(ctx, kSequenceAddress, 0x0000);    // no input script
-    kit::bus_write16(ctx, kObjectX, 0x0050);    // object_x
+    kit::bus_write16(ctx, guest::sequence_address, 0x0000);    // no input script
+    kit::bus_write16(ctx, guest::object_x, 0x0050);    // object_x
     kit::bus_write16(ctx, kSceneXLimit, 0x0100);    // right limit 0x0198
-    kit::bus_write(ctx, kJoypadHeld, 0x30);
+    kit::bus_write(ctx, guest::joypad_held, 0x30);
     kit::bus_write(ctx, kObjectState, 0x77);
     kit::bus_write(ctx, kAttachedObjectIndex, 0xFF);        // no attached object
-    kit::bus_write(ctx, kActorFlip, 0);           // facing right
+    kit::bus_write(ctx, guest::actor_flip, 0);           // facing right
     kit::bus_write16(ctx, 0xC495, 3);         // anchor entry 3
-    kit::bus_write(ctx, kActorFrameState, 0x01);        // a quarter upload under way: the staging keeps the shown frame
-    kit::bus_write16(ctx, kCameraX, 0x0110);    // camera x
-    kit::bus_write16(ctx, kCameraY, 0x0020);    // camera y
+    kit::bus_write(ctx, guest::actor_frame_state, 0x01);        // a quarter upload under way: the staging keeps the shown frame
+    kit::bus_write16(ctx, guest::camera_x, 0x0110);    // camera x
+    kit::bus_write16(ctx, guest::camera_y, 0x0020);    // camera y
     kit::bus_write(ctx, kPlayerLowBox, 0);
-    for (u16 a = kRecords; a < kRecords + 0x80; ++a) kit::bus_write(ctx, a, 0xEE);
+    for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) kit::bus_write(ctx, a, 0xEE);
 }
 
 std::vector<u8> box_of(const gb_context* ctx) {
@@ -126,7 +104,7 @@ struct Frame {
 
 // A record left as the baseline filled it.
 void expect_untouched(const gb_context* ctx, int index) {
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(kRecords + 16 * index + k)), 0xEE) << index << "+" << k;
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(guest::object_records + 16 * index + k)), 0xEE) << index << "+" << k;
 }
 
 const std::vector<Frame>& frames() {
@@ -135,74 +113,74 @@ const std::vector<Frame>& frames() {
          [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(box_of(c), kBox);
-             EXPECT_EQ(kit::ram(c, kFailureFlag), 0);
-             EXPECT_EQ(kit::ram(c, kPlayerState), 0);
+             EXPECT_EQ(kit::ram(c, guest::failure_flag), 0);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 0);
              EXPECT_EQ(kit::ram(c, kFallFlag), 0);
-             EXPECT_EQ(kit::ram(c, kCooldown), 4);
-             EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x30);
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 4);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
              EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
              for (int r = 0; r < 8; ++r) expect_untouched(c, r);
          }},
         {"out of play: only the failure flag",
          [](gb_context* c) {
-             kit::bus_write(c, kPlayerState, 3);
+             kit::bus_write(c, guest::player_state, 3);
              kit::bus_write(c, kCountdown, 5);
-             kit::bus_write(c, kHealth, 0xFF);
-             kit::bus_write(c, kActorAnchor, 170);
-             kit::bus_write16(c, kPlayerY, 0x00C9);
+             kit::bus_write(c, guest::health, 0xFF);
+             kit::bus_write(c, guest::actor_anchor, 170);
+             kit::bus_write16(c, guest::player_y, 0x00C9);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kFailureFlag), 1);
-             EXPECT_EQ(kit::ram(c, kPlayerState), 3);
+             EXPECT_EQ(kit::ram(c, guest::failure_flag), 1);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 3);
              EXPECT_EQ(kit::ram(c, kCountdown), 5);
              EXPECT_EQ(kit::ram(c, kFallFlag), 0);
-             EXPECT_EQ(kit::ram(c, kCooldown), 4) << "the cool-down is a call of its own";
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 4) << "the cool-down is a call of its own";
              EXPECT_EQ(kit::ram16(c, kSecondMessage), 0x2211);
          }},
         {"fall: player_y 0xC8 is not below",
-         [](gb_context* c) { kit::bus_write16(c, kPlayerY, 0x00C8); },
+         [](gb_context* c) { kit::bus_write16(c, guest::player_y, 0x00C8); },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 0); }},
         {"fall: player_y 0xC9 is",
-         [](gb_context* c) { kit::bus_write16(c, kPlayerY, 0x00C9); },
+         [](gb_context* c) { kit::bus_write16(c, guest::player_y, 0x00C9); },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 1); }},
         {"fall: not tested in scene 0x15",
          [](gb_context* c) {
-             kit::bus_write16(c, kPlayerY, 0x00C9);
-             kit::bus_write(c, kSceneNumber, 0x15);
+             kit::bus_write16(c, guest::player_y, 0x00C9);
+             kit::bus_write(c, guest::scene_number, 0x15);
          },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 0); }},
         {"band 159",
          [](gb_context* c) {
-             kit::bus_write(c, kActorAnchor, 159);
+             kit::bus_write(c, guest::actor_anchor, 159);
              kit::bus_write(c, kCountdown, 2);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kPlayerState), 0);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 0);
              EXPECT_EQ(kit::ram(c, kCountdown), 1);
          }},
         {"band 160 ends the checks",
          [](gb_context* c) {
-             kit::bus_write(c, kActorAnchor, 160);
-             kit::bus_write(c, kHealth, 0xFF);
+             kit::bus_write(c, guest::actor_anchor, 160);
+             kit::bus_write(c, guest::health, 0xFF);
              kit::bus_write(c, kCountdown, 2);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kPlayerState), 3);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 3);
              EXPECT_EQ(kit::ram(c, kCountdown), 2);
-             EXPECT_EQ(kit::ram(c, kCooldown), 4) << "the health step did not run";
-             EXPECT_EQ(kit::ram(c, kFailureFlag), 0) << "the failure follows a frame later";
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 4) << "the health step did not run";
+             EXPECT_EQ(kit::ram(c, guest::failure_flag), 0) << "the failure follows a frame later";
          }},
         {"band 199",
-         [](gb_context* c) { kit::bus_write(c, kActorAnchor, 199); },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kPlayerState), 3); }},
+         [](gb_context* c) { kit::bus_write(c, guest::actor_anchor, 199); },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::player_state), 3); }},
         {"band 200, health used up",
          [](gb_context* c) {
-             kit::bus_write(c, kActorAnchor, 200);
-             kit::bus_write(c, kHealth, 0xFF);
+             kit::bus_write(c, guest::actor_anchor, 200);
+             kit::bus_write(c, guest::health, 0xFF);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kPlayerState), 1);
-             EXPECT_EQ(kit::ram(c, kCooldown), 0);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 1);
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 0);
          }},
         {"message count-down reaches 0",
          [](gb_context* c) { kit::bus_write(c, kCountdown, 1); },
@@ -212,59 +190,59 @@ const std::vector<Frame>& frames() {
              EXPECT_EQ(kit::ram(c, kSecondMessage + 1), 0x60);
          }},
         {"clamp at x 7",
-         [](gb_context* c) { kit::bus_write16(c, kObjectX, 0x0007); },
+         [](gb_context* c) { kit::bus_write16(c, guest::object_x, 0x0007); },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x10);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x10);
              EXPECT_EQ(kit::ram(c, kObjectState), 0);
          }},
         {"no clamp at x 8",
-         [](gb_context* c) { kit::bus_write16(c, kObjectX, 0x0008); },
+         [](gb_context* c) { kit::bus_write16(c, guest::object_x, 0x0008); },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x30);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
              EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
          }},
         {"clamp at x 0x198",
-         [](gb_context* c) { kit::bus_write16(c, kObjectX, 0x0198); },
+         [](gb_context* c) { kit::bus_write16(c, guest::object_x, 0x0198); },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x20);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x20);
              EXPECT_EQ(kit::ram(c, kObjectState), 0);
          }},
         {"no clamp at x 0x197; the lower box",
          [](gb_context* c) {
-             kit::bus_write16(c, kObjectX, 0x0197);
+             kit::bus_write16(c, guest::object_x, 0x0197);
              kit::bus_write(c, kPlayerLowBox, 1);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x30);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
              EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
              EXPECT_EQ(box_of(c), (std::vector<u8>{0x76, 0x6E, 0x92, 0x80}));
          }},
         {"no clamp while a script runs; record 0 placed facing right",
          [](gb_context* c) {
-             kit::bus_write16(c, kObjectX, 0x0007);
-             kit::bus_write16(c, kSequenceAddress, 0x2D00);
+             kit::bus_write16(c, guest::object_x, 0x0007);
+             kit::bus_write16(c, guest::sequence_address, 0x2D00);
              kit::bus_write(c, kAttachedObjectIndex, 0);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x30);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
              EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
-             EXPECT_EQ(kit::ram16(c, kRecords), 0x0060) << "camera y + 0x40 + (0xFE + 2 = 0)";
-             EXPECT_EQ(kit::ram16(c, kRecords + 2), 0x014C) << "camera x + 0x30 + 0x0C";
-             for (int k = 4; k < 7; ++k) EXPECT_EQ(kit::ram(c, static_cast<u16>(kRecords + k)), 0xEE);
-             EXPECT_EQ(kit::ram(c, kRecords + 7), 0);
-             for (int k = 8; k < 16; ++k) EXPECT_EQ(kit::ram(c, static_cast<u16>(kRecords + k)), 0xEE);
+             EXPECT_EQ(kit::ram16(c, guest::object_records), 0x0060) << "camera y + 0x40 + (0xFE + 2 = 0)";
+             EXPECT_EQ(kit::ram16(c, guest::object_records + 2), 0x014C) << "camera x + 0x30 + 0x0C";
+             for (int k = 4; k < 7; ++k) EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::object_records + k)), 0xEE);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 7), 0);
+             for (int k = 8; k < 16; ++k) EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::object_records + k)), 0xEE);
              for (int r = 1; r < 8; ++r) expect_untouched(c, r);
          }},
         {"scene 0x17 box; record 2 placed facing left",
          [](gb_context* c) {
-             kit::bus_write(c, kSceneNumber, 0x17);
+             kit::bus_write(c, guest::scene_number, 0x17);
              kit::bus_write(c, kPlayerLowBox, 1);
-             kit::bus_write(c, kActorFlip, 1);
+             kit::bus_write(c, guest::actor_flip, 1);
              kit::bus_write(c, kAttachedObjectIndex, 2);
          },
          [](const gb_context* c) {
              EXPECT_EQ(box_of(c), (std::vector<u8>{0x7E, 0x5E, 0x92, 0x88}));
-             const u16 rec = kRecords + 2 * 16;
+             const u16 rec = guest::object_records + 2 * 16;
              EXPECT_EQ(kit::ram16(c, rec), 0x0060);
              EXPECT_EQ(kit::ram16(c, rec + 2), 0x0134) << "camera x + 0x30 - 0x0C";
              EXPECT_EQ(kit::ram(c, rec + 7), 1);
@@ -291,11 +269,11 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     ASSERT_TRUE(t && i);
     for (gb_context* c : {t.get(), i.get()}) {
         kit::bus_write(c, 0xFF70, 1);
-        kit::set_ram(c, kWramBankShadow, 1);
+        kit::set_ram(c, guest::wram_bank_shadow, 1);
         c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-        kit::bus_write(c, kGameMode, 0);
+        kit::bus_write(c, guest::game_mode, 0);
         kit::bus_write(c, 0xFF40, 0x00);
-        kit::set_ram(c, kLcdcShadow, 0x00);
+        kit::set_ram(c, guest::lcdc_shadow, 0x00);
         kit::map_rom_bank(c, kDriverBank);
         kit::bus_write(c, 0xFFFF, 0x01);
         kit::bus_write(c, 0xFF0F, 0x00);
@@ -315,7 +293,7 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
         for (u16 r : kReturns)
             if (pc == r) {
                 ASSERT_EQ(t->rom_bank, kDriverBank) << "frame " << frame << " at " << std::hex << pc;
-                ASSERT_EQ(kit::ram(t.get(), kCurrentBank), kDriverBank);
+                ASSERT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
                 ++bank_checks;
             }
         if (pc == kAfterWait && !in_work) {
@@ -401,7 +379,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(c->bc, 0x1122);
          }},
         {"edge clamp during a script: nothing", 0x2390, "horizontal_clamp",
-         [](gb_context* c) { kit::bus_write16(c, kSequenceAddress, 0x0001); },
+         [](gb_context* c) { kit::bus_write16(c, guest::sequence_address, 0x0001); },
          [](const gb_context* c) {
              EXPECT_EQ(c->hl, 0x5566);
              EXPECT_EQ(c->de, 0x3344);
@@ -419,10 +397,10 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
         {"placement facing left: HL = record + 8, B, C offsets, D, E signs, A facing", 0x23D7, "attached_object_place",
          [](gb_context* c) {
              kit::bus_write(c, kAttachedObjectIndex, 2);
-             kit::bus_write(c, kActorFlip, 1);
+             kit::bus_write(c, guest::actor_flip, 1);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(c->hl, kRecords + 2 * 16 + 8);
+             EXPECT_EQ(c->hl, guest::object_records + 2 * 16 + 8);
              EXPECT_EQ(c->b, 0x00);
              EXPECT_EQ(c->c, 0xF4);
              EXPECT_EQ(c->d, 0x00);
@@ -433,16 +411,16 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(kit::ram(c, 0xFFB2), 1);
          }},
         {"player checks, out of play: B, C kept", 0x2998, "player_checks",
-         [](gb_context* c) { kit::bus_write(c, kPlayerState, 3); },
+         [](gb_context* c) { kit::bus_write(c, guest::player_state, 3); },
          [](const gb_context* c) { EXPECT_EQ(c->bc, 0x1122); }},
         {"player checks, every step: B, C kept", 0x2998, "player_checks",
          [](gb_context* c) {
              kit::bus_write(c, kCountdown, 1);
-             kit::bus_write(c, kHealth, 0xFF);
+             kit::bus_write(c, guest::health, 0xFF);
          },
          [](const gb_context* c) {
              EXPECT_EQ(c->bc, 0x1122);
-             EXPECT_EQ(kit::ram(c, kPlayerState), 1);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 1);
              EXPECT_EQ(kit::ram16(c, kSecondMessage), 0x60D4);
          }},
         {"frame update: the caller's bank, A and flags back", 0x27C5, "actor_frame_update",
@@ -454,7 +432,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(c->flag_h, 1);
              EXPECT_EQ(c->flag_c, 0);
              EXPECT_EQ(c->rom_bank, 9);
-             EXPECT_EQ(kit::ram(c, kCurrentBank), 9);
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 9);
              EXPECT_EQ(kit::ram(c, kFrameStepBank), 3);
          }},
     };
@@ -498,7 +476,7 @@ TEST_F(HomeBankPlayerChecks, DamageCountdownStopsAtZero) {
         call.entry = 0x2A19;
         call.setup = [&c](gb_context* ctx) {
             kit::bus_write(ctx, 0xFF70, 1);
-            kit::bus_write(ctx, kCooldown, c.before);
+            kit::bus_write(ctx, guest::damage_cooldown, c.before);
             ctx->bc = 0x1234;
             ctx->de = 0x5678;
             ctx->hl = 0x9ABC;
@@ -506,7 +484,7 @@ TEST_F(HomeBankPlayerChecks, DamageCountdownStopsAtZero) {
         const kit::RoutineRun run = kit::run_checked(player_image(), call);
         EXPECT_EQ(run.counted.native_in("damage_countdown"), c.instructions);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(kit::ram(ctx, kCooldown), c.after);
+        EXPECT_EQ(kit::ram(ctx, guest::damage_cooldown), c.after);
         EXPECT_EQ(ctx->a, c.after);
         EXPECT_EQ(ctx->flag_z, c.after == 0);
         EXPECT_EQ(ctx->bc, 0x1234);

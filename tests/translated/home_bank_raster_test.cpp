@@ -15,6 +15,7 @@
 #include "ppu.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -24,21 +25,12 @@ using namespace home_bank;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kVramShadow = kit::guest_addr("vram_bank_shadow");
 const u16 kWorkByte = kit::guest_addr("work_byte_d5");
 const u16 kTileOffset = kit::guest_addr("block_tile_offset");
-const u16 kScene = kit::guest_addr("scene_number");
-const u16 kStatVector = kit::guest_addr("stat_jump_vector");
-const u16 kGameMode = kit::guest_addr("game_mode");
 const u16 kBandOn = kit::guest_addr("status_bar_enabled");
 // The game's stack, in the fixed WRAM bank: the raster switches bank 1 in
 // and out with values on the stack.
 const u16 kRasterIndex = kit::guest_addr("raster_index");
-const u16 kStackTop = kit::guest_addr("stack_top");
-const u16 kPictureBuffer = kit::guest_addr("tile_map_buffer");
 constexpr u8 kDriverBank = 0x35;
 constexpr u16 kDriver = 0x4000, kBlockSource = 0x5000;
 constexpr u8 kVramFill = 0x77, kWramFill = 0xEE;
@@ -96,7 +88,6 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-
 // ROM bank, WRAM bank and VRAM bank selected the game's way (shadow, then
 // register); LCD off, VRAM filled; the raster's scroll bytes in both WRAM
 // banks.
@@ -149,7 +140,7 @@ TEST_F(HomeBankRaster, StepReadsItsEntryInBankOneAndMovesLycAndTheIndexOn) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x37A2;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"raster_step"};
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 2, 0);
@@ -168,7 +159,7 @@ TEST_F(HomeBankRaster, StepReadsItsEntryInBankOneAndMovesLycAndTheIndexOn) {
         EXPECT_EQ(t->bc, 0x1234);
         EXPECT_EQ(kit::ram(t, kRasterIndex, 1), static_cast<u8>(c.index + 1));
         EXPECT_EQ(kit::ram(t, kRasterIndex, 2), 0x42) << "bank 2's byte untouched";
-        EXPECT_EQ(kit::ram(t, kWramShadow), 2);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 2);
         EXPECT_EQ(t->wram_bank, 2);
         EXPECT_EQ(run.counted.interpreted, 0u);
     }
@@ -196,7 +187,7 @@ TEST_F(HomeBankRaster, StatHandlerStepsTheRasterOrShowsTheStatusBar) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x3775;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"raster_stat_handler", c.bar ? "status_bar_on" : "raster_step"};
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 2, 0);
@@ -229,7 +220,7 @@ TEST_F(HomeBankRaster, StatHandlerStepsTheRasterOrShowsTheStatusBar) {
         EXPECT_EQ(t->bc, 0x1122);
         EXPECT_EQ(t->de, 0x3344);
         EXPECT_EQ(t->hl, 0x5566);
-        EXPECT_EQ(kit::ram(t, kWramShadow), 2);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 2);
         EXPECT_EQ(t->wram_bank, 2);
         EXPECT_EQ(t->ime, 1);
         EXPECT_EQ(run.counted.interpreted, 0u);
@@ -268,7 +259,7 @@ TEST_F(HomeBankRaster, BlockCopyPlacesItsRectangleWithTheOffsetAndRestoresTheBan
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = c.entry;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"tile_block_copy"};
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 1, c.vram_bank);
@@ -312,7 +303,7 @@ TEST_F(HomeBankRaster, BlockCopyPlacesItsRectangleWithTheOffsetAndRestoresTheBan
         EXPECT_EQ(t->b, 0);
         EXPECT_EQ(t->c, c.cols);
         EXPECT_EQ(t->a, 5) << "A = the caller's bank, put back";
-        EXPECT_EQ(kit::ram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_EQ(kit::ram(t, kTileOffset), c.offset_out);
         EXPECT_EQ(kit::ram(t, kWorkByte), c.bank);
@@ -328,11 +319,11 @@ TEST_F(HomeBankRaster, PictureBlockLandsAtRowFourColumnThree) {
         SCOPED_TRACE(bank);
         kit::RoutineCall call;
         call.entry = 0x3B7D;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"picture_block_copy"};
         call.setup = [bank](gb_context* ctx) {
             routine_state(ctx, 5, 1, bank);
-            for (int k = 0; k < 196 + 20; k++) kit::set_ram(ctx, static_cast<u16>(kPictureBuffer + k), picture_byte(k), 1);
+            for (int k = 0; k < 196 + 20; k++) kit::set_ram(ctx, static_cast<u16>(guest::tile_map_buffer + k), picture_byte(k), 1);
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
@@ -343,7 +334,7 @@ TEST_F(HomeBankRaster, PictureBlockLandsAtRowFourColumnThree) {
                 ASSERT_EQ(kit::vram(t, bank, at), inside ? picture_byte(14 * (row - 4) + col - 3) : kVramFill) << row << "," << col;
                 ASSERT_EQ(kit::vram(t, 1 - bank, at), kVramFill);
             }
-        EXPECT_EQ(t->hl, kPictureBuffer + 196);
+        EXPECT_EQ(t->hl, guest::tile_map_buffer + 196);
         EXPECT_EQ(t->de, 0x9883 + 14 * 32);
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_EQ(run.counted.interpreted, 0u);
@@ -372,7 +363,7 @@ TEST_F(HomeBankRaster, NameWriterPutsTheScenesNameInTheWindowMap) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = c.entry;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"scene_name_writer", "table_row_address"};
         if (c.entry == 0x0DBA) {
             call.spans.push_back("vblank_handler");
@@ -381,10 +372,10 @@ TEST_F(HomeBankRaster, NameWriterPutsTheScenesNameInTheWindowMap) {
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 1, c.vram_bank);
             kit::set_ram(ctx, kWorkByte, c.scene.record);
-            kit::set_ram(ctx, kScene, 0x03);
-            kit::set_ram(ctx, kGameMode, 8, 0);
+            kit::set_ram(ctx, guest::scene_number, 0x03);
+            kit::set_ram(ctx, guest::game_mode, 8, 0);
             kit::set_ram(ctx, kBandOn, 0, 1);
-            kit::set_ram(ctx, kLcdcShadow, 0x13);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x13);
         };
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
@@ -392,7 +383,7 @@ TEST_F(HomeBankRaster, NameWriterPutsTheScenesNameInTheWindowMap) {
         EXPECT_EQ(kit::vram(t, c.vram_bank, 0x9E07), kVramFill);
         EXPECT_EQ(kit::vram(t, c.vram_bank, 0x9E0C), kVramFill);
         for (int k = 0; k < 4; k++) EXPECT_EQ(kit::vram(t, 1 - c.vram_bank, static_cast<u16>(0x9E08 + k)), kVramFill);
-        EXPECT_EQ(kit::ram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_GT(run.counted.native_in("scene_name_writer"), 0u);
     }
@@ -433,11 +424,11 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
         }
         for (int bank = 1; bank <= 2; bank++)
             for (u16 a = 0xD100; a < 0xD400; a++) kit::set_ram(m, a, kWramFill, bank);
-        kit::set_ram(m, kScene, 0x03);
-        kit::set_ram(m, kLcdcShadow, 0x93);  // LCD on, tiles at 0x8000, map 0x9800, sprites, BG
+        kit::set_ram(m, guest::scene_number, 0x03);
+        kit::set_ram(m, guest::lcdc_shadow, 0x93);  // LCD on, tiles at 0x8000, map 0x9800, sprites, BG
         kit::set_ram(m, kBandOn, 0, 1);
-        kit::set_ram(m, kGameMode, 0, 0);
-        kit::set_ram(m, kStatVector, 0xD9, 0);
+        kit::set_ram(m, guest::game_mode, 0, 0);
+        kit::set_ram(m, guest::stat_jump_vector, 0xD9, 0);
         kit::bus_write(m, 0xFF45, 0xFF);
         kit::bus_write(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
         kit::bus_write(m, 0xFF42, 0);
@@ -446,7 +437,7 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
         m->io[0x0F] = 0;
         m->io[0x80] = 0x03;
         m->ime = 0;
-        m->sp = kStackTop;
+        m->sp = guest::stack_top;
         m->pc = kDriver;
         kit::bus_write(m, 0xFF40, 0x93);
     };
@@ -464,7 +455,7 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
         const u64 interpreted_before = i->interpreted_instructions;
         for (u64 k = 0; k < 600000; ++k) {
             const u16 pc = t->pc;
-            if ((pc == 0x0048 || pc == kStatVector) && last_pc >= 0x3641 && last_pc <= 0x366E) ++mid_copy;
+            if ((pc == 0x0048 || pc == guest::stat_jump_vector) && last_pc >= 0x3641 && last_pc <= 0x366E) ++mid_copy;
             last_pc = pc;
             if (pc == 0x0DBA && ++vblanks == 3) break;
             if (pc == 0x3775 && vblanks >= 1) handler_lines.push_back(kit::io_register(t.get(), 0xFF44));
@@ -498,7 +489,7 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
                 ASSERT_EQ(kit::ram(c, 0xD100 + at, 1), kWramFill);
                 ASSERT_EQ(kit::ram(c, 0xD300 + at, 1), kWramFill);
             }
-        EXPECT_EQ(kit::ram(c, kWramShadow), 2);
+        EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), 2);
         // The share of guest instructions run native.
         const kit::Counted counted = kit::since(from, c);
         const u64 all = i->interpreted_instructions - interpreted_before;

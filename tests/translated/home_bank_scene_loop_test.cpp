@@ -18,6 +18,7 @@
 #include "host_api.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -29,45 +30,30 @@ using translated_harness::difference;
 
 namespace {
 
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kPreviousScene = kit::guest_addr("previous_scene");
 const u16 kIntroPrevious = kit::guest_addr("scene_intro_previous");
 const u16 kSceneAtEntry = kit::guest_addr("scene_at_loop_entry");
 const u16 kBootFirstPass = kit::guest_addr("boot_first_pass");
-const u16 kLives = kit::guest_addr("lives_count");
-const u16 kHealth = kit::guest_addr("health");
 const u16 kHealthMax = kit::guest_addr("health_max");
 const u16 kCheat = kit::guest_addr("cheat_level");
-const u16 kFailure = kit::guest_addr("failure_flag");
 const u16 kFailureMessage = kit::guest_addr("failure_message_flag");
-const u16 kRequest = kit::guest_addr("scene_change_request");
 const u16 kLifeLostRestart = kit::guest_addr("life_lost_restart");
-const u16 kGameMode = kit::guest_addr("game_mode");
 const u16 kPerScene = kit::guest_addr("per_scene_routine");
 const u16 kStartup = kit::guest_addr("start_up_routine");
 const u16 kPatternsEnd = kit::guest_addr("sprite_patterns_end");
 const u16 kWorkArea = kit::guest_addr("mode_work_block");
-const u16 kLastCall = kit::guest_addr("last_sound_call");
-const u16 kFrameReadyFlag = kit::guest_addr("frame_ready_flag");
 const u16 kObjectTypeListPointer = kit::guest_addr("object_type_list_pointer");
 constexpr u16 kWorkAreaSize = 0x2C;
-const u16 kRecords = kit::guest_addr("object_records");
-const u16 kSpawnSlots = kit::guest_addr("object_spawn_slots");
 // Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
 // sound driver's call log (fixtures/home_bank_stand_ins.sm83); the
 // cut-scene's offset as the real cut-scene player keeps it.
 const u16 kCutSceneSelector = kit::guest_addr("cut_scene_selector");
 constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kMessageScreens = 0xDAE3, kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA, kCutScenePending = 0xDAEC;
 // Level frames: the level frame routine counts them in frame_counter.
-const u16 kLevelFrames = kit::guest_addr("frame_counter");
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Places in the loop.
 constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailureTest = 0x25E3;
 constexpr u16 kStartupFrames = 0x18F2, kFadeInWithFrames = 0x1481, kAfterSetUp = 0x25B3;
 const char* const kOwnSpans[] = {"scene_loop", "level_setup", "leave_scene", "life_lost"};
-
 
 // The driver calls logged since the log count was last cleared: slot, A.
 std::vector<std::array<u8, 2>> driver_calls(const gb_context* ctx) {
@@ -149,7 +135,7 @@ protected:
         ASSERT_NE(kit::ram(dv_current(), kEntries), entries) << "no new scene entered";
         ticks(45);
         EXPECT_EQ(kit::ram(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
-        EXPECT_EQ(kit::ram(dv_current(), kFrameReadyFlag), 1) << "level frames run";
+        EXPECT_EQ(kit::ram(dv_current(), guest::frame_ready_flag), 1) << "level frames run";
     }
 };
 
@@ -168,10 +154,10 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_GT(native_since(from, "level_setup"), 0u);
     for (const char* name : {"scene_setup", "level_start_up_frames", "level_frame"})
         EXPECT_GT(native_since(from, name), 0u) << name << ": the real routine on the way into the level";
-    EXPECT_EQ(kit::ram(ctx, kSceneNumber), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::scene_number), 1);
     EXPECT_EQ(kit::ram(ctx, kSceneAtEntry), 1);
     EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 0);
-    EXPECT_EQ(kit::ram(ctx, kGameMode), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
     EXPECT_EQ(kit::ram(ctx, kPerScene), 0x61);
     EXPECT_EQ(kit::ram(ctx, kPerScene + 1), 0x26);
     EXPECT_EQ(kit::ram(ctx, kPerScene + 2), 0x01);
@@ -184,25 +170,25 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_EQ(kit::ram(ctx, kEntries), 1);
     EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 0);
     EXPECT_EQ(kit::ram(ctx, kCutScenes), 0);
-    EXPECT_EQ(kit::ram16(ctx, kLastCall), kLevelMusic) << "the level's music, requested by the scene set-up";
+    EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), kLevelMusic) << "the level's music, requested by the scene set-up";
     EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
     // Between two frames the level runs with ROM bank 1 (at the tick's end
     // the main line may be inside a far call of the level frame).
     ASSERT_TRUE(run_to_frame_wait(dv_current()));
-    EXPECT_EQ(kit::ram(ctx, kCurrentBank), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     // One pass per tick, each one level frame (frame_counter + 1).
-    const u8 frames = kit::ram(ctx, kLevelFrames);
+    const u8 frames = kit::ram(ctx, guest::frame_counter);
     kit::set_ram(dv_current(), kLogCount, 0);
     const kit::CountMark passes = kit::mark(dv_current());
     ticks(20);
     ctx = dv_current();
-    EXPECT_EQ(static_cast<u8>(kit::ram(ctx, kLevelFrames) - frames), 20);
+    EXPECT_EQ(static_cast<u8>(kit::ram(ctx, guest::frame_counter) - frames), 20);
     EXPECT_GT(native_since(passes, "level_frame"), 0u) << "the passes run the real level frame routine";
     EXPECT_EQ(native_since(passes, "scene_loop"), 20u * 22u) << "twenty passes of 22 instructions";
     EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "the music is not requested again";
-    EXPECT_EQ(kit::ram(ctx, kSceneNumber), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::scene_number), 1);
 }
 
 // From the cartridge entry with scene 1 requested, the two machines in
@@ -256,7 +242,7 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     EXPECT_FALSE(interrupts_on_early) << "interrupts off from the loop's entry to the start-up frames";
     EXPECT_EQ(t->ime, 1) << "on after the fade-in";
     EXPECT_EQ(kit::ram(t.get(), kInitSaw), 1);
-    EXPECT_EQ(kit::ram(t.get(), kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
+    EXPECT_EQ(kit::ram(t.get(), guest::frame_counter), 40) << "eight start-up frames, 32 fade-in steps";
     EXPECT_EQ(music_in_fade, 0) << "not again during the fade-in";
 
     // Three passes, then a change to scene 2 set before the request's test.
@@ -268,40 +254,40 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     }
     d = run.until_pc(kChangeTest, 200000);
     ASSERT_TRUE(d.empty()) << d;
-    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kRequest, 0x02);
-    d = run.until([](const gb_context* c) { return c->pc == kPass && kit::ram(c, kSceneNumber) == 2; }, 4000000);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, guest::scene_change_request, 0x02);
+    d = run.until([](const gb_context* c) { return c->pc == kPass && kit::ram(c, guest::scene_number) == 2; }, 4000000);
     ASSERT_TRUE(d.empty()) << d;
     for (const gb_context* ctx : {t.get(), i.get()}) {
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 1) << "scene 1 has no start work: kept";
         EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 1);
         EXPECT_EQ(kit::ram(ctx, kEntries), 2);
-        EXPECT_EQ(kit::ram(ctx, kRequest), 0xFF) << "cleared by the scene-entry reset";
+        EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF) << "cleared by the scene-entry reset";
     }
 
     // A life lost in scene 2: the restart at scene 0.
-    const u8 lives = kit::ram(t.get(), kLives);
+    const u8 lives = kit::ram(t.get(), guest::lives_count);
     d = run.until_pc(kFailureTest, 200000);
     ASSERT_TRUE(d.empty()) << d;
-    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kFailure, 1);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, guest::failure_flag, 1);
     // life_lost_restart: set by the lost life, then taken and cleared by the
     // scene set-up when it restarts the music (0x3FAD).
     bool restart_flagged = false;
     d = run.until(
         [&](const gb_context* c) {
             if (kit::ram(c, kLifeLostRestart) == 1) restart_flagged = true;
-            return c->pc == kPass && kit::ram(c, kSceneNumber) == 0;
+            return c->pc == kPass && kit::ram(c, guest::scene_number) == 0;
         },
         4000000);
     ASSERT_TRUE(d.empty()) << d;
     EXPECT_TRUE(restart_flagged) << "life_lost_restart set on the way to the restart";
     for (const gb_context* ctx : {t.get(), i.get()}) {
-        EXPECT_EQ(kit::ram(ctx, kLives), static_cast<u8>(lives - 1));
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), static_cast<u8>(lives - 1));
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0);
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0) << "cleared by the scene set-up's music restart";
         EXPECT_EQ(kit::ram(ctx, kEntries), 3);
-        EXPECT_EQ(kit::ram(ctx, kFailure), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0);
     }
     const kit::Counted counted = kit::since(from, t.get());
     for (const char* name : kOwnSpans) EXPECT_GT(counted.native_in(name), 0u) << name;
@@ -324,13 +310,13 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         std::fill(dv_current()->wram + 0x1000 + (kWorkArea - 0xD000),
                   dv_current()->wram + 0x1000 + (kWorkArea - 0xD000) + kWorkAreaSize, 0x55);
         const kit::CountMark from = kit::mark(dv_current());
-        act_and_settle([](gb_context* c) { kit::set_ram(c, kRequest, 0x80); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x80); });
         const gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_GT(native_since(from, "leave_scene"), 0u);
         EXPECT_GT(native_since(from, "cut_scene_player"), 0u) << "the real cut-scene player";
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 0);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0xFF);
         for (u16 k = 0; k < kWorkAreaSize; k++) EXPECT_EQ(kit::ram(ctx, kWorkArea + k), 0) << "level work area byte " << k;
         EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 1);
@@ -338,15 +324,15 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, kCutSceneSelector), 0x06);
         EXPECT_EQ(kit::ram16(ctx, kCutScenePending), 0x4053) << "the driver silenced before the cut-scene";
         EXPECT_EQ(kit::ram(ctx, kCutScenePending + 2), 0);
-        EXPECT_EQ(kit::ram(ctx, kGameMode), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
     }
     for (u8 intro : {u8{0x20}, u8{0x0E}}) {
         SCOPED_TRACE("ordinary change into a scene with intro byte " + std::to_string(intro));
         start(with_intros({{2, intro}}), 1);
-        act_and_settle([](gb_context* c) { kit::set_ram(c, kRequest, 0x02); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 2);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 1) << "scene 1's intro byte is 0xFF: kept";
         EXPECT_EQ(kit::ram(ctx, kCutScenes), 1);
         EXPECT_EQ(kit::ram(ctx, kCutSceneSelector), intro);
@@ -356,15 +342,15 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
     {
         SCOPED_TRACE("A -> B -> A");
         start(with_intros({{2, 0x04}}), 2);
-        act_and_settle([](gb_context* c) { kit::set_ram(c, kRequest, 0x03); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x03); });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 3);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 2);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2) << "A's intro byte is not 0xFF";
-        act_and_settle([](gb_context* c) { kit::set_ram(c, kRequest, 0x02); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 2);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 3);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 3);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2) << "B's intro byte is 0xFF: kept";
         EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "no cut-scene on the way back";
         EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
@@ -373,10 +359,10 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
     {
         SCOPED_TRACE("ordinary change to the scene itself, which has start work");
         start(with_intros({{2, 0x04}}), 2);
-        act_and_settle([](gb_context* c) { kit::set_ram(c, kRequest, 0x02); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 2);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 2);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2);
         EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "restarted without its start work";
     }
@@ -385,17 +371,17 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         start(image(), 1);
         kit::set_ram(dv_current(), kLogCount, 0);
         act_and_settle([](gb_context* c) {
-            kit::set_ram(c, kLives, 3);
-            kit::set_ram(c, kRequest, 0x03);
-            kit::set_ram(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 3);
+            kit::set_ram(c, guest::scene_change_request, 0x03);
+            kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 3) << "the change wins";
-        EXPECT_EQ(kit::ram(ctx, kLives), 3) << "no life taken";
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3) << "the change wins";
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 3) << "no life taken";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
         EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "no restart flag: the same music goes on through the repeat filter";
-        EXPECT_EQ(kit::ram(ctx, kFailure), 0) << "cleared by the next scene-entry reset";
+        EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "cleared by the next scene-entry reset";
     }
 }
 
@@ -411,17 +397,17 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         const kit::CountMark from = kit::mark(dv_current());
         kit::set_ram(dv_current(), kLogCount, 0);
         act_and_settle([](gb_context* c) {
-            kit::set_ram(c, kLives, 3);
-            kit::set_ram(c, kHealth, 1);
-            kit::set_ram(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 3);
+            kit::set_ram(c, guest::health, 1);
+            kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "life_lost"), 0u);
-        EXPECT_EQ(kit::ram(ctx, kLives), 2);
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 6);
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 6);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 6);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 5);
-        EXPECT_EQ(kit::ram(ctx, kHealth), kit::ram(ctx, kHealthMax));
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 5);
+        EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         // The restart's flag makes the scene set-up request the same music
         // again (0x3FAD, past the repeat filter) and clear the flag.
         ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
@@ -436,17 +422,17 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         start(image(), 0x0C);
         const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) {
-            kit::set_ram(c, kLives, 3);
-            kit::set_ram(c, kHealth, 0);
-            kit::set_ram(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 3);
+            kit::set_ram(c, guest::health, 0);
+            kit::set_ram(c, guest::failure_flag, 1);
             kit::set_ram(c, kFailureMessage, 1);
         });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(kit::ram(ctx, kMessageScreens), 1);
         EXPECT_GT(native_since(from, "failure_message_screen"), 0u) << "the real message screen";
-        EXPECT_EQ(kit::ram(ctx, kHealth), kit::ram(ctx, kHealthMax));
-        EXPECT_EQ(kit::ram(ctx, kLives), 2);
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 0x0C);
+        EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0x0C);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0x0C);
         EXPECT_EQ(kit::ram(ctx, kFailureMessage), 0) << "cleared by the scene-entry reset";
     }
@@ -456,19 +442,19 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         ASSERT_EQ(dorvex_set_initial_lives(5), 1);
         const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) {
-            kit::set_ram(c, kLives, 0);
-            kit::set_ram(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 0);
+            kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(kit::ram(ctx, kGameOvers), 1);
         EXPECT_GT(native_since(from, "game_over_screen"), 0u) << "the real game-over screen";
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 0) << "a new game at scene 0";
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0) << "a new game at scene 0";
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0xFF);
-        EXPECT_EQ(kit::ram(ctx, kLives), 5) << "the starting-lives hook ran again";
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 5) << "the starting-lives hook ran again";
         EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 0);
         EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 0) << "the new game's first entry shows no password";
-        EXPECT_EQ(kit::ram(ctx, kGameMode), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
     }
 }
 
@@ -503,9 +489,9 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         EXPECT_EQ(native_since(from, "scene_setup"), 0u) << "no scene set-up from the scene table";
         EXPECT_EQ(kit::ram16(ctx, kPerScene), sp.routine);
         EXPECT_EQ(kit::ram(ctx, kPerScene + 2), 2);
-        EXPECT_EQ(kit::ram16(ctx, kLastCall), sp.music);
-        EXPECT_EQ(kit::ram(ctx, kGameMode), sp.mode);
-        EXPECT_EQ(kit::ram(ctx, kRequest), 0xFF);
+        EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), sp.music);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), sp.mode);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF);
         const u16 counter = real_routine ? kFrameCounter : kSpecialPasses;
         const u8 passes = kit::ram(ctx, counter);
         ticks(10);
@@ -513,7 +499,7 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         // At normal speed game mode 4's frame (its view and the view's
         // upload) spans two ticks.
         EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), real_routine ? 5 : 10);
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), sp.scene);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), sp.scene);
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);
             EXPECT_GT(native_since(from, "setup_game_mode_4"), 0u);
@@ -524,15 +510,15 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         start(image(), 1);
         gb_context* ctx = dv_current();
         const kit::CountMark from = kit::mark(ctx);
-        kit::set_ram(ctx, kRequest, 0x1F);
+        kit::set_ram(ctx, guest::scene_change_request, 0x1F);
         ASSERT_TRUE(run_to(ctx, 0x09D8, 2000000)) << "the warm start";
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_EQ(kit::ram(ctx, 0xDAE8), 1) << "the end-of-game sequence ran once";
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), 0x1F);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), 1);
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), 1) << "the bank before the sequence, mapped again";
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0x1F);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1) << "the bank before the sequence, mapped again";
         EXPECT_EQ(ctx->rom_bank, 1);
-        EXPECT_EQ(kit::ram(ctx, kGameMode), 0) << "left through 0x2AA5";
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 0) << "left through 0x2AA5";
     }
 }
 
@@ -572,27 +558,27 @@ TEST_F(HomeBankSceneLoop, LifeLostAndLeaveSceneMatchTheInterpreter) {
         call.entry = c.entry;
         call.setup = [&c](gb_context* ctx) {
             kit::bus_write(ctx, 0xFF40, 0x00);
-            kit::set_ram(ctx, kLcdcShadow, 0x00);
-            kit::set_ram(ctx, kSceneNumber, c.scene);
-            kit::set_ram(ctx, kLives, c.lives);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
+            kit::set_ram(ctx, guest::scene_number, c.scene);
+            kit::set_ram(ctx, guest::lives_count, c.lives);
             kit::set_ram(ctx, kCheat, c.cheat);
             kit::set_ram(ctx, kIntroPrevious, kIntroMark);
-            kit::set_ram(ctx, kPreviousScene, kPreviousMark);
-            kit::set_ram(ctx, kHealth, 1);
+            kit::set_ram(ctx, guest::previous_scene, kPreviousMark);
+            kit::set_ram(ctx, guest::health, 1);
             kit::set_ram(ctx, kHealthMax, 4);
-            kit::set_ram(ctx, kGameMode, kMode);
+            kit::set_ram(ctx, guest::game_mode, kMode);
         };
         call.spans = {c.entry == 0x2AB2 ? "life_lost" : "leave_scene", "hw_init", "far_call", "lcd_off"};
         call.max_interpreted_share = 0.05;
         const kit::RoutineRun run = kit::run_checked(built(), call);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(kit::ram(ctx, kLives), c.want_lives);
-        EXPECT_EQ(kit::ram(ctx, kSceneNumber), c.want_scene);
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), c.want_lives);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), c.want_scene);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), c.want_intro);
-        EXPECT_EQ(kit::ram(ctx, kPreviousScene), c.want_previous);
-        EXPECT_EQ(kit::ram(ctx, kGameMode), c.want_mode);
-        EXPECT_EQ(kit::ram(ctx, kHealth), c.entry == 0x2AB2 ? 4 : 1);
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), 1) << "ROM bank 1, as the re-initialisation leaves it";
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), c.want_previous);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), c.want_mode);
+        EXPECT_EQ(kit::ram(ctx, guest::health), c.entry == 0x2AB2 ? 4 : 1);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1) << "ROM bank 1, as the re-initialisation leaves it";
         EXPECT_EQ(ctx->ime, 1);
     }
 }
@@ -635,13 +621,13 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
         call.entry = 0x27DB;
         call.setup = [](gb_context* ctx) {
             kit::bus_write(ctx, 0xFF40, 0x00);
-            kit::set_ram(ctx, kLcdcShadow, 0x03);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x03);
             kit::map_rom_bank(ctx, 1);
-            kit::set_ram(ctx, kSceneNumber, 1);
+            kit::set_ram(ctx, guest::scene_number, 1);
             ctx->io[0x80] = 0x03;
             ctx->ime = 0;
-            std::fill(ctx->wram + 0x1000 + (kRecords - 0xD000), ctx->wram + 0x1000 + (kRecords - 0xD000) + 0x80, 0x12);
-            std::fill(ctx->wram + (kSpawnSlots - 0xC000), ctx->wram + (kSpawnSlots - 0xC000) + 0x80, 0x34);
+            std::fill(ctx->wram + 0x1000 + (guest::object_records - 0xD000), ctx->wram + 0x1000 + (guest::object_records - 0xD000) + 0x80, 0x12);
+            std::fill(ctx->wram + (guest::object_spawn_slots - 0xC000), ctx->wram + (guest::object_spawn_slots - 0xC000) + 0x80, 0x34);
         };
         call.spans = {"level_setup", "vblank_handler", "fade_in_level", "frame_wait", "lcd_on", "jump_bc", "wrap_225e"};
         call.max_interpreted_share = 0.9;
@@ -650,16 +636,16 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
         EXPECT_EQ(run.counted.native_in("level_setup"), 65u) << "every instruction of the set-up, natively";
         EXPECT_EQ(kit::ram(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
         for (u16 k = 0; k < 0x80; k++) {
-            EXPECT_EQ(kit::ram(ctx, kRecords + k), 0xFD) << k;
-            EXPECT_EQ(kit::ram(ctx, kSpawnSlots + k), 0);
+            EXPECT_EQ(kit::ram(ctx, guest::object_records + k), 0xFD) << k;
+            EXPECT_EQ(kit::ram(ctx, guest::object_spawn_slots + k), 0);
         }
         EXPECT_EQ(kit::ram16(ctx, kPatternsEnd), c.patterns_end);
         EXPECT_EQ(kit::ram(ctx, kPatternsEnd + 2), c.tile);
-        EXPECT_EQ(kit::ram(ctx, kGameMode), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
         EXPECT_EQ(kit::ram(ctx, kStartup), 0x61);
         EXPECT_EQ(kit::ram(ctx, kStartup + 1), 0x26);
         EXPECT_EQ(kit::ram(ctx, kStartup + 2), 0x01);
-        EXPECT_EQ(kit::ram(ctx, kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
+        EXPECT_EQ(kit::ram(ctx, guest::frame_counter), 40) << "eight start-up frames, 32 fade-in steps";
         EXPECT_EQ(kit::ram16(ctx, kObjectTypeListPointer), 0x7E00) << "the type list pointer the scene set-up stored";
         EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
         EXPECT_EQ(ctx->ime, 1);

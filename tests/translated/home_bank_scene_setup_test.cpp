@@ -17,6 +17,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -30,26 +31,11 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kBufferSelect = kit::guest_addr("actor_buffer_select");
-const u16 kFrameCounter = kit::guest_addr("frame_counter");
-const u16 kLcdEnabledFlag = kit::guest_addr("lcd_enabled_flag");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kPlayerY = kit::guest_addr("player_y");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
 const u16 kBgTileCount = kit::guest_addr("bg_tile_count");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kLastSoundCall = kit::guest_addr("last_sound_call");
-const u16 kLastSoundCallHigh = kit::guest_addr("last_sound_call_high");
 const u16 kLifeLostRestart = kit::guest_addr("life_lost_restart");
 const u16 kMusicOffFlag = kit::guest_addr("music_off_flag");
 const u16 kObjectPaletteBuffer = kit::guest_addr("object_palette_buffer");
 const u16 kPaletteBuffers = kit::guest_addr("palette_buffers");
-const u16 kSoundCallAddress = kit::guest_addr("sound_call_address");
-const u16 kSoundCallAddressHigh = kit::guest_addr("sound_call_address_high");
-const u16 kSoundCallRequest = kit::guest_addr("sound_call_request");
 const u16 kStartupFrameRoutineHigh = kit::guest_addr("startup_frame_routine_high");
 
 // Where the test data lies.
@@ -217,7 +203,7 @@ void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound)
     kit::map_rom_bank(ctx, 0x06);
     kit::map_wram_bank(ctx, 0x01);
     kit::bus_write(ctx, 0xFF4F, 0x00);
-    kit::set_ram(ctx, kSceneNumber, scene);
+    kit::set_ram(ctx, guest::scene_number, scene);
     for (u16 a = 0xC76C; a <= 0xCFFF; ++a) kit::set_ram(ctx, a, 0x5A, 0);
     for (int bank : {1, 2})
         for (u16 a = 0xD000; a <= 0xDFFF; ++a) kit::set_ram(ctx, a, marker(a), bank);
@@ -229,8 +215,8 @@ void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound)
     for (u16 a = 0xFFF6; a <= 0xFFF9; ++a) kit::set_ram(ctx, a, marker(a));
     kit::set_ram(ctx, kMusicOffFlag, 0, 1);  // music_off_flag: off would replace the music by 0x4053
     kit::set_ram(ctx, kLifeLostRestart, life_lost, 0);
-    kit::set_ram(ctx, kLastSoundCall, static_cast<u8>(last_sound & 0xFF), 0);
-    kit::set_ram(ctx, kLastSoundCallHigh, static_cast<u8>(last_sound >> 8), 0);
+    kit::set_ram(ctx, guest::last_sound_call, static_cast<u8>(last_sound & 0xFF), 0);
+    kit::set_ram(ctx, guest::last_sound_call_high, static_cast<u8>(last_sound >> 8), 0);
     for (u16 a = 0xC2E0; a <= 0xC2E2; ++a) kit::set_ram(ctx, a, 0, 0);
     for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
     ctx->bc = 0x5151;
@@ -290,13 +276,13 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
             EXPECT_EQ(w1(a), h[1]) << std::hex << a;
             EXPECT_EQ(w1(static_cast<u16>(a + 1)), h[2]) << std::hex << a;
         }
-        EXPECT_EQ(kit::ram(ctx, kPlayerX), h[1]);
+        EXPECT_EQ(kit::ram(ctx, guest::player_x), h[1]);
         EXPECT_EQ(kit::ram(ctx, 0xFFF7), h[2]);
         for (u16 a : {0xDF7C, 0xDFA2, 0xDC6E, 0xDC70}) {
             EXPECT_EQ(w1(a), h[3]) << std::hex << a;
             EXPECT_EQ(w1(static_cast<u16>(a + 1)), h[4]) << std::hex << a;
         }
-        EXPECT_EQ(kit::ram(ctx, kPlayerY), h[3]);
+        EXPECT_EQ(kit::ram(ctx, guest::player_y), h[3]);
         EXPECT_EQ(kit::ram(ctx, 0xFFF9), h[4]);
         EXPECT_EQ(w1(0xDFCE), h[5]);
         EXPECT_EQ(w1(0xDFCF), h[6]);
@@ -360,8 +346,8 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
             EXPECT_EQ(w2(static_cast<u16>(a + 1)), 0x7F) << std::hex << a;
         }
         // Music 0x406B requested with argument 0.
-        EXPECT_EQ(kit::ram(ctx, kSoundCallRequest, 0), 0x00);
-        EXPECT_EQ(kit::ram(ctx, kSoundCallAddress, 0) | (kit::ram(ctx, kSoundCallAddressHigh, 0) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_request, 0), 0x00);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_address, 0) | (kit::ram(ctx, guest::sound_call_address_high, 0) << 8), kMusic);
         // The bank-3 routines, each once with bank 3; the row-offset builder
         // finds the map width (0 in the width-0 scene).
         EXPECT_EQ(kit::ram(ctx, kFar57B7Calls, 0), 1);
@@ -371,9 +357,9 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         EXPECT_EQ(kit::ram(ctx, kFar59D6Width, 0), h[0]);
         EXPECT_EQ(kit::ram(ctx, kFar59D6Width + 1, 0), 0);
         // Banks back, BC = the init routine.
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), 0x06);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 0x06);
         EXPECT_EQ(ctx->rom_bank, 0x06);
-        EXPECT_EQ(kit::ram(ctx, kWramBankShadow), 0x01);
+        EXPECT_EQ(kit::ram(ctx, guest::wram_bank_shadow), 0x01);
         EXPECT_EQ(ctx->wram_bank, 0x01);
         EXPECT_EQ(ctx->bc, kInitRoutine);
     }
@@ -400,9 +386,9 @@ TEST_F(HomeBankSceneSetup, MusicRestartsOnlyAfterALostLife) {
         const kit::RoutineCall call = scene_setup_call(0x07, c.life_lost, c.last);
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(kit::ram(ctx, kSoundCallRequest, 0), c.argument);
-        EXPECT_EQ(kit::ram(ctx, kSoundCallAddress, 0) | (kit::ram(ctx, kSoundCallAddressHigh, 0) << 8), c.requested);
-        EXPECT_EQ(kit::ram(ctx, kLastSoundCall, 0) | (kit::ram(ctx, kLastSoundCallHigh, 0) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_request, 0), c.argument);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_address, 0) | (kit::ram(ctx, guest::sound_call_address_high, 0) << 8), c.requested);
+        EXPECT_EQ(kit::ram(ctx, guest::last_sound_call, 0) | (kit::ram(ctx, guest::last_sound_call_high, 0) << 8), kMusic);
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart, 0), 0);
     }
 }
@@ -467,14 +453,14 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
     }
     for (gb_context* ctx : {r.translated.get(), r.interpreted.get()}) {
         kit::bus_write(ctx, 0xFF40, 0x00);
-        kit::set_ram(ctx, kLcdcShadow, lcdc_shadow);
-        kit::set_ram(ctx, kLcdEnabledFlag, 0);
+        kit::set_ram(ctx, guest::lcdc_shadow, lcdc_shadow);
+        kit::set_ram(ctx, guest::lcd_enabled_flag, 0);
         ctx->hram[0] = 0xC9;  // the OAM DMA routine: a lone RET
         ctx->ime = 0;
         ctx->io[0x0F] = 0;
         ctx->io[0x80] = ie;  // IE
         kit::bus_write(ctx, 0xFFFF, ie);
-        kit::set_ram(ctx, kGameMode, 1, 0);  // game mode 1: the bank-2 stand-in at vertical blank
+        kit::set_ram(ctx, guest::game_mode, 1, 0);  // game mode 1: the bank-2 stand-in at vertical blank
         kit::set_ram(ctx, 0xC48C, select, 0);
         kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
         kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);
@@ -503,7 +489,7 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
             break;
         }
         if (t->pc == 0x1314 && !t->halted) {
-            r.uploads.push_back({kit::ram(t, kCurrentBank), kit::ram(t, kBufferSelect)});
+            r.uploads.push_back({kit::ram(t, guest::current_rom_bank), kit::ram(t, guest::actor_buffer_select)});
             r.upload_register_banks.push_back(t->rom_bank);
         }
         if (t->pc == kFrameRoutine && !t->halted) {
@@ -564,11 +550,11 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
         EXPECT_EQ(kit::ram(ctx, kFrameBank, 0), 0x01);
         EXPECT_EQ(r.ly_at_lcd_off, 0x91);
         EXPECT_EQ(ctx->io[0x40], c.lcdc_shadow & 0x7F);
-        EXPECT_EQ(kit::ram(ctx, kLcdcShadow), c.lcdc_shadow & 0x7F);
+        EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.lcdc_shadow & 0x7F);
         EXPECT_EQ(ctx->io[0x80], 0x03) << "IE as the vertical-blank handler last set it";
-        EXPECT_EQ(kit::ram(ctx, kLcdEnabledFlag), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::lcd_enabled_flag), 0);
         EXPECT_EQ(ctx->ime, 0);
-        EXPECT_EQ(kit::ram(ctx, kCurrentBank), c.caller_bank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), c.caller_bank);
         EXPECT_EQ(ctx->rom_bank, c.caller_bank);
         EXPECT_EQ(ctx->a, c.caller_bank);
         EXPECT_EQ(ctx->flag_z, c.flags);
@@ -601,9 +587,9 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             set_up_entry_state(ctx, 0x07, 0, 0x4000);
-            kit::set_ram(ctx, kLcdcShadow, 0x63);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x63);
             ctx->hram[0] = 0xC9;
-            kit::set_ram(ctx, kGameMode, 1, 0);
+            kit::set_ram(ctx, guest::game_mode, 1, 0);
             kit::set_ram(ctx, 0xC48C, 0, 0);
             kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
             kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);
@@ -619,7 +605,7 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             ctx->pc = kDriver;
         }
         const kit::CountMark from = kit::mark(t.get());
-        const u8 frames_before = kit::ram(t.get(), kFrameCounter);
+        const u8 frames_before = kit::ram(t.get(), guest::frame_counter);
         bool raised = false, saw_music = false;
         int music_requests = 0, fade_steps = 0, level_frames = 0;
         uint64_t n = 0;
@@ -633,15 +619,15 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
                 }
                 raised = true;
             }
-            const bool pending = kit::ram(t.get(), kSoundCallAddressHigh, 0) != 0;
+            const bool pending = kit::ram(t.get(), guest::sound_call_address_high, 0) != 0;
             step(t.get());
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << n << ": " << d;
-            const bool now = kit::ram(t.get(), kSoundCallAddressHigh, 0) != 0;
+            const bool now = kit::ram(t.get(), guest::sound_call_address_high, 0) != 0;
             if (!pending && now) {
                 ++music_requests;
-                saw_music |= (kit::ram(t.get(), kSoundCallAddress, 0) | (kit::ram(t.get(), kSoundCallAddressHigh, 0) << 8)) == kMusic;
+                saw_music |= (kit::ram(t.get(), guest::sound_call_address, 0) | (kit::ram(t.get(), guest::sound_call_address_high, 0) << 8)) == kMusic;
             }
         }
         ASSERT_EQ(t->pc, kDriverStop) << "after " << n << " steps";
@@ -659,11 +645,11 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         EXPECT_EQ(music_requests, 1);
         EXPECT_EQ(t->bc, kInitRoutine);
         EXPECT_EQ(t->io[0x40] & 0x80, 0x80);
-        EXPECT_EQ(kit::ram(t.get(), kLcdEnabledFlag), 1);
+        EXPECT_EQ(kit::ram(t.get(), guest::lcd_enabled_flag), 1);
         EXPECT_EQ(kit::ram(t.get(), kFrameCalls, 0), 8) << "the start-up frames";
         EXPECT_EQ(fade_steps, 32);
         EXPECT_EQ(level_frames, 32) << "one level frame per fade step";
-        EXPECT_EQ(static_cast<u8>(kit::ram(t.get(), kFrameCounter) - frames_before), 32) << "frame_counter";
+        EXPECT_EQ(static_cast<u8>(kit::ram(t.get(), guest::frame_counter) - frames_before), 32) << "frame_counter";
         // The last step (offset 0) shows the targets, bit 15 cleared.
         for (u16 k = 0; k < 0xC0; k += 2) {
             const u16 target = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD020 + k), 2) |

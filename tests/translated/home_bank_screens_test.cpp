@@ -21,6 +21,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -43,13 +44,8 @@ constexpr u16 kVblanks = 0xC698;      // vertical blanks of game modes 0 and 9
 constexpr u16 kSoundLogCount = 0xDAFF;
 
 // Guest variables.
-const u16 kBank = kit::guest_addr("current_rom_bank");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kFrameCounter = kit::guest_addr("frame_counter");
 const u16 kRowCount = kit::guest_addr("text_row_count");
 const u16 kWorkByteD5 = kit::guest_addr("work_byte_d5");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
 const u16 kPageText = kit::guest_addr("page_text");
 const u16 kSource = kit::guest_addr("text_print_source");
 const u16 kDestination = kit::guest_addr("text_destination");
@@ -57,22 +53,13 @@ const u16 kRowsToPrint = kit::guest_addr("text_rows_to_print");
 const u16 kRowTilesLeft = kit::guest_addr("text_row_tiles_left");
 const u16 kWindowRowsFree = kit::guest_addr("text_window_rows_free");
 const u16 kHurryBlocked = kit::guest_addr("text_hurry_blocked");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kSoundCallArgument = kit::guest_addr("sound_call_request");
-const u16 kSoundCall = kit::guest_addr("sound_call_address");
-const u16 kLastSoundCall = kit::guest_addr("last_sound_call");
-const u16 kStatVector = kit::guest_addr("stat_jump_vector");
 const u16 kSceneChars = kit::guest_addr("scene_level_chars");
-const u16 kVariant = kit::guest_addr("text_variant_index");
 const u16 kWindowFlag = kit::guest_addr("message_window_flag");
 const u16 kWindowRows = kit::guest_addr("message_window_rows");
 const u16 kSelector = kit::guest_addr("cut_scene_selector");
 const u16 kPanel = kit::guest_addr("panel_map_buffer");
-const u16 kTileMap = kit::guest_addr("tile_map_buffer");
 const u16 kAttributeBuffer = kit::guest_addr("screen_attribute_buffer");
 const u16 kWindowBuffer = kit::guest_addr("text_window_buffer");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
 
 // The entries.
 constexpr u16 kMessageScreen = 0x00B0, kMessageWindow = 0x020E, kGameOver = 0x3EF6, kFixedScreen = 0x3BC9, kFixedLine = 0x3ED6, kCutScene = 0x3C5F;
@@ -330,19 +317,19 @@ void hold(u8 buttons) { g_pad[1] = static_cast<u8>(~buttons); }
 // held; `lcd_on` with vertical-blank interrupts on.
 void set_machine(gb_context* ctx, bool lcd_on) {
     for (u16 k = 0; k < 10; ++k) kit::set_ram(ctx, static_cast<u16>(0xFF80 + k), screens_image().bytes.at(0x0B7D + k));
-    kit::set_ram(ctx, kBank, kCallerBank);
+    kit::set_ram(ctx, guest::current_rom_bank, kCallerBank);
     kit::bus_write(ctx, 0x2000, kCallerBank);
     kit::map_wram_bank(ctx, 1);
     kit::select_vram_bank(ctx, 0);
-    kit::set_ram(ctx, kStatVector, 0xD9);
-    kit::set_ram(ctx, kGameMode, 0);
-    kit::set_ram(ctx, kSceneNumber, 1);
-    kit::set_ram16(ctx, kSoundCall, 0);
-    kit::set_ram(ctx, kSoundCallArgument, 0);
-    kit::set_ram16(ctx, kLastSoundCall, 0x4068);
+    kit::set_ram(ctx, guest::stat_jump_vector, 0xD9);
+    kit::set_ram(ctx, guest::game_mode, 0);
+    kit::set_ram(ctx, guest::scene_number, 1);
+    kit::set_ram16(ctx, guest::sound_call_address, 0);
+    kit::set_ram(ctx, guest::sound_call_request, 0);
+    kit::set_ram16(ctx, guest::last_sound_call, 0x4068);
     kit::set_ram(ctx, kSoundLogCount, 0);
     for (u16 a = 0xC600; a < 0xC6A0; ++a) kit::set_ram(ctx, a, 0);
-    kit::set_ram(ctx, kLcdcShadow, lcd_on ? 0x91 : 0x11);
+    kit::set_ram(ctx, guest::lcdc_shadow, lcd_on ? 0x91 : 0x11);
     kit::bus_write(ctx, 0xFF40, lcd_on ? 0x91 : 0x11);
     kit::bus_write(ctx, 0xFF41, 0x00);  // no STAT interrupt sources
     kit::bus_write(ctx, 0xFF0F, 0);
@@ -381,7 +368,7 @@ TEST_F(HomeBankScreens, MessageScreenShowsTheLanguagesLine) {
         call.entry = kMessageScreen;
         call.setup = [v](gb_context* ctx) {
             set_machine(ctx, false);
-            kit::set_ram(ctx, kVariant, static_cast<u8>(v));
+            kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
             kit::set_ram(ctx, kWorkByteD5, 0x5A);
             fill_vram(ctx, 0, 0x9800, 0x400, 0x11);
             fill_vram(ctx, 1, 0x9800, 0x400, 0x22);
@@ -399,11 +386,11 @@ TEST_F(HomeBankScreens, MessageScreenShowsTheLanguagesLine) {
         std::copy(line.begin(), line.end(), map.begin() + 0x120);
         EXPECT_EQ(vram_n(ctx, 0, 0x9800, 0x400), map);
         EXPECT_EQ(vram_n(ctx, 1, 0x9800, 0x400), std::vector<u8>(0x400, 0x00)) << "attributes cleared";
-        EXPECT_EQ(kit::ram(ctx, kVramBankShadow), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::vram_bank_shadow), 0);
         EXPECT_EQ(kit::ram(ctx, kWorkByteD5), 0);
         EXPECT_EQ(kit::ram(ctx, kShowLog), 1);
         EXPECT_EQ(kit::ram(ctx, kShowLog + 1), 0x03) << "the show-and-wait step runs in bank 3";
-        EXPECT_EQ(kit::ram(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -427,10 +414,10 @@ TEST_F(HomeBankScreens, GameOverScreenShowsItsPictureTextAndSceneCharacters) {
         call.entry = kGameOver;
         call.setup = [&c](gb_context* ctx) {
             set_machine(ctx, false);
-            kit::set_ram(ctx, kVariant, static_cast<u8>(c.language));
+            kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(c.language));
             kit::set_ram(ctx, kSceneChars, c.chars[0]);
             kit::set_ram(ctx, kSceneChars + 1, c.chars[1]);
-            for (u16 a = kTileMap; a < kTileMap + 0x150; ++a) kit::set_ram(ctx, a, 0xEE);
+            for (u16 a = guest::tile_map_buffer; a < guest::tile_map_buffer + 0x150; ++a) kit::set_ram(ctx, a, 0xEE);
             for (u16 a = kAttributeBuffer; a < kAttributeBuffer + 0x80; ++a) kit::set_ram(ctx, a, 0xEE);
             fill_vram(ctx, 0, 0x9800, 0x400, 0x11);
         };
@@ -438,8 +425,8 @@ TEST_F(HomeBankScreens, GameOverScreenShowsItsPictureTextAndSceneCharacters) {
         const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(peek_n(ctx, kPatternLog, 4), (std::vector<u8>{1, 0xEC, 0x63, 0x0B}));
-        EXPECT_EQ(peek_n(ctx, kTileMap, kGameOverMap.size()), kGameOverMap);
-        EXPECT_EQ(kit::ram(ctx, kTileMap + 0x147), 0xEE);
+        EXPECT_EQ(peek_n(ctx, guest::tile_map_buffer, kGameOverMap.size()), kGameOverMap);
+        EXPECT_EQ(kit::ram(ctx, guest::tile_map_buffer + 0x147), 0xEE);
         EXPECT_EQ(peek_n(ctx, kAttributeBuffer, kGameOverAttributes.size()), kGameOverAttributes);
         EXPECT_EQ(kit::ram(ctx, kAttributeBuffer + 0x7E), 0xEE);
         EXPECT_EQ(kit::ram(ctx, kPictureSetups), 1);
@@ -453,7 +440,7 @@ TEST_F(HomeBankScreens, GameOverScreenShowsItsPictureTextAndSceneCharacters) {
         std::copy(line.begin(), line.end(), map.begin() + 0x220);
         EXPECT_EQ(vram_n(ctx, 0, 0x9800, 0x400), map);
         EXPECT_EQ(peek_n(ctx, kShowLog, 2), (std::vector<u8>{1, 0x03}));
-        EXPECT_EQ(kit::ram(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -476,22 +463,22 @@ TEST_F(HomeBankScreens, FixedTextsLayOutTheMapBuffer) {
         call.entry = c.entry;
         call.setup = [](gb_context* ctx) {
             set_machine(ctx, false);
-            for (u32 a = kTileMap; a <= 0xD835; ++a) kit::set_ram(ctx, static_cast<u16>(a), 0x77);
+            for (u32 a = guest::tile_map_buffer; a <= 0xD835; ++a) kit::set_ram(ctx, static_cast<u16>(a), 0x77);
         };
         call.max_interpreted_share = 0.95;  // the stand-in expander's row copy outweighs the routine
         const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         const std::vector<u8> rows = flat(*c.rows);
-        const u16 end = static_cast<u16>(kTileMap + rows.size());
+        const u16 end = static_cast<u16>(guest::tile_map_buffer + rows.size());
         EXPECT_EQ(peek_n(ctx, kExpanderLog, 9),
                   (std::vector<u8>{1, 0x02, 0x00, 0xC5, static_cast<u8>(c.text & 0xFF), static_cast<u8>(c.text >> 8), 0x35,
                                    0xC8, 0x05}));
-        EXPECT_EQ(peek_n(ctx, kTileMap, rows.size()), rows);
+        EXPECT_EQ(peek_n(ctx, guest::tile_map_buffer, rows.size()), rows);
         EXPECT_EQ(peek_n(ctx, end, 0xD835 - end), std::vector<u8>(0xD835 - end, c.rest));
         EXPECT_EQ(kit::ram(ctx, 0xD835), 0x77) << "one byte past the buffer's 0x1000";
         EXPECT_EQ(ctx->hl, end);
         EXPECT_EQ(ctx->de, end);
-        EXPECT_EQ(kit::ram(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -526,8 +513,8 @@ TEST_F(HomeBankScreens, MessageWindowShowsTheTextUntilAOrBIsHeld) {
         call.setup = [&c](gb_context* ctx) {
             set_machine(ctx, true);
             hold(c.held);
-            kit::set_ram(ctx, kVariant, static_cast<u8>(c.language));
-            kit::set_ram(ctx, kSceneNumber, c.scene);
+            kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(c.language));
+            kit::set_ram(ctx, guest::scene_number, c.scene);
             for (u16 k = 0; k < 0x80; ++k) kit::set_ram(ctx, static_cast<u16>(kPanel + k), 0x66);
             for (size_t k = 0; k < kWindowTable.size(); ++k) kit::set_ram16(ctx, static_cast<u16>(kRamTable + 2 * k), kWindowTable[k]);
             fill_vram(ctx, 0, 0x9C00, 0x400, 0x11);
@@ -552,7 +539,7 @@ TEST_F(HomeBankScreens, MessageWindowShowsTheTextUntilAOrBIsHeld) {
         for (size_t r = 0; r < rows.size(); ++r)
             EXPECT_EQ(vram_n(ctx, 0, static_cast<u16>(0x9C00 + 32 * r), 20), drawn ? rows[r] : std::vector<u8>(20, 0x11))
                 << "window row " << r;
-        EXPECT_EQ(kit::ram(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -576,7 +563,7 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
             call.setup = [v](gb_context* ctx) {
                 set_machine(ctx, true);
                 hold(kA);
-                kit::set_ram(ctx, kVariant, static_cast<u8>(v));
+                kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
                 kit::bus_write(ctx, 0xFF45, 0x99);
                 ctx->de = kWindowTableAt;
             };
@@ -599,7 +586,7 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
             call.entry = kMessageScreen;
             call.setup = [v](gb_context* ctx) {
                 set_machine(ctx, false);
-                kit::set_ram(ctx, kVariant, static_cast<u8>(v));
+                kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
             };
             call.spans = {"failure_message_screen", "text_expander"};
             call.max_interpreted_share = 0.6;
@@ -613,7 +600,7 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
             call.entry = kGameOver;
             call.setup = [v](gb_context* ctx) {
                 set_machine(ctx, false);
-                kit::set_ram(ctx, kVariant, static_cast<u8>(v));
+                kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
                 kit::set_ram(ctx, kSceneChars, '1');
                 kit::set_ram(ctx, kSceneChars + 1, '7');
             };
@@ -647,7 +634,7 @@ TEST_F(HomeBankScreens, MessageWindowInLockstepWaitsForLine0x81AndForAOrB) {
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {
         set_machine(ctx, true);
-        kit::set_ram(ctx, kVariant, 0);
+        kit::set_ram(ctx, guest::text_variant_index, 0);
         ctx->de = kWindowTableAt;
         start_at(ctx, kMessageWindow);
     }
@@ -706,9 +693,9 @@ TEST_F(HomeBankScreens, CutSceneWithAnEndRecordReturnsAtOnce) {
         const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), 0x1D);
-        EXPECT_EQ(kit::ram(ctx, kBank), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
         EXPECT_EQ(ctx->rom_bank, 1);
-        EXPECT_EQ(kit::ram(ctx, kGameMode), 9);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 9);
         EXPECT_EQ(kit::ram(ctx, kSelector), selector);
         for (u16 a = 0xC000; a < 0xC0A0; ++a) EXPECT_EQ(kit::ram(ctx, a), (a & 3) == 0 ? 0x00 : 0x77) << std::hex << a;
         EXPECT_EQ(kit::bus_read(ctx, 0xFF40), 0x11);
@@ -739,8 +726,8 @@ std::string run_cut_scene(gb_context* t, gb_context* i, u8 selector, const Scrip
     for (gb_context* ctx : {t, i}) {
         set_machine(ctx, false);
         kit::bus_write(ctx, 0xFFFF, 0x05);
-        kit::set_ram(ctx, kVariant, 1);
-        kit::set_ram(ctx, kGameMode, 1);
+        kit::set_ram(ctx, guest::text_variant_index, 1);
+        kit::set_ram(ctx, guest::game_mode, 1);
         for (u16 a = 0xC000; a < 0xC0A0; ++a) kit::set_ram(ctx, a, 0x77);
         fill_vram(ctx, 0, 0x9800, 0x60, 0x11);
         if (extra) extra(ctx);
@@ -751,7 +738,7 @@ std::string run_cut_scene(gb_context* t, gb_context* i, u8 selector, const Scrip
     Lockstep ls(t, i);
     for (u64 k = 0; k < 20000000 && t->pc != screens_image().return_trap; ++k) {
         if (t->pc == kAfterPrinter && !t->halted) {
-            Arrival a{kit::ram(t, kPictureLog), kit::ram(t, kFrameCounter), kit::ram(t, kRowsToPrint), kit::ram(t, kRowTilesLeft),
+            Arrival a{kit::ram(t, kPictureLog), kit::ram(t, guest::frame_counter), kit::ram(t, kRowsToPrint), kit::ram(t, kRowTilesLeft),
                       kit::ram(t, kWindowRowsFree), kit::ram(t, kHurryBlocked), kit::ram16(t, kDestination),
                       peek_n(t, kWindowBuffer, 60)};
             script(t, a);
@@ -888,9 +875,9 @@ TEST_F(HomeBankScreens, TwoPagesAndASkipMatchTheInterpreter) {
     EXPECT_EQ(driver_calls, (std::vector<DriverCall>{{0x5C, 0x02}, {0x5C, 0x02}})) << "the music again, on each page";
     // The end.
     EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), 0x05);
-    EXPECT_EQ(kit::ram(ctx, kBank), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     EXPECT_EQ(ctx->rom_bank, 1);
-    EXPECT_EQ(kit::ram(ctx, kGameMode), 9);
+    EXPECT_EQ(kit::ram(ctx, guest::game_mode), 9);
     EXPECT_EQ(kit::ram(ctx, kSelector), 0x04);
     EXPECT_EQ(kit::bus_read(ctx, 0xFF40) & 0x80, 0) << "LCD off";
     for (const char* span : {"cut_scene_player", "text_printer", "text_window_setup"})
@@ -925,8 +912,8 @@ TEST_F(HomeBankScreens, CutScene0x20ReadsOnWithStartAndShowsAPageWithoutText) {
         }
     };
     const auto pending = [](gb_context* ctx) {
-        kit::set_ram16(ctx, kSoundCall, 0x4068);
-        kit::set_ram(ctx, kSoundCallArgument, 0x07);
+        kit::set_ram16(ctx, guest::sound_call_address, 0x4068);
+        kit::set_ram(ctx, guest::sound_call_request, 0x07);
     };
     std::vector<DriverCall> driver_calls;
     ASSERT_EQ(run_cut_scene(t.get(), i.get(), 0x20, script, &arrivals, &driver_calls, pending), "");
@@ -946,7 +933,7 @@ TEST_F(HomeBankScreens, CutScene0x20ReadsOnWithStartAndShowsAPageWithoutText) {
     EXPECT_EQ(driver_calls, (std::vector<DriverCall>{{0x68, 0x07}, {0x5C, 0x02}}))
         << "the pending call made, then the music again on page B";
     EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), 0x05);
-    EXPECT_EQ(kit::ram(ctx, kBank), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     EXPECT_EQ(kit::ram(ctx, kSelector), 0x20);
     const kit::Counted counted = kit::since(from, ctx);
     for (const char* span : {"cut_scene_player", "text_printer", "text_window_setup"})

@@ -10,6 +10,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -23,15 +24,10 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kSpawnStopFlags = kit::guest_addr("spawn_stop_flags");
 const u16 kVblankWorkCount = kit::guest_addr("vblank_work_count");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kScrollPublishedScy = kit::guest_addr("scroll_published_scy");
 const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
 const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
-
 
 // A byte that is never 0, different per address, so a cleared byte and a kept
 // one are told apart.
@@ -164,7 +160,6 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
     }
 }
 
-
 // The reset in lockstep with the interpreter, one instruction at a time,
 // with a vertical blank raised before its first instruction, in the middle
 // of the camera words, right before its SCY store and at its return. The
@@ -186,11 +181,11 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
             ctx->sp = kSp - 2;
             ctx->pc = 0x0C08;
             kit::map_rom_bank(ctx, 0x34);  // the loop's bank, the caller's
-            kit::set_ram(ctx, kVblankFlag, 0);
+            kit::set_ram(ctx, guest::vblank_flag, 0);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-            kit::set_ram(ctx, kGameMode, 0, 0);  // game mode 0
+            kit::set_ram(ctx, guest::game_mode, 0, 0);  // game mode 0
             kit::set_ram(ctx, 0xC0A0, 0x31, 0);
-            kit::set_ram(ctx, kScrollPublishedScy, 0x42, 0);
+            kit::set_ram(ctx, guest::scroll_published_scy, 0x42, 0);
             kit::bus_write(ctx, 0xFF42, 0x53);
             kit::bus_write(ctx, 0xFF43, 0x64);
             kit::bus_write(ctx, 0xFF40, 0x00);
@@ -210,7 +205,7 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
-            handled |= kit::ram(t.get(), kVblankFlag) == 1;  // vblank_flag, set last by the handler
+            handled |= kit::ram(t.get(), guest::vblank_flag) == 1;  // vblank_flag, set last by the handler
         }
         ASSERT_TRUE(handled);
         ASSERT_EQ(t->pc, kLoop);
@@ -223,8 +218,7 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
     }
 }
 
-const u16 kHudBuffer = kit::guest_addr("hud_row_buffer");
-const u16 kHudEnd = static_cast<u16>(kHudBuffer + 39);  // two rows of 20 tiles
+const u16 kHudEnd = static_cast<u16>(guest::hud_row_buffer + 39);  // two rows of 20 tiles
 
 // The clear zeroes the buffer 0xDE7C-0xDEA3 through the overlapping copy
 // and nothing either side of it, whatever the buffer held.
@@ -236,8 +230,8 @@ TEST_F(HomeBankScrollState, HudClearZeroesTheBufferOnly) {
         call.entry = 0x2BDE;
         call.setup = [fill](gb_context* ctx) {
             kit::bus_write(ctx, 0xFF70, 1);
-            for (u16 a = kHudBuffer; a <= kHudEnd; ++a) kit::set_ram(ctx, a, fill, 1);
-            kit::set_ram(ctx, kHudBuffer - 1, 0x7B, 1);
+            for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) kit::set_ram(ctx, a, fill, 1);
+            kit::set_ram(ctx, guest::hud_row_buffer - 1, 0x7B, 1);
             kit::set_ram(ctx, kHudEnd + 1, 0xA4, 1);
             ctx->flag_c = 1;
         };
@@ -246,8 +240,8 @@ TEST_F(HomeBankScrollState, HudClearZeroesTheBufferOnly) {
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("clear_hud_row_buffer"), 7u);
         const gb_context* ctx = run.translated.get();
-        for (u16 a = kHudBuffer; a <= kHudEnd; ++a) EXPECT_EQ(kit::ram(ctx, a, 1), 0) << std::hex << a;
-        EXPECT_EQ(kit::ram(ctx, kHudBuffer - 1, 1), 0x7B);
+        for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) EXPECT_EQ(kit::ram(ctx, a, 1), 0) << std::hex << a;
+        EXPECT_EQ(kit::ram(ctx, guest::hud_row_buffer - 1, 1), 0x7B);
         EXPECT_EQ(kit::ram(ctx, kHudEnd + 1, 1), 0xA4);
         EXPECT_EQ(ctx->a, 0);
         EXPECT_EQ(ctx->bc, 0x0000);
@@ -277,7 +271,7 @@ TEST_F(HomeBankScrollState, HudFrameTilesGoToTheirFivePlaces) {
         call.entry = 0x2BEC;
         call.setup = [&c](gb_context* ctx) {
             kit::bus_write(ctx, 0xFF70, 1);
-            for (u16 a = kHudBuffer; a <= kHudEnd; ++a) kit::set_ram(ctx, a, c.fill, 1);
+            for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) kit::set_ram(ctx, a, c.fill, 1);
             ctx->de = 0x0D0E;
             ctx->hl = 0x4142;
             ctx->flag_z = c.flags_in;
@@ -289,7 +283,7 @@ TEST_F(HomeBankScrollState, HudFrameTilesGoToTheirFivePlaces) {
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("place_hud_frame_tiles"), 21u);
         const gb_context* ctx = run.translated.get();
-        for (u16 a = kHudBuffer; a <= kHudEnd; ++a) {
+        for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) {
             u8 want = c.fill;
             for (const auto& t : tiles)
                 if (t.first == a) want = t.second;

@@ -13,6 +13,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -22,31 +23,18 @@ using namespace home_bank;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-
-const u16 kQueueCount = kit::guest_addr("sound_effect_queue");
-const u16 kQueue = kit::guest_addr("sound_effect_entries");
-const u16 kRequestArg = kit::guest_addr("sound_call_request");
-const u16 kRequestLow = kit::guest_addr("sound_call_address");
-const u16 kRequestHigh = kit::guest_addr("sound_call_address_high");
-const u16 kLastLow = kit::guest_addr("last_sound_call");
-const u16 kLastHigh = kit::guest_addr("last_sound_call_high");
 const u16 kMusicOff = kit::guest_addr("music_off_flag");
-const u16 kToneOn = kit::guest_addr("sound_driver_enabled");
 const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Drivers in bank 0x31 that call 0x3FC1, 0x3FAD or 0x3FB8 twice in a row.
 constexpr u8 kDriverBank = 0x31;
 constexpr u16 kTwice3FC1 = 0x4020, kTwice3FAD = 0x4027, kTwice3FB8 = 0x402E;
 
-
 // Distinct registers and flags, WRAM bank 1, interrupts off.
 void caller_state(gb_context* ctx) {
     kit::bus_write(ctx, 0xFF70, 1);
-    kit::set_ram(ctx, kWramBankShadow, 1);
+    kit::set_ram(ctx, guest::wram_bank_shadow, 1);
     ctx->ime = 0;
     ctx->bc = 0x1122;
     ctx->de = 0x3344;
@@ -75,18 +63,18 @@ TEST_F(HomeBankSoundRequests, Rst10QueuesUntilFourAndKeepsTheRegisters) {
         call.setup = [count](gb_context* ctx) {
             caller_state(ctx);
             ctx->a = kEffect;
-            kit::bus_write(ctx, kQueueCount, count);
-            for (u8 k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(kQueue + k), static_cast<u8>(0xE0 + k));
+            kit::bus_write(ctx, guest::sound_effect_queue, count);
+            for (u8 k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::sound_effect_entries + k), static_cast<u8>(0xE0 + k));
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("rst10_queue"), count < 4 ? 18u : 9u);
         const gb_context* t = run.translated.get();
         const bool full = count == 4;
-        EXPECT_EQ(kit::ram(t, kQueueCount), full ? 4 : count + 1);
+        EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), full ? 4 : count + 1);
         EXPECT_EQ(t->a, full ? 4 : count + 1);
         for (u8 k = 0; k < 4; k++)
-            EXPECT_EQ(kit::ram(t, static_cast<u16>(kQueue + k)), k == count ? kEffect : 0xE0 + k) << "entry " << int(k);
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sound_effect_entries + k)), k == count ? kEffect : 0xE0 + k) << "entry " << int(k);
         EXPECT_EQ(t->bc, 0x1122);
         EXPECT_EQ(t->de, 0x3344);
         EXPECT_EQ(t->hl, 0x5566);
@@ -136,15 +124,15 @@ TEST_F(HomeBankSoundRequests, RequestsFollowTheRepeatFilterAndTheMusicOffFlag) {
             ctx->de = c.de;
             ctx->c = c.c;
             kit::bus_write(ctx, kMusicOff, c.music_off);
-            kit::bus_write16(ctx, kLastLow, c.last);
-            kit::bus_write16(ctx, kRequestLow, 0x4FFF);
-            kit::bus_write(ctx, kRequestArg, 0xEE);
+            kit::bus_write16(ctx, guest::last_sound_call, c.last);
+            kit::bus_write16(ctx, guest::sound_call_address, 0x4FFF);
+            kit::bus_write(ctx, guest::sound_call_request, 0xEE);
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(kit::ram16(t, kRequestLow), c.want_request);
-        EXPECT_EQ(kit::ram(t, kRequestArg), c.want_arg);
-        EXPECT_EQ(kit::ram16(t, kLastLow), c.want_last);
+        EXPECT_EQ(kit::ram16(t, guest::sound_call_address), c.want_request);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_request), c.want_arg);
+        EXPECT_EQ(kit::ram16(t, guest::last_sound_call), c.want_last);
         EXPECT_EQ(t->a, c.want_arg) << "A = the argument stored";
         EXPECT_EQ(t->c, c.want_arg);
         EXPECT_EQ(t->de, c.want_request) << "DE = the routine stored";
@@ -169,14 +157,14 @@ TEST_F(HomeBankSoundRequests, RequestStoreKeepsFlagsAndTheLastRoutine) {
             ctx->flag_n = (flags >> 1) & 1;
             ctx->flag_h = (flags >> 2) & 1;
             ctx->flag_c = (flags >> 3) & 1;
-            kit::bus_write16(ctx, kLastLow, 0x406B);
+            kit::bus_write16(ctx, guest::last_sound_call, 0x406B);
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(kit::ram16(t, kRequestLow), 0x405F);
-        EXPECT_EQ(kit::ram(t, kRequestArg), 2);
-        EXPECT_EQ(kit::ram16(t, kLastLow), 0x406B);
+        EXPECT_EQ(kit::ram16(t, guest::sound_call_address), 0x405F);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_request), 2);
+        EXPECT_EQ(kit::ram16(t, guest::last_sound_call), 0x406B);
         EXPECT_EQ(t->a, 2);
         EXPECT_EQ(t->de, 0x405F);
         EXPECT_EQ(t->b, 0x11);
@@ -201,10 +189,10 @@ TEST_F(HomeBankSoundRequests, ToneStopWaitsOneFrameWithTheValueZeroed) {
     call.setup = [](gb_context* ctx) {
         caller_state(ctx);
         kit::bus_write(ctx, 0xFF40, 0x91);
-        kit::set_ram(ctx, kLcdcShadow, 0x91);
+        kit::set_ram(ctx, guest::lcdc_shadow, 0x91);
         ctx->hram[0] = 0xC9;  // the sprite DMA routine: a lone RET
         kit::map_rom_bank(ctx, 1);
-        kit::bus_write(ctx, kToneOn, 1);
+        kit::bus_write(ctx, guest::sound_driver_enabled, 1);
         kit::bus_write(ctx, kToneLow, 0x34);
         kit::bus_write(ctx, kToneHigh, 0x12);
         ctx->io[0x80] = 0x01;
@@ -220,7 +208,7 @@ TEST_F(HomeBankSoundRequests, ToneStopWaitsOneFrameWithTheValueZeroed) {
     EXPECT_EQ(kit::ram(t, kLog + 2), 0) << "B";
     EXPECT_EQ(kit::ram(t, kLog + 3), 0) << "C";
     EXPECT_EQ(kit::ram(t, kLog + 4), 0x4A);
-    EXPECT_EQ(kit::ram(t, kToneOn), 0);
+    EXPECT_EQ(kit::ram(t, guest::sound_driver_enabled), 0);
     EXPECT_EQ(kit::ram(t, kToneLow), 0);
     EXPECT_EQ(kit::ram(t, kToneHigh), 0);
     EXPECT_EQ(t->a, 0);

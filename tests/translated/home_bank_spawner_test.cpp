@@ -13,6 +13,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -24,12 +25,6 @@ using namespace home_bank;
 namespace {
 
 constexpr u8 kDriverBank = 0x3D;
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kJoypadHeld = kit::guest_addr("joypad_held");
-const u16 kJoypadPressed = kit::guest_addr("joypad_pressed");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kWramBankShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kGameMode = kit::guest_addr("game_mode");
 const u16 kScriptFlag = kit::guest_addr("script_flag");
 // The drivers (bank 0x3D): the spawn loop and its return; the script start
 // and the per-frame step.
@@ -38,30 +33,15 @@ constexpr u16 kAfterSpawner = 0x05F1;  // set-up three, after its call of the sp
 // Marks of the stand-ins.
 constexpr u16 kLogicCalls = 0xCA80, kBank4Calls = 0xCA81, kCreated = 0xCA88, kCreatedBank = 0xCA90, kScriptAddr = 0xCA9D;
 // Guest state.
-const u16 kRecords = kit::guest_addr("object_records");
 const u16 kCounter = kit::guest_addr("spawn_slot_counter");
 const u16 kDropPhase = kit::guest_addr("drop_phase");
-const u16 kInside = kit::guest_addr("area_inside_flag");
 const u16 kDropCount = kit::guest_addr("drop_count");
 const u16 kDropTimer = kit::guest_addr("drop_timer");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kCameraY = kit::guest_addr("camera_y");
-const u16 kReference = kit::guest_addr("player_y_copy");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kDifficulty = kit::guest_addr("difficulty_level");
-const u16 kScene = kit::guest_addr("scene_number");
-const u16 kWindow = kit::guest_addr("object_area_bounds");
-const u16 kStatus = kit::guest_addr("object_spawn_slots");
-const u16 kWork = kit::guest_addr("work_position");
 const u16 kValue = kit::guest_addr("scene_value");
 const u16 kFraction = kit::guest_addr("scene_value_fraction");
 const u16 kGuard = kit::guest_addr("scene_advance_guard");
-const u16 kPlayerState = kit::guest_addr("player_state");
 const u16 kLatch = kit::guest_addr("scene_advance_latch");
 const u16 kTrigger = kit::guest_addr("scene_advance_trigger");
-const u16 kFrameCounter = kit::guest_addr("frame_counter");
-const u16 kScriptIndex = kit::guest_addr("sequence_pointer");
-const u16 kScriptAddress = kit::guest_addr("sequence_address");
 const u16 kScriptFrames = kit::guest_addr("sequence_frames");
 const u16 kMessages = kit::guest_addr("level_message_queue");
 
@@ -129,7 +109,6 @@ const kit::BuiltImage& spawner_image() {
     return image;
 }
 
-
 // A spawn entry: y, x, slot base, then bytes 5-15 = tag, tag + 1, ...
 std::vector<u8> spawn_entry(u16 y, u16 x, u8 base, u8 tag) {
     std::vector<u8> e = {static_cast<u8>(y & 0xFF), static_cast<u8>(y >> 8), static_cast<u8>(x & 0xFF),
@@ -144,14 +123,14 @@ void put_entries(gb_context* ctx, u16 at, const std::vector<std::vector<u8>>& en
 // The object record whose type byte (byte 5) is `type`, or -1.
 int record_of_type(const gb_context* ctx, u8 type) {
     for (int r = 0; r < 8; ++r) {
-        const u16 at = static_cast<u16>(kRecords + 16 * r);
+        const u16 at = static_cast<u16>(guest::object_records + 16 * r);
         if (kit::ram(ctx, static_cast<u16>(at + 4)) != 0xFD && kit::ram(ctx, static_cast<u16>(at + 5)) == type) return r;
     }
     return -1;
 }
 int live_records(const gb_context* ctx) {
     int n = 0;
-    for (int r = 0; r < 8; ++r) n += kit::ram(ctx, static_cast<u16>(kRecords + 16 * r + 4)) != 0xFD;
+    for (int r = 0; r < 8; ++r) n += kit::ram(ctx, static_cast<u16>(guest::object_records + 16 * r + 4)) != 0xFD;
     return n;
 }
 
@@ -162,21 +141,21 @@ int live_records(const gb_context* ctx) {
 // drop phase.
 void level(gb_context* ctx) {
     kit::bus_write(ctx, 0xFF70, 1);
-    kit::set_ram(ctx, kWramBankShadow, 1);
-    kit::bus_write(ctx, kScene, 0x05);
-    kit::bus_write(ctx, kDifficulty, 1);
+    kit::set_ram(ctx, guest::wram_bank_shadow, 1);
+    kit::bus_write(ctx, guest::scene_number, 0x05);
+    kit::bus_write(ctx, guest::difficulty_level, 1);
     kit::bus_write(ctx, kCounter, 0x37);
-    for (u16 a = kRecords; a < kRecords + 0x80; ++a) kit::bus_write(ctx, a, 0xFD);
-    for (u16 a = kStatus; a < kStatus + 0x80; ++a) kit::bus_write(ctx, a, 0);
-    kit::bus_write16(ctx, kWindow, 0x0100);
-    kit::bus_write16(ctx, kWindow + 2, 0x0300);
-    kit::bus_write16(ctx, kWindow + 4, 0x0000);
-    kit::bus_write16(ctx, kWindow + 6, 0x0200);
-    kit::bus_write16(ctx, kCameraX, 0x0180);
-    kit::bus_write16(ctx, kCameraY, 0x01FC);
-    kit::bus_write16(ctx, kReference, 0x0080);
-    kit::bus_write16(ctx, kPlayerX, 0x0100);
-    for (u16 a : {kDropPhase, kInside, kDropCount, kDropTimer, static_cast<u16>(0xDFCC), static_cast<u16>(0xDDC2)})
+    for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) kit::bus_write(ctx, a, 0xFD);
+    for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) kit::bus_write(ctx, a, 0);
+    kit::bus_write16(ctx, guest::object_area_bounds, 0x0100);
+    kit::bus_write16(ctx, guest::object_area_bounds + 2, 0x0300);
+    kit::bus_write16(ctx, guest::object_area_bounds + 4, 0x0000);
+    kit::bus_write16(ctx, guest::object_area_bounds + 6, 0x0200);
+    kit::bus_write16(ctx, guest::camera_x, 0x0180);
+    kit::bus_write16(ctx, guest::camera_y, 0x01FC);
+    kit::bus_write16(ctx, guest::player_y_copy, 0x0080);
+    kit::bus_write16(ctx, guest::player_x, 0x0100);
+    for (u16 a : {kDropPhase, guest::area_inside_flag, kDropCount, kDropTimer, static_cast<u16>(0xDFCC), static_cast<u16>(0xDDC2)})
         kit::bus_write(ctx, a, 0);
     for (u16 a = 0xCA80; a <= 0xCAA0; ++a) kit::bus_write(ctx, a, 0);
 }
@@ -214,7 +193,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     const std::vector<u8> inside = spawn_entry(0x0050, 0x0120, 0x10, 0xA0);
     Pair p = driver_pair(kSpawnLoop, [&](gb_context* c) {
         put_entries(c, 0xD541, {inside, spawn_entry(0x0050, 0x0400, 0x11, 0xB0), spawn_entry(0x0050, 0x0120, 0x12, 0xC0)});
-        kit::bus_write(c, kStatus + 0x42, 0xFF);
+        kit::bus_write(c, guest::object_spawn_slots + 0x42, 0xFF);
     });
     ASSERT_TRUE(p.t && p.i);
     gb_context* t = p.t.get();
@@ -228,29 +207,29 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
             ++passes;
             SCOPED_TRACE("pass " + std::to_string(passes));
             ASSERT_EQ(t->rom_bank, kDriverBank);
-            ASSERT_EQ(kit::ram(t, kCurrentBank), kDriverBank);
+            ASSERT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
             EXPECT_EQ(live_records(t), passes < 8 ? passes : 8);
-            EXPECT_EQ(kit::ram(t, kStatus + 0x51), 0xFF);
-            EXPECT_EQ(kit::ram(t, kStatus + 0x40), 0);
-            EXPECT_EQ(kit::ram(t, kStatus + 0x41), 0) << "the outside entry";
-            EXPECT_EQ(kit::ram(t, kStatus + 0x42), 0xFF);
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x51), 0xFF);
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x40), 0);
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x41), 0) << "the outside entry";
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x42), 0xFF);
             EXPECT_EQ(kit::ram(t, kDropPhase), 0x22);
             EXPECT_EQ(kit::ram(t, kLogicCalls), passes);
             EXPECT_EQ(kit::ram(t, kBank4Calls), passes);
             if (passes == 1) {
-                EXPECT_EQ(kit::ram16(t, kRecords), 0x0050);
-                EXPECT_EQ(kit::ram16(t, kRecords + 2), 0x0120);
-                EXPECT_EQ(kit::ram(t, kRecords + 4), 0x41 + 0x10);
-                for (int b = 5; b < 16; ++b) EXPECT_EQ(kit::ram(t, static_cast<u16>(kRecords + b)), inside[b]) << b;
+                EXPECT_EQ(kit::ram16(t, guest::object_records), 0x0050);
+                EXPECT_EQ(kit::ram16(t, guest::object_records + 2), 0x0120);
+                EXPECT_EQ(kit::ram(t, guest::object_records + 4), 0x41 + 0x10);
+                for (int b = 5; b < 16; ++b) EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_records + b)), inside[b]) << b;
                 EXPECT_EQ(kit::ram(t, kDropTimer), 0x50);
                 EXPECT_EQ(kit::ram(t, kDropCount), 0);
-                EXPECT_EQ(kit::ram(t, kInside), 1);
+                EXPECT_EQ(kit::ram(t, guest::area_inside_flag), 1);
                 EXPECT_EQ(kit::ram(t, 0xDFCC), 1);
                 EXPECT_EQ(kit::ram(t, 0xDDC2), 0xC0);
                 EXPECT_EQ(kit::ram(t, kCounter), 0) << "arming clears the counter after the spawner";
-                EXPECT_EQ(kit::ram16(t, kPlayerX), 0x0100) << "no clamp while the area is watched";
+                EXPECT_EQ(kit::ram16(t, guest::player_x), 0x0100) << "no clamp while the area is watched";
             } else {
-                EXPECT_EQ(kit::ram16(t, kPlayerX), 0x0180) << "clamped to camera x";
+                EXPECT_EQ(kit::ram16(t, guest::player_x), 0x0180) << "clamped to camera x";
             }
             if (passes >= 2 && passes <= 81) {
                 EXPECT_EQ(kit::ram(t, kDropTimer), 0x50 - (passes - 1));
@@ -261,7 +240,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
             // spawner to take again, one for the drop.
             if (passes == 81)
                 for (gb_context* c : {t, p.i.get()})
-                    for (int r : {6, 7}) kit::bus_write(c, static_cast<u16>(kRecords + 16 * r + 4), 0xFD);
+                    for (int r : {6, 7}) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0xFD);
         }
         const std::string d = both.step();
         ASSERT_EQ(d, "");
@@ -272,7 +251,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     {
         const int r = record_of_type(t, 0x23);
         ASSERT_GE(r, 0) << "a record of type 0x23";
-        const u16 at = static_cast<u16>(kRecords + 16 * r);
+        const u16 at = static_cast<u16>(guest::object_records + 16 * r);
         EXPECT_EQ(kit::ram(t, static_cast<u16>(at + 8)), kDropClass);
         EXPECT_EQ(kit::ram16(t, at), 0x0204) << "camera y + 8";
         EXPECT_EQ(kit::ram16(t, static_cast<u16>(at + 2)), 0x0180) << "the clamped player x";
@@ -299,11 +278,11 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
     Pair p = driver_pair(kSpawnLoop, [](gb_context* c) {
         put_entries(c, 0xD541, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0), spawn_entry(0x0050, 0x0400, 0x11, 0xB0),
                                 spawn_entry(0x0050, 0x0120, 0x12, 0xC0)});
-        kit::bus_write(c, kStatus + 0x42, 0xFF);
+        kit::bus_write(c, guest::object_spawn_slots + 0x42, 0xFF);
         c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-        kit::bus_write(c, kGameMode, 0);
+        kit::bus_write(c, guest::game_mode, 0);
         kit::bus_write(c, 0xFF40, 0x00);
-        kit::set_ram(c, kLcdcShadow, 0x00);
+        kit::set_ram(c, guest::lcdc_shadow, 0x00);
         kit::bus_write(c, 0xFFFF, 0x01);
         kit::bus_write(c, 0xFF0F, 0x00);
         c->ime = 1;
@@ -319,11 +298,11 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
             ++passes;
             SCOPED_TRACE("pass " + std::to_string(passes));
             ASSERT_EQ(t->rom_bank, kDriverBank);
-            ASSERT_EQ(kit::ram(t, kCurrentBank), kDriverBank);
+            ASSERT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
             EXPECT_EQ(live_records(t), passes < 8 ? passes : 8);
             EXPECT_EQ(kit::ram(t, kDropPhase), 0x22);
             EXPECT_EQ(kit::ram(t, kDropTimer), passes == 1 ? 0x50 : 0x50 - (passes - 1));
-            EXPECT_EQ(kit::ram16(t, kPlayerX), passes == 1 ? 0x0100 : 0x0180);
+            EXPECT_EQ(kit::ram16(t, guest::player_x), passes == 1 ? 0x0100 : 0x0180);
             in_pass = 0;
         }
         if (in_pass == (37u * static_cast<u64>(passes)) % 400u + 1u) {
@@ -351,8 +330,8 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
         kit::bus_write16(c, kScriptAddr, kMainScript);
         kit::bus_write16(c, kMessages, 0);
         kit::bus_write16(c, kMessages + 2, 0);
-        kit::bus_write(c, kJoypadHeld, 0x80);
-        kit::bus_write(c, kJoypadPressed, 0x80);
+        kit::bus_write(c, guest::joypad_held, 0x80);
+        kit::bus_write(c, guest::joypad_pressed, 0x80);
     });
     ASSERT_TRUE(p.t && p.i);
     gb_context* t = p.t.get();
@@ -363,17 +342,17 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
     for (u64 k = 0; k < 100000 && arrivals < 64; ++k) {
         if (t->pc == kScriptStep) {
             if (arrivals > 0) {
-                held.push_back(kit::ram(t, kJoypadHeld));
-                pressed.push_back(kit::ram(t, kJoypadPressed));
+                held.push_back(kit::ram(t, guest::joypad_held));
+                pressed.push_back(kit::ram(t, guest::joypad_pressed));
             }
             if (arrivals == 30) EXPECT_EQ(kit::ram16(t, kMessages), 0) << "no call before frame 31";
             if (arrivals == 31) {
                 EXPECT_EQ(kit::ram16(t, kMessages), 0x613A);
                 EXPECT_EQ(kit::ram16(t, kMessages + 2), 0x6140);
-                EXPECT_EQ(kit::ram(t, kScriptIndex), 2);
+                EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 2);
             }
             if (arrivals == 32) {
-                EXPECT_EQ(kit::ram(t, kScriptIndex), 0) << "restarted";
+                EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0) << "restarted";
                 EXPECT_EQ(kit::ram(t, kScriptFrames), 0x1E);
             }
             ++arrivals;
@@ -386,7 +365,7 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
     for (int f = 1; f <= 63; ++f) expected.push_back(f <= 30 || (f >= 33 && f <= 62) ? 0x01 : 0x00);
     EXPECT_EQ(held, expected);
     EXPECT_EQ(pressed, expected);
-    EXPECT_EQ(kit::ram16(t, kScriptAddress), kMainScript);
+    EXPECT_EQ(kit::ram16(t, guest::sequence_address), kMainScript);
     const kit::Counted counted = kit::since(from, t);
     RecordProperty("native_instructions", std::to_string(counted.native_total));
     RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
@@ -408,20 +387,20 @@ TEST_F(HomeBankSpawner, ScriptEdgesCountsOfZeroAnd255AndTheRestart) {
     };
     const Case cases[] = {
         {"count 0", kZeroScript, 5, {{1, 0x04}, {2, 0x04}, {3, 0x04}, {4, 0x00}, {5, 0x00}}, nullptr,
-         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, kScriptAddress), 0) << "ended"; }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::sequence_address), 0) << "ended"; }},
         {"count 0xFF", kLongScript, 257, {{1, 0x08}, {255, 0x08}, {256, 0x00}, {257, 0x00}}, nullptr,
-         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, kScriptAddress), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::sequence_address), 0); }},
         {"restart on the same frame", kRestartScript, 3, {{1, 0x10}, {2, 0x77}, {3, 0x10}},
          [](gb_context* c, int frame) {
              if (frame == 2) {
-                 kit::bus_write(c, kJoypadHeld, 0x77);
-                 kit::bus_write(c, kJoypadPressed, 0x77);
+                 kit::bus_write(c, guest::joypad_held, 0x77);
+                 kit::bus_write(c, guest::joypad_pressed, 0x77);
              }
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kScriptIndex), 0);
+             EXPECT_EQ(kit::ram(c, guest::sequence_pointer), 0);
              EXPECT_EQ(kit::ram(c, kScriptFrames), 0);
-             EXPECT_EQ(kit::ram16(c, kScriptAddress), kRestartScript);
+             EXPECT_EQ(kit::ram16(c, guest::sequence_address), kRestartScript);
          }},
     };
     for (const Case& cs : cases) {
@@ -435,7 +414,7 @@ TEST_F(HomeBankSpawner, ScriptEdgesCountsOfZeroAnd255AndTheRestart) {
         for (u64 k = 0; k < 200000 && arrivals <= cs.frames; ++k) {
             if (t->pc == kScriptStep) {
                 for (const auto& [frame, buttons] : cs.held)
-                    if (frame == arrivals) EXPECT_EQ(kit::ram(t, kJoypadHeld), buttons) << "frame " << frame;
+                    if (frame == arrivals) EXPECT_EQ(kit::ram(t, guest::joypad_held), buttons) << "frame " << frame;
                 if (cs.before)
                     for (gb_context* c : {t, p.i.get()}) cs.before(c, arrivals + 1);
                 if (arrivals == 0) EXPECT_EQ(kit::ram(t, kScriptFrames), cs.script == kZeroScript ? 0 : cs.script == kLongScript ? 0xFF : 1);
@@ -464,30 +443,30 @@ TEST_F(HomeBankSpawner, SpawnerEdgeCases) {
     };
     const Case cases[] = {
         {"an entry marked 0xFF is skipped unread", 0xD5F0, 1,
-         [](gb_context* c) { kit::bus_write(c, kStatus + 0x40, 0xFF); }, 0,
+         [](gb_context* c) { kit::bus_write(c, guest::object_spawn_slots + 0x40, 0xFF); }, 0,
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram16(c, kWork), 0x5A5A) << "no position copied";
+             EXPECT_EQ(kit::ram16(c, guest::work_position), 0x5A5A) << "no position copied";
              EXPECT_EQ(kit::ram(c, 0xDF4D), 0x77) << "no area test";
          }},
         {"outside: no record, status kept", 0xD600, 1, [](gb_context*) {}, 0,
-         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kStatus + 0x40), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x40), 0); }},
         {"three entries: two records, slots 0x41 + base", 0xD5F0, 3, [](gb_context*) {}, 2,
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram(c, kRecords + 4), 0x41 + 0x10);
-             EXPECT_EQ(kit::ram(c, kRecords + 16 + 4), 0x41 + 0x12);
-             EXPECT_EQ(kit::ram(c, kRecords + 16 + 5), 0xC0) << "the third entry's bytes";
-             EXPECT_EQ(kit::ram(c, kStatus + 0x51), 0xFF);
-             EXPECT_EQ(kit::ram(c, kStatus + 0x53), 0xFF);
-             EXPECT_EQ(kit::ram(c, kStatus + 0x41), 0);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 4), 0x41 + 0x10);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 16 + 4), 0x41 + 0x12);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 16 + 5), 0xC0) << "the third entry's bytes";
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x51), 0xFF);
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x53), 0xFF);
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x41), 0);
          }},
         {"all records used: nothing, the walk goes on", 0xD5F0, 3,
          [](gb_context* c) {
-             for (int r = 0; r < 8; ++r) kit::bus_write(c, static_cast<u16>(kRecords + 16 * r + 4), 0x01);
+             for (int r = 0; r < 8; ++r) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0x01);
          },
          8,
          [](const gb_context* c) {
-             for (int r = 0; r < 8; ++r) EXPECT_EQ(kit::ram(c, static_cast<u16>(kRecords + 16 * r + 4)), 0x01);
-             EXPECT_EQ(kit::ram(c, kStatus + 0x51), 0);
+             for (int r = 0; r < 8; ++r) EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::object_records + 16 * r + 4)), 0x01);
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x51), 0);
          }},
     };
     for (const Case& cs : cases) {
@@ -502,7 +481,7 @@ TEST_F(HomeBankSpawner, SpawnerEdgeCases) {
             // 0xD5F0: inside; 0xD600: outside; 0xD610: inside.
             put_entries(c, 0xD5F0, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0), spawn_entry(0x0050, 0x0400, 0x11, 0xB0),
                                     spawn_entry(0x0060, 0x0130, 0x12, 0xC0)});
-            kit::bus_write16(c, kWork, 0x5A5A);
+            kit::bus_write16(c, guest::work_position, 0x5A5A);
             kit::bus_write(c, 0xDF4D, 0x77);
             cs.set(c);
             c->a = 0x99;
@@ -544,8 +523,8 @@ TEST_F(HomeBankSpawner, SpawnerStepsAcrossAPage) {
     const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
     const gb_context* c = run.translated.get();
     EXPECT_EQ(live_records(c), 1);
-    EXPECT_EQ(kit::ram(c, kRecords + 4), 0x41 + 0x11);
-    EXPECT_EQ(kit::ram(c, kRecords + 5), 0xB0);
+    EXPECT_EQ(kit::ram(c, guest::object_records + 4), 0x41 + 0x11);
+    EXPECT_EQ(kit::ram(c, guest::object_records + 5), 0xB0);
     EXPECT_EQ(c->hl, 0xD618);
 }
 
@@ -574,7 +553,7 @@ TEST_F(HomeBankSpawner, SetupsRunTheirTableAndRecord) {
         call.setup = [&cs](gb_context* c) {
             level(c);
             kit::map_rom_bank(c, 1);
-            kit::bus_write(c, kDifficulty, cs.difficulty);
+            kit::bus_write(c, guest::difficulty_level, cs.difficulty);
             for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) kit::bus_write(c, a, 0x08);
             put_entries(c, cs.table, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0)});
             if (cs.table == 0xD541)
@@ -583,15 +562,15 @@ TEST_F(HomeBankSpawner, SetupsRunTheirTableAndRecord) {
         const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
         const gb_context* c = run.translated.get();
         EXPECT_EQ(live_records(c), 1);
-        EXPECT_EQ(kit::ram16(c, kRecords), 0x0050) << "object_y was zeroed first";
-        EXPECT_EQ(kit::ram16(c, kRecords + 2), 0x0120);
+        EXPECT_EQ(kit::ram16(c, guest::object_records), 0x0050) << "object_y was zeroed first";
+        EXPECT_EQ(kit::ram16(c, guest::object_records + 2), 0x0120);
         for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) EXPECT_EQ(kit::ram(c, a), 0);
         EXPECT_EQ(kit::ram(c, kLogicCalls), 1);
         EXPECT_EQ(kit::ram(c, kBank4Calls), 1);
         EXPECT_EQ(kit::ram(c, kDropPhase), cs.armed ? kDropTable[cs.difficulty] : 0);
-        EXPECT_EQ(kit::ram(c, kInside), cs.armed ? 1 : 0);
+        EXPECT_EQ(kit::ram(c, guest::area_inside_flag), cs.armed ? 1 : 0);
         EXPECT_EQ(c->rom_bank, 1);
-        EXPECT_EQ(kit::ram(c, kCurrentBank), 1);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 1);
         EXPECT_GT(run.counted.native_in("spawn_prepare"), 0u);
         EXPECT_GT(run.counted.native_in("object_spawner"), 0u);
     }
@@ -608,94 +587,94 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
     };
     auto drop_phase = [](gb_context* c) {
         kit::bus_write(c, kDropPhase, 0x22);
-        kit::bus_write(c, kInside, 1);
+        kit::bus_write(c, guest::area_inside_flag, 1);
         kit::bus_write(c, kDropTimer, 5);
     };
     const Case cases[] = {
         {"another scene's record, drop phase: nothing", 0x4A98,
          [&](gb_context* c) { drop_phase(c); },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram16(c, kPlayerX), 0x0100);
+             EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0100);
              EXPECT_EQ(kit::ram(c, kDropTimer), 5);
          }},
-        {"x = minimum is outside", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, kCameraX, 0x0100); },
+        {"x = minimum is outside", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, guest::camera_x, 0x0100); },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kDropPhase), 0);
-             EXPECT_EQ(kit::ram(c, kInside), 0);
+             EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0);
          }},
-        {"x = maximum is inside: armed at difficulty 1", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, kCameraX, 0x0200); },
+        {"x = maximum is inside: armed at difficulty 1", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, guest::camera_x, 0x0200); },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kDropPhase), 0x22);
-             EXPECT_EQ(kit::ram(c, kInside), 1);
+             EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1);
              EXPECT_EQ(kit::ram(c, kDropTimer), 0x50);
              EXPECT_EQ(kit::ram(c, kCounter), 0);
          }},
         {"y = maximum is inside: armed at difficulty 2", 0x4AAA,
          [](gb_context* c) {
-             kit::bus_write16(c, kReference, 0x00C0);
-             kit::bus_write(c, kDifficulty, 2);
+             kit::bus_write16(c, guest::player_y_copy, 0x00C0);
+             kit::bus_write(c, guest::difficulty_level, 2);
          },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kDropPhase), 0x33); }},
-        {"y = minimum is outside", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, kReference, 0x0040); },
+        {"y = minimum is outside", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, guest::player_y_copy, 0x0040); },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kDropPhase), 0); }},
-        {"inside again: nothing", 0x4AAA, [](gb_context* c) { kit::bus_write(c, kInside, 1); },
+        {"inside again: nothing", 0x4AAA, [](gb_context* c) { kit::bus_write(c, guest::area_inside_flag, 1); },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kDropPhase), 0);
-             EXPECT_EQ(kit::ram(c, kInside), 1);
+             EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1);
              EXPECT_EQ(kit::ram(c, kDropTimer), 0);
          }},
         {"margin 100 while inside: x minimum - 99 still inside", 0x4AAA,
          [](gb_context* c) {
-             kit::bus_write(c, kInside, 1);
-             kit::bus_write16(c, kCameraX, 0x0100 - 99);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x0100 - 99);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kInside), 1); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
         {"margin 100 while inside: x minimum - 100 is out", 0x4AAA,
          [](gb_context* c) {
-             kit::bus_write(c, kInside, 1);
-             kit::bus_write16(c, kCameraX, 0x0100 - 100);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x0100 - 100);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kInside), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
         {"margin 100 while inside: x maximum + 100 still inside", 0x4AAA,
          [](gb_context* c) {
-             kit::bus_write(c, kInside, 1);
-             kit::bus_write16(c, kCameraX, 0x0200 + 100);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x0200 + 100);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kInside), 1); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
         {"margin 100 while inside: y maximum + 101 is out", 0x4AAA,
          [](gb_context* c) {
-             kit::bus_write(c, kInside, 1);
-             kit::bus_write16(c, kReference, 0x00C0 + 101);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::player_y_copy, 0x00C0 + 101);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kInside), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
         {"clamp: left of the camera becomes camera x", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             kit::bus_write16(c, kPlayerX, 0x00FF);
+             kit::bus_write16(c, guest::player_x, 0x00FF);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(kit::ram16(c, kPlayerX), 0x0180);
+             EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0180);
              EXPECT_EQ(kit::ram(c, kDropTimer), 4);
          }},
         {"clamp: camera x + 160 stays", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             kit::bus_write16(c, kPlayerX, 0x0180 + 160);
+             kit::bus_write16(c, guest::player_x, 0x0180 + 160);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, kPlayerX), 0x0220); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0220); }},
         {"clamp: beyond camera x + 160 (carry) comes back", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             kit::bus_write16(c, kCameraX, 0x01F0);
-             kit::bus_write16(c, kPlayerX, 0x02FF);
+             kit::bus_write16(c, guest::camera_x, 0x01F0);
+             kit::bus_write16(c, guest::player_x, 0x02FF);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, kPlayerX), 0x0290); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0290); }},
         {"clamp: inside the screen stays", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             kit::bus_write16(c, kPlayerX, 0x021F);
+             kit::bus_write16(c, guest::player_x, 0x021F);
          },
-         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, kPlayerX), 0x021F); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x021F); }},
         {"timer 1: counted down, no drop", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
@@ -711,14 +690,14 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
              drop_phase(c);
              kit::bus_write(c, kDropTimer, 0);
              kit::bus_write(c, kDropCount, 0xFF);
-             kit::bus_write16(c, kPlayerX, 0x01A0);
+             kit::bus_write16(c, guest::player_x, 0x01A0);
          },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kDropTimer), 0x50);
              EXPECT_EQ(kit::ram(c, kCreated), 1);
              const int r = record_of_type(c, 0x23);
              ASSERT_GE(r, 0) << "a record of type 0x23";
-             const u16 at = static_cast<u16>(kRecords + 16 * r);
+             const u16 at = static_cast<u16>(guest::object_records + 16 * r);
              EXPECT_EQ(kit::ram(c, static_cast<u16>(at + 8)), kDropClass);
              EXPECT_EQ(kit::ram16(c, static_cast<u16>(at + 2)), 0x01A0);
              EXPECT_EQ(kit::ram16(c, at), 0x0204);
@@ -773,11 +752,11 @@ TEST_F(HomeBankSpawner, SceneValueAdvance) {
         call.entry = 0x2A23;
         call.setup = [&cs](gb_context* c) {
             kit::bus_write(c, 0xFF70, 1);
-            kit::bus_write(c, kScene, cs.scene);
-            kit::bus_write(c, kFrameCounter, cs.frame);
-            kit::bus_write(c, kDifficulty, cs.difficulty);
+            kit::bus_write(c, guest::scene_number, cs.scene);
+            kit::bus_write(c, guest::frame_counter, cs.frame);
+            kit::bus_write(c, guest::difficulty_level, cs.difficulty);
             kit::bus_write(c, kGuard, cs.guard);
-            kit::bus_write(c, kPlayerState, cs.state);
+            kit::bus_write(c, guest::player_state, cs.state);
             kit::bus_write(c, kLatch, cs.latch);
             kit::bus_write(c, kTrigger, cs.trigger);
             kit::bus_write16(c, kValue, cs.value);
@@ -815,8 +794,8 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
              EXPECT_EQ(c->flag_n, 0);
              EXPECT_EQ(c->flag_h, 0);
              EXPECT_EQ(c->flag_c, 0);
-             EXPECT_EQ(kit::ram16(c, kScriptAddress), kMainScript);
-             EXPECT_EQ(kit::ram(c, kScriptIndex), 0);
+             EXPECT_EQ(kit::ram16(c, guest::sequence_address), kMainScript);
+             EXPECT_EQ(kit::ram(c, guest::sequence_pointer), 0);
              EXPECT_EQ(kit::ram(c, kScriptFrames), 0x1E);
          }},
         {0x2D9D, "script_message_pair", 0x61,
@@ -840,7 +819,7 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
             kit::bus_write(c, 0xFF70, 1);
             kit::bus_write16(c, kMessages, 0xEEEE);
             kit::bus_write16(c, kMessages + 2, 0xEEEE);
-            kit::bus_write(c, kScriptIndex, 7);
+            kit::bus_write(c, guest::sequence_pointer, 7);
             kit::bus_write(c, kScriptFlag, 0);
             c->a = 0x99;
             c->bc = 0x1122;

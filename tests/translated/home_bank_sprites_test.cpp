@@ -23,6 +23,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -34,39 +35,22 @@ using namespace home_bank;
 namespace {
 
 // Guest locations the tests set and read.
-const u16 kOam = kit::guest_addr("shadow_oam");
-const u16 kPointer = kit::guest_addr("oam_write_pointer");
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
 const u16 kActorColumns = kit::guest_addr("actor_draw_columns");
 const u16 kActorRows = kit::guest_addr("actor_draw_rows");
-const u16 kBufferSelect = kit::guest_addr("actor_buffer_select");
-const u16 kActorFlip = kit::guest_addr("actor_flip");
 const u16 kBehind = kit::guest_addr("actor_behind_background");
 const u16 kRowY = kit::guest_addr("actor_sprite_y");
 const u16 kColumnX = kit::guest_addr("actor_sprite_x");
 const u16 kFlagBits = kit::guest_addr("actor_attribute_flags");
 const u16 kRowSkip = kit::guest_addr("actor_row_skip");
-const u16 kSceneNumber = kit::guest_addr("scene_number");
-const u16 kCameraX = kit::guest_addr("camera_x");
-const u16 kCameraY = kit::guest_addr("camera_y");
 const u16 kTrailTiles = kit::guest_addr("trail_tiles");
 const u16 kTrailIndex = kit::guest_addr("trail_index");
 const u16 kParticlesOn = kit::guest_addr("particles_active");
 const u16 kTrail = kit::guest_addr("trail_history");
 const u16 kParticles = kit::guest_addr("particle_records");
 const u16 kParticleTile = kit::guest_addr("particle_tile");
-const u16 kObjectY = kit::guest_addr("object_y");
-const u16 kObjectX = kit::guest_addr("object_x");
 const u16 kTypeOffset = kit::guest_addr("object_type_offset");
 const u16 kObjectFrame = kit::guest_addr("object_sprite_frame");
-const u16 kPlayerX = kit::guest_addr("player_x");
-const u16 kPlayerY = kit::guest_addr("player_y");
-const u16 kFrameCounter = kit::guest_addr("frame_counter");
 const u16 kBlockTileOffset = kit::guest_addr("block_tile_offset");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kPatternLoadEndHigh = kit::guest_addr("pattern_load_end_high");
-const u16 kGameMode = kit::guest_addr("game_mode");
 constexpr u16 kActorList = 0xC340;
 constexpr u8 kFill = 0xEE;  // what the shadow OAM holds before a run
 
@@ -130,7 +114,7 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u16 pointer(const gb_context* c) { return kit::ram16(c, kPointer); }
+u16 pointer(const gb_context* c) { return kit::ram16(c, guest::oam_write_pointer); }
 
 void map_rom(gb_context* c, u8 bank) {
     kit::map_rom_bank(c, bank);
@@ -145,8 +129,8 @@ void set_flags(gb_context* c, bool z, bool n, bool h, bool cy) {
 // The shadow OAM filled with kFill, the pointer at `at`, the tile lists of
 // the four types and their sprite_map_pointers words.
 void sprite_state(gb_context* c, u16 at) {
-    for (u16 a = kOam; a < kOam + 0xA0; ++a) kit::bus_write(c, a, kFill);
-    kit::bus_write16(c, kPointer, at);
+    for (u16 a = guest::shadow_oam; a < guest::shadow_oam + 0xA0; ++a) kit::bus_write(c, a, kFill);
+    kit::bus_write16(c, guest::oam_write_pointer, at);
     for (const Type& t : kTypes) {
         kit::bus_write16(c, static_cast<u16>(0xC100 + 2 * t.number), t.tile_list);
         for (size_t k = 0; k < t.tiles.size(); ++k) kit::bus_write(c, static_cast<u16>(t.tile_list + k), t.tiles[k]);
@@ -162,7 +146,7 @@ std::vector<u8> oam_with(u8 first, const std::vector<Entry>& entries,
     std::vector<u8> oam(0xA0, kFill);
     for (size_t k = 0; k < entries.size(); ++k)
         for (int b = 0; b < 4; ++b) oam[4 * (first + k) + b] = entries[k][b];
-    for (const auto& [a, v] : patch) oam[a - kOam] = v;
+    for (const auto& [a, v] : patch) oam[a - guest::shadow_oam] = v;
     return oam;
 }
 std::vector<u8> oam_of(const gb_context* c) {
@@ -187,7 +171,7 @@ TEST_F(HomeBankSprites, ActorFlagBitsFollowFlipAndPriority) {
         kit::RoutineCall call;
         call.entry = 0x1889;
         call.setup = [&k](gb_context* c) {
-            kit::bus_write(c, kActorFlip, k.flip);
+            kit::bus_write(c, guest::actor_flip, k.flip);
             kit::bus_write(c, kBehind, k.behind);
             kit::set_ram(c, kFlagBits, 0x5A);
         };
@@ -218,20 +202,20 @@ struct ActorCase {
 
 TEST_F(HomeBankSprites, ActorWriterPlacesTilesWithTheOtherBuffersAttributes) {
     const ActorCase cases[] = {
-        {"2 x 2 from buffer select 0: attributes from 0xD010, bit 3 on", kOam, 2, 2, 0x00, 0x00, 0,
+        {"2 x 2 from buffer select 0: attributes from 0xD010, bit 3 on", guest::shadow_oam, 2, 2, 0x00, 0x00, 0,
          {0x11, 0x12, 0x13, 0x14}, 0,
          {{0x40, 0x20, 0x11, 0x18}, {0x40, 0x28, 0x12, 0x19}, {0x48, 0x20, 0x13, 0x1A}, {0x48, 0x28, 0x14, 0x1B}},
          false, 0xC010, 2, 0, 0x20, 0x50},
-        {"select 0xFF: from 0xD000, flip and priority bits on every entry", kOam + 8, 3, 1, 0xFF, 0xA0, 0,
+        {"select 0xFF: from 0xD000, flip and priority bits on every entry", guest::shadow_oam + 8, 3, 1, 0xFF, 0xA0, 0,
          {0x21, 0x22, 0x23}, 2, {{0x40, 0x20, 0x21, 0xE8}, {0x40, 0x28, 0x22, 0xE9}, {0x40, 0x30, 0x23, 0xEA}},
          false, 0xC014, 3, 0, 0x20, 0x48},
-        {"tile 0 first: one entry at the second column, first attribute byte", kOam, 2, 1, 0x00, 0x00, 0,
+        {"tile 0 first: one entry at the second column, first attribute byte", guest::shadow_oam, 2, 1, 0x00, 0x00, 0,
          {0x00, 0x12}, 0, {{0x40, 0x28, 0x12, 0x18}}, false, 0xC004, 2, 0, 0x20, 0x48},
-        {"row skip 2: the second row starts three bytes on", kOam, 1, 2, 0x01, 0x20, 2, {0x31, 0x32, 0x33, 0x34}, 0,
+        {"row skip 2: the second row starts three bytes on", guest::shadow_oam, 1, 2, 0x01, 0x20, 2, {0x31, 0x32, 0x33, 0x34}, 0,
          {{0x40, 0x20, 0x31, 0x68}, {0x48, 0x20, 0x34, 0x69}}, false, 0xC008, 1, 0, 0x20, 0x50},
-        {"two entries fit exactly: done at 0xC0A0", kOam + 0x98, 2, 1, 0x00, 0x00, 0, {0x41, 0x42}, 38,
+        {"two entries fit exactly: done at 0xC0A0", guest::shadow_oam + 0x98, 2, 1, 0x00, 0x00, 0, {0x41, 0x42}, 38,
          {{0x40, 0x20, 0x41, 0x18}, {0x40, 0x28, 0x42, 0x19}}, false, 0xC0A0, 2, 0, 0x20, 0x48},
-        {"out of room after two of three: carry, pointer kept, one column left", kOam + 0x98, 3, 1, 0x00, 0x00, 0,
+        {"out of room after two of three: carry, pointer kept, one column left", guest::shadow_oam + 0x98, 3, 1, 0x00, 0x00, 0,
          {0x51, 0x52, 0x53}, 38, {{0x40, 0x20, 0x51, 0x18}, {0x40, 0x28, 0x52, 0x19}}, true, 0xC077, 1, 1, 0x30,
          0x40},
     };
@@ -249,7 +233,7 @@ TEST_F(HomeBankSprites, ActorWriterPlacesTilesWithTheOtherBuffersAttributes) {
             for (size_t j = 0; j < k.tiles.size(); ++j) kit::bus_write(c, static_cast<u16>(kActorList + j), k.tiles[j]);
             kit::bus_write(c, kActorColumns, k.columns);
             kit::bus_write(c, kActorRows, k.rows);
-            kit::bus_write(c, kBufferSelect, k.select);
+            kit::bus_write(c, guest::actor_buffer_select, k.select);
             kit::set_ram(c, kRowY, 0x40);
             kit::set_ram(c, kColumnX, 0x20);
             kit::set_ram(c, kFlagBits, k.flag_bits);
@@ -268,7 +252,7 @@ TEST_F(HomeBankSprites, ActorWriterPlacesTilesWithTheOtherBuffersAttributes) {
         EXPECT_EQ(t->flag_h, k.full ? 0 : 1) << "H as on entry, or cleared with the carry set";
         EXPECT_EQ(t->a, 3) << "A = the WRAM bank restored";
         EXPECT_EQ(t->wram_bank, 3);
-        EXPECT_EQ(kit::ram(t, kWramShadow), 3);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
         EXPECT_EQ(kit::ram(t, kActorColumns), k.columns_after);
         EXPECT_EQ(kit::ram(t, kActorRows), k.rows_after);
         EXPECT_EQ(kit::ram(t, kColumnX), k.x_after);
@@ -305,8 +289,8 @@ TEST_F(HomeBankSprites, CameraSpriteCommitsOnlyVisibleColumns) {
         call.entry = 0x294C;
         call.setup = [&k](gb_context* c) {
             sprite_state(c, k.at);
-            kit::bus_write16(c, kCameraX, 0x0100);
-            kit::bus_write16(c, kCameraY, 0x0020);
+            kit::bus_write16(c, guest::camera_x, 0x0100);
+            kit::bus_write16(c, guest::camera_y, 0x0020);
             for (u16 r = 0; r < 32; ++r) {  // every other record far off screen
                 kit::bus_write16(c, static_cast<u16>(0xC800 + 4 * r), 0x0000);
                 kit::bus_write16(c, static_cast<u16>(0xC802 + 4 * r), 0x0500);
@@ -400,9 +384,9 @@ TEST_F(HomeBankSprites, EffectSpritesDrawTrailsAndMoveParticles) {
         call.setup = [&k, &before](gb_context* c) {
             map_rom(c, 1);
             sprite_state(c, k.at);
-            kit::bus_write(c, kSceneNumber, k.scene);
-            kit::bus_write16(c, kCameraX, 0x0100);
-            kit::bus_write16(c, kCameraY, 0x0020);
+            kit::bus_write(c, guest::scene_number, k.scene);
+            kit::bus_write16(c, guest::camera_x, 0x0100);
+            kit::bus_write16(c, guest::camera_y, 0x0020);
             for (u16 r = 0; r < 32; ++r) {
                 kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r), static_cast<u16>(0x0040 + r));
                 kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r + 2), 0x0400);
@@ -475,16 +459,16 @@ TEST_F(HomeBankSprites, DrawersPlaceTheirTypesWithBankOne) {
         call.setup = [&k](gb_context* c) {
             map_rom(c, 5);
             sprite_state(c, 0xC010);
-            kit::bus_write16(c, kObjectY, 0x1240);
-            kit::bus_write16(c, kObjectX, 0x3470);
+            kit::bus_write16(c, guest::object_y, 0x1240);
+            kit::bus_write16(c, guest::object_x, 0x3470);
             kit::bus_write(c, kTypeOffset, 1);
             kit::bus_write(c, kObjectFrame, 3);
             kit::set_ram(c, 0xFFD5, 1);  // rows
             kit::set_ram(c, kBlockTileOffset, 3);  // columns
-            kit::bus_write16(c, kPlayerX, 0x0230);
-            kit::bus_write16(c, kPlayerY, 0x0150);
-            kit::bus_write(c, kFrameCounter, k.frame_counter);
-            kit::set_ram(c, kPatternLoadEndHigh, 0x55);
+            kit::bus_write16(c, guest::player_x, 0x0230);
+            kit::bus_write16(c, guest::player_y, 0x0150);
+            kit::bus_write(c, guest::frame_counter, k.frame_counter);
+            kit::set_ram(c, guest::pattern_load_end_high, 0x55);
             kit::set_ram(c, 0xFFAF, 0x55);
             set_flags(c, true, false, false, true);
         };
@@ -495,10 +479,10 @@ TEST_F(HomeBankSprites, DrawersPlaceTheirTypesWithBankOne) {
             for (size_t e = k.entries.size(); e < 40; ++e) want[4 * e] = 0x00;
         EXPECT_EQ(oam_of(t), want);
         EXPECT_EQ(pointer(t), k.pointer_after);
-        EXPECT_EQ(kit::ram(t, kPatternLoadEndHigh), k.high_bytes);
+        EXPECT_EQ(kit::ram(t, guest::pattern_load_end_high), k.high_bytes);
         EXPECT_EQ(kit::ram(t, 0xFFAF), k.high_bytes);
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(kit::ram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
         EXPECT_EQ(t->a, 5);
         EXPECT_EQ(t->flag_z, 1);
         EXPECT_EQ(t->flag_c, 1);
@@ -531,15 +515,15 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
         for (u16 j = 0; j < 4; ++j) kit::bus_write(c, static_cast<u16>(kActorList + j), actor[j]);
         kit::bus_write(c, kActorColumns, 2);
         kit::bus_write(c, kActorRows, 2);
-        kit::bus_write(c, kBufferSelect, 0);
-        kit::bus_write(c, kActorFlip, 1);
+        kit::bus_write(c, guest::actor_buffer_select, 0);
+        kit::bus_write(c, guest::actor_flip, 1);
         kit::bus_write(c, kBehind, 0);
         kit::set_ram(c, kRowY, 0x40);
         kit::set_ram(c, kColumnX, 0x20);
         kit::set_ram(c, kRowSkip, 0);
-        kit::bus_write(c, kSceneNumber, 0x07);
-        kit::bus_write16(c, kCameraX, 0x0100);
-        kit::bus_write16(c, kCameraY, 0x0020);
+        kit::bus_write(c, guest::scene_number, 0x07);
+        kit::bus_write16(c, guest::camera_x, 0x0100);
+        kit::bus_write16(c, guest::camera_y, 0x0020);
         for (u16 r = 0; r < 32; ++r) {
             kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r), static_cast<u16>(0x0040 + r));
             kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r + 2), 0x0400);
@@ -553,16 +537,16 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
         kit::bus_write(c, kParticlesOn, 1);
         for (size_t p = 0; p < before.size(); ++p)
             for (int b = 0; b < 8; ++b) kit::bus_write(c, static_cast<u16>(kParticles + 8 * p + b), before[p][b]);
-        kit::bus_write16(c, kObjectY, 0x1240);
-        kit::bus_write16(c, kObjectX, 0x3470);
+        kit::bus_write16(c, guest::object_y, 0x1240);
+        kit::bus_write16(c, guest::object_x, 0x3470);
         kit::bus_write(c, kTypeOffset, 1);
         kit::bus_write(c, kObjectFrame, 3);
-        kit::bus_write16(c, kPlayerX, 0x0230);
+        kit::bus_write16(c, guest::player_x, 0x0230);
         // LCD on, the vertical-blank interrupt enabled, game mode 0 with a
         // lone RET as the sprite DMA routine.
-        kit::bus_write(c, kGameMode, 0);
+        kit::bus_write(c, guest::game_mode, 0);
         c->hram[0] = 0xC9;
-        kit::set_ram(c, kLcdcShadow, 0x91);
+        kit::set_ram(c, guest::lcdc_shadow, 0x91);
         kit::bus_write(c, 0xFF40, 0x91);
         c->io[0x0F] = 0x00;
         c->io[0x80] = 0x01;
@@ -607,7 +591,7 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     EXPECT_EQ(kit::ram(t.get(), kActorRows), 0);
     EXPECT_EQ(kit::ram(t.get(), kFlagBits), 0x20);
     EXPECT_EQ(t->wram_bank, 1);
-    EXPECT_EQ(kit::ram(t.get(), kWramShadow), 1);
+    EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), 1);
     EXPECT_EQ(t->rom_bank, kDriverBank);
     EXPECT_EQ(forced, 2);
     EXPECT_EQ(counted.native_in("int_vblank"), 2u) << "both vertical blanks served";

@@ -16,6 +16,7 @@
 #include "ppu.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -26,34 +27,18 @@ using namespace home_bank;
 
 namespace {
 
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
 const u16 kWorkCount = kit::guest_addr("vblank_work_count");
-const u16 kScene = kit::guest_addr("scene_number");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
 const u16 kPublishedScx = kit::guest_addr("scroll_published_scx");
-const u16 kPublishedScy = kit::guest_addr("scroll_published_scy");
-const u16 kStatVector = kit::guest_addr("stat_jump_vector");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kRandom = kit::guest_addr("random_state");
-const u16 kFrameReady = kit::guest_addr("frame_ready_flag");
 const u16 kSceneRoutine = kit::guest_addr("vblank_scene_routine");
 const u16 kBandOn = kit::guest_addr("status_bar_enabled");
 const u16 kBandRows = kit::guest_addr("status_bar_rows");
 const u16 kBandMap = kit::guest_addr("status_bar_map");
-const u16 kHudRows = kit::guest_addr("hud_row_buffer");
-const u16 kJoypadHeld = kit::guest_addr("joypad_held");
-const u16 kJoypadPressed = kit::guest_addr("joypad_pressed");
-const u16 kVramBankShadow = kit::guest_addr("vram_bank_shadow");
-const u16 kActorFrameState = kit::guest_addr("actor_frame_state");
 constexpr u16 kIconFlagRight = 0xDCD0, kIconFlagLeft = 0xDCD1;
 constexpr u16 kCallerSp = 0xDFF0;
 // The sprite DMA replaced by a recorder (HRAM), and a scene routine in bank 2
 // that counts its calls; both leave their marks in WRAM bank 1.
 constexpr u16 kDmaMark = 0xDAF9, kSceneMark = 0xDAF8, kSceneRoutineAt = 0x7100;
 constexpr u8 kVramFill = 0x77;
-
 
 // game_mode_vblank_table's entry for game mode 1, a level, set to 0x0E92
 // (the shared image leaves that mode to its bank-2 stand-in).
@@ -101,25 +86,25 @@ void vblank_state(gb_context* ctx) {
     const u8 dma[] = {0x3E, 0x01, 0xEA, kDmaMark & 0xFF, kDmaMark >> 8, 0xC9};  // ld a,1; ld (mark),a; ret
     for (size_t k = 0; k < sizeof dma; k++) ctx->hram[k] = dma[k];
     kit::bus_write(ctx, kPublishedScx, 0x5C);
-    kit::bus_write(ctx, kPublishedScy, 0x3A);
+    kit::bus_write(ctx, guest::scroll_published_scy, 0x3A);
     kit::bus_write(ctx, kSceneRoutine, kSceneRoutineAt & 0xFF);
     kit::bus_write(ctx, kSceneRoutine + 1, kSceneRoutineAt >> 8);
     for (u16 k = 0; k < 120; k++) kit::bus_write(ctx, static_cast<u16>(kBandMap + k), static_cast<u8>(0x10 + k));
-    for (u16 k = 0; k < 40; k++) kit::bus_write(ctx, static_cast<u16>(kHudRows + k), static_cast<u8>(0xB0 + k));
-    kit::bus_write(ctx, kStatVector, 0xD9);
-    kit::bus_write(ctx, kStatVector + 1, 0x00);
-    kit::bus_write(ctx, kStatVector + 2, 0x00);
+    for (u16 k = 0; k < 40; k++) kit::bus_write(ctx, static_cast<u16>(guest::hud_row_buffer + k), static_cast<u8>(0xB0 + k));
+    kit::bus_write(ctx, guest::stat_jump_vector, 0xD9);
+    kit::bus_write(ctx, guest::stat_jump_vector + 1, 0x00);
+    kit::bus_write(ctx, guest::stat_jump_vector + 2, 0x00);
 }
 
 // The three bytes of stat_jump_vector.
 using Vector = std::array<u8, 3>;
 Vector vector_of(const gb_context* ctx) {
-    return {kit::ram(ctx, kStatVector), kit::ram(ctx, kStatVector + 1), kit::ram(ctx, kStatVector + 2)};
+    return {kit::ram(ctx, guest::stat_jump_vector), kit::ram(ctx, guest::stat_jump_vector + 1), kit::ram(ctx, guest::stat_jump_vector + 2)};
 }
 
 u32 random_of(const gb_context* ctx) {
     u32 s = 0;
-    for (int k = 0; k < 4; k++) s |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(guest::random_state + k))) << (8 * k);
     return s;
 }
 
@@ -156,12 +141,12 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
         call.max_interpreted_share = 0.2;  // the scene routine (3 instructions), the DMA recorder (3)
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
-            kit::set_ram(ctx, kScene, c.scene);
-            kit::set_ram(ctx, kVblankFlag, 0);
+            kit::set_ram(ctx, guest::scene_number, c.scene);
+            kit::set_ram(ctx, guest::vblank_flag, 0);
             kit::set_ram(ctx, kWorkCount, 0xFF);
-            kit::bus_write(ctx, kFrameReady, c.ready);
-            kit::bus_write(ctx, kActorFrameState, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
-            for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(kRandom + k), 0);
+            kit::bus_write(ctx, guest::frame_ready_flag, c.ready);
+            kit::bus_write(ctx, guest::actor_frame_state, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
+            for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::random_state + k), 0);
         };
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* t = run.translated.get();
@@ -169,14 +154,14 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
         EXPECT_EQ(kit::io_register(t, 0xFF42), 0x3A);
         EXPECT_EQ(kit::ram(t, kDmaMark), c.work ? 1 : 0);
         EXPECT_EQ(kit::ram(t, kSceneMark), c.scene_routine ? 1 : 0);
-        EXPECT_EQ(kit::ram(t, kVblankFlag), !c.work && c.scene_routine ? 1 : 0);
+        EXPECT_EQ(kit::ram(t, guest::vblank_flag), !c.work && c.scene_routine ? 1 : 0);
         EXPECT_EQ(kit::ram(t, kWorkCount), c.work ? 0x00 : 0xFF) << "counted, wrapping";
-        EXPECT_EQ(kit::ram(t, kFrameReady), 0);
+        EXPECT_EQ(kit::ram(t, guest::frame_ready_flag), 0);
         EXPECT_EQ(random_of(t), c.work ? 1u : 0u);
         EXPECT_EQ(kit::vram(t, 0, 0x9E00), c.work ? 0xB0 : kVramFill);
         EXPECT_EQ(kit::vram(t, 0, 0x9E33), c.work ? 0xB0 + 39 : kVramFill);
         EXPECT_EQ(t->rom_bank, 2);
-        EXPECT_EQ(kit::ram(t, kCurrentBank), 2) << "bank 2 after the upload";
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2) << "bank 2 after the upload";
         EXPECT_EQ(t->ime, 0);
     }
 }
@@ -212,7 +197,7 @@ TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
             kit::map_rom_bank(ctx, 5);
-            kit::set_ram(ctx, kScene, c.scene);
+            kit::set_ram(ctx, guest::scene_number, c.scene);
             kit::bus_write(ctx, kBandOn, c.band);
             kit::bus_write(ctx, kBandRows, c.rows);
             kit::bus_write(ctx, 0xFF40, c.lcdc_in);
@@ -233,7 +218,7 @@ TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
                 ASSERT_EQ(kit::vram(t, 0, a), want) << "row " << row << " column " << col;
             }
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(kit::ram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
     }
 }
 
@@ -247,7 +232,7 @@ TEST_F(HomeBankStatusBar, ZeroRowsCountDownFrom256AsTheBytesDo) {
     call.spans = {"status_bar_split", "far_stubs_1402", "stat_handler_install"};
     call.setup = [](gb_context* ctx) {
         vblank_state(ctx);
-        kit::set_ram(ctx, kScene, 0x03);
+        kit::set_ram(ctx, guest::scene_number, 0x03);
         kit::bus_write(ctx, kBandOn, 1);
         kit::bus_write(ctx, kBandRows, 0);
     };
@@ -403,17 +388,17 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
             // byte (bank - 1) names the main line's bank, the sources stay
             // home-bank addresses.
             for (u16 k = 0; k < 16; k++) kit::bus_write(m, static_cast<u16>(0xDE42 + 3 * k), kMainLoopBank - 1);
-            kit::set_ram(m, kScene, 0x03);
-            kit::set_ram(m, kLcdcShadow, 0xC3);  // LCD on, window map 0x9C00, sprites, BG
-            kit::bus_write(m, kGameMode, 1);
-            kit::bus_write(m, kFrameReady, 0);
+            kit::set_ram(m, guest::scene_number, 0x03);
+            kit::set_ram(m, guest::lcdc_shadow, 0xC3);  // LCD on, window map 0x9C00, sprites, BG
+            kit::bus_write(m, guest::game_mode, 1);
+            kit::bus_write(m, guest::frame_ready_flag, 0);
             kit::bus_write(m, kBandOn, c.band);
             kit::bus_write(m, kBandRows, 2);
-            kit::bus_write(m, kActorFrameState, 0x02);
+            kit::bus_write(m, guest::actor_frame_state, 0x02);
             if (c.vector) {
-                kit::bus_write(m, kStatVector, 0xC3);
-                kit::bus_write(m, kStatVector + 1, static_cast<u8>(c.vector & 0xFF));
-                kit::bus_write(m, kStatVector + 2, static_cast<u8>(c.vector >> 8));
+                kit::bus_write(m, guest::stat_jump_vector, 0xC3);
+                kit::bus_write(m, guest::stat_jump_vector + 1, static_cast<u8>(c.vector & 0xFF));
+                kit::bus_write(m, guest::stat_jump_vector + 2, static_cast<u8>(c.vector >> 8));
                 kit::bus_write(m, 0xFF45, c.lyc);
             }
             kit::bus_write(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
@@ -516,14 +501,14 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         for (u16 k = 0; k < 40; k++) kit::bus_write(m, static_cast<u16>(kBandMap + k), 2);
         kit::bus_write(m, kBandOn, 1);
         kit::bus_write(m, kBandRows, 2);
-        kit::bus_write(m, kGameMode, 1);
-        kit::bus_write(m, kFrameReady, 0);
+        kit::bus_write(m, guest::game_mode, 1);
+        kit::bus_write(m, guest::frame_ready_flag, 0);
         kit::bus_write(m, kSceneRoutine, 0x86);  // the scene's routine: a bare RET (0x0E86)
         kit::bus_write(m, kSceneRoutine + 1, 0x0E);
-        kit::set_ram(m, kScene, 0x03);
+        kit::set_ram(m, guest::scene_number, 0x03);
         kit::set_ram(m, kWorkCount, 0);
-        kit::set_ram(m, kJoypadHeld, 0);
-        kit::bus_write(m, kActorFrameState, 0x00);
+        kit::set_ram(m, guest::joypad_held, 0);
+        kit::bus_write(m, guest::actor_frame_state, 0x00);
         kit::bus_write(m, 0xC48C, 0xFF);
         kit::bus_write(m, kFrameNumber, 0);
         for (int t = 0; t < 16; t++) {
@@ -535,11 +520,11 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         for (u16 k = 0; k < 0xA0; k++) kit::bus_write(m, static_cast<u16>(kShadowOam + k), 0);
         for (int n = 0; n < 4; n++)
             for (int k = 0; k < 4; k++) kit::bus_write(m, static_cast<u16>(kShadowOam + 4 * n + k), sprites[n][k]);
-        for (int k = 0; k < 4; k++) kit::bus_write(m, static_cast<u16>(kRandom + k), static_cast<u8>(0x12345678u >> (8 * k)));
-        kit::bus_write(m, kStatVector, 0xD9);
+        for (int k = 0; k < 4; k++) kit::bus_write(m, static_cast<u16>(guest::random_state + k), static_cast<u8>(0x12345678u >> (8 * k)));
+        kit::bus_write(m, guest::stat_jump_vector, 0xD9);
         kit::bus_write(m, 0xFF45, 0x00);
         kit::bus_write(m, 0xFF41, 0x40);
-        kit::set_ram(m, kLcdcShadow, 0x93);  // LCD on, tiles at 0x8000, sprites, BG; map 0x9800
+        kit::set_ram(m, guest::lcdc_shadow, 0x93);  // LCD on, tiles at 0x8000, sprites, BG; map 0x9800
         m->io[0x0F] = 0;
         m->io[0x80] = 0x03;
         m->ime = 0;
@@ -565,7 +550,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         // the published pair as it stands.
         if (pc == 0x0E9C || pc == 0x138C) {
             EXPECT_EQ(kit::io_register(t.get(), 0xFF43), kit::ram(t.get(), kPublishedScx)) << pc;
-            EXPECT_EQ(kit::io_register(t.get(), 0xFF42), kit::ram(t.get(), kPublishedScy)) << pc;
+            EXPECT_EQ(kit::io_register(t.get(), 0xFF42), kit::ram(t.get(), guest::scroll_published_scy)) << pc;
             ++scroll_checks;
         }
         const std::string d = both.step();
@@ -576,10 +561,10 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     EXPECT_EQ(scroll_checks, 9 + 9) << "0x0E92 every frame, handler C from the second frame";
     const gb_context* c = t.get();
     EXPECT_EQ(kit::ram(c, kFrameNumber), 9);
-    EXPECT_EQ(kit::ram(c, kFrameReady), 1) << "the ninth frame waits for the next vertical blank";
+    EXPECT_EQ(kit::ram(c, guest::frame_ready_flag), 1) << "the ninth frame waits for the next vertical blank";
     EXPECT_EQ(kit::ram(c, kWorkCount), 8) << "one count per ready frame";
     EXPECT_EQ(kit::ram(c, kPublishedScx), 18);
-    EXPECT_EQ(kit::ram(c, kPublishedScy), 9);
+    EXPECT_EQ(kit::ram(c, guest::scroll_published_scy), 9);
     // OAM = the sprite table of the last frame taken (the eighth); the table
     // itself already holds the ninth.
     for (int n = 0; n < 40; n++)
@@ -604,8 +589,8 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     }
     EXPECT_EQ(random_of(c), want_random);
     EXPECT_EQ(c->vram[0x9E04 - 0x8000], 0x0C) << "the HUD's frame tile in row 16";
-    EXPECT_EQ(kit::ram(c, kJoypadHeld), 0x01) << "A held";
-    EXPECT_EQ(kit::ram(c, kJoypadPressed), 0x00) << "pressed once, at the first read";
+    EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x01) << "A held";
+    EXPECT_EQ(kit::ram(c, guest::joypad_pressed), 0x00) << "pressed once, at the first read";
     // The picture of the ninth frame: the band (lines 0-15, map 0x9C00,
     // no sprites), the playfield (16-127, map 0x9800 with sprites), the bar
     // (128-143, rows 16-17 of map 0x9C00, no sprites).

@@ -15,6 +15,7 @@
 #include "host_api.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -28,28 +29,13 @@ using translated_harness::step;
 namespace {
 
 constexpr u16 kHandler = 0x0DBA;
-const u16 kCurrentBank = kit::guest_addr("current_rom_bank");
-const u16 kLcdcShadow = kit::guest_addr("lcdc_shadow");
-const u16 kWramShadow = kit::guest_addr("wram_bank_shadow");
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kGameMode = kit::guest_addr("game_mode");
-const u16 kQueueCount = kit::guest_addr("sound_effect_queue");
-const u16 kQueue = kit::guest_addr("sound_effect_entries");
-const u16 kRequestArg = kit::guest_addr("sound_call_request");
-const u16 kRequestLow = kit::guest_addr("sound_call_address");
-const u16 kRequestHigh = kit::guest_addr("sound_call_address_high");
-const u16 kToneOn = kit::guest_addr("sound_driver_enabled");
 const u16 kToneLow = kit::guest_addr("sound_tone_low");
 const u16 kToneHigh = kit::guest_addr("sound_tone_high");
-const u16 kRandom = kit::guest_addr("random_state");
-const u16 kLastSoundCall = kit::guest_addr("last_sound_call");
-const u16 kLastSoundCallHigh = kit::guest_addr("last_sound_call_high");
 // Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
 // a banked game-mode routine saw, the palette uploads' WRAM banks (in bank
 // 2), and the driver's call log. The HUD rows are the real upload's: the
 // first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at 0x9E00.
 constexpr u16 kDmaMark = 0xDAF9, kModeBankSeen = 0xDAFC;
-const u16 kHudFirst = kit::guest_addr("hud_row_buffer");
 constexpr u16 kHudRowInMap = 0x9E00;
 constexpr u8 kHudTile = 0xA5;
 constexpr u16 kBgPaletteBank = 0xDAFB, kObjPaletteBank = 0xDAFA;
@@ -92,7 +78,7 @@ void interrupted_state(gb_context* ctx) {
     kit::map_rom_bank(ctx, kRomBank);
     kit::map_wram_bank(ctx, kWramBank);
     kit::bus_write(ctx, 0xFF40, 0x00);
-    kit::set_ram(ctx, kLcdcShadow, 0x03);
+    kit::set_ram(ctx, guest::lcdc_shadow, 0x03);
     kit::bus_write(ctx, 0xFF42, 0x12);
     kit::bus_write(ctx, 0xFF43, 0x34);
     ctx->io[0x80] = 0x01;
@@ -112,11 +98,11 @@ void interrupted_state(gb_context* ctx) {
 }
 
 void set_random(gb_context* ctx, u32 s) {
-    for (int k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kRandom + k), static_cast<u8>(s >> (8 * k)));
+    for (int k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(guest::random_state + k), static_cast<u8>(s >> (8 * k)));
 }
 u32 random_of(const gb_context* ctx) {
     u32 s = 0;
-    for (int k = 0; k < 4; k++) s |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(guest::random_state + k))) << (8 * k);
     return s;
 }
 
@@ -168,16 +154,16 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         call.max_interpreted_share = 0.5;
         call.setup = [&c](gb_context* ctx) {
             interrupted_state(ctx);
-            write_wram_bank(ctx, 1, kGameMode, c.mode);
-            write_wram_bank(ctx, 1, kToneOn, c.tone ? 1 : 0);
+            write_wram_bank(ctx, 1, guest::game_mode, c.mode);
+            write_wram_bank(ctx, 1, guest::sound_driver_enabled, c.tone ? 1 : 0);
             write_wram_bank(ctx, 1, kToneLow, 0x34);
             write_wram_bank(ctx, 1, kToneHigh, 0x12);
-            write_wram_bank(ctx, 1, kRequestArg, 2);
-            write_wram_bank(ctx, 1, kRequestLow, static_cast<u8>(c.request & 0xFF));
-            write_wram_bank(ctx, 1, kRequestHigh, static_cast<u8>(c.request >> 8));
-            write_wram_bank(ctx, 1, kQueueCount, c.count);
-            write_wram_bank(ctx, 1, kHudFirst, kHudTile);
-            for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kQueue + k), static_cast<u8>(7 + k));
+            write_wram_bank(ctx, 1, guest::sound_call_request, 2);
+            write_wram_bank(ctx, 1, guest::sound_call_address, static_cast<u8>(c.request & 0xFF));
+            write_wram_bank(ctx, 1, guest::sound_call_address_high, static_cast<u8>(c.request >> 8));
+            write_wram_bank(ctx, 1, guest::sound_effect_queue, c.count);
+            write_wram_bank(ctx, 1, guest::hud_row_buffer, kHudTile);
+            for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(guest::sound_effect_entries + k), static_cast<u8>(7 + k));
             set_random(ctx, c.random_in);
         };
         const kit::RoutineRun run = kit::run_checked(built(), call);
@@ -200,10 +186,10 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
                 EXPECT_EQ(log[k][3], c.log[k].c);
             }
         }
-        EXPECT_EQ(kit::ram(t, kRequestLow), 0);
-        EXPECT_EQ(kit::ram(t, kRequestHigh), 0);
-        EXPECT_EQ(kit::ram(t, kRequestArg), 2) << "the argument byte stays";
-        EXPECT_EQ(kit::ram(t, kQueueCount), c.count ? c.count - 1 : 0);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_address), 0);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_address_high), 0);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_request), 2) << "the argument byte stays";
+        EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), c.count ? c.count - 1 : 0);
         EXPECT_EQ(random_of(t), c.random_out);
         // The game mode's routine ran with bank 2; palettes with WRAM bank 2.
         if (c.mode == 0 || c.mode == 4) {
@@ -219,7 +205,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         EXPECT_EQ(t->wram[2 * 0x1000 + (kObjPaletteBank - 0xD000)], 2);
         EXPECT_EQ(t->io[0x80], 0x03) << "IE: vertical blank and STAT";
         EXPECT_EQ(t->io[0x40], 0x03) << "LCDC from its shadow";
-        EXPECT_EQ(kit::ram(t, kVblankFlag), 1);
+        EXPECT_EQ(kit::ram(t, guest::vblank_flag), 1);
         EXPECT_EQ(t->ime, 1);
         // What the interrupted code relies on.
         EXPECT_EQ(t->a, 0x5A);
@@ -232,9 +218,9 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         EXPECT_EQ(t->hl, 0x5566);
         EXPECT_EQ(t->sp, call.sp);
         EXPECT_EQ(t->rom_bank, kRomBank);
-        EXPECT_EQ(kit::ram(t, kCurrentBank), kRomBank);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kRomBank);
         EXPECT_EQ(t->wram_bank, kWramBank);
-        EXPECT_EQ(kit::ram(t, kWramShadow), kWramBank);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), kWramBank);
     }
 }
 
@@ -263,8 +249,8 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
             EXPECT_EQ(log[k][1], want[k][1]) << k;
         }
     }
-    EXPECT_EQ(kit::ram(t, kQueueCount), 0);
-    for (u8 k = 0; k < 4; k++) EXPECT_EQ(kit::ram(t, static_cast<u16>(kQueue + k)), k + 1) << "entries stay";
+    EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), 0);
+    for (u8 k = 0; k < 4; k++) EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sound_effect_entries + k)), k + 1) << "entries stay";
     // 0 -> 1 -> 2 -> 4 -> 9 -> 0x12 (new bits 1, 0, 0, 1, 0).
     EXPECT_EQ(random_of(t), 0x12u);
     EXPECT_EQ(run.counted.native_in("rst10_queue"), 4 * 18u + 9u);
@@ -319,7 +305,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
                 injected = true;
             } else if (injected && !checked && t->pc == c.inject) {
                 checked = true;
-                EXPECT_EQ(kit::ram(t.get(), kVblankFlag), 1) << "the handler ran in between";
+                EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), 1) << "the handler ran in between";
                 EXPECT_EQ(t->rom_bank, c.rom_at_resume);
                 EXPECT_EQ(t->wram_bank, c.wram_at_resume);
             }
@@ -339,9 +325,9 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         EXPECT_EQ(counted.native_in("random_step"), 23u);
         EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins are interpreted";
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(kit::ram(t.get(), kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), 5);
         EXPECT_EQ(t->wram_bank, 3);
-        EXPECT_EQ(kit::ram(t.get(), kWramShadow), 3);
+        EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), 3);
         EXPECT_EQ(t->sp, 0xC100);
     }
 }
@@ -357,13 +343,13 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ASSERT_EQ(dv_load(image().data(), image().size()), 1);
     ASSERT_EQ(dv_start_level(1), 1);
     gb_context* ctx = dv_current();
-    ASSERT_EQ(kit::ram(ctx, kGameMode), 1) << "the level set-up ran";
+    ASSERT_EQ(kit::ram(ctx, guest::game_mode), 1) << "the level set-up ran";
     constexpr u16 kLoopPoll = 0x14A4;  // the poll of vblank_flag in the wait for the vertical blank
     const u16 kFrameCounter = kit::guest_addr("frame_counter");  // frame_counter, one up per level frame
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
-    write_wram_bank(ctx, 1, kRequestArg, 0);
-    write_wram_bank(ctx, 1, kRequestLow, 0x6B);
-    write_wram_bank(ctx, 1, kRequestHigh, 0x40);
+    write_wram_bank(ctx, 1, guest::sound_call_request, 0);
+    write_wram_bank(ctx, 1, guest::sound_call_address, 0x6B);
+    write_wram_bank(ctx, 1, guest::sound_call_address_high, 0x40);
     write_wram_bank(ctx, 1, kLogCount, 0);
     u32 want = random_of(ctx);
     const u8 frames_before = kit::ram(ctx, kFrameCounter);
@@ -382,8 +368,8 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     EXPECT_EQ(log[0][0], 0x6B) << "the posted call, first and once";
     EXPECT_EQ(log[0][1], 0);
     for (size_t k = 1; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
-    EXPECT_EQ(kit::ram(ctx, kRequestLow), 0);
-    EXPECT_EQ(kit::ram(ctx, kRequestHigh), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::sound_call_address), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::sound_call_address_high), 0);
     EXPECT_EQ(ctx->io[0x80], 0x03);
     for (int k = 0; k < kTicks; k++) {
         const u32 bit = ~((want >> 31) ^ (want >> 21) ^ (want >> 1) ^ want) & 1u;
@@ -409,7 +395,7 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     Lockstep run(t.get(), i.get());
     std::string d = run.until_pc(kLoopPoll, 600000);
     ASSERT_TRUE(d.empty()) << d;
-    EXPECT_EQ(kit::ram(t.get(), kRequestLow) | (kit::ram(t.get(), kRequestHigh) << 8), 0x4053) << "the boot's request";
+    EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address) | (kit::ram(t.get(), guest::sound_call_address_high) << 8), 0x4053) << "the boot's request";
     const u8 logged_at_boot = kit::ram(t.get(), kLogCount);
     const kit::CountMark from = kit::mark(t.get());
     for (int frame = 0; frame < 3; frame++) {
@@ -418,7 +404,7 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
         ASSERT_TRUE(d.empty()) << d;
         d = run.step();
         ASSERT_TRUE(d.empty()) << d;
-        EXPECT_EQ(kit::ram(t.get(), kVblankFlag), 1);
+        EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), 1);
         EXPECT_EQ(t->io[0x80], 0x03);
     }
     const kit::Counted counted = kit::since(from, t.get());
@@ -429,8 +415,8 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     EXPECT_EQ(log[logged_at_boot][0], 0x6B);
     EXPECT_EQ(log[logged_at_boot][1], 0);
     for (size_t k = logged_at_boot + 1u; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
-    EXPECT_EQ(kit::ram(t.get(), kRequestLow), 0);
-    EXPECT_EQ(kit::ram(t.get(), kLastSoundCall) | (kit::ram(t.get(), kLastSoundCallHigh) << 8), 0x406B) << "last_sound_call";
+    EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address), 0);
+    EXPECT_EQ(kit::ram(t.get(), guest::last_sound_call) | (kit::ram(t.get(), guest::last_sound_call_high) << 8), 0x406B) << "last_sound_call";
     g_joypad_buttons = 0xFF;
 }
 

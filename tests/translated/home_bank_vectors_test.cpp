@@ -10,6 +10,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/translated_test.h"
 
@@ -20,9 +21,6 @@ using translated_harness::step;
 
 namespace {
 
-const u16 kVblankFlag = kit::guest_addr("vblank_flag");
-const u16 kStatJumpVector = kit::guest_addr("stat_jump_vector");
-
 constexpr u16 kLoop = 0x780F;  // JR to itself in the stand-in listing, in bank 0x34
 constexpr u8 kLoopBank = 0x34;
 constexpr u16 kSp = 0xDFF0;
@@ -31,7 +29,6 @@ class HomeBankVectors : public kit::TranslatedTest {
 protected:
     HomeBankVectors() : TranslatedTest(built(), {"int_vblank", "stat_window_split"}) {}
 };
-
 
 TEST_F(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoop) {
     struct Case {
@@ -64,7 +61,7 @@ TEST_F(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedL
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
             kit::map_rom_bank(ctx, kLoopBank);
-            kit::bus_write(ctx, kStatJumpVector, 0xD9);
+            kit::bus_write(ctx, guest::stat_jump_vector, 0xD9);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine at 0xFF80: a lone RET
             kit::bus_write(ctx, kSp - 2, 0);
             kit::bus_write(ctx, kSp - 1, 0);
@@ -99,7 +96,7 @@ TEST_F(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedL
         EXPECT_EQ(t->flag_n, 1);
         EXPECT_EQ(t->flag_c, 1);
         EXPECT_EQ(t->io[0x0F] & (1u << c.bit), 0u);
-        EXPECT_EQ(kit::ram(t.get(), kVblankFlag), c.sets_frame_flag ? 1 : 0);
+        EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), c.sets_frame_flag ? 1 : 0);
     }
 }
 
@@ -121,7 +118,7 @@ TEST_F(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
         ctx->bc = 0x1122;
         ctx->de = 0x3344;
         ctx->hl = 0x5566;
-        kit::bus_write(ctx, kStatJumpVector, 0xC3);  // jp 0x13D1
+        kit::bus_write(ctx, guest::stat_jump_vector, 0xC3);  // jp 0x13D1
         kit::bus_write(ctx, 0xC2D5, 0xD1);
         kit::bus_write(ctx, 0xC2D6, 0x13);
         kit::bus_write(ctx, 0xC3EC, 1);     // window_raster_flag

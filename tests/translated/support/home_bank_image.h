@@ -121,7 +121,6 @@ inline uint64_t native_since(const kit::CountMark& from, const char* name) {
     return gbrt_native_count(static_cast<u32>(k)) - from.native[static_cast<size_t>(k)];
 }
 
-
 // Steps one instruction at a time until pc is reached (before it runs).
 // False when max_steps pass first.
 inline bool run_to(gb_context* ctx, u16 pc, uint64_t max_steps) {
