@@ -260,9 +260,7 @@ void run_cases(const std::vector<Case>& cases) {
     std::vector<kit::Case> with_banks;
     for (const Case& c : cases) with_banks.push_back(with_bank(c));
     kit::Shared shared;
-    shared.check = [](gb_context* t) {
-        EXPECT_EQ(kit::mapped_rom_bank(t), kit::ram(t, guest::current_rom_bank)) << "the mapped bank is current_rom_bank";
-    };
+    shared.check = kit::expect_mapped_bank_is_current;
     kit::run_cases(image_built(), with_banks, shared);
 }
 

@@ -187,16 +187,8 @@ protected:
         : TranslatedTest(image_built(), {"object_scan"}, {std::begin(kReplaceable), std::end(kReplaceable)}) {}
 };
 
-// The cases of this test: bank 1 mapped first, and the mapped bank is
-// current_rom_bank at the return.
-void run_cases(const std::vector<kit::Case>& cases) {
-    kit::Shared shared;
-    shared.setup = [](gb_context* c) { map_rom_bank(c, 1); };
-    shared.check = [](gb_context* t) {
-        EXPECT_EQ(mapped_rom_bank(t), ram(t, guest::current_rom_bank)) << "the mapped bank is current_rom_bank";
-    };
-    kit::run_cases(image_built(), cases, shared);
-}
+// The cases of this test, called from bank 1.
+void run_cases(const std::vector<kit::Case>& cases) { kit::run_cases(image_built(), cases, kit::from_rom_bank(1)); }
 
 // The record services: 16-bit moves of the active object with their carry
 // and borrow, the record index, the field address, the banked position load

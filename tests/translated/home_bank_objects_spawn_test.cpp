@@ -236,16 +236,8 @@ void pass_setup(gb_context* c, const std::vector<Entry>& es) {
 // X or Y of a position whose x + 0xC8 is v.
 constexpr u16 at(u16 v) { return static_cast<u16>(v - 0xC8); }
 
-// The cases of this test: bank 1 mapped first, and the mapped bank is
-// current_rom_bank at the return.
-void run_cases(const std::vector<kit::Case>& cases) {
-    kit::Shared shared;
-    shared.setup = [](gb_context* c) { map_rom_bank(c, 1); };
-    shared.check = [](gb_context* t) {
-        EXPECT_EQ(mapped_rom_bank(t), ram(t, guest::current_rom_bank)) << "the mapped bank is current_rom_bank";
-    };
-    kit::run_cases(image_built(), cases, shared);
-}
+// The cases of this test, called from bank 1.
+void run_cases(const std::vector<kit::Case>& cases) { kit::run_cases(image_built(), cases, kit::from_rom_bank(1)); }
 
 class HomeBankObjectsSpawn : public kit::TranslatedTest {
 protected:

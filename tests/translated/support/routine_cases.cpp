@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "guest_memory.h"
+#include "guest_names.h"
+
 namespace kit {
 
 RoutineRun run_checked(const BuiltImage& image, const RoutineCall& call, const Check& check) {
@@ -9,6 +12,17 @@ RoutineRun run_checked(const BuiltImage& image, const RoutineCall& call, const C
     EXPECT_TRUE(matches_interpreter(run, call));
     if (run.returned && check) check(run.translated.get());
     return run;
+}
+
+void expect_mapped_bank_is_current(gb_context* t) {
+    EXPECT_EQ(mapped_rom_bank(t), ram(t, guest_addr("current_rom_bank"))) << "the mapped bank is current_rom_bank";
+}
+
+Shared from_rom_bank(u8 bank) {
+    Shared shared;
+    shared.setup = [bank](gb_context* c) { map_rom_bank(c, bank); };
+    shared.check = expect_mapped_bank_is_current;
+    return shared;
 }
 
 RoutineCall call_of(const Case& c, const Shared& shared) {

@@ -47,6 +47,13 @@ struct Shared {
     uint16_t sp = 0xC100;
 };
 
+// Expects the ROM bank mapped at 0x4000 to be the one current_rom_bank names.
+void expect_mapped_bank_is_current(gb_context* t);
+
+// What a table of calls made from ROM bank `bank` shares: the bank mapped
+// the game's way first, and expect_mapped_bank_is_current at each return.
+Shared from_rom_bank(u8 bank);
+
 // The call a case makes, with what the table shares.
 RoutineCall call_of(const Case& c, const Shared& shared = {});
 
