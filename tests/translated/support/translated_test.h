@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,10 +32,6 @@ protected:
     // a needed routine is missing, fails on a dropped stand-in not allowed.
     void SetUp() override;
     void TearDown() override;
-
-    const BuiltImage& built_image() const { return image_; }
-    // The address the image's listings give `name`.
-    uint16_t addr(const std::string& name) const { return image_.addr(name); }
 
 private:
     const BuiltImage& image_;
