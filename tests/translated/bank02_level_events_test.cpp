@@ -134,9 +134,6 @@ std::vector<u8> call_log(const gb_context* c) {
     return log;
 }
 
-void map_rom(gb_context* c, u8 bank) {
-    kit::map_rom_bank(c, bank);
-}
 
 // A level: WRAM bank 1, LCD off (the set-up's VRAM copies need VRAM), all
 // object records free, every spawn status 0, no script running, the level
@@ -199,7 +196,7 @@ kit::RoutineRun run_event(u16 entry, const std::vector<std::string>& spans, doub
     call.max_interpreted_share = share;
     call.setup = [&](gb_context* c) {
         level(c);
-        map_rom(c, 2);
+        kit::map_rom_bank(c, 2);
         set(c);
     };
     kit::RoutineRun run = kit::run_checked(events_image(), call);
@@ -234,7 +231,7 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
         for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = static_cast<u8>(k * 7 + (k >> 13) * 0x40);
         kit::select_vram_bank(c, 0);
         kit::bus_write(c, kCountDown, 3);
-        map_rom(c, kDriverBank);
+        kit::map_rom_bank(c, kDriverBank);
         c->sp = 0xC100;
         c->pc = kDriverStart;
     }

@@ -498,7 +498,7 @@ TEST_F(HomeBankActor, FrameIdLookupReadsTheStepsFrameAndLeavesBank1) {
 }
 
 // The trace of the actor's variables (on while a trace file is open) sees
-// the bank-9 selection of the lookup as a write of 9 to 0xFF8F made at pc
+// the bank-9 selection of the lookup as a write of 9 to current_rom_bank at pc
 // 0x3599 (the translated store sets the next pc only after its access), and
 // the frame id's two bytes at their stores' own pcs; nothing else. The
 // guest state matches the interpreter's at every instruction.

@@ -196,9 +196,6 @@ std::vector<u8> bytes_of(const Reader& at, u16 addr, size_t n) {
     return v;
 }
 
-void map_rom(gb_context* c, u8 bank) {
-    kit::map_rom_bank(c, bank);  // current_rom_bank, then the register
-}
 void select_wram(gb_context* c, u8 bank) {
     kit::map_wram_bank(c, bank);
 }
@@ -211,7 +208,7 @@ void entry_state(gb_context* c, u8 wram_bank = 1, u8 vram_bank = 0) {
     kit::bus_write(c, 0xFF40, 0x00);
     c->ime = 0;
     c->io[0x0F] = 0;
-    map_rom(c, kEntryBank);
+    kit::map_rom_bank(c, kEntryBank);
     select_wram(c, wram_bank);
     select_vram(c, vram_bank);
 }
@@ -429,7 +426,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          {"wrap_225e"}},
         {"0x3AA6 in the caller's bank 0x0E: 256 patterns through the buffer", 0x3AA6,
          [](gb_context* c) {
-             map_rom(c, 0x0E);
+             kit::map_rom_bank(c, 0x0E);
              c->hl = 0x4000;
          },
          [&](const gb_context* c) {

@@ -116,9 +116,6 @@ const kit::BuiltImage& image_built() {
 
 u16 pointer(const gb_context* c) { return kit::ram16(c, guest::oam_write_pointer); }
 
-void map_rom(gb_context* c, u8 bank) {
-    kit::map_rom_bank(c, bank);
-}
 void set_flags(gb_context* c, bool z, bool n, bool h, bool cy) {
     c->flag_z = z;
     c->flag_n = n;
@@ -382,7 +379,7 @@ TEST_F(HomeBankSprites, EffectSpritesDrawTrailsAndMoveParticles) {
         kit::RoutineCall call;
         call.entry = 0x285C;
         call.setup = [&k, &before](gb_context* c) {
-            map_rom(c, 1);
+            kit::map_rom_bank(c, 1);
             sprite_state(c, k.at);
             kit::bus_write(c, guest::scene_number, k.scene);
             kit::bus_write16(c, guest::camera_x, 0x0100);
@@ -457,7 +454,7 @@ TEST_F(HomeBankSprites, DrawersPlaceTheirTypesWithBankOne) {
         // stand-in's walk over the other 38 entries.
         call.max_interpreted_share = k.entry == 0x39CD ? 0.75 : 0.6;
         call.setup = [&k](gb_context* c) {
-            map_rom(c, 5);
+            kit::map_rom_bank(c, 5);
             sprite_state(c, 0xC010);
             kit::bus_write16(c, guest::object_y, 0x1240);
             kit::bus_write16(c, guest::object_x, 0x3470);
@@ -507,7 +504,7 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     ASSERT_TRUE(t && i);
     const std::vector<Record> before = particles_before(), after = particles_after();
     for (gb_context* c : {t.get(), i.get()}) {
-        map_rom(c, kDriverBank);
+        kit::map_rom_bank(c, kDriverBank);
         kit::map_wram_bank(c, 1);
         sprite_state(c, 0xC077);
         for (u16 j = 0; j < 16; ++j) kit::set_ram(c, static_cast<u16>(0xD010 + j), static_cast<u8>(0x10 + j), 2);
