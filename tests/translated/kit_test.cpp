@@ -5,7 +5,9 @@
 // switched off, and one over its interpreted-share bound; the case runner
 // judges every case under its name and hands its check the translated
 // machine; the lockstep call fails a routine that never returns; guest names
-// come from the listings; the two ways into memory stay apart.
+// come from the listings; the two ways into memory stay apart; a lockstep run
+// that never reaches its stop point fails; the fixture base resets the host
+// and refuses an image with a problem or a dropped stand-in it does not allow.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -21,6 +23,7 @@
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/routine_lockstep.h"
+#include "support/translated_test.h"
 
 namespace {
 
@@ -296,4 +299,48 @@ TEST(Lockstep, AStopPointNeverReachedFailsWithThePcItStoppedAt) {
         EXPECT_EQ(ls.until([seventh, &ls](const gb_context* c) { return ls.steps == 7 && c->pc == seventh; }, 7), "");
         EXPECT_EQ(ls.steps, 7u);
     }
+}
+
+namespace {
+
+// The fixture base outside a test run, to call its SetUp.
+struct FixtureProbe : kit::TranslatedTest {
+    explicit FixtureProbe(const kit::BuiltImage& image, std::vector<std::string> spans = {},
+                          std::vector<std::string> may_drop = {})
+        : TranslatedTest(image, std::move(spans), std::move(may_drop)) {}
+    void TestBody() override {}
+    using TranslatedTest::SetUp;
+};
+
+// The kit fixture's listing with its stand-ins: 'overlapping' is dropped.
+const kit::BuiltImage& with_a_dropped_stand_in() {
+    static const kit::BuiltImage image =
+        kit::ImageBuilder().listings({kit_fixture("listing.sm83")}).stand_ins({kit_fixture("stand_ins.sm83")}).build();
+    return image;
+}
+const kit::BuiltImage& unreadable() {
+    static const kit::BuiltImage image = kit::ImageBuilder().listings({kit_fixture("missing.sm83")}).build();
+    return image;
+}
+
+}  // namespace
+
+// Before each test the host state is back at its start; an image with a
+// problem, or one that dropped a stand-in the test does not allow, fails.
+TEST(TranslatedTest, SetUpResetsTheHostAndJudgesTheImage) {
+    ASSERT_EQ(with_a_dropped_stand_in().dropped.size(), 1u) << with_a_dropped_stand_in().report();
+    g_joypad_dpad = 0x00;
+    g_joypad_buttons = 0x0A;
+    ASSERT_EQ(dorvex_set_initial_lives(5), 1);
+    ASSERT_EQ(dorvex_request_start_scene(3), 1);
+    FixtureProbe allowed(with_a_dropped_stand_in(), {}, {"overlapping"});
+    allowed.SetUp();
+    EXPECT_FALSE(::testing::Test::HasFailure());
+    EXPECT_EQ(g_joypad_dpad, 0xFF);
+    EXPECT_EQ(g_joypad_buttons, 0xFF);
+    EXPECT_EQ(dorvex_initial_lives(), 0);
+    EXPECT_EQ(dorvex_start_scene_pending(), 0);
+
+    EXPECT_NONFATAL_FAILURE(FixtureProbe(with_a_dropped_stand_in()).SetUp(), "stand-in 'overlapping'");
+    EXPECT_FATAL_FAILURE(FixtureProbe(unreadable()).SetUp(), "the test image could not be built");
 }
