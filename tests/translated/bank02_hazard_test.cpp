@@ -17,26 +17,35 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
 // Game mode 4 and the player.
-constexpr u16 kHazard = 0xDCEC, kHazardX = 0xDCED, kHazardY = 0xDCEE, kCountdown = 0xDCF0;
-constexpr u16 kSavedStep = 0xDCF4, kSavedExtra = 0xDCF5, kSavedCount = 0xDCF6;
-constexpr u16 kDistance = 0xDCD9, kSubframe = 0xDCD8, kTick = 0xDCF8, kPhase = 0xDCF7;
-constexpr u16 kEnd = 0xC2FB, kEndFlag = 0xDCEB, kDifficulty = 0xDED9;
-constexpr u16 kHealth = 0xDF86, kCooldown = 0xDF77, kImmunity = 0xC2FF, kScene = 0xFFE8;
-constexpr u16 kPlayerX = 0xFFF6, kPlayerY = 0xFFF8, kObjectX = 0xFFCD, kObjectY = 0xFFCF;
-constexpr u16 kScriptStep = 0xFFC8, kStepCount = 0xFFC9, kStepExtra = 0xFFCA, kSelector = 0xFFF5;
-constexpr u16 kSoundQueue = 0xC2DA;  // count, then four effects
-constexpr u16 kFlipAttributes = 0xFFBA, kFrameSelector = 0xFFBB, kOamPointer = 0xFFB0;
-constexpr u16 kSpriteMaps = 0xC100, kShadowOam = 0xC000;
-constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kCallerSp = 0xDFF0;
+const u16 kHazard = kit::guest_addr("hazard_state");
+const u16 kHazardX = kit::guest_addr("hazard_x");
+const u16 kHazardY = kit::guest_addr("hazard_y");
+const u16 kCountdown = kit::guest_addr("hazard_countdown");
+const u16 kSavedStep = kit::guest_addr("hazard_saved_step");
+const u16 kSavedExtra = kit::guest_addr("hazard_saved_extra");
+const u16 kSavedCount = kit::guest_addr("hazard_saved_count");
+const u16 kImmunity = kit::guest_addr("damage_immunity_count");
+const u16 kStepCount = kit::guest_addr("hazard_step_count");
+const u16 kStepExtra = kit::guest_addr("hazard_step_extra");
+const u16 kSelector = kit::guest_addr("behaviour_selector");
+const u16 kFlipAttributes = kit::guest_addr("sprite_flip_attributes");
+const u16 kFrameSelector = kit::guest_addr("frame_selector");
+const u16 kSpriteMaps = kit::guest_addr("sprite_map_pointers");
+constexpr u16 kCallerSp = 0xDFF0;
 
 // The fixture's bytes and drivers.
 constexpr u16 kMoverCalls = 0xDAE0, kDigitsCalls = 0xDAE2, kDigitsBank = 0xDAE3, kFramesLeft = 0xDAE8;
@@ -106,26 +115,16 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-void wr16(gb_context* c, u16 a, u16 v) {
-    gb_write8(c, a, static_cast<u8>(v & 0xFF));
-    gb_write8(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
-}
-u8 rd(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
-u16 rd16(const gb_context* c, u16 a) { return static_cast<u16>(rd(c, a) | rd(c, static_cast<u16>(a + 1)) << 8); }
-
 std::vector<u8> queued_effects(const gb_context* c) {
     std::vector<u8> q;
-    for (u8 k = 0; k < rd(c, kSoundQueue) && k < 4; ++k) q.push_back(rd(c, static_cast<u16>(kSoundQueue + 1 + k)));
+    for (u8 k = 0; k < kit::ram(c, guest::sound_effect_queue) && k < 4; ++k) q.push_back(kit::ram(c, static_cast<u16>(guest::sound_effect_queue + 1 + k)));
     return q;
 }
 
 // ROM bank `bank` mapped the game's way, WRAM bank 1, interrupts off.
 void map_banks(gb_context* c, u8 bank) {
-    c->hram[kCurrentBank - 0xFF80] = bank;
-    gb_write8(c, 0x2000, bank);
-    c->hram[kWramShadow - 0xFF80] = 1;
-    gb_write8(c, 0xFF70, 1);
+    kit::map_rom_bank(c, bank);
+    kit::map_wram_bank(c, 1);
     c->ime = 0;
 }
 
@@ -143,41 +142,39 @@ struct World {
 };
 
 void put(gb_context* c, const World& w) {
-    wr(c, kDifficulty, w.difficulty);
-    wr16(c, kDistance, w.distance);
-    wr(c, kHazard, w.hazard);
-    wr(c, kHazardX, w.x);
-    wr(c, kHazardY, w.y);
-    wr(c, kSavedStep, w.step);
-    wr(c, kSavedExtra, w.extra);
-    wr(c, kSavedCount, w.count);
-    wr16(c, kCountdown, w.countdown);
-    wr16(c, kPlayerX, w.player_x);
-    wr16(c, kPlayerY, w.player_y);
-    wr(c, kHealth, w.health);
-    wr(c, kCooldown, w.cooldown);
-    wr(c, kImmunity, w.immunity);
-    wr(c, kScene, w.scene);
-    wr(c, kMoverCalls, w.mover_calls);
-    wr(c, kSoundQueue, static_cast<u8>(w.queued.size()));
+    kit::bus_write(c, guest::difficulty_level, w.difficulty);
+    kit::bus_write16(c, guest::mode4_distance, w.distance);
+    kit::bus_write(c, kHazard, w.hazard);
+    kit::bus_write(c, kHazardX, w.x);
+    kit::bus_write(c, kHazardY, w.y);
+    kit::bus_write(c, kSavedStep, w.step);
+    kit::bus_write(c, kSavedExtra, w.extra);
+    kit::bus_write(c, kSavedCount, w.count);
+    kit::bus_write16(c, kCountdown, w.countdown);
+    kit::bus_write16(c, guest::player_x, w.player_x);
+    kit::bus_write16(c, guest::player_y, w.player_y);
+    kit::bus_write(c, guest::health, w.health);
+    kit::bus_write(c, guest::damage_cooldown, w.cooldown);
+    kit::bus_write(c, kImmunity, w.immunity);
+    kit::bus_write(c, guest::scene_number, w.scene);
+    kit::bus_write(c, kMoverCalls, w.mover_calls);
+    kit::bus_write(c, guest::sound_effect_queue, static_cast<u8>(w.queued.size()));
     for (size_t k = 0; k < 4; ++k)
-        wr(c, static_cast<u16>(kSoundQueue + 1 + k), k < w.queued.size() ? w.queued[k] : 0xEE);
+        kit::bus_write(c, static_cast<u16>(guest::sound_effect_queue + 1 + k), k < w.queued.size() ? w.queued[k] : 0xEE);
     // Marks in the object work area that show whether the hazard was loaded.
-    wr16(c, kObjectX, 0x9999);
-    wr16(c, kObjectY, 0x9999);
-    wr(c, kScriptStep, 0x99);
-    wr(c, kSelector, 0x99);
+    kit::bus_write16(c, guest::object_x, 0x9999);
+    kit::bus_write16(c, guest::object_y, 0x9999);
+    kit::bus_write(c, guest::script_step, 0x99);
+    kit::bus_write(c, kSelector, 0x99);
 }
 
-class Bank02Hazard : public ::testing::Test {
+class Bank02Hazard : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    Bank02Hazard() : TranslatedTest(image_built()) {}
 };
 
-// One call of the hazard step (bank 2 mapped, as the per-frame step calls it).
+// One call of the hazard step (bank 2 mapped, as the per-frame step calls it),
+// expected to match the interpreter.
 kit::RoutineRun run_hazard(const World& w, kit::RoutineCall* call) {
     call->entry = 0x44BD;
     call->sp = kCallerSp;
@@ -187,7 +184,7 @@ kit::RoutineRun run_hazard(const World& w, kit::RoutineCall* call) {
         map_banks(c, 2);
         put(c, w);
     };
-    return kit::run_routine(image_built(), *call);
+    return kit::run_checked(image_built(), *call);
 }
 
 // ---------------------------------------------------------------------------
@@ -276,29 +273,27 @@ TEST_F(Bank02Hazard, OneFrameOfTheHazardFromEachState) {
         SCOPED_TRACE(k.name);
         kit::RoutineCall call;
         const kit::RoutineRun run = run_hazard(k.w, &call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(rd(t, kHazard), k.hazard);
-        EXPECT_EQ(rd(t, kHazardX), k.x);
-        EXPECT_EQ(rd(t, kHazardY), k.y);
-        EXPECT_EQ(rd(t, kSavedStep), k.step);
-        EXPECT_EQ(rd(t, kSavedCount), k.count);
-        EXPECT_EQ(rd16(t, kCountdown), k.countdown);
-        EXPECT_EQ(rd(t, kHealth), k.health);
-        EXPECT_EQ(rd(t, kCooldown), k.cooldown);
+        EXPECT_EQ(kit::ram(t, kHazard), k.hazard);
+        EXPECT_EQ(kit::ram(t, kHazardX), k.x);
+        EXPECT_EQ(kit::ram(t, kHazardY), k.y);
+        EXPECT_EQ(kit::ram(t, kSavedStep), k.step);
+        EXPECT_EQ(kit::ram(t, kSavedCount), k.count);
+        EXPECT_EQ(kit::ram16(t, kCountdown), k.countdown);
+        EXPECT_EQ(kit::ram(t, guest::health), k.health);
+        EXPECT_EQ(kit::ram(t, guest::damage_cooldown), k.cooldown);
         EXPECT_EQ(queued_effects(t), k.queued);
-        EXPECT_EQ(rd(t, kMoverCalls), k.mover_calls);
+        EXPECT_EQ(kit::ram(t, kMoverCalls), k.mover_calls);
         const bool spawned = !k.w.hazard && k.hazard;
-        EXPECT_EQ(rd(t, kSavedExtra), spawned ? 0x00 : 0x33) << "0xFFCA passes through the work area; a spawn clears it";
+        EXPECT_EQ(kit::ram(t, kSavedExtra), spawned ? 0x00 : 0x33) << "0xFFCA passes through the work area; a spawn clears it";
         const u16 start[3] = {0x0006, 0x0105, 0x0008};
         if (k.w.hazard && k.w.distance >= start[k.w.difficulty]) {
-            EXPECT_EQ(rd16(t, kObjectX), k.w.x) << "the work area holds the hazard, high bytes 0";
-            EXPECT_EQ(rd(t, kObjectY + 1), 0);
-            EXPECT_EQ(rd(t, kSelector), k.w.step ? 1 : 0x99) << "behaviour 1, only when it moves";
+            EXPECT_EQ(kit::ram16(t, guest::object_x), k.w.x) << "the work area holds the hazard, high bytes 0";
+            EXPECT_EQ(kit::ram(t, guest::object_y + 1), 0);
+            EXPECT_EQ(kit::ram(t, kSelector), k.w.step ? 1 : 0x99) << "behaviour 1, only when it moves";
         } else {
-            EXPECT_EQ(rd16(t, kObjectY), 0x9999) << "the work area is left alone";
-            EXPECT_EQ(rd(t, kSelector), 0x99);
+            EXPECT_EQ(kit::ram16(t, guest::object_y), 0x9999) << "the work area is left alone";
+            EXPECT_EQ(kit::ram(t, kSelector), 0x99);
         }
         EXPECT_EQ(t->rom_bank, 2);
     }
@@ -349,17 +344,15 @@ TEST_F(Bank02Hazard, PlayerDamage) {
             c->de = 0x5678;
             c->hl = 0x9ABC;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(rd(t, kHealth), k.want_health);
-        EXPECT_EQ(rd(t, kCooldown), k.want_cooldown);
+        EXPECT_EQ(kit::ram(t, guest::health), k.want_health);
+        EXPECT_EQ(kit::ram(t, guest::damage_cooldown), k.want_cooldown);
         EXPECT_EQ(queued_effects(t), k.want_queued);
         if (k.queued.size() == 4) {
-            EXPECT_EQ(rd(t, static_cast<u16>(kSoundQueue + 4)), 7) << "the queue's last entry stays";
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sound_effect_queue + 4)), 7) << "the queue's last entry stays";
         }
-        EXPECT_EQ(rd(t, kImmunity), k.immunity);
+        EXPECT_EQ(kit::ram(t, kImmunity), k.immunity);
         EXPECT_EQ(t->bc, 0x1234);
         EXPECT_EQ(t->de, 0x5678);
         EXPECT_EQ(t->hl, 0x9ABC);
@@ -397,20 +390,18 @@ TEST_F(Bank02Hazard, DelayLookupTakesTheFirstRecordNotAboveTheDistance) {
         call.spans = {"hazard_delay_lookup"};
         call.setup = [&k](gb_context* c) {
             map_banks(c, 2);
-            wr16(c, kDistance, k.distance);
+            kit::bus_write16(c, guest::mode4_distance, k.distance);
             c->hl = static_cast<u16>(0x45BA + 16 * k.level);
             c->bc = 0x77C7;
             c->de = 0xEEEE;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(t->hl, k.want);
         EXPECT_EQ(t->de, k.want);
         EXPECT_EQ(t->c, 0xC7);
         EXPECT_EQ(t->b, k.want_b) << "records left when it stopped";
-        EXPECT_EQ(rd16(t, kDistance), k.distance);
+        EXPECT_EQ(kit::ram16(t, guest::mode4_distance), k.distance);
     }
 }
 
@@ -456,23 +447,21 @@ TEST_F(Bank02Hazard, HazardSpriteFrames) {
             w.step = k.step;
             w.count = k.count;
             put(c, w);
-            wr16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
-            wr16(c, kOamPointer, kShadowOam + 8);
-            wr(c, kFlipAttributes, 0x5A);
+            kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
+            kit::bus_write16(c, guest::oam_write_pointer, guest::shadow_oam + 8);
+            kit::bus_write(c, kFlipAttributes, 0x5A);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(rd(t, kFrameSelector), k.frame);
+        EXPECT_EQ(kit::ram(t, kFrameSelector), k.frame);
         // One entry: 16 - 8 below and 8 - 4 right of the hazard's position.
-        EXPECT_EQ(rd(t, kShadowOam + 8), 0x3A + 8);
-        EXPECT_EQ(rd(t, kShadowOam + 9), 0x47 + 4);
-        EXPECT_EQ(rd(t, kShadowOam + 10), 0x60 + k.frame);
-        EXPECT_EQ(rd(t, kShadowOam + 11), kTypeAttributes) << "no flips, the type's attribute bits";
-        EXPECT_EQ(rd16(t, kOamPointer), kShadowOam + 12);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 8), 0x3A + 8);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 9), 0x47 + 4);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 10), 0x60 + k.frame);
+        EXPECT_EQ(kit::ram(t, guest::shadow_oam + 11), kTypeAttributes) << "no flips, the type's attribute bits";
+        EXPECT_EQ(kit::ram16(t, guest::oam_write_pointer), guest::shadow_oam + 12);
         EXPECT_EQ(t->rom_bank, 2) << "the caller's bank again";
-        EXPECT_EQ(rd(t, kHazard), 1);
+        EXPECT_EQ(kit::ram(t, kHazard), 1);
     }
 }
 
@@ -486,21 +475,19 @@ TEST_F(Bank02Hazard, NoHazardNoSprite) {
         World w;
         w.hazard = 0;
         put(c, w);
-        wr16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
-        wr16(c, kOamPointer, kShadowOam);
-        for (u16 a = kShadowOam; a < kShadowOam + 0xA0; ++a) wr(c, a, 0xEE);
-        wr(c, kFlipAttributes, 0x5A);
-        wr(c, kFrameSelector, 0x77);
+        kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
+        kit::bus_write16(c, guest::oam_write_pointer, guest::shadow_oam);
+        for (u16 a = guest::shadow_oam; a < guest::shadow_oam + 0xA0; ++a) kit::bus_write(c, a, 0xEE);
+        kit::bus_write(c, kFlipAttributes, 0x5A);
+        kit::bus_write(c, kFrameSelector, 0x77);
         c->hl = 0x1357;
     };
-    const kit::RoutineRun run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(image_built(), call);
     const gb_context* t = run.translated.get();
-    EXPECT_EQ(rd(t, kFlipAttributes), 0x5A) << "not even the attribute input";
-    EXPECT_EQ(rd(t, kFrameSelector), 0x77);
-    EXPECT_EQ(rd16(t, kOamPointer), kShadowOam);
-    for (u16 a = kShadowOam; a < kShadowOam + 0xA0; ++a) ASSERT_EQ(rd(t, a), 0xEE) << a;
+    EXPECT_EQ(kit::ram(t, kFlipAttributes), 0x5A) << "not even the attribute input";
+    EXPECT_EQ(kit::ram(t, kFrameSelector), 0x77);
+    EXPECT_EQ(kit::ram16(t, guest::oam_write_pointer), guest::shadow_oam);
+    for (u16 a = guest::shadow_oam; a < guest::shadow_oam + 0xA0; ++a) ASSERT_EQ(kit::ram(t, a), 0xEE) << a;
     EXPECT_EQ(t->hl, 0x1357);
     EXPECT_EQ(t->a, 0);
     EXPECT_EQ(t->flag_z, 1);
@@ -515,16 +502,14 @@ TEST_F(Bank02Hazard, RefreshLivesDigits) {
     call.max_interpreted_share = 0.5;  // the digits stand-in
     call.setup = [](gb_context* c) {
         map_banks(c, 2);
-        wr(c, kDigitsCalls, 0);
+        kit::bus_write(c, kDigitsCalls, 0);
     };
-    const kit::RoutineRun run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(image_built(), call);
     const gb_context* t = run.translated.get();
-    EXPECT_EQ(rd(t, kDigitsCalls), 1);
-    EXPECT_EQ(rd(t, kDigitsBank), 2) << "called from bank 2";
+    EXPECT_EQ(kit::ram(t, kDigitsCalls), 1);
+    EXPECT_EQ(kit::ram(t, kDigitsBank), 2) << "called from bank 2";
     EXPECT_EQ(t->rom_bank, 2);
-    EXPECT_EQ(hram(t, kCurrentBank), 2);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -551,7 +536,7 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
     ASSERT_TRUE(t && i);
     const u16 trap = image_built().return_trap;
     for (gb_context* c : {t.get(), i.get()}) {
-        gb_write8(c, 0xFF40, 0x00);
+        kit::bus_write(c, 0xFF40, 0x00);
         map_banks(c, kDriverBank);
         World w;
         w.distance = 4;
@@ -562,16 +547,16 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
         w.player_y = 0x0040;
         w.mover_calls = 0;
         put(c, w);
-        wr(c, kSubframe, 0);
-        wr(c, kTick, 0);
-        wr(c, kPhase, 0);
-        wr16(c, kEnd, 0x000C);
-        wr(c, kEndFlag, 0);
-        wr(c, kFramesLeft, kFrames);
-        wr16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
+        kit::bus_write(c, guest::mode4_subframe, 0);
+        kit::bus_write(c, guest::mode4_anim_tick, 0);
+        kit::bus_write(c, guest::mode4_anim_phase, 0);
+        kit::bus_write16(c, guest::mode4_distance_end, 0x000C);
+        kit::bus_write(c, guest::mode4_end_flag, 0);
+        kit::bus_write(c, kFramesLeft, kFrames);
+        kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2), kTiles);
         c->sp = kCallerSp;
-        gb_write8(c, static_cast<u16>(kCallerSp - 1), static_cast<u8>(trap >> 8));
-        gb_write8(c, static_cast<u16>(kCallerSp - 2), static_cast<u8>(trap & 0xFF));
+        kit::bus_write(c, static_cast<u16>(kCallerSp - 1), static_cast<u8>(trap >> 8));
+        kit::bus_write(c, static_cast<u16>(kCallerSp - 2), static_cast<u8>(trap & 0xFF));
         c->sp = static_cast<u16>(kCallerSp - 2);
         c->pc = kFramesDriver;
     }
@@ -584,28 +569,26 @@ TEST_F(Bank02Hazard, AHazardsLifeInLockstep) {
     for (int f = 0; f < kFrames; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f + 1));
         ASSERT_EQ(both.until(in_driver_at(kAfterHazard), 200000), "");
-        ASSERT_TRUE(in_driver_at(kAfterHazard)(t.get())) << "the frame never got past the hazard";
         const gb_context* c = t.get();
         FrameNote n;
-        n.distance = rd16(c, kDistance);
-        n.hazard = rd(c, kHazard);
-        n.x = rd(c, kHazardX);
-        n.y = rd(c, kHazardY);
-        n.step = rd(c, kSavedStep);
-        n.count = rd(c, kSavedCount);
-        n.countdown = rd16(c, kCountdown);
-        n.health = rd(c, kHealth);
-        n.cooldown = rd(c, kCooldown);
+        n.distance = kit::ram16(c, guest::mode4_distance);
+        n.hazard = kit::ram(c, kHazard);
+        n.x = kit::ram(c, kHazardX);
+        n.y = kit::ram(c, kHazardY);
+        n.step = kit::ram(c, kSavedStep);
+        n.count = kit::ram(c, kSavedCount);
+        n.countdown = kit::ram16(c, kCountdown);
+        n.health = kit::ram(c, guest::health);
+        n.cooldown = kit::ram(c, guest::damage_cooldown);
         n.queued = queued_effects(c);
         ASSERT_EQ(both.until(in_driver_at(kFrameEnd), 200000), "");
-        n.drawn = rd16(c, kOamPointer) == kShadowOam + 4;
-        n.sprite_y = rd(c, kShadowOam);
-        n.sprite_x = rd(c, kShadowOam + 1);
-        n.tile = rd(c, kShadowOam + 2);
+        n.drawn = kit::ram16(c, guest::oam_write_pointer) == guest::shadow_oam + 4;
+        n.sprite_y = kit::ram(c, guest::shadow_oam);
+        n.sprite_x = kit::ram(c, guest::shadow_oam + 1);
+        n.tile = kit::ram(c, guest::shadow_oam + 2);
         notes.push_back(n);
     }
     ASSERT_EQ(both.until_pc(trap, 200000), "");
-    ASSERT_EQ(t->pc, trap);
     const kit::Counted counted = kit::since(from, t.get());
 
     // Waiting until the distance reaches 6 (frame 32).

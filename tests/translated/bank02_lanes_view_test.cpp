@@ -15,23 +15,27 @@
 #include <string>
 #include <vector>
 
-#include "support/home_bank_image.h"
-#include "support/routine_harness.h"
 #include "ppu.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
+#include "support/home_bank_image.h"
+#include "support/routine_cases.h"
+#include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kLaneMap = 0xD5C3, kLaneMapEnd = 0xD735, kLaneMapSize = kLaneMapEnd - kLaneMap;
-constexpr u16 kDistanceEnd = 0xC2FB, kDifficulty = 0xDED9, kRandomState = 0xC2E6;
-constexpr u16 kPairChance = 0xFFD5, kLastLane = 0xFFD7;
-constexpr u16 kDistance = 0xDCD9, kPhase = 0xDCF7, kTick = 0xDCF8, kSubframe = 0xDCD8, kEndFlag = 0xDCEB;
-constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC;
-constexpr u16 kBuffer = 0xC835, kBufferEnd = kBuffer + 16 * 40;
+const u16 kLaneMap = kit::guest_addr("lane_map");
+const u16 kLaneMapEnd = kit::guest_addr("lane_map_end");
+const u16 kLaneMapSize = static_cast<u16>(kLaneMapEnd - kLaneMap);
+const u16 kPairChance = kit::guest_addr("lane_pair_chance");
+const u16 kLastLane = kit::guest_addr("lane_last_value");
+const u16 kBufferEnd = static_cast<u16>(guest::tile_map_buffer + 16 * 40);
 constexpr u16 kDriverCount = 0xDAF0;
 constexpr u16 kLoop = 0x780F;  // a stand-in loop (bank 0x34) that lockstep runs return to
-constexpr u16 kStack = 0xC100;  // in the fixed bank: the view switches WRAM banks
 constexpr u8 kDriverBank = 0x36;
 
 // The difficulty records at 02:46B7: end distance, pair chance, builder.
@@ -76,35 +80,18 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-// Work RAM by bank: bank 0 is the fixed 0xC000-0xCFFF, 1-7 the switchable.
-u8& wram_at(gb_context* c, int bank, u16 a) {
-    return a < 0xD000 ? c->wram[a - 0xC000] : c->wram[bank * 0x1000 + (a - 0xD000)];
-}
-u8 wram_at(const gb_context* c, int bank, u16 a) {
-    return a < 0xD000 ? c->wram[a - 0xC000] : c->wram[bank * 0x1000 + (a - 0xD000)];
-}
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
-
 void map_banks(gb_context* c, u8 rom_bank, u8 wram_bank) {
-    c->hram[kCurrentBank - 0xFF80] = rom_bank;
-    gb_write8(c, 0x2000, rom_bank);
-    c->hram[kWramShadow - 0xFF80] = wram_bank;
-    gb_write8(c, 0xFF70, wram_bank);
+    kit::map_rom_bank(c, rom_bank);
+    kit::map_wram_bank(c, wram_bank);
 }
 
 void set_random(gb_context* c, u32 state) {
-    for (int k = 0; k < 4; k++) wram_at(c, 0, static_cast<u16>(kRandomState + k)) = static_cast<u8>(state >> (8 * k));
+    for (int k = 0; k < 4; k++) kit::set_ram(c, static_cast<u16>(guest::random_state + k), static_cast<u8>(state >> (8 * k)), 0);
 }
 
-class Bank02LanesView : public ::testing::Test {
+class Bank02LanesView : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("fill_lane_segment") < 0 || region_index("build_mode4_view") < 0)
-            GTEST_SKIP() << "generated/ holds no lane map or view";
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    Bank02LanesView() : TranslatedTest(image_built(), {"fill_lane_segment", "build_mode4_view"}) {}
 };
 
 // ---------------------------------------------------------------- lane map
@@ -157,7 +144,7 @@ std::vector<u8> model_map(u32 seed, u8 chance) {
 
 std::vector<u8> lane_map_of(const gb_context* c) {
     std::vector<u8> out;
-    for (u16 a = kLaneMap; a < kLaneMapEnd; a++) out.push_back(wram_at(c, 1, a));
+    for (u16 a = kLaneMap; a < kLaneMapEnd; a++) out.push_back(kit::ram(c, a, 1));
     return out;
 }
 
@@ -216,12 +203,12 @@ constexpr u8 kAbove = 0xA5;  // the byte past the map, never written
 kit::RoutineCall lane_call(u16 entry, u32 seed, const std::function<void(gb_context*)>& more) {
     kit::RoutineCall call;
     call.entry = entry;
-    call.sp = kStack;
+    call.sp = guest::stack_top;
     call.setup = [=](gb_context* ctx) {
         map_banks(ctx, 2, 1);
         set_random(ctx, seed);
-        for (u16 a = kLaneMap; a < kLaneMapEnd; a++) wram_at(ctx, 1, a) = 0xEE;
-        wram_at(ctx, 1, kLaneMapEnd) = kAbove;
+        for (u16 a = kLaneMap; a < kLaneMapEnd; a++) kit::set_ram(ctx, a, 0xEE, 1);
+        kit::set_ram(ctx, kLaneMapEnd, kAbove, 1);
         more(ctx);
     };
     return call;
@@ -249,33 +236,31 @@ TEST_F(Bank02LanesView, EachDifficultyRecordBuildsATrackByTheRules) {
         SCOPED_TRACE(c.name);
         const Record& rec = kRecords[c.difficulty];
         kit::RoutineCall call = lane_call(0x469A, c.seed, [&c](gb_context* ctx) {
-            wram_at(ctx, 1, kDifficulty) = c.difficulty;
-            wram_at(ctx, 0, kDistanceEnd) = 0xEE;
-            wram_at(ctx, 0, kDistanceEnd + 1) = 0xEE;
-            ctx->hram[kPairChance - 0xFF80] = 0xEE;
+            kit::set_ram(ctx, guest::difficulty_level, c.difficulty, 1);
+            kit::set_ram(ctx, guest::mode4_distance_end, 0xEE, 0);
+            kit::set_ram(ctx, guest::mode4_distance_end + 1, 0xEE, 0);
+            kit::set_ram(ctx, kPairChance, 0xEE);
         });
         call.spans = {"lane_map_setup", builder_span(rec.builder), "fill_lane_segment", "random_byte"};
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(run.counted.interpreted, 0u);
         for (u16 entry : {0x46C6, 0x470F, 0x4758})
             EXPECT_EQ(run.counted.native_in(builder_span(entry)) > 0, entry == rec.builder) << builder_span(entry);
-        EXPECT_EQ(wram_at(t, 0, kDistanceEnd) | wram_at(t, 0, kDistanceEnd + 1) << 8, rec.end);
-        EXPECT_EQ(hram(t, kPairChance), rec.chance);
+        EXPECT_EQ(kit::ram(t, guest::mode4_distance_end, 0) | kit::ram(t, guest::mode4_distance_end + 1, 0) << 8, rec.end);
+        EXPECT_EQ(kit::ram(t, kPairChance), rec.chance);
         const std::vector<u8> map = lane_map_of(t);
         const int doubled = check_track(map, rec.chance);
         if (rec.chance == 0x20) { EXPECT_GT(doubled, 0) << "a chance of one in two doubles some"; }
         EXPECT_EQ(map, model_map(c.seed, rec.chance));
-        EXPECT_EQ(wram_at(t, 1, kLaneMapEnd), kAbove) << "nothing past the map";
+        EXPECT_EQ(kit::ram(t, kLaneMapEnd, 1), kAbove) << "nothing past the map";
         EXPECT_EQ(t->hl, kLaneMapEnd);
         EXPECT_EQ(t->de, kLaneMapEnd);
         EXPECT_EQ(t->a, 0);
         u8 last = 0;
         for (u8 v : map) last = v ? v : last;
-        EXPECT_EQ(hram(t, kLastLane), last) << "the last lane written";
-        EXPECT_EQ(gb_read8(run.translated.get(), 0xFF70) & 7, 1) << "WRAM bank untouched";
+        EXPECT_EQ(kit::ram(t, kLastLane), last) << "the last lane written";
+        EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF70) & 7, 1) << "WRAM bank untouched";
         EXPECT_EQ(t->rom_bank, 2);
         std::cout << c.name << ": " << run.counted.native_total << " native, " << run.counted.interpreted
                   << " interpreted\n";
@@ -291,11 +276,9 @@ TEST_F(Bank02LanesView, TheThreeBuilderCopiesBuildTheSameMap) {
         for (u16 entry : {0x46C6, 0x470F, 0x4758}) {
             SCOPED_TRACE(std::string(builder_span(entry)) + ", chance " + std::to_string(chance));
             kit::RoutineCall call =
-                lane_call(entry, seed, [chance](gb_context* ctx) { ctx->hram[kPairChance - 0xFF80] = chance; });
+                lane_call(entry, seed, [chance](gb_context* ctx) { kit::set_ram(ctx, kPairChance, chance); });
             call.spans = {builder_span(entry), "fill_lane_segment", "random_byte"};
-            const kit::RoutineRun run = kit::run_routine(image_built(), call);
-            EXPECT_TRUE(kit::matches_interpreter(run, call));
-            ASSERT_TRUE(run.returned) << run.difference;
+            const kit::RoutineRun run = kit::run_checked(image_built(), call);
             EXPECT_EQ(run.counted.interpreted, 0u);
             const std::vector<u8> map = lane_map_of(run.translated.get());
             check_track(map, chance);
@@ -331,21 +314,19 @@ TEST_F(Bank02LanesView, SegmentFillerStepsUntilPastItsEnd) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x47A1;
-        call.sp = kStack;
+        call.sp = guest::stack_top;
         call.spans = {"fill_lane_segment", "random_byte"};
         call.setup = [&c](gb_context* ctx) {
             map_banks(ctx, 2, 1);
             set_random(ctx, c.seed);
-            for (u32 a = 0xD700; a < 0xDA00; a++) wram_at(ctx, 1, static_cast<u16>(a)) = 0xEE;
-            ctx->hram[kPairChance - 0xFF80] = c.chance;
+            for (u32 a = 0xD700; a < 0xDA00; a++) kit::set_ram(ctx, static_cast<u16>(a), 0xEE, 1);
+            kit::set_ram(ctx, kPairChance, c.chance);
             ctx->hl = c.hl;
             ctx->de = c.de;
             ctx->b = c.b;
             ctx->c = c.c;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(t->b, c.b);
@@ -355,14 +336,14 @@ TEST_F(Bank02LanesView, SegmentFillerStepsUntilPastItsEnd) {
         for (u32 a = 0xD700; a < 0xDA00; a++) m.mem[a] = 0xEE;
         const u16 end = m.segment(c.hl, c.de, c.b, c.c);
         EXPECT_EQ(t->hl, end);
-        EXPECT_EQ(hram(t, kLastLane), m.last);
+        EXPECT_EQ(kit::ram(t, kLastLane), m.last);
         int wrong = 0;
-        for (u32 a = 0xD700; a < 0xDA00; a++) wrong += wram_at(t, 1, static_cast<u16>(a)) != m.mem[a];
+        for (u32 a = 0xD700; a < 0xDA00; a++) wrong += kit::ram(t, static_cast<u16>(a), 1) != m.mem[a];
         EXPECT_EQ(wrong, 0) << "bytes that differ from the steps' writes";
         if (c.b == 1) {
-            for (u16 a = 0xD800; a < 0xD900; a++) ASSERT_EQ(wram_at(t, 1, a), 0) << std::hex << a;
-            EXPECT_NE(wram_at(t, 1, 0xD900), 0) << "the lane after 256 clear units";
-            EXPECT_EQ(wram_at(t, 1, 0xD901), 0xEE) << "chance 0: not doubled";
+            for (u16 a = 0xD800; a < 0xD900; a++) ASSERT_EQ(kit::ram(t, a, 1), 0) << std::hex << a;
+            EXPECT_NE(kit::ram(t, 0xD900, 1), 0) << "the lane after 256 clear units";
+            EXPECT_EQ(kit::ram(t, 0xD901, 1), 0xEE) << "chance 0: not doubled";
             EXPECT_EQ(t->hl, 0xD901);
         }
         if (c.hl > c.de) { EXPECT_LE(t->hl, c.hl + 7) << "one step only"; }
@@ -381,20 +362,20 @@ u8 attr_at(u16 a) { return static_cast<u8>(((a * 40503u) >> 8) ^ 0x5A); }
 constexpr u8 kJunk = 0xB3;  // every byte of the other banks
 
 void fill_pictures(gb_context* ctx) {
-    for (u16 a = 0xCB2D; a < 0xD000; a++) wram_at(ctx, 0, a) = tile_at(a);
+    for (u16 a = 0xCB2D; a < 0xD000; a++) kit::set_ram(ctx, a, tile_at(a), 0);
     for (u32 a = 0xD000; a < 0xE000; a++) {
         const u16 w = static_cast<u16>(a);
-        wram_at(ctx, 1, w) = w < 0xD231 ? tile_at(w) : kJunk;
-        wram_at(ctx, 2, w) = w >= 0xD288 && w < 0xD98C ? attr_at(w) : kJunk;
-        for (int bank = 3; bank < 8; bank++) wram_at(ctx, bank, w) = kJunk;
+        kit::set_ram(ctx, w, w < 0xD231 ? tile_at(w) : kJunk, 1);
+        kit::set_ram(ctx, w, w >= 0xD288 && w < 0xD98C ? attr_at(w) : kJunk, 2);
+        for (int bank = 3; bank < 8; bank++) kit::set_ram(ctx, w, kJunk, bank);
     }
 }
 
 constexpr u8 kRow01 = 0x3C, kPast = 0xC3;  // rows 0-1 and the bytes around the buffer
 
 void fill_buffer(gb_context* ctx) {
-    for (u16 a = kBuffer - 8; a < kBufferEnd + 8; a++)
-        wram_at(ctx, 0, a) = a < kBuffer || a >= kBufferEnd ? kPast : a < kBuffer + 80 ? kRow01 : 0x00;
+    for (u16 a = guest::tile_map_buffer - 8; a < kBufferEnd + 8; a++)
+        kit::set_ram(ctx, a, a < guest::tile_map_buffer || a >= kBufferEnd ? kPast : a < guest::tile_map_buffer + 80 ? kRow01 : 0x00, 0);
 }
 
 // One screen cell: the buffer bytes (tile, attribute) the view must hold.
@@ -434,8 +415,8 @@ View model_view(u16 distance, u8 phase, const std::array<u8, 4>& lanes) {
 std::string compare_buffer(const gb_context* t, const View& want) {
     for (int r = 2; r < 16; r++)
         for (int c = 0; c < 20; c++) {
-            const u8 tile = wram_at(t, 0, static_cast<u16>(kBuffer + 40 * r + c));
-            const u8 attr = wram_at(t, 0, static_cast<u16>(kBuffer + 40 * r + 20 + c));
+            const u8 tile = kit::ram(t, static_cast<u16>(guest::tile_map_buffer + 40 * r + c), 0);
+            const u8 attr = kit::ram(t, static_cast<u16>(guest::tile_map_buffer + 40 * r + 20 + c), 0);
             if (tile != want[r][c].tile || attr != want[r][c].attr) {
                 char s[120];
                 std::snprintf(s, sizeof s, "row %d column %d: tile %02X attr %02X, want %02X %02X", r, c, tile, attr,
@@ -456,24 +437,24 @@ struct ViewCase {
 
 kit::RoutineRun run_view(const ViewCase& c, kit::RoutineCall& call) {
     call.entry = 0x42C7;
-    call.sp = kStack;
+    call.sp = guest::stack_top;
     call.spans = {"build_mode4_view", "copy_block_to_map_buffer", "lane_tile_source", "lane_attr_source",
                   "copy_three_map_rows", "copy_side_strip"};
     call.setup = [c](gb_context* ctx) {
         fill_pictures(ctx);
         fill_buffer(ctx);
         map_banks(ctx, 2, c.entry_bank);
-        for (int k = 0; k < 4; k++) wram_at(ctx, 1, static_cast<u16>(kLaneMap + c.distance + k)) = c.lanes[k];
-        wram_at(ctx, c.entry_bank, kDistance) = static_cast<u8>(c.distance & 0xFF);
-        wram_at(ctx, c.entry_bank, kDistance + 1) = static_cast<u8>(c.distance >> 8);
-        wram_at(ctx, c.entry_bank, kPhase) = c.phase;
+        for (int k = 0; k < 4; k++) kit::set_ram(ctx, static_cast<u16>(kLaneMap + c.distance + k), c.lanes[k], 1);
+        kit::set_ram(ctx, guest::mode4_distance, static_cast<u8>(c.distance & 0xFF), c.entry_bank);
+        kit::set_ram(ctx, guest::mode4_distance + 1, static_cast<u8>(c.distance >> 8), c.entry_bank);
+        kit::set_ram(ctx, guest::mode4_anim_phase, c.phase, c.entry_bank);
         if (c.entry_bank != 1) {  // other values where the builder must not look
-            wram_at(ctx, 1, kDistance) = 0x40;
-            wram_at(ctx, 1, kDistance + 1) = 0;
-            wram_at(ctx, 1, kPhase) = static_cast<u8>((c.phase + 1) % 3);
+            kit::set_ram(ctx, guest::mode4_distance, 0x40, 1);
+            kit::set_ram(ctx, guest::mode4_distance + 1, 0, 1);
+            kit::set_ram(ctx, guest::mode4_anim_phase, static_cast<u8>((c.phase + 1) % 3), 1);
         }
     };
-    return kit::run_routine(image_built(), call);
+    return kit::run_checked(image_built(), call);
 }
 
 // Rows 2-15 of the buffer from the pictures, whatever the buffer held, rows
@@ -492,17 +473,15 @@ TEST_F(Bank02LanesView, ViewComposesRowsTwoToFifteenFromThePictures) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         const kit::RoutineRun run = run_view(c, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(compare_buffer(t, model_view(c.distance, c.phase, c.lanes)), "");
         int touched = 0;
-        for (u16 a = kBuffer - 8; a < kBuffer + 80; a++) touched += wram_at(t, 0, a) != (a < kBuffer ? kPast : kRow01);
-        for (u16 a = kBufferEnd; a < kBufferEnd + 8; a++) touched += wram_at(t, 0, a) != kPast;
+        for (u16 a = guest::tile_map_buffer - 8; a < guest::tile_map_buffer + 80; a++) touched += kit::ram(t, a, 0) != (a < guest::tile_map_buffer ? kPast : kRow01);
+        for (u16 a = kBufferEnd; a < kBufferEnd + 8; a++) touched += kit::ram(t, a, 0) != kPast;
         EXPECT_EQ(touched, 0) << "bytes outside rows 2-15 written";
-        EXPECT_EQ(hram(t, kWramShadow), 1);
-        EXPECT_EQ(gb_read8(run.translated.get(), 0xFF70) & 7, 1);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 1);
+        EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF70) & 7, 1);
         EXPECT_EQ(t->a, 1);
         EXPECT_EQ(t->hl, kLaneMap + c.distance + 4);
         EXPECT_EQ(t->rom_bank, 2);
@@ -520,7 +499,7 @@ TEST_F(Bank02LanesView, DistancesEightApartShareTheirStrips) {
         for (int r = 5; r < 16; r++)
             for (int c = 0; c < 20; c++)
                 if (c < inner[r] || c >= 20 - inner[r])
-                    for (int half : {0, 20}) out.push_back(wram_at(t, 0, static_cast<u16>(kBuffer + 40 * r + half + c)));
+                    for (int half : {0, 20}) out.push_back(kit::ram(t, static_cast<u16>(guest::tile_map_buffer + 40 * r + half + c), 0));
         return out;
     };
     std::vector<std::vector<u8>> strips;
@@ -528,8 +507,6 @@ TEST_F(Bank02LanesView, DistancesEightApartShareTheirStrips) {
         SCOPED_TRACE(d);
         kit::RoutineCall call;
         const kit::RoutineRun run = run_view({"strips", d, 0, {1, 2, 3, 1}}, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
         strips.push_back(strip_cells(run.translated.get()));
     }
     EXPECT_EQ(strips[1], strips[0]) << "0x0B and 0x03";
@@ -556,36 +533,34 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
         fill_buffer(ctx);
         map_banks(ctx, kDriverBank, 1);
         set_random(ctx, 0x600DCAFE);
-        wram_at(ctx, 1, kDifficulty) = 0;
+        kit::set_ram(ctx, guest::difficulty_level, 0, 1);
         // The counters as the set-up leaves them: distance 4, subframe 8,
         // tick 0, phase 1.
-        wram_at(ctx, 1, kDistance) = 4;
-        wram_at(ctx, 1, kDistance + 1) = 0;
-        wram_at(ctx, 1, kSubframe) = 8;
-        wram_at(ctx, 1, kTick) = 0;
-        wram_at(ctx, 1, kPhase) = 1;
-        wram_at(ctx, 1, kEndFlag) = 0;
-        wram_at(ctx, 1, kDriverCount) = kFrames;
-        ctx->hram[kVramShadow - 0xFF80] = 0;
-        gb_write8(ctx, 0xFF4F, 0);
-        gb_write8(ctx, 0xFF40, 0x91);
-        ctx->sp = kStack;
-        gb_write8(ctx, kStack - 1, kLoop >> 8);
-        gb_write8(ctx, kStack - 2, kLoop & 0xFF);
-        ctx->sp = kStack - 2;
+        kit::set_ram(ctx, guest::mode4_distance, 4, 1);
+        kit::set_ram(ctx, guest::mode4_distance + 1, 0, 1);
+        kit::set_ram(ctx, guest::mode4_subframe, 8, 1);
+        kit::set_ram(ctx, guest::mode4_anim_tick, 0, 1);
+        kit::set_ram(ctx, guest::mode4_anim_phase, 1, 1);
+        kit::set_ram(ctx, guest::mode4_end_flag, 0, 1);
+        kit::set_ram(ctx, kDriverCount, kFrames, 1);
+        kit::select_vram_bank(ctx, 0);
+        kit::bus_write(ctx, 0xFF40, 0x91);
+        ctx->sp = guest::stack_top;
+        kit::bus_write(ctx, guest::stack_top - 1, kLoop >> 8);
+        kit::bus_write(ctx, guest::stack_top - 2, kLoop & 0xFF);
+        ctx->sp = guest::stack_top - 2;
         ctx->pc = 0x4000;
     }
     Lockstep both(t.get(), i.get());
     const kit::CountMark from = kit::mark(t.get());
-    const std::string d = both.until([](const gb_context* c) { return c->pc == kLoop && c->sp == kStack; }, 4000000);
+    const std::string d = both.until([](const gb_context* c) { return c->pc == kLoop && c->sp == guest::stack_top; }, 4000000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kLoop) << "the driver returned";
     const kit::Counted counted = kit::since(from, t.get());
     const gb_context* m = t.get();
 
-    const u16 distance = static_cast<u16>(wram_at(m, 1, kDistance) | wram_at(m, 1, kDistance + 1) << 8);
+    const u16 distance = static_cast<u16>(kit::ram(m, guest::mode4_distance, 1) | kit::ram(m, guest::mode4_distance + 1, 1) << 8);
     EXPECT_EQ(distance, 5) << "eight frames complete the distance unit";
-    const u8 phase = wram_at(m, 1, kPhase);
+    const u8 phase = kit::ram(m, guest::mode4_anim_phase, 1);
     const std::vector<u8> map = lane_map_of(m);
     EXPECT_EQ(map, model_map(0x600DCAFE, kRecords[0].chance));
     const std::array<u8, 4> lanes = {map[distance], map[distance + 1], map[distance + 2], map[distance + 3]};
@@ -596,21 +571,21 @@ TEST_F(Bank02LanesView, FramesOfCountersViewAndUploadInLockstep) {
     for (int r = 0; r < 16; r++)
         for (int c = 0; c < 20; c++) {
             const u16 at = static_cast<u16>(0x9800 + 32 * r + c);
-            wrong += vram(m, 0, at) != wram_at(m, 0, static_cast<u16>(kBuffer + 40 * r + c));
-            wrong += vram(m, 1, at) != wram_at(m, 0, static_cast<u16>(kBuffer + 40 * r + 20 + c));
+            wrong += kit::vram(m, 0, at) != kit::ram(m, static_cast<u16>(guest::tile_map_buffer + 40 * r + c), 0);
+            wrong += kit::vram(m, 1, at) != kit::ram(m, static_cast<u16>(guest::tile_map_buffer + 40 * r + 20 + c), 0);
         }
     EXPECT_EQ(wrong, 0) << "map bytes that do not hold their buffer byte";
-    EXPECT_EQ(vram(m, 0, 0x9800), kRow01);
+    EXPECT_EQ(kit::vram(m, 0, 0x9800), kRow01);
     // Band 3 (rows 13-15, columns 2-17) is lane_map[d + 3]'s graphic.
     const u16 g = kLaneOffsets[map[distance + 3] & 3] + 0x5C;
     for (int r = 0; r < 3; r++)
         for (int c = 0; c < 16; c++) {
             const u16 at = static_cast<u16>(0x9800 + 32 * (13 + r) + 2 + c);
-            ASSERT_EQ(vram(m, 0, at), tile_at(static_cast<u16>(0xD001 + g + 16 * r + c))) << "row " << 13 + r;
-            ASSERT_EQ(vram(m, 1, at), attr_at(static_cast<u16>(0xD75C + g + 16 * r + c))) << "row " << 13 + r;
+            ASSERT_EQ(kit::vram(m, 0, at), tile_at(static_cast<u16>(0xD001 + g + 16 * r + c))) << "row " << 13 + r;
+            ASSERT_EQ(kit::vram(m, 1, at), attr_at(static_cast<u16>(0xD75C + g + 16 * r + c))) << "row " << 13 + r;
         }
-    EXPECT_EQ(hram(m, kWramShadow), 1);
-    EXPECT_EQ(gb_read8(t.get(), 0xFF70) & 7, 1) << "WRAM bank 1 after every frame";
+    EXPECT_EQ(kit::ram(m, guest::wram_bank_shadow), 1);
+    EXPECT_EQ(kit::bus_read(t.get(), 0xFF70) & 7, 1) << "WRAM bank 1 after every frame";
     EXPECT_EQ(m->rom_bank, kDriverBank);
 
     for (const char* span : {"lane_map_setup", "build_lane_map_a", "fill_lane_segment", "build_mode4_view",

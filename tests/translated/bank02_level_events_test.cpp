@@ -18,9 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
@@ -33,12 +38,21 @@ constexpr u16 kDriverStart = 0x4000, kPassStart = 0x4004, kPassDone = 0x4014;
 constexpr u16 kCallLog = 0xC600, kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
 constexpr u8 kLogHudLoader = 0x4B, kLogWalkStep = 0xAF, kLogPlayerHit = 0x14;
 // Guest state.
-constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC, kJoypadHeld = 0xFF8A,
-              kJoypadPressed = 0xFF8B, kPlayerX = 0xFFF6, kPlayerY = 0xFFF8, kCameraX = 0xC0B8, kWorkPosition = 0xFFAC;
-constexpr u16 kCode = 0xDCCF, kTrigger = 0xDCD4, kRecords = 0xDD42, kSlots = 0xC400, kCounter = 0xDEF2;
-constexpr u16 kScriptIndex = 0xDF5C, kScriptAddress = 0xDF5E, kScriptFrames = 0xDF60;
-constexpr u16 kBoxCount = 0xDCD9, kBoxChoice = 0xDCD6, kArmed = 0xDEE9, kCountDown = 0xDFB4;
-constexpr u16 kSaved = 0xD67D, kStatusBarMap = 0xD6FD, kRandom = 0xC2E6, kCallerSp = 0xDFF0;
+const u16 kTrigger = kit::guest_addr("window_trigger_x");
+const u16 kBandState = kit::guest_addr("band_state");
+const u16 kDropTimer = kit::guest_addr("drop_timer");
+const u16 kPlayerHoldCounters = kit::guest_addr("player_hold_counters");
+const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
+const u16 kSequenceHoldCounter = kit::guest_addr("sequence_hold_counter");
+const u16 kSpawnListSceneFlag = kit::guest_addr("spawn_list_scene_flag");
+const u16 kTrailIndex = kit::guest_addr("trail_index");
+constexpr u16 kCode = 0xDCCF;
+const u16 kScriptFrames = kit::guest_addr("sequence_frames");
+const u16 kArmed = kit::guest_addr("scripted_input_armed");
+constexpr u16 kBoxCount = 0xDCD9, kBoxChoice = 0xDCD6, kCountDown = 0xDFB4;
+const u16 kSaved = kit::guest_addr("saved_tile_pairs");
+const u16 kStatusBarMap = kit::guest_addr("status_bar_map");
+constexpr u16 kCallerSp = 0xDFF0;
 
 // The cartridge's tables, made up for the test.
 std::vector<u8> icon_tiles() {
@@ -114,78 +128,61 @@ const kit::BuiltImage& events_image() {
     return image;
 }
 
-u8 peek(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
-u16 peek16(const gb_context* c, u16 a) { return static_cast<u16>(peek(c, a) | peek(c, static_cast<u16>(a + 1)) << 8); }
-void poke(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-void poke16(gb_context* c, u16 a, u16 v) {
-    poke(c, a, static_cast<u8>(v & 0xFF));
-    poke(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
-}
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
 std::vector<u8> call_log(const gb_context* c) {
     std::vector<u8> log;
-    for (int k = 1; k <= peek(c, kCallLog); ++k) log.push_back(peek(c, static_cast<u16>(kCallLog + k)));
+    for (int k = 1; k <= kit::ram(c, kCallLog); ++k) log.push_back(kit::ram(c, static_cast<u16>(kCallLog + k)));
     return log;
 }
 
-void map_rom(gb_context* c, u8 bank) {
-    c->hram[kCurrentBank - 0xFF80] = bank;
-    gb_write8(c, 0x2000, bank);
-}
 
 // A level: WRAM bank 1, LCD off (the set-up's VRAM copies need VRAM), all
 // object records free, every spawn status 0, no script running, the level
 // event bytes and the marks clear; camera x 0x0100, player (0x0120, 0x0040).
 void level(gb_context* c) {
-    c->hram[kWramShadow - 0xFF80] = 1;
-    poke(c, 0xFF70, 1);
-    poke(c, 0xFF40, 0x00);
+    kit::map_wram_bank(c, 1);
+    kit::bus_write(c, 0xFF40, 0x00);
     c->ime = 0;
-    for (u16 a = kRecords; a < kRecords + 0x80; ++a) poke(c, a, 0xFD);
-    for (u16 a = kSlots; a < kSlots + 0x80; ++a) poke(c, a, 0);
-    poke(c, kCounter, 0x37);
-    for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) poke(c, a, 0);
-    for (u16 a : {kScriptIndex, kScriptAddress, static_cast<u16>(kScriptAddress + 1), kScriptFrames, kArmed,
+    for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) kit::bus_write(c, a, 0xFD);
+    for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) kit::bus_write(c, a, 0);
+    kit::bus_write(c, guest::object_number_counter, 0x37);
+    for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) kit::bus_write(c, a, 0);
+    for (u16 a : {guest::sequence_pointer, guest::sequence_address, static_cast<u16>(guest::sequence_address + 1), kScriptFrames, kArmed,
                   kCountDown, static_cast<u16>(0xDF7E), static_cast<u16>(0xDF81), static_cast<u16>(0xDF75)})
-        poke(c, a, 0);
-    for (u16 a : {static_cast<u16>(0xFFDB), static_cast<u16>(0xFFD4), kJoypadHeld, kJoypadPressed}) poke(c, a, 0);
-    for (u16 a = kCallLog; a < kCallLog + 0x20; ++a) poke(c, a, 0);
-    for (u16 a = 0xCA80; a <= 0xCAA0; ++a) poke(c, a, 0);
-    poke16(c, kCameraX, 0x0100);
-    poke16(c, kPlayerX, 0x0120);
-    poke16(c, kPlayerY, 0x0040);
+        kit::bus_write(c, a, 0);
+    for (u16 a : {static_cast<u16>(0xFFDB), static_cast<u16>(0xFFD4), guest::joypad_held, guest::joypad_pressed}) kit::bus_write(c, a, 0);
+    for (u16 a = kCallLog; a < kCallLog + 0x20; ++a) kit::bus_write(c, a, 0);
+    for (u16 a = 0xCA80; a <= 0xCAA0; ++a) kit::bus_write(c, a, 0);
+    kit::bus_write16(c, guest::camera_x, 0x0100);
+    kit::bus_write16(c, guest::player_x, 0x0120);
+    kit::bus_write16(c, guest::player_y, 0x0040);
 }
 
 // The live record of the given type, or -1.
 int record_of_type(const gb_context* c, u8 type) {
     for (int r = 0; r < 8; ++r) {
-        const u16 at = static_cast<u16>(kRecords + 16 * r);
-        if (peek(c, static_cast<u16>(at + 4)) != 0xFD && peek(c, static_cast<u16>(at + 5)) == type) return r;
+        const u16 at = static_cast<u16>(guest::object_records + 16 * r);
+        if (kit::ram(c, static_cast<u16>(at + 4)) != 0xFD && kit::ram(c, static_cast<u16>(at + 5)) == type) return r;
     }
     return -1;
 }
 int live_records(const gb_context* c) {
     int n = 0;
-    for (int r = 0; r < 8; ++r) n += peek(c, static_cast<u16>(kRecords + 16 * r + 4)) != 0xFD;
+    for (int r = 0; r < 8; ++r) n += kit::ram(c, static_cast<u16>(guest::object_records + 16 * r + 4)) != 0xFD;
     return n;
 }
 // Expects one record of `type` at (x, y) with the class byte kClass or 0.
 void expect_record(const gb_context* c, u8 type, u8 cls, u16 x, u16 y) {
     const int r = record_of_type(c, type);
     ASSERT_GE(r, 0) << "a record of type " << int(type);
-    const u16 at = static_cast<u16>(kRecords + 16 * r);
-    EXPECT_EQ(peek16(c, at), y);
-    EXPECT_EQ(peek16(c, static_cast<u16>(at + 2)), x);
-    EXPECT_EQ(peek(c, static_cast<u16>(at + 8)), cls);
+    const u16 at = static_cast<u16>(guest::object_records + 16 * r);
+    EXPECT_EQ(kit::ram16(c, at), y);
+    EXPECT_EQ(kit::ram16(c, static_cast<u16>(at + 2)), x);
+    EXPECT_EQ(kit::ram(c, static_cast<u16>(at + 8)), cls);
 }
 
-class Bank02LevelEvents : public ::testing::Test {
+class Bank02LevelEvents : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (events_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        ASSERT_TRUE(events_image().ok()) << events_image().report();
-        ASSERT_TRUE(events_image().dropped.empty()) << events_image().report();
-    }
+    Bank02LevelEvents() : TranslatedTest(events_image()) {}
 };
 
 // The routine harness on one routine of bank 2, called with bank 2 mapped
@@ -199,11 +196,10 @@ kit::RoutineRun run_event(u16 entry, const std::vector<std::string>& spans, doub
     call.max_interpreted_share = share;
     call.setup = [&](gb_context* c) {
         level(c);
-        map_rom(c, 2);
+        kit::map_rom_bank(c, 2);
         set(c);
     };
-    kit::RoutineRun run = kit::run_routine(events_image(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
+    kit::RoutineRun run = kit::run_checked(events_image(), call);
     return run;
 }
 
@@ -231,12 +227,11 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
         level(c);
         // Cleared by the set-up (0xDCD5, the trigger's high byte, is not,
         // and would hold back every spawn).
-        for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) poke(c, a, 0x5A);
+        for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) kit::bus_write(c, a, 0x5A);
         for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = static_cast<u8>(k * 7 + (k >> 13) * 0x40);
-        c->hram[kVramShadow - 0xFF80] = 0;
-        poke(c, 0xFF4F, 0);
-        poke(c, kCountDown, 3);
-        map_rom(c, kDriverBank);
+        kit::select_vram_bank(c, 0);
+        kit::bus_write(c, kCountDown, 3);
+        kit::map_rom_bank(c, kDriverBank);
         c->sp = 0xC100;
         c->pc = kDriverStart;
     }
@@ -255,16 +250,16 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
     plan.push_back({0x02A0, 0x0300, 0x0040, nullptr});
     const size_t box1 = plan.size();
     auto box_ready = [](gb_context* c) {
-        poke(c, kBoxCount, 2);
-        poke(c, 0xDF81, 5);
-        poke(c, 0xDF75, 5);
+        kit::bus_write(c, kBoxCount, 2);
+        kit::bus_write(c, kSequenceHoldCounter, 5);
+        kit::bus_write(c, kPlayerHoldCounters, 5);
     };
     plan.push_back({0x0A80, 0x0AF0, 0x0040, box_ready});
     plan.push_back({0x0A88, 0x0AF8, 0x0040, nullptr});
     const size_t armed = plan.size();
-    plan.push_back({0x0A90, 0x0B40, 0x0040, [](gb_context* c) { poke(c, kArmed, 1); }});
+    plan.push_back({0x0A90, 0x0B40, 0x0040, [](gb_context* c) { kit::bus_write(c, kArmed, 1); }});
     const size_t down = plan.size();
-    plan.push_back({0x0A98, 0x0B48, 0x0040, [](gb_context* c) { poke(c, kJoypadHeld, 0x80); }});
+    plan.push_back({0x0A98, 0x0B48, 0x0040, [](gb_context* c) { kit::bus_write(c, guest::joypad_held, 0x80); }});
     plan.push_back({0x0AA0, 0x0B50, 0x0040, nullptr});
 
     Lockstep both(t, i_ctx.get());
@@ -278,30 +273,30 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
         if (t->pc == kPassStart && !set_up_checked) {
             set_up_checked = true;
             SCOPED_TRACE("after the set-up");
-            for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(peek(t, a), 0) << std::hex << a;
-            for (u16 k2 = 0; k2 < 64; ++k2) EXPECT_EQ(vram(t, 1, static_cast<u16>(0x9490 + k2)), icon_tiles()[k2]);
+            for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(kit::ram(t, a), 0) << std::hex << a;
+            for (u16 k2 = 0; k2 < 64; ++k2) EXPECT_EQ(kit::vram(t, 1, static_cast<u16>(0x9490 + k2)), icon_tiles()[k2]);
             for (u16 k2 = 0; k2 < 32; ++k2) {
-                EXPECT_EQ(peek(t, static_cast<u16>(kSaved + 32 + k2)), peek(t, static_cast<u16>(kSaved + k2)));
-                EXPECT_EQ(peek(t, static_cast<u16>(kSaved + 96 + k2)), peek(t, static_cast<u16>(kSaved + 64 + k2)));
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kSaved + 32 + k2)), kit::ram(t, static_cast<u16>(kSaved + k2)));
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kSaved + 96 + k2)), kit::ram(t, static_cast<u16>(kSaved + 64 + k2)));
             }
             EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader}));
             EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         }
         if (t->pc == kPassStart) {
-            ASSERT_EQ(peek(t, kPasses), pass) << "one way round the driver per pass";
+            ASSERT_EQ(kit::ram(t, kPasses), pass) << "one way round the driver per pass";
             const PassPlan& p = plan[pass];
             for (gb_context* c : {t, i_ctx.get()}) {
-                poke16(c, kCameraX, p.camera);
-                poke16(c, kPlayerX, p.player_x);
-                poke16(c, kPlayerY, p.player_y);
+                kit::bus_write16(c, guest::camera_x, p.camera);
+                kit::bus_write16(c, guest::player_x, p.player_x);
+                kit::bus_write16(c, guest::player_y, p.player_y);
                 if (p.extra) p.extra(c);
             }
         }
         if (t->pc == kPassDone) {
             SCOPED_TRACE("pass " + std::to_string(pass));
             ASSERT_EQ(t->rom_bank, kDriverBank);
-            ASSERT_EQ(hram(t, kCurrentBank), kDriverBank);
-            const u16 script = peek16(t, kScriptAddress);
+            ASSERT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
+            const u16 script = kit::ram16(t, guest::sequence_address);
             if (script != last_script) scripts_started.push_back(script);
             last_script = script;
             const std::vector<u8> log = call_log(t);
@@ -312,17 +307,17 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             if (pass == spawn1) {
                 EXPECT_EQ(live_records(t), 1);
                 expect_record(t, kType1, kClass, kObjectX1 - 16, 0x0090);
-                EXPECT_EQ(peek16(t, kTrigger), kObjectX1 + 0x70);
-                EXPECT_EQ(peek(t, kCode), 1);
-                EXPECT_EQ(peek(t, 0xDCD1), 1);
+                EXPECT_EQ(kit::ram16(t, kTrigger), kObjectX1 + 0x70);
+                EXPECT_EQ(kit::ram(t, kCode), 1);
+                EXPECT_EQ(kit::ram(t, kDropTimer), 1);
                 EXPECT_EQ(script, 0x2E14);
-                EXPECT_EQ(peek(t, kScriptFrames), 0x03);
+                EXPECT_EQ(kit::ram(t, kScriptFrames), 0x03);
             }
             if (pass > spawn1 && pass < trigger1) {
-                EXPECT_EQ(peek16(t, kTrigger), kObjectX1 + 0x70) << "pending";
+                EXPECT_EQ(kit::ram16(t, kTrigger), kObjectX1 + 0x70) << "pending";
             }
             if (pass == trigger1) {
-                EXPECT_EQ(peek16(t, kTrigger), 0);
+                EXPECT_EQ(kit::ram16(t, kTrigger), 0);
                 EXPECT_EQ(script, 0x2E31) << "code 1's script";
             }
             if (pass > trigger1 && pass < spawn3) {
@@ -331,9 +326,9 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             if (pass == spawn3) {
                 EXPECT_EQ(live_records(t), 2);
                 expect_record(t, kType3, kClass, kObjectX3 - 16, 0x0090);
-                EXPECT_EQ(peek16(t, kTrigger), kObjectX3 + 0x70);
-                EXPECT_EQ(peek(t, kCode), 3);
-                EXPECT_EQ(peek(t, 0xDCD3), 1);
+                EXPECT_EQ(kit::ram16(t, kTrigger), kObjectX3 + 0x70);
+                EXPECT_EQ(kit::ram(t, kCode), 3);
+                EXPECT_EQ(kit::ram(t, kTrailIndex), 1);
                 EXPECT_EQ(script, 0x2E14);
             }
             if (pass == in_area) {
@@ -342,33 +337,33 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             }
             if (pass == trigger3) {
                 EXPECT_EQ(live_records(t), 3) << "outside the area box again";
-                EXPECT_EQ(peek16(t, kTrigger), 0);
+                EXPECT_EQ(kit::ram16(t, kTrigger), 0);
                 EXPECT_EQ(script, 0x2E1A) << "code 3's script";
             }
             if (pass == box1) {
-                EXPECT_EQ(peek(t, kBoxCount), 1);
+                EXPECT_EQ(kit::ram(t, kBoxCount), 1);
                 EXPECT_EQ(script, 0x2E1A);
             }
             if (pass == box1 + 1) {
-                EXPECT_EQ(peek(t, kBoxCount), 0);
+                EXPECT_EQ(kit::ram(t, kBoxCount), 0);
                 EXPECT_EQ(script, 0x2D8B);
             }
             if (pass == armed) {
-                EXPECT_EQ(peek(t, kArmed), 1) << "Down not held";
+                EXPECT_EQ(kit::ram(t, kArmed), 1) << "Down not held";
                 EXPECT_EQ(walk_steps, static_cast<int>(armed)) << "no walk step while armed";
             }
             if (pass == down) {
-                EXPECT_EQ(peek(t, kArmed), 0);
+                EXPECT_EQ(kit::ram(t, kArmed), 0);
                 EXPECT_EQ(script, 0x2E73);
-                EXPECT_EQ(peek(t, kScriptIndex), 0);
-                EXPECT_EQ(peek(t, kScriptFrames), 0x07);
-                EXPECT_EQ(peek(t, kJoypadHeld), 0x10);
-                EXPECT_EQ(peek(t, kJoypadPressed), 0x10);
-                EXPECT_EQ(peek(t, 0xDFAF), 2);
-                EXPECT_EQ(peek(t, 0xDEF5), 1);
+                EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0);
+                EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
+                EXPECT_EQ(kit::ram(t, guest::joypad_held), 0x10);
+                EXPECT_EQ(kit::ram(t, guest::joypad_pressed), 0x10);
+                EXPECT_EQ(kit::ram(t, guest::scene_exit_byte), 2);
+                EXPECT_EQ(kit::ram(t, kSpawnListSceneFlag), 1);
                 EXPECT_EQ(walk_steps, static_cast<int>(armed));
             }
-            EXPECT_EQ(peek(t, kCountDown), pass < 3 ? static_cast<u8>(2 - pass) : 0);
+            EXPECT_EQ(kit::ram(t, kCountDown), pass < 3 ? static_cast<u8>(2 - pass) : 0);
             ++pass;
         }
         const std::string d = both.step();
@@ -377,8 +372,8 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
     ASSERT_EQ(pass, plan.size()) << "stopped at pc " << std::hex << t->pc;
     EXPECT_EQ(walk_steps, static_cast<int>(plan.size()) - 2) << "every pass but the armed two";
     EXPECT_EQ(scripts_started, (std::vector<u16>{0x2E14, 0x2E31, 0x2E14, 0x2E1A, 0x2D8B, 0x2E73}));
-    EXPECT_EQ(peek(t, kCreated), 3) << "two window objects and the area's";
-    EXPECT_EQ(peek(t, kCreatedBank), 3);
+    EXPECT_EQ(kit::ram(t, kCreated), 3) << "two window objects and the area's";
+    EXPECT_EQ(kit::ram(t, kCreatedBank), 3);
 
     const kit::Counted counted = kit::since(from, t);
     u64 own = 0;
@@ -405,35 +400,34 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
         SCOPED_TRACE("VRAM bank " + std::to_string(bank));
         const kit::RoutineRun run =
             run_event(0x4A0A, {"hud_tile_setup", "upload_hud_tiles", "load_scene_patterns"}, 0.35, [&](gb_context* c) {
-                for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) poke(c, a, 0x5A);
+                for (u16 a = 0xDCCF; a <= 0xDCD9; ++a) kit::bus_write(c, a, 0x5A);
                 for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = fill(static_cast<int>(k >> 13), static_cast<u16>(0x8000 + (k & 0x1FFF)));
-                c->hram[kVramShadow - 0xFF80] = static_cast<u8>(bank);
-                poke(c, 0xFF4F, static_cast<u8>(bank));
-                poke(c, kStatusBarMap, 0x77);
+                kit::select_vram_bank(c, static_cast<u8>(bank));
+                kit::bus_write(c, kStatusBarMap, 0x77);
                 c->bc = 0x1234;
             });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(peek(t, a), 0) << std::hex << a;
-        EXPECT_EQ(peek(t, 0xDCCF), 0x5A);
-        EXPECT_EQ(peek(t, 0xDCD5), 0x5A);
+        for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(kit::ram(t, a), 0) << std::hex << a;
+        EXPECT_EQ(kit::ram(t, 0xDCCF), 0x5A);
+        EXPECT_EQ(kit::ram(t, kBandState), 0x5A);
         for (u16 k = 0; k < 64; ++k) {
             const u16 a = static_cast<u16>(0x9490 + k);
-            EXPECT_EQ(vram(t, 1, a), icon_tiles()[k]) << std::hex << a;
-            EXPECT_EQ(vram(t, 0, a), fill(0, a)) << "VRAM bank 0 untouched at " << std::hex << a;
+            EXPECT_EQ(kit::vram(t, 1, a), icon_tiles()[k]) << std::hex << a;
+            EXPECT_EQ(kit::vram(t, 0, a), fill(0, a)) << "VRAM bank 0 untouched at " << std::hex << a;
         }
-        EXPECT_EQ(vram(t, 1, 0x948F), fill(1, 0x948F));
-        EXPECT_EQ(vram(t, 1, 0x94D0), fill(1, 0x94D0));
-        EXPECT_EQ(hram(t, kVramShadow), bank);
+        EXPECT_EQ(kit::vram(t, 1, 0x948F), fill(1, 0x948F));
+        EXPECT_EQ(kit::vram(t, 1, 0x94D0), fill(1, 0x94D0));
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), bank);
         EXPECT_EQ(run.translated->io[0x4F] & 1, bank);
         const u16 sources[4] = {0x9020, 0x8F70, 0x9030, 0x8F80};
         for (int tile = 0; tile < 4; ++tile)
             for (u16 k = 0; k < 16; ++k) {
                 const u16 first = static_cast<u16>(kSaved + (tile / 2) * 64 + (tile % 2) * 16 + k);
-                EXPECT_EQ(peek(t, first), fill(bank, static_cast<u16>(sources[tile] + k))) << "tile " << tile << " byte " << k;
-                EXPECT_EQ(peek(t, static_cast<u16>(first + 32)), peek(t, first)) << "the pair's copy";
+                EXPECT_EQ(kit::ram(t, first), fill(bank, static_cast<u16>(sources[tile] + k))) << "tile " << tile << " byte " << k;
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(first + 32)), kit::ram(t, first)) << "the pair's copy";
             }
-        EXPECT_EQ(peek(t, kStatusBarMap), 0x77);
+        EXPECT_EQ(kit::ram(t, kStatusBarMap), 0x77);
         EXPECT_EQ(call_log(t), (std::vector<u8>{kLogHudLoader}));
         EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         EXPECT_EQ(t->a, 0);
@@ -451,18 +445,17 @@ TEST_F(Bank02LevelEvents, IconUploadKeepsTheGamesVramBank) {
     for (int bank : {0, 1}) {
         SCOPED_TRACE("VRAM bank " + std::to_string(bank));
         const kit::RoutineRun run = run_event(0x498D, {"upload_hud_tiles"}, 0.0, [&](gb_context* c) {
-            c->hram[kVramShadow - 0xFF80] = static_cast<u8>(bank);
-            poke(c, 0xFF4F, static_cast<u8>(bank));
+            kit::select_vram_bank(c, static_cast<u8>(bank));
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(vram(t, 1, 0x9490), icon_tiles()[0]);
-        EXPECT_EQ(vram(t, 1, 0x94CF), icon_tiles()[63]);
+        EXPECT_EQ(kit::vram(t, 1, 0x9490), icon_tiles()[0]);
+        EXPECT_EQ(kit::vram(t, 1, 0x94CF), icon_tiles()[63]);
         EXPECT_EQ(t->a, bank);
         EXPECT_EQ(t->bc, 0);
         EXPECT_EQ(t->de, 0x94D0);
         EXPECT_EQ(t->hl, 0x498D);
-        EXPECT_EQ(hram(t, kVramShadow), bank);
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), bank);
         EXPECT_EQ(t->io[0x4F] & 1, bank);
     }
 }
@@ -497,27 +490,27 @@ TEST_F(Bank02LevelEvents, WindowObjectStepSpawnsInsideTheWindowAndStartsTheTrigg
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(
             0x47DE, {"window_object_step", "spawn_window_object", "spawn_window_object_exit"}, 0.5, [&](gb_context* c) {
-                poke16(c, kCameraX, cs.camera);
-                poke16(c, kPlayerX, cs.player_x);
-                poke16(c, kTrigger, cs.trigger);
-                poke(c, kCode, cs.code);
-                poke(c, 0xDCD1, cs.flag1);
+                kit::bus_write16(c, guest::camera_x, cs.camera);
+                kit::bus_write16(c, guest::player_x, cs.player_x);
+                kit::bus_write16(c, kTrigger, cs.trigger);
+                kit::bus_write(c, kCode, cs.code);
+                kit::bus_write(c, kDropTimer, cs.flag1);
                 c->b = 0x5C;
             });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(peek16(t, kTrigger), cs.want_trigger);
-        EXPECT_EQ(peek(t, kCode), cs.want_code);
-        EXPECT_EQ(peek16(t, kScriptAddress), cs.want_script);
+        EXPECT_EQ(kit::ram16(t, kTrigger), cs.want_trigger);
+        EXPECT_EQ(kit::ram(t, kCode), cs.want_code);
+        EXPECT_EQ(kit::ram16(t, guest::sequence_address), cs.want_script);
         if (cs.created_type < 0) {
             EXPECT_EQ(live_records(t), 0);
-            EXPECT_EQ(peek(t, kCreated), 0);
+            EXPECT_EQ(kit::ram(t, kCreated), 0);
         } else {
             EXPECT_EQ(live_records(t), 1);
             const u16 x = cs.created_type == kType1 ? kObjectX1 : kObjectX3;
             expect_record(t, static_cast<u8>(cs.created_type), kClass, static_cast<u16>(x - 16), 0x0090);
-            EXPECT_EQ(peek(t, static_cast<u16>(0xDCD0 + cs.want_code)), 1) << "spawned flag";
-            EXPECT_EQ(peek(t, kScriptFrames), 0x03);
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(0xDCD0 + cs.want_code)), 1) << "spawned flag";
+            EXPECT_EQ(kit::ram(t, kScriptFrames), 0x03);
         }
         if (cs.trigger == 0) {
             // Both entries offered: HL past the second, C its code, DE = 4,
@@ -541,11 +534,11 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
     };
     auto at = [](u16 x, u16 y) {
         return [=](gb_context* c) {
-            poke16(c, kPlayerX, x);
-            poke16(c, kPlayerY, y);
+            kit::bus_write16(c, guest::player_x, x);
+            kit::bus_write16(c, guest::player_y, y);
         };
     };
-    auto byte = [](u16 a, u8 v) { return [=](gb_context* c) { poke(c, a, v); }; };
+    auto byte = [](u16 a, u8 v) { return [=](gb_context* c) { kit::bus_write(c, a, v); }; };
     const Case cases[] = {
         {"x 0x0AE4, the minimum edge: nothing", at(0x0AE4, 0x0020), 2, 0},
         {"x 0x0AE5: counts", at(0x0AE5, 0x0020), 1, 0},
@@ -565,8 +558,8 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
         {"count 1, choice 0: 0x2D8B", byte(kBoxCount, 1), 0, 0x2D8B},
         {"count 1, choice 1: 0x2D92",
          [](gb_context* c) {
-             poke(c, kBoxCount, 1);
-             poke(c, kBoxChoice, 1);
+             kit::bus_write(c, kBoxCount, 1);
+             kit::bus_write(c, kBoxChoice, 1);
          },
          0, 0x2D92},
         {"count 0 wraps to 0xFF, no script", byte(kBoxCount, 0), 0xFF, 0},
@@ -574,19 +567,19 @@ TEST_F(Bank02LevelEvents, BoxEventCountsInsideTheBoxAndStartsItsScriptAtZero) {
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(0x48AF, {"box_script_event"}, 0.8, [&](gb_context* c) {
-            poke16(c, kPlayerX, 0x0AF0);
-            poke16(c, kPlayerY, 0x0020);
-            poke(c, 0xDF81, 5);
-            poke(c, 0xDF75, 5);
-            poke(c, kBoxCount, 2);
+            kit::bus_write16(c, guest::player_x, 0x0AF0);
+            kit::bus_write16(c, guest::player_y, 0x0020);
+            kit::bus_write(c, kSequenceHoldCounter, 5);
+            kit::bus_write(c, kPlayerHoldCounters, 5);
+            kit::bus_write(c, kBoxCount, 2);
             cs.set(c);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(peek(t, kBoxCount), cs.want_count);
-        EXPECT_EQ(peek16(t, kScriptAddress), cs.want_script);
+        EXPECT_EQ(kit::ram(t, kBoxCount), cs.want_count);
+        EXPECT_EQ(kit::ram16(t, guest::sequence_address), cs.want_script);
         if (cs.want_script) {
-            EXPECT_EQ(peek(t, kScriptFrames), cs.want_script == 0x2D8B ? 0x08 : 0x09);
+            EXPECT_EQ(kit::ram(t, kScriptFrames), cs.want_script == 0x2D8B ? 0x08 : 0x09);
         }
     }
 }
@@ -612,23 +605,23 @@ TEST_F(Bank02LevelEvents, AreaSpawnCreatesItsObjectOnlyWhenEnabledAndInside) {
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(0x49A6, {"area_spawn_event"}, 0.8, [&](gb_context* c) {
-            poke(c, kTrigger, cs.trigger_low);
-            poke(c, static_cast<u16>(kTrigger + 1), 0x03);
-            poke(c, 0xDCD3, cs.enabled);
-            poke16(c, kPlayerX, cs.x);
-            poke16(c, kPlayerY, cs.y);
-            poke16(c, kWorkPosition, 0x7777);
-            poke16(c, kWorkPosition + 2, 0x7777);
+            kit::bus_write(c, kTrigger, cs.trigger_low);
+            kit::bus_write(c, static_cast<u16>(kTrigger + 1), 0x03);
+            kit::bus_write(c, kTrailIndex, cs.enabled);
+            kit::bus_write16(c, guest::player_x, cs.x);
+            kit::bus_write16(c, guest::player_y, cs.y);
+            kit::bus_write16(c, guest::work_position, 0x7777);
+            kit::bus_write16(c, guest::work_position + 2, 0x7777);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(peek(t, kTrigger), 0);
-        EXPECT_EQ(peek(t, static_cast<u16>(kTrigger + 1)), 0x03) << "the high byte stays";
-        EXPECT_EQ(peek(t, 0xDCD3), cs.enabled);
+        EXPECT_EQ(kit::ram(t, kTrigger), 0);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(kTrigger + 1)), 0x03) << "the high byte stays";
+        EXPECT_EQ(kit::ram(t, kTrailIndex), cs.enabled);
         EXPECT_EQ(live_records(t), cs.creates ? 1 : 0);
         if (cs.creates) expect_record(t, 0x00, 0x00, 0x01A0, 0x01DF);
         if (cs.trigger_low) {
-            EXPECT_EQ(peek16(t, kWorkPosition), 0x7777) << "not even the point is set";
+            EXPECT_EQ(kit::ram16(t, guest::work_position), 0x7777) << "not even the point is set";
         }
     }
 }
@@ -654,36 +647,36 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         const kit::RoutineRun run = run_event(0x4BCB, {"scripted_input_start"}, 0.4, [&](gb_context* c) {
-            poke(c, kArmed, cs.armed);
-            poke(c, kJoypadHeld, cs.held);
-            poke(c, kJoypadPressed, cs.pressed);
-            poke(c, kCountDown, cs.count);
-            poke(c, 0xDFA4, 0x66);
-            poke(c, 0xDFAF, 0x66);
-            poke(c, 0xDEF5, 0x66);
+            kit::bus_write(c, kArmed, cs.armed);
+            kit::bus_write(c, guest::joypad_held, cs.held);
+            kit::bus_write(c, guest::joypad_pressed, cs.pressed);
+            kit::bus_write(c, kCountDown, cs.count);
+            kit::bus_write(c, kPlayerLowBox, 0x66);
+            kit::bus_write(c, guest::scene_exit_byte, 0x66);
+            kit::bus_write(c, kSpawnListSceneFlag, 0x66);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(peek(t, kCountDown), cs.want_count);
+        EXPECT_EQ(kit::ram(t, kCountDown), cs.want_count);
         EXPECT_EQ(call_log(t), cs.walk_step ? std::vector<u8>{kLogWalkStep} : std::vector<u8>{});
         EXPECT_EQ(t->rom_bank, 2);
         if (cs.started) {
-            EXPECT_EQ(peek(t, kJoypadHeld), 0x10) << "the byte at 0x2E74";
-            EXPECT_EQ(peek(t, kJoypadPressed), 0x10);
-            EXPECT_EQ(peek16(t, kScriptAddress), 0x2E73);
-            EXPECT_EQ(peek(t, kScriptIndex), 0);
-            EXPECT_EQ(peek(t, kScriptFrames), 0x07);
-            EXPECT_EQ(peek(t, 0xDFA4), 0);
-            EXPECT_EQ(peek(t, 0xDFAF), 2);
-            EXPECT_EQ(peek(t, 0xDEF5), 1);
-            EXPECT_EQ(peek(t, kArmed), 0);
+            EXPECT_EQ(kit::ram(t, guest::joypad_held), 0x10) << "the byte at 0x2E74";
+            EXPECT_EQ(kit::ram(t, guest::joypad_pressed), 0x10);
+            EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0x2E73);
+            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0);
+            EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
+            EXPECT_EQ(kit::ram(t, kPlayerLowBox), 0);
+            EXPECT_EQ(kit::ram(t, guest::scene_exit_byte), 2);
+            EXPECT_EQ(kit::ram(t, kSpawnListSceneFlag), 1);
+            EXPECT_EQ(kit::ram(t, kArmed), 0);
         } else {
-            EXPECT_EQ(peek(t, kJoypadHeld), cs.held);
-            EXPECT_EQ(peek(t, kJoypadPressed), cs.pressed);
-            EXPECT_EQ(peek16(t, kScriptAddress), 0);
+            EXPECT_EQ(kit::ram(t, guest::joypad_held), cs.held);
+            EXPECT_EQ(kit::ram(t, guest::joypad_pressed), cs.pressed);
+            EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0);
             for (u16 a : {static_cast<u16>(0xDFA4), static_cast<u16>(0xDFAF), static_cast<u16>(0xDEF5)})
-                EXPECT_EQ(peek(t, a), 0x66);
-            EXPECT_EQ(peek(t, kArmed), cs.armed);
+                EXPECT_EQ(kit::ram(t, a), 0x66);
+            EXPECT_EQ(kit::ram(t, kArmed), cs.armed);
         }
     }
 }
@@ -700,7 +693,7 @@ TEST_F(Bank02LevelEvents, ChainedFarCallsRunBothTargetsInOrder) {
     const gb_context* t = run.translated.get();
     EXPECT_EQ(call_log(t), (std::vector<u8>{kLogPlayerHit, kLogWalkStep}));
     EXPECT_EQ(t->rom_bank, 2);
-    EXPECT_EQ(hram(t, kCurrentBank), 2);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
     EXPECT_EQ(t->bc, 0x1357);
     EXPECT_EQ(t->de, 0x2468);
     EXPECT_EQ(t->hl, 0x9ABC);
@@ -712,8 +705,8 @@ TEST_F(Bank02LevelEvents, TileSwapExchangesSixteenBytes) {
     constexpr u16 kA = 0xD100, kB = 0xD200;
     const kit::RoutineRun run = run_event(0x4A61, {"swap_tile_bytes"}, 0.0, [](gb_context* c) {
         for (u16 k = 0; k < 17; ++k) {
-            poke(c, static_cast<u16>(kA + k), static_cast<u8>(0x10 + k));
-            poke(c, static_cast<u16>(kB + k), static_cast<u8>(0x80 + k));
+            kit::bus_write(c, static_cast<u16>(kA + k), static_cast<u8>(0x10 + k));
+            kit::bus_write(c, static_cast<u16>(kB + k), static_cast<u8>(0x80 + k));
         }
         c->hl = kA;
         c->de = kB;
@@ -721,11 +714,11 @@ TEST_F(Bank02LevelEvents, TileSwapExchangesSixteenBytes) {
     ASSERT_TRUE(run.returned) << run.difference;
     const gb_context* t = run.translated.get();
     for (u16 k = 0; k < 16; ++k) {
-        EXPECT_EQ(peek(t, static_cast<u16>(kA + k)), 0x80 + k);
-        EXPECT_EQ(peek(t, static_cast<u16>(kB + k)), 0x10 + k);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(kA + k)), 0x80 + k);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(kB + k)), 0x10 + k);
     }
-    EXPECT_EQ(peek(t, kA + 16), 0x10 + 16);
-    EXPECT_EQ(peek(t, kB + 16), 0x80 + 16);
+    EXPECT_EQ(kit::ram(t, kA + 16), 0x10 + 16);
+    EXPECT_EQ(kit::ram(t, kB + 16), 0x80 + 16);
     EXPECT_EQ(t->hl, kA + 16);
     EXPECT_EQ(t->de, kB + 16);
     EXPECT_EQ(t->b, 0);
@@ -743,18 +736,18 @@ TEST_F(Bank02LevelEvents, MarkerGoesToTheFourthOffsetAndAdvancesTheRandomStateOn
     for (u32 state : {0x00000000u, 0x12345678u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(state);
         const kit::RoutineRun run = run_event(0x4A75, {"place_random_marker"}, 0.2, [&](gb_context* c) {
-            for (u16 a = 0xC8D2; a < 0xC8D2 + 0x100; ++a) poke(c, a, 0);
-            for (int k = 0; k < 4; ++k) poke(c, static_cast<u16>(kRandom + k), static_cast<u8>(state >> (8 * k)));
+            for (u16 a = 0xC8D2; a < 0xC8D2 + 0x100; ++a) kit::bus_write(c, a, 0);
+            for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(guest::random_state + k), static_cast<u8>(state >> (8 * k)));
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
         const u16 first = static_cast<u16>(0xC8D2 + kMarkerOffset);
-        EXPECT_EQ(peek(t, first), 0x3A);
-        EXPECT_EQ(peek(t, static_cast<u16>(first + 0xA0)), 0x3B);
+        EXPECT_EQ(kit::ram(t, first), 0x3A);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(first + 0xA0)), 0x3B);
         EXPECT_EQ(t->hl, first + 0xA0);
-        for (u16 other : {0x0011, 0x0022, 0x0033}) EXPECT_EQ(peek(t, static_cast<u16>(0xC8D2 + other)), 0) << other;
+        for (u16 other : {0x0011, 0x0022, 0x0033}) EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC8D2 + other)), 0) << other;
         u32 now = 0;
-        for (int k = 0; k < 4; ++k) now |= static_cast<u32>(peek(t, static_cast<u16>(kRandom + k))) << (8 * k);
+        for (int k = 0; k < 4; ++k) now |= static_cast<u32>(kit::ram(t, static_cast<u16>(guest::random_state + k))) << (8 * k);
         EXPECT_EQ(now, random_step(state));
     }
 }

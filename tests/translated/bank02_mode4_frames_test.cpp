@@ -22,8 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 #include "support/unpacker_stream.h"
 
 using namespace home_bank;
@@ -31,25 +36,21 @@ using namespace home_bank;
 namespace {
 
 // Game mode 4's variables.
-constexpr u16 kGameMode = 0xC2D7, kSceneListBank = 0xC4A7, kWarmupRoutine = 0xC4AE;
-constexpr u16 kDistance = 0xDCD9, kSubframe = 0xDCD8, kTick = 0xDCF8, kPhase = 0xDCF7, kEndFlag = 0xDCEB;
-constexpr u16 kDistanceEnd = 0xC2FB, kHazardActive = 0xDCEC, kHazardCountdown = 0xDCF0;
-constexpr u16 kLaneMap = 0xD5C3, kBuffer = 0xC835, kEdgeCounter = 0xDCDF;
+const u16 kSceneListBank = kit::guest_addr("scene_list_bank");
+const u16 kWarmupRoutine = kit::guest_addr("warmup_frame_routine");
+const u16 kHazardActive = kit::guest_addr("hazard_state");
+const u16 kHazardCountdown = kit::guest_addr("hazard_countdown");
+const u16 kLaneMap = kit::guest_addr("lane_map");
+constexpr u16 kEdgeCounter = 0xDCDF;
 // The player, the frame and the scene.
-constexpr u16 kPlayerX = 0xFFF6, kPlayerY = 0xFFF8, kObjectX = 0xFFCD, kObjectY = 0xFFCF, kScriptStep = 0xFFC8;
-constexpr u16 kWork9 = 0xFFD9, kWork7 = 0xFFD7, kSelector = 0xFFF5, kFlipRequest = 0xDF8B;
-constexpr u16 kFrameCounter = 0xFFDD, kOamPointer = 0xFFB0, kAnchor = 0xDE78, kCooldown = 0xDF77;
-constexpr u16 kHealth = 0xDF86, kFailure = 0xDEE8, kRequest = 0xDF84, kScene = 0xFFE8;
-constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC, kLcdcShadow = 0xFF90;
-constexpr u16 kStatVector = 0xC2D4;
+const u16 kSelector = kit::guest_addr("behaviour_selector");
+const u16 kFlipRequest = kit::guest_addr("actor_flip_request");
+constexpr u16 kWork9 = 0xFFD9, kWork7 = 0xFFD7;
 // Marks of the stand-ins: mode 4's (0xDAD0-0xDAD3), the lives digits'
 // (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches).
-constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kBank2StepCalls = 0xDAD3,
-              kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1;
-constexpr u16 kDifficulty = 0xDED9;
+constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kBank2StepCalls = 0xDAD3, kDigitsCalls = 0xDAD6, kActorLogicCalls = 0xDAC1;
 // Places in the scene loop: the set-up's inline far call and its return.
 constexpr u16 kSetUpCall = 0x2586, kAfterSetUp = 0x258A;
-constexpr u16 kStack = 0xC100;
 
 constexpr u8 kLaneX[4] = {0xA5, 0x40, 0x50, 0x60};  // index 0 is never read
 constexpr u16 kEnd = 0x000C;
@@ -61,7 +62,9 @@ constexpr u16 kEnd = 0x000C;
 // where it was taken from.
 u8 tile_fill(u16 a) { return static_cast<u8>((a & 0xFF) ^ (a >> 8)); }
 u8 attr_fill(u16 a) { return static_cast<u8>(~tile_fill(a)); }
-constexpr u16 kViewData = 0xCB05, kBank2Data = 0xD260, kDataSize = 0x72C;
+const u16 kViewData = kit::guest_addr("mode4_view_data");
+const u16 kBank2Data = kit::guest_addr("mode_data_bank2");
+constexpr u16 kDataSize = 0x72C;
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
@@ -96,32 +99,9 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 peek(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
-u16 peek16(const gb_context* c, u16 a) { return static_cast<u16>(peek(c, a) | peek(c, static_cast<u16>(a + 1)) << 8); }
-void poke(gb_context* c, u16 a, u8 v) {
-    if (a >= 0xFF80) c->hram[a - 0xFF80] = v;
-    else if (a >= 0xD000) c->wram[0x1000 + (a - 0xD000)] = v;
-    else c->wram[a - 0xC000] = v;
-}
-void poke16(gb_context* c, u16 a, u16 v) {
-    poke(c, a, static_cast<u8>(v & 0xFF));
-    poke(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
-}
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
-
-class Bank02Mode4Frames : public ::testing::Test {
+class Bank02Mode4Frames : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("setup_game_mode_4") < 0 || region_index("level_frame_step") < 0)
-            GTEST_SKIP() << "generated/ holds no game mode 4 set-up or frame";
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
-    void TearDown() override {
-        g_joypad_dpad = 0xFF;
-        g_joypad_buttons = 0xFF;
-    }
+    Bank02Mode4Frames() : TranslatedTest(image_built(), {"setup_game_mode_4", "level_frame_step"}) {}
 };
 
 // ------------------------------------------------ the scene through the loop
@@ -143,65 +123,63 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     Lockstep run(t.get(), i.get(), 0x16);
     std::string d = run.until_pc(kSetUpCall, 1000000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kSetUpCall);
-    ASSERT_EQ(hram(t.get(), kScene), 0x16);
+    ASSERT_EQ(kit::ram(t.get(), guest::scene_number), 0x16);
     for (gb_context* c : {t.get(), i.get()}) {
-        poke(c, kEndFlag, 1);
-        poke(c, kSubframe, 5);
-        poke(c, kTick, 3);
-        poke(c, kPhase, 2);
-        poke16(c, kDistance, 0x1234);
-        poke(c, kHazardActive, 1);
-        poke16(c, kHazardCountdown, 0x5678);
-        poke(c, kSceneListBank, 0x33);
-        poke16(c, kPlayerX, 0x0123);
-        poke16(c, kPlayerY, 0x0456);
+        kit::set_ram(c, guest::mode4_end_flag, 1);
+        kit::set_ram(c, guest::mode4_subframe, 5);
+        kit::set_ram(c, guest::mode4_anim_tick, 3);
+        kit::set_ram(c, guest::mode4_anim_phase, 2);
+        kit::set_ram16(c, guest::mode4_distance, 0x1234);
+        kit::set_ram(c, kHazardActive, 1);
+        kit::set_ram16(c, kHazardCountdown, 0x5678);
+        kit::set_ram(c, kSceneListBank, 0x33);
+        kit::set_ram16(c, guest::player_x, 0x0123);
+        kit::set_ram16(c, guest::player_y, 0x0456);
         for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls})
-            poke(c, a, 0);
+            kit::set_ram(c, a, 0);
     }
-    const u8 frames_before = hram(t.get(), kFrameCounter);
+    const u8 frames_before = kit::ram(t.get(), guest::frame_counter);
     const kit::CountMark from = kit::mark(t.get());
 
     // The set-up.
     d = run.until_pc(kAfterSetUp, 3000000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kAfterSetUp);
     const gb_context* m = t.get();
-    EXPECT_EQ(peek(m, kGameMode), 4);
-    EXPECT_EQ(peek16(m, kDistance), 4) << "eight frames do not finish a distance unit";
-    EXPECT_EQ(peek(m, kSubframe), 8);
-    EXPECT_EQ(peek(m, kTick), 0);
-    EXPECT_EQ(peek(m, kPhase), 1);
-    EXPECT_EQ(peek(m, kEndFlag), 0);
-    EXPECT_EQ(peek(m, kHazardActive), 0);
-    EXPECT_EQ(peek16(m, kHazardCountdown), 0);
-    EXPECT_EQ(peek16(m, kDistanceEnd), kEnd);
-    EXPECT_EQ(hram(m, kWramShadow), 1);
+    EXPECT_EQ(kit::ram(m, guest::game_mode), 4);
+    EXPECT_EQ(kit::ram16(m, guest::mode4_distance), 4) << "eight frames do not finish a distance unit";
+    EXPECT_EQ(kit::ram(m, guest::mode4_subframe), 8);
+    EXPECT_EQ(kit::ram(m, guest::mode4_anim_tick), 0);
+    EXPECT_EQ(kit::ram(m, guest::mode4_anim_phase), 1);
+    EXPECT_EQ(kit::ram(m, guest::mode4_end_flag), 0);
+    EXPECT_EQ(kit::ram(m, kHazardActive), 0);
+    EXPECT_EQ(kit::ram16(m, kHazardCountdown), 0);
+    EXPECT_EQ(kit::ram16(m, guest::mode4_distance_end), kEnd);
+    EXPECT_EQ(kit::ram(m, guest::wram_bank_shadow), 1);
     EXPECT_EQ(m->wram_bank, 1);
-    EXPECT_EQ(peek16(m, kPlayerX), 0x0050);
-    EXPECT_EQ(peek16(m, kPlayerY), 0x0040);
-    EXPECT_EQ(peek16(m, kWarmupRoutine), 0x40BE);
-    EXPECT_EQ(peek(m, kWarmupRoutine + 2), 2);
-    EXPECT_EQ(peek(m, kSceneListBank), 0);
-    EXPECT_EQ(static_cast<u8>(hram(m, kFrameCounter) - frames_before), 8) << "the eight start-up frames";
-    EXPECT_EQ(peek(m, kBank1StepCalls), 1) << "01:4557 once";
-    EXPECT_EQ(peek(m, kBank2StepCalls), 8) << "a player step in every start-up frame";
-    EXPECT_EQ(peek(m, kMoverCalls), 8);
-    EXPECT_EQ(peek(m, kMoverSelector), 4);
-    EXPECT_EQ(peek(m, kActorLogicCalls), 8);
-    EXPECT_EQ(peek(m, kDigitsCalls), 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
+    EXPECT_EQ(kit::ram16(m, guest::player_x), 0x0050);
+    EXPECT_EQ(kit::ram16(m, guest::player_y), 0x0040);
+    EXPECT_EQ(kit::ram16(m, kWarmupRoutine), 0x40BE);
+    EXPECT_EQ(kit::ram(m, kWarmupRoutine + 2), 2);
+    EXPECT_EQ(kit::ram(m, kSceneListBank), 0);
+    EXPECT_EQ(static_cast<u8>(kit::ram(m, guest::frame_counter) - frames_before), 8) << "the eight start-up frames";
+    EXPECT_EQ(kit::ram(m, kBank1StepCalls), 1) << "01:4557 once";
+    EXPECT_EQ(kit::ram(m, kBank2StepCalls), 8) << "a player step in every start-up frame";
+    EXPECT_EQ(kit::ram(m, kMoverCalls), 8);
+    EXPECT_EQ(kit::ram(m, kMoverSelector), 4);
+    EXPECT_EQ(kit::ram(m, kActorLogicCalls), 8);
+    EXPECT_EQ(kit::ram(m, kDigitsCalls), 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
     // Rows 0-1 of the view buffer: tiles from 0xCB05 (fixed bank),
     // attributes from 0xD260 in WRAM bank 2 (not bank 1's bytes there).
     int wrong = 0;
     for (int row = 0; row < 2; row++)
         for (int k = 0; k < 20; k++) {
-            wrong += peek(m, static_cast<u16>(kBuffer + 40 * row + k)) != tile_fill(static_cast<u16>(0xCB05 + 20 * row + k));
-            wrong += peek(m, static_cast<u16>(kBuffer + 40 * row + 20 + k)) != attr_fill(static_cast<u16>(0xD260 + 20 * row + k));
+            wrong += kit::ram(m, static_cast<u16>(guest::tile_map_buffer + 40 * row + k)) != tile_fill(static_cast<u16>(0xCB05 + 20 * row + k));
+            wrong += kit::ram(m, static_cast<u16>(guest::tile_map_buffer + 40 * row + 20 + k)) != attr_fill(static_cast<u16>(0xD260 + 20 * row + k));
         }
     EXPECT_EQ(wrong, 0) << "rows 0-1 bytes not from their sources";
     // The track: nine clear units, then the first obstacle.
-    for (u16 k = 0; k < 9; k++) EXPECT_EQ(peek(m, static_cast<u16>(kLaneMap + k)), 0) << "unit " << k;
-    const u8 lane = peek(m, kLaneMap + 9), next = peek(m, kLaneMap + 10);
+    for (u16 k = 0; k < 9; k++) EXPECT_EQ(kit::ram(m, static_cast<u16>(kLaneMap + k)), 0) << "unit " << k;
+    const u8 lane = kit::ram(m, kLaneMap + 9), next = kit::ram(m, kLaneMap + 10);
     ASSERT_TRUE(lane >= 1 && lane <= 3) << "unit 9 holds " << int(lane);
     ASSERT_TRUE(next == 0 || next == lane);
 
@@ -209,41 +187,40 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     const u8 x = lane == 3 ? kLaneX[lane] - 0x0B : kLaneX[lane] + 0x0B;
     constexpr u8 kHealthAtStart = 0x40;
     for (gb_context* c : {t.get(), i.get()}) {
-        poke16(c, kObjectX, x);
-        poke16(c, kObjectY, 0x0041);
-        poke(c, kScriptStep, 1);
-        poke(c, kHealth, kHealthAtStart);
-        poke(c, kCooldown, 0);
+        kit::set_ram16(c, guest::object_x, x);
+        kit::set_ram16(c, guest::object_y, 0x0041);
+        kit::set_ram(c, guest::script_step, 1);
+        kit::set_ram(c, guest::health, kHealthAtStart);
+        kit::set_ram(c, guest::damage_cooldown, 0);
     }
-    const u8 frames_at_start = hram(m, kFrameCounter);
+    const u8 frames_at_start = kit::ram(m, guest::frame_counter);
     const kit::CountMark frames_from = kit::mark(m);
-    d = run.until([](const gb_context* c) { return peek(c, kRequest) != 0xFF; }, 6000000);
+    d = run.until([](const gb_context* c) { return kit::ram(c, guest::scene_change_request) != 0xFF; }, 6000000);
     ASSERT_EQ(d, "");
-    ASSERT_NE(peek(m, kRequest), 0xFF) << "the run reached its end";
     // Distance 4, subframe 8 after the set-up: the distance meets 0x0C in
     // the 120th frame, which raises the end flag and requests scene 0x17
     // without a player step.
-    EXPECT_EQ(peek(m, kRequest), 0x17);
-    EXPECT_EQ(peek(m, kEndFlag), 1);
-    EXPECT_EQ(peek16(m, kDistance), kEnd);
-    EXPECT_EQ(static_cast<u8>(hram(m, kFrameCounter) - frames_at_start), 120);
-    EXPECT_EQ(peek(m, kBank2StepCalls), 8 + 119) << "no player step in the ending frame";
-    EXPECT_EQ(peek(m, kMoverCalls), 8 + 119);
-    EXPECT_EQ(peek(m, kActorLogicCalls), 8 + 119);
-    EXPECT_EQ(peek(m, kHazardActive), 0) << "no hazard before distance 0xFF";
-    EXPECT_EQ(peek(m, kDigitsCalls), 10 + 119) << "the ending frame requests the scene instead";
-    EXPECT_EQ(hram(m, kObjectY), 0x40);
-    EXPECT_EQ(hram(m, kScriptStep), 0);
-    EXPECT_EQ(peek16(m, kObjectX), x) << "inside the clamp: left alone";
+    EXPECT_EQ(kit::ram(m, guest::scene_change_request), 0x17);
+    EXPECT_EQ(kit::ram(m, guest::mode4_end_flag), 1);
+    EXPECT_EQ(kit::ram16(m, guest::mode4_distance), kEnd);
+    EXPECT_EQ(static_cast<u8>(kit::ram(m, guest::frame_counter) - frames_at_start), 120);
+    EXPECT_EQ(kit::ram(m, kBank2StepCalls), 8 + 119) << "no player step in the ending frame";
+    EXPECT_EQ(kit::ram(m, kMoverCalls), 8 + 119);
+    EXPECT_EQ(kit::ram(m, kActorLogicCalls), 8 + 119);
+    EXPECT_EQ(kit::ram(m, kHazardActive), 0) << "no hazard before distance 0xFF";
+    EXPECT_EQ(kit::ram(m, kDigitsCalls), 10 + 119) << "the ending frame requests the scene instead";
+    EXPECT_EQ(kit::ram(m, guest::object_y), 0x40);
+    EXPECT_EQ(kit::ram(m, guest::script_step), 0);
+    EXPECT_EQ(kit::ram16(m, guest::object_x), x) << "inside the clamp: left alone";
     // Unit 9 is the next unit in the 16 frames at distance 8, the first of
     // them the 56th after the set-up: the contact takes one point and starts
     // the cool-down of 0x78 frames, which the same frame's count-down and
     // the 63 frames up to the ending one take down to 0x38; the touches
     // after it (unit 10 as well when the obstacle is doubled) find the
     // cool-down running.
-    EXPECT_EQ(peek(m, kHealth), kHealthAtStart - 1);
-    EXPECT_EQ(peek(m, kCooldown), 0x78 - 1 - 63);
-    EXPECT_EQ(hram(m, kWramShadow), 1);
+    EXPECT_EQ(kit::ram(m, guest::health), kHealthAtStart - 1);
+    EXPECT_EQ(kit::ram(m, guest::damage_cooldown), 0x78 - 1 - 63);
+    EXPECT_EQ(kit::ram(m, guest::wram_bank_shadow), 1);
     EXPECT_EQ(m->wram_bank, 1);
 
     // The share: the set-up's interpreted instructions are mostly the
@@ -256,7 +233,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         EXPECT_GT(counted.native_in(span), 0u) << span;
     std::printf("[ share    ] set-up and %d frames (obstacle in lane %d%s): %llu steps, %llu native, %llu "
                 "interpreted (%.2f %%); the 120 frames alone: %llu native, %llu interpreted (%.2f %%)\n",
-                static_cast<u8>(hram(m, kFrameCounter) - frames_before), lane, next == lane ? ", doubled" : "",
+                static_cast<u8>(kit::ram(m, guest::frame_counter) - frames_before), lane, next == lane ? ", doubled" : "",
                 static_cast<unsigned long long>(run.steps), static_cast<unsigned long long>(counted.native_total),
                 static_cast<unsigned long long>(counted.interpreted), 100.0 * counted.interpreted_share(),
                 static_cast<unsigned long long>(frames.native_total), static_cast<unsigned long long>(frames.interpreted),
@@ -274,23 +251,20 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
 void mode4_machine(gb_context* c) {
     static const u8 kDma[10] = {0x3E, 0xC0, 0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
     for (int k = 0; k < 10; k++) c->hram[k] = kDma[k];
-    poke(c, kStatVector, 0xD9);
-    poke(c, kGameMode, 4);
-    poke(c, kScene, 0x16);
-    poke(c, kCurrentBank, 2);
-    gb_write8(c, 0x2000, 2);
-    poke(c, kWramShadow, 1);
-    gb_write8(c, 0xFF70, 1);
-    poke(c, kVramShadow, 0);
-    gb_write8(c, 0xFF4F, 0);
-    poke(c, kLcdcShadow, 0x93);
-    gb_write8(c, 0xFF40, 0x93);
-    poke(c, 0xFF8D, 1);  // lcd_enabled_flag
-    gb_write8(c, 0xFFFF, 0x01);
+    kit::set_ram(c, guest::stat_jump_vector, 0xD9);
+    kit::set_ram(c, guest::game_mode, 4);
+    kit::set_ram(c, guest::scene_number, 0x16);
+    kit::map_rom_bank(c, 2);
+    kit::map_wram_bank(c, 1);
+    kit::select_vram_bank(c, 0);
+    kit::set_ram(c, guest::lcdc_shadow, 0x93);
+    kit::bus_write(c, 0xFF40, 0x93);
+    kit::set_ram(c, guest::lcd_enabled_flag, 1);  // lcd_enabled_flag
+    kit::bus_write(c, 0xFFFF, 0x01);
     c->io[0x0F] = 0;
     c->ime = 1;
     for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kBank2StepCalls, kDigitsCalls, kActorLogicCalls})
-        poke(c, a, 0);
+        kit::set_ram(c, a, 0);
 }
 
 constexpr u8 kBufferMark = 0xEE, kMapMark = 0x77;
@@ -323,7 +297,7 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         SCOPED_TRACE(f.name);
         kit::RoutineCall call;
         call.entry = 0x40BE;
-        call.sp = kStack;
+        call.sp = guest::stack_top;
         call.spans = {"level_frame_step", "step_mode4_counters"};
         if (f.body)
             for (const char* s : {"build_mode4_view", "upload_bg_map_rows", "mode4_player_step", "clamp_object_x"})
@@ -332,61 +306,59 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         call.max_frames = 10;
         call.setup = [&f](gb_context* c) {
             mode4_machine(c);
-            poke(c, kDifficulty, 0);
-            poke(c, kHazardActive, 0);
-            poke16(c, kDistance, f.distance);
-            poke(c, kSubframe, f.subframe);
-            poke(c, kTick, 2);
-            poke(c, kPhase, 0);
-            poke16(c, kDistanceEnd, kEnd);
-            poke(c, kEndFlag, f.end_flag);
-            poke(c, kHealth, f.health);
-            poke(c, kFailure, 0);
-            poke(c, kRequest, 0xFF);
-            poke(c, kFrameCounter, 0x41);
-            poke16(c, kPlayerX, 0x0055);
-            poke16(c, kPlayerY, 0x0033);
-            poke16(c, kAnchor, 0);
-            poke(c, kCooldown, 5);
-            poke16(c, kHazardCountdown, 5);
-            poke16(c, kOamPointer, 0xC0A0);
-            poke16(c, kObjectX, 0x0050);
-            for (u16 a = kBuffer + 80; a < kBuffer + 640; a++) poke(c, a, kBufferMark);
+            kit::set_ram(c, guest::difficulty_level, 0);
+            kit::set_ram(c, kHazardActive, 0);
+            kit::set_ram16(c, guest::mode4_distance, f.distance);
+            kit::set_ram(c, guest::mode4_subframe, f.subframe);
+            kit::set_ram(c, guest::mode4_anim_tick, 2);
+            kit::set_ram(c, guest::mode4_anim_phase, 0);
+            kit::set_ram16(c, guest::mode4_distance_end, kEnd);
+            kit::set_ram(c, guest::mode4_end_flag, f.end_flag);
+            kit::set_ram(c, guest::health, f.health);
+            kit::set_ram(c, guest::failure_flag, 0);
+            kit::set_ram(c, guest::scene_change_request, 0xFF);
+            kit::set_ram(c, guest::frame_counter, 0x41);
+            kit::set_ram16(c, guest::player_x, 0x0055);
+            kit::set_ram16(c, guest::player_y, 0x0033);
+            kit::set_ram16(c, guest::actor_anchor, 0);
+            kit::set_ram(c, guest::damage_cooldown, 5);
+            kit::set_ram16(c, kHazardCountdown, 5);
+            kit::set_ram16(c, guest::oam_write_pointer, 0xC0A0);
+            kit::set_ram16(c, guest::object_x, 0x0050);
+            for (u16 a = guest::tile_map_buffer + 80; a < guest::tile_map_buffer + 640; a++) kit::set_ram(c, a, kBufferMark);
             for (int bank = 0; bank < 2; bank++)
                 for (u16 a = 0x9800; a < 0x9A00; a++) c->vram[bank * 0x2000 + (a - 0x8000)] = kMapMark;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
-        EXPECT_EQ(hram(c, kFrameCounter), 0x42);
-        EXPECT_EQ(peek16(c, kDistance), f.distance_out);
-        EXPECT_EQ(peek(c, kSubframe), f.subframe_out);
-        EXPECT_EQ(peek(c, kTick), 3);
-        EXPECT_EQ(peek(c, kEndFlag), f.end_flag_out);
-        EXPECT_EQ(peek(c, kRequest), f.request);
-        EXPECT_EQ(peek(c, kFailure), f.failure);
-        EXPECT_EQ(peek(c, kDigitsCalls), f.digits);
-        EXPECT_EQ(peek(c, kHealth), f.health);
+        EXPECT_EQ(kit::ram(c, guest::frame_counter), 0x42);
+        EXPECT_EQ(kit::ram16(c, guest::mode4_distance), f.distance_out);
+        EXPECT_EQ(kit::ram(c, guest::mode4_subframe), f.subframe_out);
+        EXPECT_EQ(kit::ram(c, guest::mode4_anim_tick), 3);
+        EXPECT_EQ(kit::ram(c, guest::mode4_end_flag), f.end_flag_out);
+        EXPECT_EQ(kit::ram(c, guest::scene_change_request), f.request);
+        EXPECT_EQ(kit::ram(c, guest::failure_flag), f.failure);
+        EXPECT_EQ(kit::ram(c, kDigitsCalls), f.digits);
+        EXPECT_EQ(kit::ram(c, guest::health), f.health);
         int view = 0, map = 0;
-        for (u16 a = kBuffer + 80; a < kBuffer + 640; a++) view += peek(c, a) != kBufferMark;
+        for (u16 a = guest::tile_map_buffer + 80; a < guest::tile_map_buffer + 640; a++) view += kit::ram(c, a) != kBufferMark;
         for (int bank = 0; bank < 2; bank++)
-            for (u16 a = 0x9800; a < 0x9A00; a++) map += vram(c, bank, a) != kMapMark;
+            for (u16 a = 0x9800; a < 0x9A00; a++) map += kit::vram(c, bank, a) != kMapMark;
         const u8 n = f.body ? 1 : 0;
         EXPECT_EQ(view > 0, f.body) << view << " buffer bytes of rows 2-15 written";
         EXPECT_EQ(map > 0, f.body) << map << " map bytes written";
-        EXPECT_EQ(peek16(c, kHazardCountdown), f.body ? 4 : 5) << "the hazard's count-down";
-        EXPECT_EQ(peek(c, kBank2StepCalls), n) << "the player step";
-        EXPECT_EQ(peek(c, kMoverCalls), n);
-        EXPECT_EQ(peek(c, kActorLogicCalls), n) << "the far call of 0x34FF";
+        EXPECT_EQ(kit::ram16(c, kHazardCountdown), f.body ? 4 : 5) << "the hazard's count-down";
+        EXPECT_EQ(kit::ram(c, kBank2StepCalls), n) << "the player step";
+        EXPECT_EQ(kit::ram(c, kMoverCalls), n);
+        EXPECT_EQ(kit::ram(c, kActorLogicCalls), n) << "the far call of 0x34FF";
         EXPECT_EQ(run.counted.native_in("actor_metasprite_writer") > 0, f.body) << "the actor's sprites, natively";
-        EXPECT_EQ(peek16(c, kOamPointer), f.body ? 0xC000 : 0xC0A0);
-        EXPECT_EQ(peek(c, kAnchor + 1), f.body ? 0x55 : 0) << "player x low";
-        EXPECT_EQ(peek(c, kAnchor), f.body ? 0x33 : 0) << "player y low";
-        EXPECT_EQ(peek(c, kCooldown), f.body ? 4 : 5);
+        EXPECT_EQ(kit::ram16(c, guest::oam_write_pointer), f.body ? 0xC000 : 0xC0A0);
+        EXPECT_EQ(kit::ram(c, guest::actor_anchor + 1), f.body ? 0x55 : 0) << "player x low";
+        EXPECT_EQ(kit::ram(c, guest::actor_anchor), f.body ? 0x33 : 0) << "player y low";
+        EXPECT_EQ(kit::ram(c, guest::damage_cooldown), f.body ? 4 : 5);
         EXPECT_EQ(c->rom_bank, 2);
-        EXPECT_EQ(hram(c, kCurrentBank), 2);
-        EXPECT_EQ(hram(c, kWramShadow), 1);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 2);
+        EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), 1);
         EXPECT_EQ(c->wram_bank, 1);
         std::printf("%s: %llu native, %llu interpreted\n", f.name, static_cast<unsigned long long>(run.counted.native_total),
                     static_cast<unsigned long long>(run.counted.interpreted));
@@ -442,43 +414,41 @@ TEST_F(Bank02Mode4Frames, PlayerStepHoldsTheEdgesAndTouchesTheNextUnitsLane) {
         SCOPED_TRACE(s.name);
         kit::RoutineCall call;
         call.entry = 0x413C;
-        call.sp = kStack;
+        call.sp = guest::stack_top;
         call.spans = {"mode4_player_step", "mode4_player_step_after_move", "clamp_object_x"};
         call.max_interpreted_share = 0.5;  // the stand-ins, the return point 0x4156
         call.setup = [&s](gb_context* c) {
             mode4_machine(c);
             c->ime = 0;
-            poke16(c, kDistance, s.distance);
-            for (int k = -1; k <= 3; k++) poke(c, static_cast<u16>(kLaneMap + s.distance + k), s.around);
-            poke(c, static_cast<u16>(kLaneMap + s.distance + 1), s.lane);
-            poke16(c, kObjectX, s.x);
-            poke16(c, kObjectY, s.y);
-            poke(c, kScriptStep, s.step);
-            poke(c, kEdgeCounter, s.edge);
-            poke(c, kFlipRequest, 0x55);
-            poke(c, kWork9, 0);
-            poke(c, kWork7, 0);
-            poke(c, kSelector, 0);
-            poke(c, kHealth, kHealthBefore);
-            poke(c, kCooldown, 0);
-            poke(c, 0xC2FF, 0);  // damage_immunity_count
+            kit::set_ram16(c, guest::mode4_distance, s.distance);
+            for (int k = -1; k <= 3; k++) kit::set_ram(c, static_cast<u16>(kLaneMap + s.distance + k), s.around);
+            kit::set_ram(c, static_cast<u16>(kLaneMap + s.distance + 1), s.lane);
+            kit::set_ram16(c, guest::object_x, s.x);
+            kit::set_ram16(c, guest::object_y, s.y);
+            kit::set_ram(c, guest::script_step, s.step);
+            kit::set_ram(c, kEdgeCounter, s.edge);
+            kit::set_ram(c, kFlipRequest, 0x55);
+            kit::set_ram(c, kWork9, 0);
+            kit::set_ram(c, kWork7, 0);
+            kit::set_ram(c, kSelector, 0);
+            kit::set_ram(c, guest::health, kHealthBefore);
+            kit::set_ram(c, guest::damage_cooldown, 0);
+            kit::set_ram(c, 0xC2FF, 0);  // damage_immunity_count
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
-        EXPECT_EQ(peek16(c, kObjectX), s.x_out);
-        EXPECT_EQ(peek16(c, kObjectY), s.y_out);
-        EXPECT_EQ(hram(c, kScriptStep), s.step_out);
-        EXPECT_EQ(peek(c, kEdgeCounter), s.edge_out);
-        EXPECT_EQ(peek(c, kHealth), s.touch ? kHealthBefore - 1 : kHealthBefore) << "the contact";
-        EXPECT_EQ(peek(c, kCooldown), s.touch ? 0x78 : 0);
-        EXPECT_EQ(hram(c, kWork9), 2);
-        EXPECT_EQ(hram(c, kWork7), 2);
-        EXPECT_EQ(peek(c, kFlipRequest), 0);
-        EXPECT_EQ(peek(c, kBank2StepCalls), 1);
-        EXPECT_EQ(peek(c, kMoverCalls), 1);
-        EXPECT_EQ(peek(c, kMoverSelector), 4) << "the mover runs for behaviour 4";
+        EXPECT_EQ(kit::ram16(c, guest::object_x), s.x_out);
+        EXPECT_EQ(kit::ram16(c, guest::object_y), s.y_out);
+        EXPECT_EQ(kit::ram(c, guest::script_step), s.step_out);
+        EXPECT_EQ(kit::ram(c, kEdgeCounter), s.edge_out);
+        EXPECT_EQ(kit::ram(c, guest::health), s.touch ? kHealthBefore - 1 : kHealthBefore) << "the contact";
+        EXPECT_EQ(kit::ram(c, guest::damage_cooldown), s.touch ? 0x78 : 0);
+        EXPECT_EQ(kit::ram(c, kWork9), 2);
+        EXPECT_EQ(kit::ram(c, kWork7), 2);
+        EXPECT_EQ(kit::ram(c, kFlipRequest), 0);
+        EXPECT_EQ(kit::ram(c, kBank2StepCalls), 1);
+        EXPECT_EQ(kit::ram(c, kMoverCalls), 1);
+        EXPECT_EQ(kit::ram(c, kMoverSelector), 4) << "the mover runs for behaviour 4";
         EXPECT_EQ(c->rom_bank, 2);
     }
 }
@@ -492,27 +462,24 @@ TEST_F(Bank02Mode4Frames, RowCopierFillsTheFirstHalfOfEachRow) {
         SCOPED_TRACE(std::to_string(rows) + " rows");
         kit::RoutineCall call;
         call.entry = 0x40AA;
-        call.sp = kStack;
+        call.sp = guest::stack_top;
         call.spans = {"copy_buffer_half_rows"};
         call.setup = [rows](gb_context* c) {
-            poke(c, kCurrentBank, 2);
-            gb_write8(c, 0x2000, 2);
-            for (u16 k = 0; k < 0x100; k++) poke(c, static_cast<u16>(kSource + k), static_cast<u8>(0x10 + k));
-            for (u16 k = 0; k < 0x100; k++) poke(c, static_cast<u16>(kDest + k), kMark);
+            kit::map_rom_bank(c, 2);
+            for (u16 k = 0; k < 0x100; k++) kit::set_ram(c, static_cast<u16>(kSource + k), static_cast<u8>(0x10 + k));
+            for (u16 k = 0; k < 0x100; k++) kit::set_ram(c, static_cast<u16>(kDest + k), kMark);
             c->de = kSource;
             c->hl = kDest;
             c->b = 0x14;
             c->c = rows;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         int wrong = 0;
         for (u16 k = 0; k < 0x100; k++) {
             const int row = k / 40, col = k % 40;
             const u8 want = row < rows && col < 20 ? static_cast<u8>(0x10 + 20 * row + col) : kMark;
-            wrong += peek(c, static_cast<u16>(kDest + k)) != want;
+            wrong += kit::ram(c, static_cast<u16>(kDest + k)) != want;
         }
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(c->de, kSource + 20 * rows);
@@ -534,37 +501,34 @@ TEST_F(Bank02Mode4Frames, SetUpStartsTheRunAndEndsWithWramBankOne) {
         SCOPED_TRACE("WRAM bank " + std::to_string(bank) + " on entry");
         kit::RoutineCall call;
         call.entry = 0x4000;
-        call.sp = kStack;
+        call.sp = guest::stack_top;
         call.spans = {"setup_game_mode_4", "copy_buffer_half_rows", "level_frame_step", "build_mode4_view",
                       "lane_map_setup", "build_lane_map_b", "fill_lane_segment"};
         call.max_interpreted_share = 0.6;  // the fade-in's bank-6 step (a stand-in) in each of its 32 steps
         call.setup = [bank](gb_context* c) {
             mode4_machine(c);
             c->ime = 0;
-            poke(c, kGameMode, 0);
-            poke(c, kLcdcShadow, 0x13);
-            gb_write8(c, 0xFF40, 0x13);
-            poke(c, 0xFF8D, 0);
-            poke(c, 0xDED9, 1);  // difficulty_level, as the boot sets it
-            for (int k = 0; k < 4; k++) poke(c, static_cast<u16>(0xC2E6 + k), static_cast<u8>(0x5A + 0x11 * k));
-            c->wram[bank * 0x1000 + (kDistance - 0xD000)] = 0x77;
-            poke(c, kWramShadow, bank);
-            gb_write8(c, 0xFF70, bank);
+            kit::set_ram(c, guest::game_mode, 0);
+            kit::set_ram(c, guest::lcdc_shadow, 0x13);
+            kit::bus_write(c, 0xFF40, 0x13);
+            kit::set_ram(c, guest::lcd_enabled_flag, 0);
+            kit::set_ram(c, 0xDED9, 1);  // difficulty_level, as the boot sets it
+            for (int k = 0; k < 4; k++) kit::set_ram(c, static_cast<u16>(0xC2E6 + k), static_cast<u8>(0x5A + 0x11 * k));
+            c->wram[bank * 0x1000 + (guest::mode4_distance - 0xD000)] = 0x77;
+            kit::map_wram_bank(c, bank);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         auto at = [c](int b, u16 a) { return c->wram[b * 0x1000 + (a - 0xD000)]; };
-        EXPECT_EQ(hram(c, kWramShadow), 1);
+        EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), 1);
         EXPECT_EQ(c->wram_bank, 1);
-        EXPECT_EQ(peek(c, kGameMode), 4);
-        EXPECT_EQ(at(bank, kDistance), 4) << "written in the bank of entry";
-        EXPECT_EQ(at(1, kSubframe), 8) << "counted in bank 1";
-        EXPECT_EQ(at(1, kPhase), 1);
-        EXPECT_EQ(at(1, kTick), 0);
-        EXPECT_EQ(peek(c, kBank2StepCalls), 8);
-        EXPECT_EQ(gb_read8(run.translated.get(), 0xFF40) & 0x80, 0x80) << "the display on";
+        EXPECT_EQ(kit::ram(c, guest::game_mode), 4);
+        EXPECT_EQ(at(bank, guest::mode4_distance), 4) << "written in the bank of entry";
+        EXPECT_EQ(at(1, guest::mode4_subframe), 8) << "counted in bank 1";
+        EXPECT_EQ(at(1, guest::mode4_anim_phase), 1);
+        EXPECT_EQ(at(1, guest::mode4_anim_tick), 0);
+        EXPECT_EQ(kit::ram(c, kBank2StepCalls), 8);
+        EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF40) & 0x80, 0x80) << "the display on";
         EXPECT_EQ(c->rom_bank, 2);
         std::printf("set-up, bank %d: %llu native, %llu interpreted\n", bank,
                     static_cast<unsigned long long>(run.counted.native_total),

@@ -9,18 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "support/home_bank_image.h"
-#include "support/routine_harness.h"
 #include "ppu.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
+#include "support/home_bank_image.h"
+#include "support/routine_cases.h"
+#include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kTick = 0xDCF8, kPhase = 0xDCF7, kSubframe = 0xDCD8, kDistance = 0xDCD9;
-constexpr u16 kEnd = 0xC2FB, kEndFlag = 0xDCEB, kDriverCount = 0xDAF0;
-constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC;
-constexpr u16 kBuffer = 0xC835, kCallerSp = 0xDFF0;
+constexpr u16 kDriverCount = 0xDAF0;
+constexpr u16 kCallerSp = 0xDFF0;
 constexpr u8 kVramFill = 0x77;
 
 const kit::BuiltImage& image_built() {
@@ -32,26 +35,15 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-u16 word(const gb_context* c, u16 a) { return static_cast<u16>(wram1(c, a) | wram1(c, static_cast<u16>(a + 1)) << 8); }
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
-
 // ROM bank `bank` mapped the game's way, WRAM bank 1 (where the counters live).
 void map_banks(gb_context* c, u8 bank) {
-    c->hram[kCurrentBank - 0xFF80] = bank;
-    gb_write8(c, 0x2000, bank);
-    c->hram[kWramShadow - 0xFF80] = 1;
-    gb_write8(c, 0xFF70, 1);
+    kit::map_rom_bank(c, bank);
+    kit::map_wram_bank(c, 1);
 }
 
-class Bank02Mode4 : public ::testing::Test {
+class Bank02Mode4 : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("step_mode4_counters") < 0 || region_index("upload_bg_map_rows") < 0)
-            GTEST_SKIP() << "generated/ holds no game mode 4 routines";
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    Bank02Mode4() : TranslatedTest(image_built(), {"step_mode4_counters", "upload_bg_map_rows"}) {}
 };
 
 // The counters after n frames, one case per behaviour: the phase steps every
@@ -91,25 +83,23 @@ TEST_F(Bank02Mode4, CountersStepPhaseAndDistanceAndRaiseTheEndFlagOnEquality) {
         call.max_interpreted_share = 0.5;  // the driver (4 instructions a call)
         call.setup = [&c](gb_context* ctx) {
             map_banks(ctx, 0x3C);
-            wr(ctx, kDriverCount, c.calls);
-            wr(ctx, kTick, c.tick);
-            wr(ctx, kPhase, c.phase);
-            wr(ctx, kSubframe, c.subframe);
-            wr(ctx, kDistance, c.distance & 0xFF);
-            wr(ctx, kDistance + 1, c.distance >> 8);
-            wr(ctx, kEnd, c.end & 0xFF);
-            wr(ctx, kEnd + 1, c.end >> 8);
-            wr(ctx, kEndFlag, c.flag);
+            kit::bus_write(ctx, kDriverCount, c.calls);
+            kit::bus_write(ctx, guest::mode4_anim_tick, c.tick);
+            kit::bus_write(ctx, guest::mode4_anim_phase, c.phase);
+            kit::bus_write(ctx, guest::mode4_subframe, c.subframe);
+            kit::bus_write(ctx, guest::mode4_distance, c.distance & 0xFF);
+            kit::bus_write(ctx, guest::mode4_distance + 1, c.distance >> 8);
+            kit::bus_write(ctx, guest::mode4_distance_end, c.end & 0xFF);
+            kit::bus_write(ctx, guest::mode4_distance_end + 1, c.end >> 8);
+            kit::bus_write(ctx, guest::mode4_end_flag, c.flag);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(wram1(t, kTick), c.want_tick);
-        EXPECT_EQ(wram1(t, kPhase), c.want_phase);
-        EXPECT_EQ(wram1(t, kSubframe), c.want_subframe);
-        EXPECT_EQ(word(t, kDistance), c.want_distance);
-        EXPECT_EQ(wram1(t, kEndFlag), c.want_flag);
+        EXPECT_EQ(kit::ram(t, guest::mode4_anim_tick), c.want_tick);
+        EXPECT_EQ(kit::ram(t, guest::mode4_anim_phase), c.want_phase);
+        EXPECT_EQ(kit::ram(t, guest::mode4_subframe), c.want_subframe);
+        EXPECT_EQ(kit::ram16(t, guest::mode4_distance), c.want_distance);
+        EXPECT_EQ(kit::ram(t, guest::mode4_end_flag), c.want_flag);
         EXPECT_EQ(t->rom_bank, 0x3C) << "the far call puts the caller's bank back";
         std::cout << c.name << ": " << run.counted.native_total << " native, " << run.counted.interpreted
                   << " interpreted (the driver)\n";
@@ -126,17 +116,15 @@ TEST_F(Bank02Mode4, CounterStepKeepsBcAndDe) {
         map_banks(ctx, 2);
         ctx->bc = 0x1234;
         ctx->de = 0x5678;
-        wr(ctx, kSubframe, 15);
-        wr(ctx, kDistance, 0x0B);
-        wr(ctx, kEnd, 0x0C);
+        kit::bus_write(ctx, guest::mode4_subframe, 15);
+        kit::bus_write(ctx, guest::mode4_distance, 0x0B);
+        kit::bus_write(ctx, guest::mode4_distance_end, 0x0C);
     };
-    const kit::RoutineRun run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(image_built(), call);
     EXPECT_EQ(run.translated->bc, 0x1234);
     EXPECT_EQ(run.translated->de, 0x5678);
     EXPECT_EQ(run.translated->hl, 0x000C) << "HL = the end value";
-    EXPECT_EQ(wram1(run.translated.get(), kEndFlag), 1);
+    EXPECT_EQ(kit::ram(run.translated.get(), guest::mode4_end_flag), 1);
 }
 
 // Buffer byte of row r, byte b: distinct enough to tell rows, columns and
@@ -147,8 +135,8 @@ u8 buffer_byte(int r, int b) { return static_cast<u8>(r * 13 + b * 5 + 1); }
 // first to its mode 2 (LY may read the new line while the last line's
 // H-blank still runs), then on to the mode asked for.
 void wait_for(gb_context* ctx, u8 line, u8 mode) {
-    auto stat_mode = [ctx] { return gb_read8(ctx, 0xFF41) & 3; };
-    for (int k = 0; k < 200000 && !(gb_read8(ctx, 0xFF44) == line && stat_mode() == 2); k++) gb_tick(ctx, 4);
+    auto stat_mode = [ctx] { return kit::bus_read(ctx, 0xFF41) & 3; };
+    for (int k = 0; k < 200000 && !(kit::bus_read(ctx, 0xFF44) == line && stat_mode() == 2); k++) gb_tick(ctx, 4);
     for (int k = 0; k < 2000 && stat_mode() != mode; k++) gb_tick(ctx, 4);
 }
 
@@ -169,23 +157,21 @@ UploadRun run_upload(u16 entry, u8 start_line, u8 start_mode, bool double_speed)
         ctx->double_speed = double_speed ? 1 : 0;
         for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
         for (int r = 0; r < 16; r++)
-            for (int b = 0; b < 40; b++) wr(ctx, static_cast<u16>(kBuffer + 40 * r + b), buffer_byte(r, b));
-        ctx->hram[kVramShadow - 0xFF80] = 1;
-        gb_write8(ctx, 0xFF4F, 1);
-        gb_write8(ctx, 0xFF40, 0x91);
+            for (int b = 0; b < 40; b++) kit::bus_write(ctx, static_cast<u16>(guest::tile_map_buffer + 40 * r + b), buffer_byte(r, b));
+        kit::select_vram_bank(ctx, 1);
+        kit::bus_write(ctx, 0xFF40, 0x91);
         wait_for(ctx, start_line, start_mode);
         ctx->a = 0x3C;
         ctx->bc = 0x125A;
-        ctx->hl = kBuffer;  // the direct entry's source
+        ctx->hl = guest::tile_map_buffer;  // the direct entry's source
         ctx->flag_z = 0;
         ctx->flag_n = 1;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
     };
     UploadRun out;
-    out.run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(out.run, call));
-    if (out.run.translated) out.ly_at_return = gb_read8(out.run.translated.get(), 0xFF44);
+    out.run = kit::run_checked(image_built(), call);
+    if (out.run.translated) out.ly_at_return = kit::bus_read(out.run.translated.get(), 0xFF44);
     return out;
 }
 
@@ -196,8 +182,8 @@ int wrong_map_bytes(const gb_context* t) {
     for (int r = 0; r < 16; r++)
         for (int k = 0; k < 20; k++) {
             const u16 at = static_cast<u16>(0x9800 + 32 * r + k);
-            wrong += vram(t, 0, at) != buffer_byte(r, k);
-            wrong += vram(t, 1, at) != buffer_byte(r, 20 + k);
+            wrong += kit::vram(t, 0, at) != buffer_byte(r, k);
+            wrong += kit::vram(t, 1, at) != buffer_byte(r, 20 + k);
         }
     return wrong;
 }
@@ -217,16 +203,16 @@ TEST_F(Bank02Mode4, UploadCopiesTheBufferAndRestoresTheGamesVramBank) {
         else
             EXPECT_GT(wrong_map_bytes(t), 0) << "single speed: the ends of the bursts fall into mode 3";
         for (int bank = 0; bank < 2; bank++) {
-            EXPECT_EQ(vram(t, bank, 0x9814), kVramFill) << "column 20";
-            EXPECT_EQ(vram(t, bank, 0x981F), kVramFill) << "column 31";
-            EXPECT_EQ(vram(t, bank, 0x9A00), kVramFill) << "row 16";
+            EXPECT_EQ(kit::vram(t, bank, 0x9814), kVramFill) << "column 20";
+            EXPECT_EQ(kit::vram(t, bank, 0x981F), kVramFill) << "column 31";
+            EXPECT_EQ(kit::vram(t, bank, 0x9A00), kVramFill) << "row 16";
         }
-        EXPECT_EQ(gb_read8(u.run.translated.get(), 0xFF4F) & 1, 1) << "VBK = the shadow again";
-        EXPECT_EQ(hram(t, kVramShadow), 1);
+        EXPECT_EQ(kit::bus_read(u.run.translated.get(), 0xFF4F) & 1, 1) << "VBK = the shadow again";
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 1);
         EXPECT_EQ(t->a, 1);
         EXPECT_EQ(t->flag_c, 1) << "flags as on entry";
         EXPECT_EQ(t->flag_n, 1);
-        EXPECT_EQ(t->hl, kBuffer + 640);
+        EXPECT_EQ(t->hl, guest::tile_map_buffer + 640);
         EXPECT_EQ(t->de, 0x9A00);
         EXPECT_EQ(t->b, 0);
         EXPECT_EQ(t->c, 0x5A);
@@ -241,11 +227,11 @@ TEST_F(Bank02Mode4, DirectUploadEndsWithVramBankZeroAndLeavesTheShadow) {
     ASSERT_TRUE(u.run.returned) << u.run.difference;
     const gb_context* t = u.run.translated.get();
     EXPECT_EQ(wrong_map_bytes(t), 0);
-    EXPECT_EQ(gb_read8(u.run.translated.get(), 0xFF4F) & 1, 0);
-    EXPECT_EQ(hram(t, kVramShadow), 1) << "the shadow disagrees with VBK";
+    EXPECT_EQ(kit::bus_read(u.run.translated.get(), 0xFF4F) & 1, 0);
+    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 1) << "the shadow disagrees with VBK";
     EXPECT_EQ(t->a, 0);
     EXPECT_EQ(t->flag_z, 1);
-    EXPECT_EQ(t->hl, kBuffer + 640);
+    EXPECT_EQ(t->hl, guest::tile_map_buffer + 640);
     EXPECT_EQ(t->de, 0x9A00);
     EXPECT_EQ(t->bc, 0x005A);
 }
@@ -278,10 +264,9 @@ TEST_F(Bank02Mode4, UploadWithTheLcdOffWaitsInItsFirstPoll) {
         map_banks(ctx, 2);
         ctx->ime = 0;
         for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
-        ctx->hram[kVramShadow - 0xFF80] = 1;
-        gb_write8(ctx, 0xFF4F, 1);
-        gb_write8(ctx, 0xFF40, 0x11);  // display off
-        ctx->hl = kBuffer;
+        kit::select_vram_bank(ctx, 1);
+        kit::bus_write(ctx, 0xFF40, 0x11);  // display off
+        ctx->hl = guest::tile_map_buffer;
     };
     const kit::RoutineRun run = kit::run_routine(image_built(), call);
     EXPECT_FALSE(run.returned);
@@ -290,8 +275,8 @@ TEST_F(Bank02Mode4, UploadWithTheLcdOffWaitsInItsFirstPoll) {
         ASSERT_NE(m, nullptr);
         EXPECT_GE(m->pc, 0x4223);
         EXPECT_LE(m->pc, 0x4225);
-        EXPECT_EQ(gb_read8(const_cast<gb_context*>(m), 0xFF4F) & 1, 0) << "the burst's VBK 0 is already written";
-        EXPECT_EQ(m->hl, kBuffer) << "no byte copied";
+        EXPECT_EQ(kit::bus_read(const_cast<gb_context*>(m), 0xFF4F) & 1, 0) << "the burst's VBK 0 is already written";
+        EXPECT_EQ(m->hl, guest::tile_map_buffer) << "no byte copied";
         EXPECT_EQ(m->b, 0x03);
         EXPECT_EQ(m->c, 0x41);
         int changed = 0;

@@ -24,11 +24,16 @@
 #include <utility>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
-#include "trace.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 #include "support/unpacker_stream.h"
+#include "trace.h"
 
 using namespace home_bank;
 
@@ -39,20 +44,42 @@ constexpr u16 kFrameDriver = 0x4000;
 constexpr u8 kCallerBank = 0x3D;
 
 // Guest variables.
-constexpr u16 kPhase = 0xDF72, kFrameId = 0xDF73, kHold75 = 0xDF75, kCooldown = 0xDF77, kHold81 = 0xDF81,
-              kHold82 = 0xDF82, kHold83 = 0xDF83, kFlipRequest = 0xDF8B, kBehind = 0xDFAB;
-constexpr u16 kDrawColumns = 0xC48A, kDrawRows = 0xC48B, kSelect = 0xC48C, kStagedSize = 0xC48D,
-              kShownSize = 0xC48E, kShownFlip = 0xC48F, kStagedX = 0xC490, kStagedY = 0xC491, kShownX = 0xC492,
-              kShownY = 0xC493, kStagedFlip = 0xC494, kShownFrame = 0xC495, kLastFrame = 0xC497,
-              kPreviousFrame = 0xC499;
-constexpr u16 kSources = 0xDE42, kTileList = 0xDE72, kColumns = 0xDE74, kRows = 0xDE75, kHalfWidth = 0xDE76,
-              kHeight = 0xDE77, kAnchorY = 0xDE78, kAnchorX = 0xDE79;
-constexpr u16 kSequence = 0xFFC6, kStep = 0xFFC7, kAttached = 0xFFE1, kJoypad = 0xFF8A, kCurrentBank = 0xFF8F,
-              kOamLow = 0xFFB0, kSpriteY = 0xFFC0, kSpriteX = 0xFFC1, kFlags = 0xFFC4, kRowSkip = 0xFFC5;
-constexpr u16 kTypeListBank = 0xC4A7;
+const u16 kFrameId = kit::guest_addr("actor_frame_id");
+const u16 kHold75 = kit::guest_addr("player_hold_counters");
+const u16 kHold81 = kit::guest_addr("sequence_hold_counter");
+const u16 kHold82 = kit::guest_addr("up_b_hold_counter");
+const u16 kHold83 = kit::guest_addr("b_hold_counter");
+const u16 kFlipRequest = kit::guest_addr("actor_flip_request");
+const u16 kBehind = kit::guest_addr("actor_behind_background");
+const u16 kDrawColumns = kit::guest_addr("actor_draw_columns");
+const u16 kDrawRows = kit::guest_addr("actor_draw_rows");
+const u16 kStagedSize = kit::guest_addr("actor_staged_size");
+const u16 kShownSize = kit::guest_addr("actor_shown_size");
+const u16 kStagedX = kit::guest_addr("actor_staged_x");
+const u16 kStagedY = kit::guest_addr("actor_staged_y");
+const u16 kShownX = kit::guest_addr("actor_shown_x");
+const u16 kShownY = kit::guest_addr("actor_shown_y");
+const u16 kStagedFlip = kit::guest_addr("actor_staged_flip");
+const u16 kShownFrame = kit::guest_addr("actor_shown_frame");
+const u16 kLastFrame = kit::guest_addr("actor_last_frame");
+const u16 kPreviousFrame = kit::guest_addr("actor_previous_frame");
+const u16 kSources = kit::guest_addr("actor_tile_sources");
+const u16 kTileList = kit::guest_addr("actor_tile_list");
+const u16 kColumns = kit::guest_addr("actor_columns");
+const u16 kRows = kit::guest_addr("actor_rows");
+const u16 kHalfWidth = kit::guest_addr("actor_half_width");
+const u16 kHeight = kit::guest_addr("actor_height");
+constexpr u16 kAnchorX = 0xDE79;
+const u16 kSequence = kit::guest_addr("anim_sequence");
+const u16 kStep = kit::guest_addr("anim_step");
+const u16 kAttached = kit::guest_addr("attached_object_index");
+const u16 kSpriteY = kit::guest_addr("actor_sprite_y");
+const u16 kSpriteX = kit::guest_addr("actor_sprite_x");
+const u16 kFlags = kit::guest_addr("actor_attribute_flags");
+const u16 kRowSkip = kit::guest_addr("actor_row_skip");
+const u16 kTypeListBank = kit::guest_addr("object_type_list_bank");
 // Marks of the actor stand-ins.
-constexpr u16 kAskedSequence = 0xDAC0, kLogicCalls = 0xDAC1, kBuilderFrame = 0xDAC2, kBuilderSelect = 0xDAC4,
-              kBuilderCalls = 0xDAC5;
+constexpr u16 kAskedSequence = 0xDAC0, kLogicCalls = 0xDAC1, kBuilderFrame = 0xDAC2, kBuilderSelect = 0xDAC4, kBuilderCalls = 0xDAC5;
 
 // anim_limit_table: sequence 0 steps of 2 calls, 1 of 5, 2 of 3 with a
 // companion (bit 7), 3 and 4 of 2, 5 of one call (0).
@@ -95,8 +122,7 @@ const u16 kFrameIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 0x10};
 
 // Size classes (rows, columns): 4 x 4, 2 x 3, 3 x 5.
 const std::vector<u8> kSizes = {4, 4, 2, 3, 3, 5};
-constexpr u16 kListsBuffer0 = 0x16BF, kListsBuffer0Flipped = 0x171F, kListsBuffer1 = 0x16EF,
-              kListsBuffer1Flipped = 0x174F, kAlternateList = 0x177F;
+constexpr u16 kListsBuffer0 = 0x16BF, kListsBuffer0Flipped = 0x171F, kListsBuffer1 = 0x16EF, kListsBuffer1Flipped = 0x174F, kAlternateList = 0x177F;
 
 // Object types 5-8 (records at 01:6000 + 0x20 x (t - 5)): 5 three plain
 // tiles with the map 1 0 2 3; 6 two plain tiles, map 2 0 1; 7 forty plain
@@ -202,28 +228,9 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 rd(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
-u16 rd16(const gb_context* c, u16 a) { return static_cast<u16>(rd(c, a) | rd(c, static_cast<u16>(a + 1)) << 8); }
-void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-void wr16(gb_context* c, u16 a, u16 v) {
-    wr(c, a, static_cast<u8>(v & 0xFF));
-    wr(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
-}
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
-void map_bank(gb_context* c, u8 bank) {
-    c->hram[kCurrentBank - 0xFF80] = bank;  // current_rom_bank, then the register
-    gb_write8(c, 0x2000, bank);
-}
-u32 mapped_bank(gb_context* c) { return gb_resolve_rom_bank(c, 0x4000); }
-
-class HomeBankActor : public ::testing::Test {
+class HomeBankActor : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("stage_actor_frame") < 0) GTEST_SKIP() << "generated/ holds no actor staging";
-        ASSERT_TRUE(image_built().problems.empty()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    HomeBankActor() : TranslatedTest(image_built(), {"stage_actor_frame"}) {}
 };
 
 struct Case {
@@ -236,30 +243,25 @@ struct Case {
     double interpreted_share = 0.0;
 };
 
-kit::RoutineRun run_case(const Case& c) {
-    kit::RoutineCall call;
-    call.entry = c.entry;
-    call.setup = [&c](gb_context* ctx) {
-        map_bank(ctx, c.bank);
-        c.setup(ctx);
-    };
-    call.spans = c.spans;
-    call.max_interpreted_share = c.interpreted_share;
-    kit::RoutineRun run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    return run;
+// The kit's case: the bank mapped before the case's own set-up.
+kit::Case with_bank(const Case& c) {
+    return {c.name, c.entry,
+            [c](gb_context* ctx) {
+                kit::map_rom_bank(ctx, c.bank);
+                c.setup(ctx);
+            },
+            c.check, c.spans, c.interpreted_share};
 }
 
+kit::RoutineRun run_case(const Case& c) { return kit::run_checked(image_built(), kit::call_of(with_bank(c))); }
+
+// The cases, and the mapped bank is current_rom_bank at each return.
 void run_cases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        kit::RoutineRun run = run_case(c);
-        ASSERT_TRUE(run.returned) << run.difference;
-        for (const std::string& s : c.spans) EXPECT_GT(run.counted.native_in(s), 0u) << s;
-        gb_context* t = run.translated.get();
-        EXPECT_EQ(mapped_bank(t), hram(t, kCurrentBank)) << "the mapped bank is current_rom_bank";
-        c.check(t);
-    }
+    std::vector<kit::Case> with_banks;
+    for (const Case& c : cases) with_banks.push_back(with_bank(c));
+    kit::Shared shared;
+    shared.check = kit::expect_mapped_bank_is_current;
+    kit::run_cases(image_built(), with_banks, shared);
 }
 
 // ---------------------------------------------------------------- staging
@@ -268,45 +270,45 @@ void run_cases(const std::vector<Case>& cases) {
 // sources of 0xA5 and the shown frame's list and sizes of 0x5A, the shown
 // frame 0x1111, the frame staged last 0x0002 and the one before it 0x0003.
 void actor_state(gb_context* c, u8 phase, u16 frame, u8 select, u8 staged_flip, u8 flip_request) {
-    wr(c, kPhase, phase);
-    wr16(c, kFrameId, frame);
-    wr(c, kFlipRequest, flip_request);
-    wr(c, kDrawColumns, 0x61);
-    wr(c, kDrawRows, 0x62);
-    wr(c, kSelect, select);
-    wr(c, kStagedSize, 1);
-    wr(c, kShownSize, 2);
-    wr(c, kShownFlip, 0x66);
-    wr(c, kStagedX, 0x05);
-    wr(c, kStagedY, 0x06);
-    wr(c, kShownX, 0x77);
-    wr(c, kShownY, 0x88);
-    wr(c, kStagedFlip, staged_flip);
-    wr16(c, kShownFrame, 0x1111);
-    wr16(c, kLastFrame, 0x0002);
-    wr16(c, kPreviousFrame, 0x0003);
-    for (u16 a = kSources; a < kTileList; ++a) wr(c, a, 0xA5);
-    for (u16 a = kTileList; a < kAnchorY; ++a) wr(c, a, 0x5A);
-    wr(c, kBuilderCalls, 0);
+    kit::bus_write(c, guest::actor_frame_state, phase);
+    kit::bus_write16(c, kFrameId, frame);
+    kit::bus_write(c, kFlipRequest, flip_request);
+    kit::bus_write(c, kDrawColumns, 0x61);
+    kit::bus_write(c, kDrawRows, 0x62);
+    kit::bus_write(c, guest::actor_buffer_select, select);
+    kit::bus_write(c, kStagedSize, 1);
+    kit::bus_write(c, kShownSize, 2);
+    kit::bus_write(c, guest::actor_flip, 0x66);
+    kit::bus_write(c, kStagedX, 0x05);
+    kit::bus_write(c, kStagedY, 0x06);
+    kit::bus_write(c, kShownX, 0x77);
+    kit::bus_write(c, kShownY, 0x88);
+    kit::bus_write(c, kStagedFlip, staged_flip);
+    kit::bus_write16(c, kShownFrame, 0x1111);
+    kit::bus_write16(c, kLastFrame, 0x0002);
+    kit::bus_write16(c, kPreviousFrame, 0x0003);
+    for (u16 a = kSources; a < kTileList; ++a) kit::bus_write(c, a, 0xA5);
+    for (u16 a = kTileList; a < guest::actor_anchor; ++a) kit::bus_write(c, a, 0x5A);
+    kit::bus_write(c, kBuilderCalls, 0);
 }
 
 // The staged frame's record went in: offsets, class, the sixteen sources
 // with their bank byte + 1; the attribute builder got its id.
 void expect_staged(const gb_context* t, u16 frame) {
-    EXPECT_EQ(rd(t, kStagedX), record_x(frame));
-    EXPECT_EQ(rd(t, kStagedY), record_y(frame));
-    EXPECT_EQ(rd(t, kStagedSize), record_class(frame));
-    EXPECT_EQ(rd(t, kShownSize), record_class(frame)) << "taken at the end of every staging";
+    EXPECT_EQ(kit::ram(t, kStagedX), record_x(frame));
+    EXPECT_EQ(kit::ram(t, kStagedY), record_y(frame));
+    EXPECT_EQ(kit::ram(t, kStagedSize), record_class(frame));
+    EXPECT_EQ(kit::ram(t, kShownSize), record_class(frame)) << "taken at the end of every staging";
     for (int k = 0; k < 16; ++k) {
         const u16 e = static_cast<u16>(kSources + 3 * k);
-        EXPECT_EQ(rd(t, e), static_cast<u8>(frame_tile_bank(frame) - 1)) << "source " << k;
-        EXPECT_EQ(rd16(t, static_cast<u16>(e + 1)), tile_address(k)) << "source " << k;
+        EXPECT_EQ(kit::ram(t, e), static_cast<u8>(frame_tile_bank(frame) - 1)) << "source " << k;
+        EXPECT_EQ(kit::ram16(t, static_cast<u16>(e + 1)), tile_address(k)) << "source " << k;
     }
-    EXPECT_EQ(rd16(t, kLastFrame), frame);
-    EXPECT_EQ(rd16(t, kPreviousFrame), 0x0002) << "the frame staged last before";
-    EXPECT_EQ(rd(t, kBuilderCalls), 1);
-    EXPECT_EQ(rd16(t, kBuilderFrame), frame);
-    EXPECT_EQ(hram(t, kCurrentBank), kCallerBank);
+    EXPECT_EQ(kit::ram16(t, kLastFrame), frame);
+    EXPECT_EQ(kit::ram16(t, kPreviousFrame), 0x0002) << "the frame staged last before";
+    EXPECT_EQ(kit::ram(t, kBuilderCalls), 1);
+    EXPECT_EQ(kit::ram16(t, kBuilderFrame), frame);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kCallerBank);
 }
 
 // Phases 1-3 (bit 7 ignored): nothing written, no far call; a restage
@@ -321,17 +323,17 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
         cases.push_back({"an upload under way", 0x155C, kCallerBank,
                          [phase](gb_context* c) { actor_state(c, phase, 0x0004, 0x00, 1, 1); },
                          [phase](gb_context* t) {
-                             EXPECT_EQ(rd(t, kPhase), phase);
-                             EXPECT_EQ(rd(t, kSelect), 0x00);
-                             EXPECT_EQ(rd(t, kStagedX), 0x05);
-                             EXPECT_EQ(rd(t, kStagedSize), 1);
-                             EXPECT_EQ(rd(t, kShownSize), 2);
-                             EXPECT_EQ(rd(t, kStagedFlip), 1);
-                             EXPECT_EQ(rd16(t, kLastFrame), 0x0002);
-                             EXPECT_EQ(rd16(t, kPreviousFrame), 0x0003);
-                             for (u16 a = kSources; a < kAnchorY; ++a)
-                                 ASSERT_EQ(rd(t, a), a < kTileList ? 0xA5 : 0x5A) << std::hex << a;
-                             EXPECT_EQ(rd(t, kBuilderCalls), 0);
+                             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), phase);
+                             EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), 0x00);
+                             EXPECT_EQ(kit::ram(t, kStagedX), 0x05);
+                             EXPECT_EQ(kit::ram(t, kStagedSize), 1);
+                             EXPECT_EQ(kit::ram(t, kShownSize), 2);
+                             EXPECT_EQ(kit::ram(t, kStagedFlip), 1);
+                             EXPECT_EQ(kit::ram16(t, kLastFrame), 0x0002);
+                             EXPECT_EQ(kit::ram16(t, kPreviousFrame), 0x0003);
+                             for (u16 a = kSources; a < guest::actor_anchor; ++a)
+                                 ASSERT_EQ(kit::ram(t, a), a < kTileList ? 0xA5 : 0x5A) << std::hex << a;
+                             EXPECT_EQ(kit::ram(t, kBuilderCalls), 0);
                          },
                          {"stage_actor_frame"}});
     }
@@ -339,15 +341,15 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                      [](gb_context* c) { actor_state(c, 0x80, 0x0010, 0x00, 0, 1); },
                      [](gb_context* t) {
                          expect_staged(t, 0x0010);
-                         EXPECT_EQ(rd(t, kStagedFlip), 1) << "the flip requested";
-                         EXPECT_EQ(rd(t, kPhase), 0x80);
-                         EXPECT_EQ(rd(t, kSelect), 0x00);
-                         EXPECT_EQ(rd(t, kShownFlip), 0x66);
-                         EXPECT_EQ(rd(t, kShownX), 0x77);
-                         EXPECT_EQ(rd(t, kShownY), 0x88);
-                         EXPECT_EQ(rd16(t, kShownFrame), 0x1111);
-                         for (u16 a = kTileList; a < kAnchorY; ++a) EXPECT_EQ(rd(t, a), 0x5A) << std::hex << a;
-                         EXPECT_EQ(rd(t, kBuilderSelect), 0x00);
+                         EXPECT_EQ(kit::ram(t, kStagedFlip), 1) << "the flip requested";
+                         EXPECT_EQ(kit::ram(t, guest::actor_frame_state), 0x80);
+                         EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), 0x00);
+                         EXPECT_EQ(kit::ram(t, guest::actor_flip), 0x66);
+                         EXPECT_EQ(kit::ram(t, kShownX), 0x77);
+                         EXPECT_EQ(kit::ram(t, kShownY), 0x88);
+                         EXPECT_EQ(kit::ram16(t, kShownFrame), 0x1111);
+                         for (u16 a = kTileList; a < guest::actor_anchor; ++a) EXPECT_EQ(kit::ram(t, a), 0x5A) << std::hex << a;
+                         EXPECT_EQ(kit::ram(t, kBuilderSelect), 0x00);
                      },
                      {"stage_actor_frame"}, 0.2});
     struct Normal {
@@ -367,19 +369,19 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                          [n](gb_context* c) { actor_state(c, 0x00, 0x0010, n.select, n.staged_flip, 0); },
                          [n](gb_context* t) {
                              expect_staged(t, 0x0010);
-                             EXPECT_EQ(rd(t, kStagedFlip), 0) << "the flip requested";
-                             EXPECT_EQ(rd(t, kPhase), 0x00);
-                             EXPECT_EQ(rd(t, kShownX), n.shown_x);
-                             EXPECT_EQ(rd(t, kShownY), 0x06);
-                             EXPECT_EQ(rd(t, kShownFlip), n.staged_flip);
-                             EXPECT_EQ(rd16(t, kTileList), n.table + 16 * 2) << "list 2 (the class shown)";
-                             EXPECT_EQ(rd(t, kRows), 3);
-                             EXPECT_EQ(rd(t, kHeight), 24);
-                             EXPECT_EQ(rd(t, kColumns), 5);
-                             EXPECT_EQ(rd(t, kHalfWidth), 20);
-                             EXPECT_EQ(rd16(t, kShownFrame), 0x0002) << "the frame staged last";
-                             EXPECT_EQ(rd(t, kSelect), n.select_after);
-                             EXPECT_EQ(rd(t, kBuilderSelect), n.select_after) << "the builder sees the new select";
+                             EXPECT_EQ(kit::ram(t, kStagedFlip), 0) << "the flip requested";
+                             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), 0x00);
+                             EXPECT_EQ(kit::ram(t, kShownX), n.shown_x);
+                             EXPECT_EQ(kit::ram(t, kShownY), 0x06);
+                             EXPECT_EQ(kit::ram(t, guest::actor_flip), n.staged_flip);
+                             EXPECT_EQ(kit::ram16(t, kTileList), n.table + 16 * 2) << "list 2 (the class shown)";
+                             EXPECT_EQ(kit::ram(t, kRows), 3);
+                             EXPECT_EQ(kit::ram(t, kHeight), 24);
+                             EXPECT_EQ(kit::ram(t, kColumns), 5);
+                             EXPECT_EQ(kit::ram(t, kHalfWidth), 20);
+                             EXPECT_EQ(kit::ram16(t, kShownFrame), 0x0002) << "the frame staged last";
+                             EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), n.select_after);
+                             EXPECT_EQ(kit::ram(t, kBuilderSelect), n.select_after) << "the builder sees the new select";
                          },
                          {"stage_actor_frame"}, 0.2});
     }
@@ -399,15 +401,15 @@ TEST_F(HomeBankActor, StagingTakesTheShownClassSizes) {
         cases.push_back({"a shown class", 0x155C, kCallerBank,
                          [r](gb_context* c) {
                              actor_state(c, 0x00, 0x0007, 0x00, 0, 0);
-                             wr(c, kShownSize, r.shown_class);
+                             kit::bus_write(c, kShownSize, r.shown_class);
                          },
                          [r](gb_context* t) {
                              expect_staged(t, 0x0007);
-                             EXPECT_EQ(rd16(t, kTileList), kListsBuffer0 + 16 * r.shown_class);
-                             EXPECT_EQ(rd(t, kRows), r.rows);
-                             EXPECT_EQ(rd(t, kColumns), r.columns);
-                             EXPECT_EQ(rd(t, kHeight), r.height);
-                             EXPECT_EQ(rd(t, kHalfWidth), r.half_width);
+                             EXPECT_EQ(kit::ram16(t, kTileList), kListsBuffer0 + 16 * r.shown_class);
+                             EXPECT_EQ(kit::ram(t, kRows), r.rows);
+                             EXPECT_EQ(kit::ram(t, kColumns), r.columns);
+                             EXPECT_EQ(kit::ram(t, kHeight), r.height);
+                             EXPECT_EQ(kit::ram(t, kHalfWidth), r.half_width);
                          },
                          {"stage_actor_frame", "multiply_hl_by_c"}, 0.2});
     }
@@ -444,15 +446,15 @@ TEST_F(HomeBankActor, AnimationStepCountsAndMovesOn) {
         cases.push_back({r.name, r.entry, kCallerBank,
                          [r](gb_context* c) {
                              c->a = r.a;
-                             wr(c, kSequence, r.sequence);
-                             wr(c, kStep, r.step);
-                             wr(c, kPhase, r.phase);
+                             kit::bus_write(c, kSequence, r.sequence);
+                             kit::bus_write(c, kStep, r.step);
+                             kit::bus_write(c, guest::actor_frame_state, r.phase);
                          },
                          [r](gb_context* t) {
-                             EXPECT_EQ(rd(t, kStep), r.step_after);
-                             EXPECT_EQ(rd(t, kPhase), r.phase_after);
-                             EXPECT_EQ(rd(t, kSequence), r.sequence);
-                             EXPECT_EQ(mapped_bank(t), kCallerBank);
+                             EXPECT_EQ(kit::ram(t, kStep), r.step_after);
+                             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), r.phase_after);
+                             EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
+                             EXPECT_EQ(kit::mapped_rom_bank(t), kCallerBank);
                          },
                          {"animation_step"}});
     }
@@ -479,16 +481,16 @@ TEST_F(HomeBankActor, FrameIdLookupReadsTheStepsFrameAndLeavesBank1) {
     for (const Row& r : rows) {
         cases.push_back({r.name, 0x357C, 3,
                          [r](gb_context* c) {
-                             wr(c, kSequence, r.sequence);
-                             wr(c, kStep, r.step);
-                             wr(c, kAttached, r.attached);
-                             wr16(c, kFrameId, 0xEEEE);
+                             kit::bus_write(c, kSequence, r.sequence);
+                             kit::bus_write(c, kStep, r.step);
+                             kit::bus_write(c, kAttached, r.attached);
+                             kit::bus_write16(c, kFrameId, 0xEEEE);
                          },
                          [r](gb_context* t) {
-                             EXPECT_EQ(rd16(t, kFrameId), r.id);
-                             EXPECT_EQ(hram(t, kCurrentBank), 1);
-                             EXPECT_EQ(mapped_bank(t), 1u);
-                             EXPECT_EQ(rd(t, kSequence), r.sequence);
+                             EXPECT_EQ(kit::ram16(t, kFrameId), r.id);
+                             EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 1);
+                             EXPECT_EQ(kit::mapped_rom_bank(t), 1u);
+                             EXPECT_EQ(kit::ram(t, kSequence), r.sequence);
                          },
                          {"frame_id_lookup"}, 0.4});
     }
@@ -496,7 +498,7 @@ TEST_F(HomeBankActor, FrameIdLookupReadsTheStepsFrameAndLeavesBank1) {
 }
 
 // The trace of the actor's variables (on while a trace file is open) sees
-// the bank-9 selection of the lookup as a write of 9 to 0xFF8F made at pc
+// the bank-9 selection of the lookup as a write of 9 to current_rom_bank at pc
 // 0x3599 (the translated store sets the next pc only after its access), and
 // the frame id's two bytes at their stores' own pcs; nothing else. The
 // guest state matches the interpreter's at every instruction.
@@ -509,19 +511,18 @@ TEST_F(HomeBankActor, LookupsBankSelectionReachesTheActorTraceAt3599) {
     char* const saved_path = gbrt_ppu_trace_path;
     gbrt_ppu_trace_path = trace_name;  // the trace is on while a path is set
     for (gb_context* c : {t.get(), i.get()}) {
-        gb_write8(c, 0xFF40, 0x00);
+        kit::bus_write(c, 0xFF40, 0x00);
         c->ime = 0;
-        map_bank(c, 3);
-        wr(c, kSequence, 1);
-        wr(c, kStep, 0x10);
-        wr(c, kAttached, 0xFF);
+        kit::map_rom_bank(c, 3);
+        kit::bus_write(c, kSequence, 1);
+        kit::bus_write(c, kStep, 0x10);
+        kit::bus_write(c, kAttached, 0xFF);
         c->sp = 0xC0F0;
         c->pc = 0x357C;
     }
     t->ppu_trace_file = file;
     Lockstep ls(t.get(), i.get());
     EXPECT_EQ(ls.until_pc(0x35B1, 2000), "");
-    EXPECT_EQ(t->pc, 0x35B1);
     t->ppu_trace_file = nullptr;
     gbrt_ppu_trace_path = saved_path;
     std::rewind(file);
@@ -565,24 +566,24 @@ TEST_F(HomeBankActor, PlayerFrameRoutineCountsHoldsAndLooksUpTheFrame) {
     for (const Row& r : rows) {
         cases.push_back({r.name, 0x34FF, 1,
                          [r](gb_context* c) {
-                             wr(c, kSequence, r.sequence);
-                             wr(c, kAskedSequence, r.sequence);
-                             wr(c, kStep, 0x00);
-                             wr(c, kAttached, 0xFF);
-                             wr(c, kJoypad, r.buttons);
-                             wr(c, kHold75, r.c75);
-                             wr(c, kHold81, r.c81);
-                             wr(c, kHold82, r.c82);
-                             wr(c, kHold83, r.c83);
-                             wr(c, kLogicCalls, 0);
+                             kit::bus_write(c, kSequence, r.sequence);
+                             kit::bus_write(c, kAskedSequence, r.sequence);
+                             kit::bus_write(c, kStep, 0x00);
+                             kit::bus_write(c, kAttached, 0xFF);
+                             kit::bus_write(c, guest::joypad_held, r.buttons);
+                             kit::bus_write(c, kHold75, r.c75);
+                             kit::bus_write(c, kHold81, r.c81);
+                             kit::bus_write(c, kHold82, r.c82);
+                             kit::bus_write(c, kHold83, r.c83);
+                             kit::bus_write(c, kLogicCalls, 0);
                          },
                          [r](gb_context* t) {
-                             EXPECT_EQ(rd(t, kLogicCalls), 1);
-                             EXPECT_EQ(rd(t, kHold75), r.c75_after);
-                             EXPECT_EQ(rd(t, kHold81), r.c81_after);
-                             EXPECT_EQ(rd(t, kHold82), r.c82_after);
-                             EXPECT_EQ(rd(t, kHold83), r.c83_after);
-                             EXPECT_EQ(mapped_bank(t), 1u);
+                             EXPECT_EQ(kit::ram(t, kLogicCalls), 1);
+                             EXPECT_EQ(kit::ram(t, kHold75), r.c75_after);
+                             EXPECT_EQ(kit::ram(t, kHold81), r.c81_after);
+                             EXPECT_EQ(kit::ram(t, kHold82), r.c82_after);
+                             EXPECT_EQ(kit::ram(t, kHold83), r.c83_after);
+                             EXPECT_EQ(kit::mapped_rom_bank(t), 1u);
                          },
                          {"player_frame", "frame_id_lookup", "animation_step"}, 0.3});
     }
@@ -590,15 +591,15 @@ TEST_F(HomeBankActor, PlayerFrameRoutineCountsHoldsAndLooksUpTheFrame) {
     // frame 1 is looked up.
     cases.push_back({"the frame looked up", 0x34FF, 1,
                      [](gb_context* c) {
-                         wr(c, kSequence, 1);
-                         wr(c, kAskedSequence, 1);
-                         wr(c, kStep, 0x00);
-                         wr(c, kAttached, 0xFF);
-                         wr16(c, kFrameId, 0xEEEE);
+                         kit::bus_write(c, kSequence, 1);
+                         kit::bus_write(c, kAskedSequence, 1);
+                         kit::bus_write(c, kStep, 0x00);
+                         kit::bus_write(c, kAttached, 0xFF);
+                         kit::bus_write16(c, kFrameId, 0xEEEE);
                      },
                      [](gb_context* t) {
-                         EXPECT_EQ(rd(t, kStep), 0x01);
-                         EXPECT_EQ(rd16(t, kFrameId), 0x0001);
+                         EXPECT_EQ(kit::ram(t, kStep), 0x01);
+                         EXPECT_EQ(kit::ram16(t, kFrameId), 0x0001);
                      },
                      {"player_frame", "frame_id_lookup", "animation_step"}, 0.3});
     run_cases(cases);
@@ -630,43 +631,42 @@ TEST_F(HomeBankActor, SpriteSetUpPlacesTheShownFrame) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         const auto setup = [&r](gb_context* c) {
-            wr(c, kCooldown, r.cooldown);
-            wr(c, kAnchorY, r.anchor_y);
-            wr(c, kAnchorX, r.anchor_x);
-            wr(c, kHeight, 0x18);
-            wr(c, kHalfWidth, 0x0C);
-            wr(c, kShownX, r.shown_x);
-            wr(c, kShownY, r.shown_y);
-            wr(c, kShownFlip, r.flip);
-            wr(c, kBehind, r.behind);
-            wr16(c, kTileList, 0x1234);
-            wr(c, kColumns, 3);
-            wr(c, kRows, 2);
-            wr(c, kRowSkip, 0x77);
-            wr(c, kOamLow, r.oam_low);
-            wr(c, static_cast<u16>(kOamLow + 1), 0xC0);
+            kit::bus_write(c, guest::damage_cooldown, r.cooldown);
+            kit::bus_write(c, guest::actor_anchor, r.anchor_y);
+            kit::bus_write(c, kAnchorX, r.anchor_x);
+            kit::bus_write(c, kHeight, 0x18);
+            kit::bus_write(c, kHalfWidth, 0x0C);
+            kit::bus_write(c, kShownX, r.shown_x);
+            kit::bus_write(c, kShownY, r.shown_y);
+            kit::bus_write(c, guest::actor_flip, r.flip);
+            kit::bus_write(c, kBehind, r.behind);
+            kit::bus_write16(c, kTileList, 0x1234);
+            kit::bus_write(c, kColumns, 3);
+            kit::bus_write(c, kRows, 2);
+            kit::bus_write(c, kRowSkip, 0x77);
+            kit::bus_write(c, guest::oam_write_pointer, r.oam_low);
+            kit::bus_write(c, static_cast<u16>(guest::oam_write_pointer + 1), 0xC0);
         };
         // Up to the writer, on the translated machine.
         auto t = machine(image_built().bytes, true);
         ASSERT_TRUE(t);
         gb_context* c = t.get();
-        map_bank(c, kCallerBank);
+        kit::map_rom_bank(c, kCallerBank);
         setup(c);
         c->sp = 0xC0F0;
         c->pc = 0x178F;
         ASSERT_TRUE(run_to(c, 0x17F2, 5000));
-        EXPECT_EQ(hram(c, kSpriteY), r.sprite_y);
-        EXPECT_EQ(hram(c, kSpriteX), r.sprite_x);
-        EXPECT_EQ(hram(c, kFlags), r.flags);
-        EXPECT_EQ(hram(c, kRowSkip), 0);
-        EXPECT_EQ(rd(c, kDrawColumns), 3);
-        EXPECT_EQ(rd(c, kDrawRows), 2);
+        EXPECT_EQ(kit::ram(c, kSpriteY), r.sprite_y);
+        EXPECT_EQ(kit::ram(c, kSpriteX), r.sprite_x);
+        EXPECT_EQ(kit::ram(c, kFlags), r.flags);
+        EXPECT_EQ(kit::ram(c, kRowSkip), 0);
+        EXPECT_EQ(kit::ram(c, kDrawColumns), 3);
+        EXPECT_EQ(kit::ram(c, kDrawRows), 2);
         EXPECT_EQ(c->de, r.list);
         EXPECT_EQ(c->hl, 0xC000 + r.oam_low);
-        EXPECT_EQ(mapped_bank(c), kCallerBank);
+        EXPECT_EQ(kit::mapped_rom_bank(c), kCallerBank);
         // The whole call.
         kit::RoutineRun run = run_case({r.name, 0x178F, kCallerBank, setup, nullptr, {"actor_sprite_setup"}, 0.5});
-        ASSERT_TRUE(run.returned) << run.difference;
         EXPECT_EQ(run.counted.native_in("actor_sprite_setup"), r.cooldown & 0x04 ? 36u : 35u);
     }
 }
@@ -685,17 +685,17 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
     auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
     ASSERT_TRUE(t && i);
     for (gb_context* c : {t.get(), i.get()}) {
-        gb_write8(c, 0xFF40, 0x00);  // LCD off: every VRAM write lands
+        kit::bus_write(c, 0xFF40, 0x00);  // LCD off: every VRAM write lands
         c->ime = 0;
         for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = 0x5A;
-        map_bank(c, kDriverBank);
-        wr(c, kSequence, 1);
-        wr(c, kAskedSequence, 1);
-        wr(c, kStep, 0x00);
-        wr(c, kAttached, 0xFF);
-        wr(c, kPhase, 0);
-        wr(c, kSelect, 0);
-        wr16(c, kLastFrame, 0x0777);  // nothing staged yet
+        kit::map_rom_bank(c, kDriverBank);
+        kit::bus_write(c, kSequence, 1);
+        kit::bus_write(c, kAskedSequence, 1);
+        kit::bus_write(c, kStep, 0x00);
+        kit::bus_write(c, kAttached, 0xFF);
+        kit::bus_write(c, guest::actor_frame_state, 0);
+        kit::bus_write(c, guest::actor_buffer_select, 0);
+        kit::bus_write16(c, kLastFrame, 0x0777);  // nothing staged yet
         c->sp = 0xC100;
         c->pc = kFrameDriver;
     }
@@ -709,36 +709,36 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
         SCOPED_TRACE("frame " + std::to_string(n));
         ASSERT_EQ(ls.step(), "");
         ASSERT_EQ(ls.until_pc(kFrameDriver, 200000), "");
-        const bool toggled = rd(c, kSelect) != select;
-        const bool staged = rd16(c, kLastFrame) != last || toggled;
+        const bool toggled = kit::ram(c, guest::actor_buffer_select) != select;
+        const bool staged = kit::ram16(c, kLastFrame) != last || toggled;
         if (toggled) {
             ++normal;
-            const u16 shown = rd16(c, kShownFrame);
+            const u16 shown = kit::ram16(c, kShownFrame);
             EXPECT_EQ(shown, last) << "the frame staged last is shown";
             if (shown != 0x0777) {
                 ++shown_checked;
-                const u16 buffer = rd(c, kSelect) ? 0x8010 : 0x8110;
+                const u16 buffer = kit::ram(c, guest::actor_buffer_select) ? 0x8010 : 0x8110;
                 for (int k = 0; k < 16; ++k)
                     for (int j = 0; j < 16; ++j) {
                         const u16 a = static_cast<u16>(buffer + 16 * k + j);
-                        ASSERT_EQ(vram(c, 1, a), tile_byte(shown, k, j)) << "tile " << k << " byte " << j;
+                        ASSERT_EQ(kit::vram(c, 1, a), tile_byte(shown, k, j)) << "tile " << k << " byte " << j;
                     }
             }
         } else if (staged) {
             ++restages;
         }
         if (staged) {
-            EXPECT_EQ(rd(c, kPhase), 1) << "a staging is followed by quarter 1";
+            EXPECT_EQ(kit::ram(c, guest::actor_frame_state), 1) << "a staging is followed by quarter 1";
         }
-        select = rd(c, kSelect);
-        last = rd16(c, kLastFrame);
-        EXPECT_EQ(hram(c, kCurrentBank), kDriverBank);
+        select = kit::ram(c, guest::actor_buffer_select);
+        last = kit::ram16(c, kLastFrame);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kDriverBank);
     }
     EXPECT_EQ(normal, 5);
     EXPECT_EQ(restages, 3);
     EXPECT_EQ(shown_checked, 4);
-    EXPECT_EQ(rd(c, kLogicCalls), 20);
-    EXPECT_EQ(rd(c, kBuilderCalls), 8) << "one attribute build per staging";
+    EXPECT_EQ(kit::ram(c, kLogicCalls), 20);
+    EXPECT_EQ(kit::ram(c, kBuilderCalls), 8) << "one attribute build per staging";
     for (u32 k = 0; k < 0x2000; ++k) ASSERT_EQ(c->vram[k], 0x5A) << "VRAM bank 0 at " << std::hex << (0x8000 + k);
 
     const kit::Counted counted = kit::since(from, t.get());
@@ -799,12 +799,11 @@ TEST_F(HomeBankActor, PatternLoaderStacksTypesAndRebasesTheirMaps) {
         cases.push_back(
             {r.name, 0x225E, kCallerBank,
              [&r](gb_context* c) {
-                 gb_write8(c, 0xFF40, 0x00);
+                 kit::bus_write(c, 0xFF40, 0x00);
                  for (u32 k = 0; k < 0x4000; ++k) c->vram[k] = 0x5A;
-                 c->hram[0xFFFC - 0xFF80] = r.vram_bank;  // vram_bank_shadow, then VBK
-                 gb_write8(c, 0xFF4F, r.vram_bank);
-                 for (u16 a = 0xC100; a < 0xC400; ++a) wr(c, a, 0xEE);
-                 wr(c, kTypeListBank, kListBank);
+                 kit::select_vram_bank(c, r.vram_bank);  // vram_bank_shadow, then VBK
+                 for (u16 a = 0xC100; a < 0xC400; ++a) kit::bus_write(c, a, 0xEE);
+                 kit::bus_write(c, kTypeListBank, kListBank);
                  c->hl = r.list->at;
                  c->flag_z = 1;
                  c->flag_c = 1;
@@ -813,42 +812,42 @@ TEST_F(HomeBankActor, PatternLoaderStacksTypesAndRebasesTheirMaps) {
                  for (const Loaded& p : r.patterns)
                      for (int j = 0; j < p.bytes; ++j) {
                          const u8 want = p.type == 8 ? packed_byte(j) : pattern_byte(p.type, j);
-                         ASSERT_EQ(vram(t, r.vram_bank, static_cast<u16>(p.vram_at + j)), want)
+                         ASSERT_EQ(kit::vram(t, r.vram_bank, static_cast<u16>(p.vram_at + j)), want)
                              << "type " << p.type << " byte " << j;
                      }
                  for (u16 a = 0x8000; a < 0x9800; ++a) {
                      bool loaded = false;
                      for (const Loaded& p : r.patterns) loaded |= a >= p.vram_at && a < p.vram_at + p.bytes;
                      if (!loaded) {
-                         ASSERT_EQ(vram(t, r.vram_bank, a), 0x5A) << std::hex << a;
+                         ASSERT_EQ(kit::vram(t, r.vram_bank, a), 0x5A) << std::hex << a;
                      }
-                     ASSERT_EQ(vram(t, 1 - r.vram_bank, a), 0x5A) << "the other VRAM bank at " << std::hex << a;
+                     ASSERT_EQ(kit::vram(t, 1 - r.vram_bank, a), 0x5A) << "the other VRAM bank at " << std::hex << a;
                  }
                  for (size_t k = 0; k < r.maps.size(); ++k)
-                     EXPECT_EQ(rd(t, static_cast<u16>(0xC300 + k)), r.maps[k]) << "map byte " << k;
-                 EXPECT_EQ(rd(t, static_cast<u16>(0xC300 + r.maps.size())), 0xEE);
+                     EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC300 + k)), r.maps[k]) << "map byte " << k;
+                 EXPECT_EQ(kit::ram(t, static_cast<u16>(0xC300 + r.maps.size())), 0xEE);
                  for (u16 type = 0; type < 0x100; ++type) {
                      const u16 at = static_cast<u16>(0xC100 + 2 * type);
                      u16 want = 0xEEEE;
                      for (const auto& p : r.pointers)
                          if (p.first == type) want = p.second;
-                     ASSERT_EQ(rd16(t, at), want) << "pointer of type " << type;
+                     ASSERT_EQ(kit::ram16(t, at), want) << "pointer of type " << type;
                  }
-                 EXPECT_EQ(rd16(t, 0xFFAA), r.vram_end);
-                 EXPECT_EQ(rd(t, 0xFFAC), r.tile_base);
-                 EXPECT_EQ(rd16(t, 0xFFAE), r.map_end);
-                 EXPECT_EQ(mapped_bank(t), kCallerBank);
+                 EXPECT_EQ(kit::ram16(t, 0xFFAA), r.vram_end);
+                 EXPECT_EQ(kit::ram(t, 0xFFAC), r.tile_base);
+                 EXPECT_EQ(kit::ram16(t, 0xFFAE), r.map_end);
+                 EXPECT_EQ(kit::mapped_rom_bank(t), kCallerBank);
                  EXPECT_EQ(t->a, kCallerBank);
                  EXPECT_TRUE(t->flag_z && t->flag_c) << "the caller's flags";
                  EXPECT_EQ(t->vram_bank, r.vram_bank);
              },
              {"pattern_loader", "pattern_loader_type", "wrap_225e"}, 0.0});
     }
+    // Not every list reaches every type routine: the spans are relied on to
+    // be on, not to run in each case.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        kit::RoutineRun run = run_case(c);
-        ASSERT_TRUE(run.returned) << run.difference;
-        c.check(run.translated.get());
+        kit::run_checked(image_built(), kit::call_of(with_bank(c)), c.check);
     }
 }
 

@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::set_all_regions;
@@ -22,8 +27,8 @@ using translated_harness::set_all_regions;
 namespace {
 
 constexpr u16 kEntry = 0x1314;
-constexpr u16 kQuarter = 0xDF72, kSelect = 0xC48C, kSources = 0xDE42;
-constexpr u16 kCurrentBank = 0xFF8F, kVramShadow = 0xFFFC;
+const u16 kSelect = kit::guest_addr("actor_tile_buffer_select");
+const u16 kSources = kit::guest_addr("actor_tile_sources");
 constexpr u16 kCallerSp = 0xDFF0;
 // The graphics of frame tile t: 16 bytes at 0x4000 + 0x40 * t of bank
 // 0x20 + t / 4, none equal to another tile's or to the VRAM fill.
@@ -47,26 +52,23 @@ const kit::BuiltImage& tile_image() {
 
 void set_source(gb_context* ctx, int t, u8 bank_byte, u16 addr) {
     const u16 e = static_cast<u16>(kSources + 3 * t);
-    gb_write8(ctx, e, bank_byte);
-    gb_write8(ctx, static_cast<u16>(e + 1), static_cast<u8>(addr & 0xFF));
-    gb_write8(ctx, static_cast<u16>(e + 2), static_cast<u8>(addr >> 8));
+    kit::bus_write(ctx, e, bank_byte);
+    kit::bus_write(ctx, static_cast<u16>(e + 1), static_cast<u8>(addr & 0xFF));
+    kit::bus_write(ctx, static_cast<u16>(e + 2), static_cast<u8>(addr >> 8));
 }
 
 // The caller: LCD off (every VRAM write lands), WRAM bank 1, VRAM bank 0
 // selected the proper way, ROM bank 2, both VRAM banks filled, the sixteen
 // tile sources pointing at their tiles, distinct registers, Z and C set.
 void caller_state(gb_context* ctx, u8 quarter, u8 select) {
-    gb_write8(ctx, 0xFF40, 0x00);
-    ctx->hram[0xFFFA - 0xFF80] = 1;
-    gb_write8(ctx, 0xFF70, 1);
-    ctx->hram[kVramShadow - 0xFF80] = 0;
-    gb_write8(ctx, 0xFF4F, 0);
-    ctx->hram[kCurrentBank - 0xFF80] = 2;
-    gb_write8(ctx, 0x2000, 2);
+    kit::bus_write(ctx, 0xFF40, 0x00);
+    kit::map_wram_bank(ctx, 1);
+    kit::select_vram_bank(ctx, 0);
+    kit::map_rom_bank(ctx, 2);
     for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
     for (int t = 0; t < 16; t++) set_source(ctx, t, static_cast<u8>(kTileBankBase + t / 4 - 1), tile_address(t));
-    gb_write8(ctx, kQuarter, quarter);
-    gb_write8(ctx, kSelect, select);
+    kit::bus_write(ctx, guest::actor_frame_state, quarter);
+    kit::bus_write(ctx, kSelect, select);
     ctx->a = 0x33;
     ctx->bc = 0x1111;
     ctx->de = 0x2222;
@@ -77,15 +79,9 @@ void caller_state(gb_context* ctx, u8 quarter, u8 select) {
     ctx->flag_c = 1;
 }
 
-u8 vram1(const gb_context* ctx, u16 addr) { return ctx->vram[0x2000 + (addr - 0x8000)]; }
-
-class HomeBankActorTiles : public ::testing::Test {
+class HomeBankActorTiles : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("dorvex_upload_actor_tile_quarter") < 0) GTEST_SKIP() << "generated/ holds no actor-tile upload";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankActorTiles() : TranslatedTest(built(), {"dorvex_upload_actor_tile_quarter"}) {}
 };
 
 // One call per case: the quarter due (bit 7 ignored) goes to the buffer the
@@ -122,9 +118,7 @@ TEST_F(HomeBankActorTiles, EachQuarterGoesToItsBufferAndLeavesTheFourthTilesBank
         call.sp = kCallerSp;
         call.spans = {"dorvex_upload_actor_tile_quarter", copy};
         call.setup = [&c](gb_context* ctx) { caller_state(ctx, c.quarter, c.select); };
-        const kit::RoutineRun run = kit::run_routine(tile_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(tile_image(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         // 245 instructions, of which the destination's branch skips one or two.
         EXPECT_EQ(run.counted.native_in(copy), c.select ? 244u : 243u);
@@ -134,22 +128,22 @@ TEST_F(HomeBankActorTiles, EachQuarterGoesToItsBufferAndLeavesTheFourthTilesBank
         for (u16 a = 0x8000; a < 0xA000; a++) {
             const int off = a - c.destination;
             const u8 want = off >= 0 && off < 64 ? tile_byte(c.first_tile + off / 16, off % 16) : kVramFill;
-            ASSERT_EQ(vram1(t, a), want) << "VRAM bank 1 at " << std::hex << a;
+            ASSERT_EQ(kit::vram(t, 1, a), want) << "VRAM bank 1 at " << std::hex << a;
             ASSERT_EQ(t->vram[a - 0x8000], kVramFill) << "VRAM bank 0 at " << std::hex << a;
         }
         const u8 fourth_bank = static_cast<u8>(kTileBankBase + c.first_tile / 4);
-        EXPECT_EQ(hram(t, kCurrentBank), fourth_bank);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), fourth_bank);
         EXPECT_EQ(t->rom_bank, fourth_bank);
         EXPECT_EQ(t->a, 0) << "the saved VRAM bank";
         EXPECT_EQ(t->flag_z, 1);
         EXPECT_EQ(t->flag_c, 1);
         EXPECT_EQ(t->vram_bank, 0);
-        EXPECT_EQ(hram(t, kVramShadow), 0);
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
         EXPECT_EQ(t->bc, static_cast<u16>(c.destination + 0x3F)) << "the last byte written";
         EXPECT_EQ(t->de, static_cast<u16>(kSources + 3 * c.first_tile + 11));
         EXPECT_EQ(t->hl, static_cast<u16>(tile_address(c.first_tile + 3) + 15));
-        EXPECT_EQ(wram1(t, kQuarter), c.quarter);
-        EXPECT_EQ(wram1(t, kSelect), c.select);
+        EXPECT_EQ(kit::ram(t, guest::actor_frame_state), c.quarter);
+        EXPECT_EQ(kit::ram(t, kSelect), c.select);
         EXPECT_EQ(t->sp, kCallerSp);
     }
 }
@@ -166,28 +160,25 @@ TEST_F(HomeBankActorTiles, EveryTileReadsWithItsOwnBankAndByte0xFFMapsBankZero) 
     call.spans = {"dorvex_upload_actor_tile_quarter", "dorvex_upload_actor_tiles_4_to_7"};
     call.setup = [](gb_context* ctx) {
         caller_state(ctx, 0x02, 0x00);
-        ctx->hram[kVramShadow - 0xFF80] = 1;
-        gb_write8(ctx, 0xFF4F, 1);
+        kit::select_vram_bank(ctx, 1);
         set_source(ctx, 4, 0x22, tile_address(13));  // bank 0x23
         set_source(ctx, 5, 0x1F, tile_address(1));   // bank 0x20
         set_source(ctx, 6, 0x21, tile_address(8));   // bank 0x22
         set_source(ctx, 7, 0xFF, kHomeTile);         // bank 0
     };
-    const kit::RoutineRun run = kit::run_routine(tile_image(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(tile_image(), call);
     EXPECT_EQ(run.counted.interpreted, 0u);
     const gb_context* t = run.translated.get();
     const int from[3] = {13, 1, 8};
     for (int k = 0; k < 16; k++) {
-        for (int n = 0; n < 3; n++) EXPECT_EQ(vram1(t, static_cast<u16>(0x8050 + 16 * n + k)), tile_byte(from[n], k));
-        EXPECT_EQ(vram1(t, static_cast<u16>(0x8080 + k)), tile_image().bytes[kHomeTile - 0x4000 + k]);
+        for (int n = 0; n < 3; n++) EXPECT_EQ(kit::vram(t, 1, static_cast<u16>(0x8050 + 16 * n + k)), tile_byte(from[n], k));
+        EXPECT_EQ(kit::vram(t, 1, static_cast<u16>(0x8080 + k)), tile_image().bytes[kHomeTile - 0x4000 + k]);
     }
-    EXPECT_EQ(hram(t, kCurrentBank), 0);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 0);
     EXPECT_EQ(t->rom_bank, 0);
     EXPECT_EQ(t->a, 1);
     EXPECT_EQ(t->vram_bank, 1);
-    EXPECT_EQ(hram(t, kVramShadow), 1);
+    EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 1);
 }
 
 // Every quarter stepped one instruction at a time against the interpreter:
@@ -205,8 +196,8 @@ TEST_F(HomeBankActorTiles, ACopyResumedAfterEveryInstructionMatchesTheInterprete
             caller_state(c, quarter, 0x01);
             c->ime = 0;
             c->sp = kCallerSp;
-            gb_write8(c, static_cast<u16>(c->sp - 1), kReturnTo >> 8);
-            gb_write8(c, static_cast<u16>(c->sp - 2), kReturnTo & 0xFF);
+            kit::bus_write(c, static_cast<u16>(c->sp - 1), kReturnTo >> 8);
+            kit::bus_write(c, static_cast<u16>(c->sp - 2), kReturnTo & 0xFF);
             c->sp = static_cast<u16>(c->sp - 2);
             c->pc = kEntry;
         }

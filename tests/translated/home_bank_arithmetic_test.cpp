@@ -13,9 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -24,7 +29,6 @@ using translated_harness::step;
 namespace {
 
 constexpr u16 kLoop = 0x780F, kSp = 0xDFF0;  // a stand-in loop (bank 0x34) the routines return to
-constexpr u16 kCurrentBank = 0xFF8F;
 
 struct Regs {
     u8 a;
@@ -68,8 +72,8 @@ LockstepRun lockstep_call(u16 entry, const std::function<void(gb_context*)>& set
         ctx->io[0x0F] = 0;
         setup(ctx);
         ctx->sp = kSp;
-        gb_write8(ctx, kSp - 1, kLoop >> 8);
-        gb_write8(ctx, kSp - 2, kLoop & 0xFF);
+        kit::bus_write(ctx, kSp - 1, kLoop >> 8);
+        kit::bus_write(ctx, kSp - 2, kLoop & 0xFF);
         ctx->sp = kSp - 2;
         ctx->pc = entry;
     }
@@ -98,13 +102,9 @@ std::string span_of(u16 addr) {
     return k >= 0 ? gbrt_span_name(static_cast<u32>(k)) : "(none)";
 }
 
-class HomeBankArithmetic : public ::testing::Test {
+class HomeBankArithmetic : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("divide_hl_by_c") < 0) GTEST_SKIP() << "generated/ holds no arithmetic";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankArithmetic() : TranslatedTest(built(), {"divide_hl_by_c"}) {}
 };
 
 // One row: a routine, its inputs, and what it must give back.
@@ -125,11 +125,9 @@ void run_rows(const std::vector<Row>& rows) {
         call.setup = [&r](gb_context* ctx) {
             set_regs(ctx, r.in);
             ctx->io[0x70] = 1;
-            for (u16 a = 0xC300; a < 0xC310; ++a) gb_write8(ctx, a, 0xEE);
+            for (u16 a = 0xC300; a < 0xC310; ++a) kit::bus_write(ctx, a, 0xEE);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         r.check(run.translated.get());
         const LockstepRun ls = lockstep_call(r.entry, call.setup, 200000, span_of(r.entry));
@@ -242,10 +240,10 @@ TEST_F(HomeBankArithmetic, ResultsOverAnInputTable) {
     for (u8 v : {255, 100, 0, 9, 42}) {
         rows.push_back({"0x1506", 0x1506, {v, 0x0000, 0x7788, 0xC300, false, false, false, false},
                         [=](const gb_context* c) {
-                            EXPECT_EQ(wram1(c, 0xC300), v / 100);
-                            EXPECT_EQ(wram1(c, 0xC301), v / 10 % 10);
-                            EXPECT_EQ(wram1(c, 0xC302), v % 10);
-                            EXPECT_EQ(wram1(c, 0xC303), 0xEE);
+                            EXPECT_EQ(kit::ram(c, 0xC300), v / 100);
+                            EXPECT_EQ(kit::ram(c, 0xC301), v / 10 % 10);
+                            EXPECT_EQ(kit::ram(c, 0xC302), v % 10);
+                            EXPECT_EQ(kit::ram(c, 0xC303), 0xEE);
                             EXPECT_EQ(c->hl, 0xC303);
                             EXPECT_EQ(c->a, v % 10);
                             EXPECT_EQ(c->b, v / 10 % 10);
@@ -280,8 +278,7 @@ TEST_F(HomeBankArithmetic, DivisionPassesTakeTheirCycles) {
             ctx->a = c.a;
             ctx->c = c.c;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.cycles, c.passes * c.pass_cycles + c.fixed);
         if (c.entry == 0x14E7 && c.hl == 300) EXPECT_EQ(run.translated->b, 44) << "300 modulo 256";
     }
@@ -369,7 +366,7 @@ TEST_F(HomeBankArithmetic, ClearsFillsAndTheDoublingCopy) {
         kit::RoutineCall call;
         call.entry = k.entry;
         call.setup = [&k](gb_context* ctx) {
-            gb_write8(ctx, 0xFF40, 0x00);  // LCD off: every VRAM write lands
+            kit::bus_write(ctx, 0xFF40, 0x00);  // LCD off: every VRAM write lands
             for (u16 a = 0xC000; a < 0xC0A1; ++a) ctx->wram[a - 0xC000] = 0x6B;
             for (size_t a = 0; a < 0x2000; ++a) ctx->vram[a] = 0x6B;
             for (u16 a = 0xC310; a < 0xC330; ++a) ctx->wram[a - 0xC000] = 0x6B;
@@ -377,9 +374,7 @@ TEST_F(HomeBankArithmetic, ClearsFillsAndTheDoublingCopy) {
             ctx->wram[0x311] = 0x34;
             set_regs(ctx, k.in);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         k.check(run.translated.get());
     }
@@ -412,23 +407,22 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
             auto t = machine(img.bytes, true), i = machine(img.bytes, false);
             ASSERT_TRUE(t && i);
             for (gb_context* ctx : {t.get(), i.get()}) {
-                ctx->hram[kCurrentBank - 0xFF80] = c.entry_bank;
-                gb_write8(ctx, 0x2000, c.entry_bank);
+                kit::map_rom_bank(ctx, c.entry_bank);
                 ctx->a = c.bank;
                 ctx->bc = 0x1B2C;
                 ctx->hl = c.hl;
                 ctx->flag_z = 1, ctx->flag_n = 0, ctx->flag_h = 1, ctx->flag_c = 0;
                 ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-                ctx->hram[0xFF8C - 0xFF80] = 0;  // vblank_flag
-                gb_write8(ctx, 0xC2D7, 0);     // game mode 0
-                gb_write8(ctx, 0xFF40, 0x00);
-                ctx->hram[0xFF90 - 0xFF80] = 0x00;
+                kit::set_ram(ctx, guest::vblank_flag, 0);  // vblank_flag
+                kit::bus_write(ctx, guest::game_mode, 0);     // game mode 0
+                kit::bus_write(ctx, 0xFF40, 0x00);
+                kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
                 ctx->io[0x0F] = 0;
                 ctx->io[0x80] = 0x01;
                 ctx->ime = 1;
                 ctx->sp = kSp;
-                gb_write8(ctx, kSp - 1, kLoop >> 8);
-                gb_write8(ctx, kSp - 2, kLoop & 0xFF);
+                kit::bus_write(ctx, kSp - 1, kLoop >> 8);
+                kit::bus_write(ctx, kSp - 2, kLoop & 0xFF);
                 ctx->sp = kSp - 2;
                 ctx->pc = 0x14D1;
             }
@@ -448,7 +442,7 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
                 ASSERT_EQ(d, "") << "step " << k;
             }
             ASSERT_EQ(t->pc, kLoop);
-            EXPECT_EQ(t->hram[0xFF8C - 0xFF80], interrupt_at < 0 ? 0 : 1) << "the handler ran";
+            EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), interrupt_at < 0 ? 0 : 1) << "the handler ran";
             EXPECT_EQ(routine_steps, interrupt_at < 0 ? 15 : 16) << "fifteen instructions and the interrupt's entry";
             EXPECT_EQ(t->de, c.want);
             EXPECT_EQ(t->hl, c.hl + 1);
@@ -457,7 +451,7 @@ TEST_F(HomeBankArithmetic, BankedWordReadLeavesTheCurrentBankMapped) {
             EXPECT_EQ(t->flag_z, 1);
             EXPECT_EQ(t->flag_h, 1);
             EXPECT_EQ(t->flag_c, 0);
-            EXPECT_EQ(t->hram[kCurrentBank - 0xFF80], c.entry_bank);
+            EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), c.entry_bank);
             EXPECT_EQ(gb_resolve_rom_bank(t.get(), 0x4000), c.entry_bank);
             EXPECT_EQ(kit::since(from, t.get()).native_in("banked_word_read"), 15u);
         }

@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -21,11 +26,12 @@ using translated_harness::step;
 
 namespace {
 
-constexpr u16 kSceneNumber = 0xFFE8, kPreviousScene = 0xDF62, kIntroPrevious = 0xDFCA, kLives = 0xDF87,
-              kHealthMax = 0xDEF1, kDifficulty = 0xDED9, kBootFirstPass = 0xC2F2, kCurrentBank = 0xFF8F,
-              kPasswordAccepted = 0xDEE6;
+const u16 kIntroPrevious = kit::guest_addr("scene_intro_previous");
+const u16 kHealthMax = kit::guest_addr("health_max");
+const u16 kBootFirstPass = kit::guest_addr("boot_first_pass");
+const u16 kPasswordAccepted = kit::guest_addr("password_accepted");
+const u16 kBgStreamState = kit::guest_addr("bg_stream_state");
 constexpr u16 kSceneLoop = 0x24D2;      // the scene loop's entry
-constexpr u16 kGameMode = 0xC2D7;
 constexpr u16 kPasswordCall = 0x0A54;   // the RST 08 of the password check
 constexpr u16 kTrampolineRet = 0x1473;  // the far call's return trampoline, last instruction
 const char* const kHookRegions[] = {"boot", "game_init"};
@@ -78,21 +84,12 @@ void expect_hook_sites_ran(const kit::CountMark& from, Mode mode) {
     EXPECT_GT(native_since(from, "far_call"), 0u) << "other regions ran natively";
 }
 
-class HomeBankBoot : public ::testing::Test {
+class HomeBankBoot : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("boot") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
-        dorvex_set_initial_lives(0);
-    }
+    HomeBankBoot() : TranslatedTest(built(), {"boot"}) {}
     void TearDown() override {
         dv_close();
-        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
-        dorvex_set_initial_lives(0);
-        g_joypad_dpad = 0xFF;
-        g_joypad_buttons = 0xFF;
+        TranslatedTest::TearDown();
     }
     // Ticks with Start held until the boot has gone through the scene loop
     // into the level set-up (game_mode 1).
@@ -100,7 +97,7 @@ protected:
         std::vector<u8> frame(DV_FRAME_CAPACITY);
         for (int i = 0; i < max_ticks; i++) {
             if (dv_tick(DV_BUTTON_START, frame.data(), frame.size()) == 0) return false;
-            if (wram1(dv_current(), kGameMode) == 1) return true;
+            if (kit::ram(dv_current(), guest::game_mode) == 1) return true;
         }
         return false;
     }
@@ -127,15 +124,15 @@ TEST_F(HomeBankBoot, LevelStartReachesTheSceneWithItsStartWorkMarkedDone) {
             const gb_context* ctx = dv_current();
             expect_hook_regions(ctx, mode);
             expect_hook_sites_ran(from, mode);
-            EXPECT_EQ(hram(ctx, kSceneNumber), scene);
-            EXPECT_EQ(wram1(ctx, kPreviousScene), static_cast<u8>(scene - 1));
-            EXPECT_EQ(wram1(ctx, kIntroPrevious), scene);
-            EXPECT_EQ(wram1(ctx, kLives), kLivesTable[1]);
-            EXPECT_EQ(wram1(ctx, kBootFirstPass), 0) << "set by the boot, cleared by the scene loop";
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), scene);
+            EXPECT_EQ(kit::ram(ctx, guest::previous_scene), static_cast<u8>(scene - 1));
+            EXPECT_EQ(kit::ram(ctx, kIntroPrevious), scene);
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[1]);
+            EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 0) << "set by the boot, cleared by the scene loop";
             // Between two frames the level runs with ROM bank 1 (at the tick's
             // end the main line may be inside a far call of the level frame).
             ASSERT_TRUE(run_to_frame_wait(dv_current()));
-            EXPECT_EQ(hram(ctx, kCurrentBank), 1);
+            EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
             EXPECT_EQ(dorvex_start_scene_pending(), 0);
         }
     }
@@ -192,14 +189,14 @@ TEST_F(HomeBankBoot, StartingLivesSettingReplacesTheTableByteOnANewGame) {
                 const gb_context* ctx = dv_current();
                 expect_hook_regions(ctx, mode);
                 expect_hook_sites_ran(from, mode);
-                EXPECT_EQ(wram1(ctx, kLives), lives == 0 ? kLivesTable[g.difficulty] : lives);
-                EXPECT_EQ(wram1(ctx, kDifficulty), g.difficulty);
+                EXPECT_EQ(kit::ram(ctx, guest::lives_count), lives == 0 ? kLivesTable[g.difficulty] : lives);
+                EXPECT_EQ(kit::ram(ctx, guest::difficulty_level), g.difficulty);
                 // No level request: the plain new game of scene 0, or the password's.
-                EXPECT_EQ(hram(ctx, kSceneNumber), g.scene);
-                EXPECT_EQ(wram1(ctx, kPreviousScene), static_cast<u8>(g.scene - 1));
-                EXPECT_EQ(wram1(ctx, kIntroPrevious), static_cast<u8>(g.scene - 1));
-                EXPECT_EQ(wram1(ctx, kHealthMax), 4);
-                EXPECT_EQ(wram1(ctx, 0xDF86), 4);  // health = health_max
+                EXPECT_EQ(kit::ram(ctx, guest::scene_number), g.scene);
+                EXPECT_EQ(kit::ram(ctx, guest::previous_scene), static_cast<u8>(g.scene - 1));
+                EXPECT_EQ(kit::ram(ctx, kIntroPrevious), static_cast<u8>(g.scene - 1));
+                EXPECT_EQ(kit::ram(ctx, kHealthMax), 4);
+                EXPECT_EQ(kit::ram(ctx, guest::health), 4);  // health = health_max
             }
         }
     }
@@ -223,8 +220,8 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
         Lockstep run(t.get(), i.get(), hooked ? 7 : DV_NO_SCENE_REQUEST);
         dorvex_set_initial_lives(hooked ? 4 : 0);
         for (gb_context* ctx : {t.get(), i.get()}) {
-            ctx->hram[kSceneNumber - 0xFF80] = 2;
-            ctx->wram[0x1000 + (kDifficulty - 0xD000)] = 1;
+            kit::set_ram(ctx, guest::scene_number, 2);
+            ctx->wram[0x1000 + (guest::difficulty_level - 0xD000)] = 1;
         }
         for (const Site& s : sites) {
             SCOPED_TRACE("site " + std::to_string(s.pc));
@@ -252,8 +249,8 @@ TEST_F(HomeBankBoot, HookSitesTakeThePlainCyclesAndApplyTheHooks) {
         }
         for (const gb_context* ctx : {t.get(), i.get()}) {
             EXPECT_EQ(ctx->a, hooked ? 4 : kLivesTable[1]);
-            EXPECT_EQ(hram(ctx, kSceneNumber), hooked ? 7 : 2);
-            EXPECT_EQ(wram1(ctx, kIntroPrevious), hooked ? 7 : 2);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), hooked ? 7 : 2);
+            EXPECT_EQ(kit::ram(ctx, kIntroPrevious), hooked ? 7 : 2);
         }
         EXPECT_FALSE(run.translated_request.pending());
         EXPECT_FALSE(run.interpreted_request.pending());
@@ -279,7 +276,7 @@ TEST_F(HomeBankBoot, MonochromeConsoleGoesToTheFixedScreenInBankSix) {
     const kit::Counted counted = kit::since(from, t.get());
     EXPECT_EQ(counted.interpreted, 0u) << "nothing before the fixed screen is interpreted";
     EXPECT_GT(counted.native_in("boot"), 0u);
-    EXPECT_EQ(hram(t.get(), kCurrentBank), 6);
+    EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), 6);
     EXPECT_EQ(t->rom_bank, 6);
     for (int k = 0; k < 100; k++) {
         const std::string d = run.step();
@@ -302,7 +299,6 @@ TEST_F(HomeBankBoot, WarmStartClearsHighRamAndBothWorkRamBanks) {
     const kit::CountMark from = kit::mark(t.get());
     const std::string d = run.until_pc(0x09F8, 200000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, 0x09F8);
     const kit::Counted counted = kit::since(from, t.get());
     EXPECT_EQ(counted.interpreted, 0u);
     EXPECT_EQ(counted.native_total, run.steps) << "every instruction ran natively";
@@ -329,27 +325,25 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         ASSERT_TRUE(run_to(t.get(), 0x0A46, 400000));
         ASSERT_TRUE(run_to(i.get(), 0x0A46, 400000));
         ASSERT_EQ(difference(t.get(), i.get()), "");
-        for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (kDifficulty - 0xD000)] = difficulty;
+        for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (guest::difficulty_level - 0xD000)] = difficulty;
         Lockstep run(t.get(), i.get());
         const kit::CountMark from = kit::mark(t.get());
         std::string d = run.until_pc(0x0A58, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, 0x0A58);
-        for (const gb_context* ctx : {t.get(), i.get()}) EXPECT_EQ(wram1(ctx, kHealthMax), health_max);
+        for (const gb_context* ctx : {t.get(), i.get()}) EXPECT_EQ(kit::ram(ctx, kHealthMax), health_max);
         d = run.until_pc(kSceneLoop, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kSceneLoop);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("boot"), 0u) << "the health_max choice ran natively";
         EXPECT_GT(counted.native_in("game_init"), 0u) << "the table read ran natively";
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
             const u8 index = static_cast<u8>(difficulty);
-            EXPECT_EQ(wram1(ctx, kLives), image()[0x0AC9 + index]) << "0x0AC9 + difficulty";
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), image()[0x0AC9 + index]) << "0x0AC9 + difficulty";
             if (index < 3) {
-                EXPECT_EQ(wram1(ctx, kLives), kLivesTable[index]) << "0x0AC9 + difficulty";
+                EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[index]) << "0x0AC9 + difficulty";
             }
-            EXPECT_EQ(wram1(ctx, 0xDF86), health_max);
+            EXPECT_EQ(kit::ram(ctx, guest::health), health_max);
         }
     }
 }
@@ -367,47 +361,42 @@ TEST_F(HomeBankBoot, HardwareInitialisationLeavesBanksInterruptsAndTimers) {
     call.entry = 0x0ACC;
     call.sp = 0xC100;
     call.setup = [](gb_context* ctx) {
-        gb_write8(ctx, 0xFF40, 0x00);
-        ctx->hram[0xFF90 - 0xFF80] = 0x00;
-        ctx->hram[kCurrentBank - 0xFF80] = 5;
-        gb_write8(ctx, 0x2000, 5);
-        ctx->hram[0xFFFA - 0xFF80] = 3;
-        gb_write8(ctx, 0xFF70, 3);
-        ctx->hram[0xFFFC - 0xFF80] = 1;
-        gb_write8(ctx, 0xFF4F, 1);
+        kit::bus_write(ctx, 0xFF40, 0x00);
+        kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
+        kit::map_rom_bank(ctx, 5);
+        kit::map_wram_bank(ctx, 3);
+        kit::select_vram_bank(ctx, 1);
         ctx->io[0x80] = 0;
         ctx->ime = 0;
-        gb_write8(ctx, 0xFF42, 0x21);
-        gb_write8(ctx, 0xFF43, 0x43);
-        ctx->hram[0xFF9A - 0xFF80] = 0x65;
+        kit::bus_write(ctx, 0xFF42, 0x21);
+        kit::bus_write(ctx, 0xFF43, 0x43);
+        kit::set_ram(ctx, kBgStreamState, 0x65);
     };
     call.spans = {"hw_init",      "lcd_off",          "copy_bytes_vector", "copy_bytes_loop",
                   "oam_dma_copy", "stat_handler_off", "scroll_state_reset"};
     call.max_interpreted_share = 0.01;
-    const kit::RoutineRun run = kit::run_routine(built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(built(), call);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(hram(ctx, kCurrentBank), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     EXPECT_EQ(ctx->rom_bank, 1);
-    EXPECT_EQ(hram(ctx, 0xFFFA), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::wram_bank_shadow), 1);
     EXPECT_EQ(ctx->wram_bank, 1);
-    EXPECT_EQ(hram(ctx, 0xFFFC), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::vram_bank_shadow), 0);
     EXPECT_EQ(ctx->vram_bank, 0);
-    EXPECT_EQ(hram(ctx, 0xFF90), 0x43);
+    EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), 0x43);
     EXPECT_EQ(ctx->io[0x40] & 0x80, 0) << "LCD off";
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
     EXPECT_EQ(ctx->io[0x41] & 0x78, 0x40) << "only the LY=LYC source";
     EXPECT_EQ(ctx->io[0x06], 0x77);
     EXPECT_EQ(ctx->io[0x07] & 0x07, 0x04);
     EXPECT_EQ(ctx->ime, 1);
-    EXPECT_EQ(wram1(ctx, 0xC2D4), 0xD9) << "STAT vector is a reti";
+    EXPECT_EQ(kit::ram(ctx, guest::stat_jump_vector), 0xD9) << "STAT vector is a reti";
     EXPECT_EQ(run.counted.native_in("scroll_state_reset"), 70u);
     EXPECT_EQ(ctx->io[0x42], 0) << "SCY";
     EXPECT_EQ(ctx->io[0x43], 0) << "SCX";
-    EXPECT_EQ(hram(ctx, 0xFF9A), 0) << "streaming state";
+    EXPECT_EQ(kit::ram(ctx, kBgStreamState), 0) << "streaming state";
     const u8 dma_routine[10] = {0x3E, 0xC0, 0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(hram(ctx, static_cast<u16>(0xFF80 + k)), dma_routine[k]) << "DMA routine byte " << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(0xFF80 + k)), dma_routine[k]) << "DMA routine byte " << k;
     // The fill went to VRAM bank 0, selected before the LCD-off call.
     EXPECT_EQ(std::count(ctx->vram, ctx->vram + 0x1800, 0xAA), 0x1800) << "tiles of bank 0";
     EXPECT_EQ(std::count(ctx->vram + 0x2000, ctx->vram + 0x4000, 0xAA), 0) << "bank 1 untouched";
@@ -430,7 +419,6 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         const std::string d = run.until_pc(kSceneLoop, 600000);
         ASSERT_TRUE(d.empty()) << d;
         const u64 steps = run.steps;
-        ASSERT_EQ(t->pc, kSceneLoop) << "scene loop not reached in " << steps << " steps";
         // The listings' code ran translated: only the stand-ins' instructions
         // (the title loop, the VRAM fill's set-up) went to the interpreter.
         EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
@@ -443,11 +431,11 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0) << "the request is consumed at the intro store";
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
-            EXPECT_EQ(wram1(ctx, kLives), 7);
-            EXPECT_EQ(wram1(ctx, kBootFirstPass), 1);
-            EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 9 : 0);
-            EXPECT_EQ(wram1(ctx, kPreviousScene), requested ? 8 : 0xFF);
-            EXPECT_EQ(wram1(ctx, kIntroPrevious), requested ? 9 : 0xFF);
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), 7);
+            EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 1);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), requested ? 9 : 0);
+            EXPECT_EQ(kit::ram(ctx, guest::previous_scene), requested ? 8 : 0xFF);
+            EXPECT_EQ(kit::ram(ctx, kIntroPrevious), requested ? 9 : 0xFF);
         }
     }
 }
@@ -482,26 +470,24 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         const kit::CountMark from = kit::mark(t.get());
         std::string d = run.until_pc(0x0A58, 1000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, 0x0A58);
         for (const gb_context* ctx : {t.get(), i.get()}) {
-            EXPECT_EQ(hram(ctx, kSceneNumber), 12) << "the password's scene";
-            EXPECT_EQ(wram1(ctx, kDifficulty), 2);
-            EXPECT_EQ(wram1(ctx, kPasswordAccepted), 1);
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), 12) << "the password's scene";
+            EXPECT_EQ(kit::ram(ctx, guest::difficulty_level), 2);
+            EXPECT_EQ(kit::ram(ctx, kPasswordAccepted), 1);
         }
         d = run.until_pc(kSceneLoop, 2000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kSceneLoop);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GT(counted.native_in("boot"), 0u) << "the hook sites ran natively";
         EXPECT_GT(counted.native_in("game_init"), 0u);
         EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0);
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
-            EXPECT_EQ(hram(ctx, kSceneNumber), c.scene);
-            EXPECT_EQ(wram1(ctx, kPreviousScene), c.previous);
-            EXPECT_EQ(wram1(ctx, kIntroPrevious), c.intro);
-            EXPECT_EQ(wram1(ctx, kLives), kLivesTable[2]) << "the password's difficulty picks the table byte";
-            EXPECT_EQ(wram1(ctx, kHealthMax), 4) << "chosen before the password set difficulty 2";
+            EXPECT_EQ(kit::ram(ctx, guest::scene_number), c.scene);
+            EXPECT_EQ(kit::ram(ctx, guest::previous_scene), c.previous);
+            EXPECT_EQ(kit::ram(ctx, kIntroPrevious), c.intro);
+            EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[2]) << "the password's difficulty picks the table byte";
+            EXPECT_EQ(kit::ram(ctx, kHealthMax), 4) << "chosen before the password set difficulty 2";
         }
     }
 }
@@ -537,15 +523,14 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             for (gb_context* ctx : {t.get(), i.get()}) {
                 ASSERT_TRUE(run_to(ctx, kPasswordCall, 400000));
                 ASSERT_TRUE(run_to(ctx, dma.start_at, 1000));
-                ctx->wram[0x1000 + (kPreviousScene - 0xD000)] = kMarker;
+                ctx->wram[0x1000 + (guest::previous_scene - 0xD000)] = kMarker;
                 ctx->wram[0x1000 + (kIntroPrevious - 0xD000)] = kMarker;
-                gb_write8(ctx, 0xFF46, dma.page);
+                kit::bus_write(ctx, 0xFF46, dma.page);
             }
             ASSERT_EQ(difference(t.get(), i.get()), "");
             Lockstep run(t.get(), i.get(), request);
             std::string d = run.until_pc(0x0A58, 10);
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, 0x0A58);
             if (dma.start_at != 0x0A58) {
                 EXPECT_TRUE(t->oam_dma_active) << "running before 0x0A58 begins";
             }
@@ -558,12 +543,11 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             EXPECT_TRUE(i->oam_dma_active);
             for (const gb_context* ctx : {t.get(), i.get()}) {
                 EXPECT_EQ(ctx->a, requested ? 5 : 0) << "the value read, or the request";
-                EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 5 : 0);
+                EXPECT_EQ(kit::ram(ctx, guest::scene_number), requested ? 5 : 0);
             }
             EXPECT_EQ(run.translated_request.pending(), requested) << "pending until 0x0A5E";
             d = run.until_pc(0x0A61, 10);  // 0x0A5A, 0x0A5B, 0x0A5E
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, 0x0A61);
             EXPECT_TRUE(t->oam_dma_active) << "still running at 0x0A5E";
             const kit::Counted counted = kit::since(from, t.get());
             EXPECT_EQ(counted.native_in("boot"), 4u) << "the sites and the store between them ran natively";
@@ -572,21 +556,20 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0);
             if (dma.collides) {
                 for (const gb_context* ctx : {t.get(), i.get()}) {
-                    EXPECT_EQ(wram1(ctx, kPreviousScene), kMarker) << "the store collided with the DMA";
-                    EXPECT_EQ(wram1(ctx, kIntroPrevious), kMarker) << "the store collided with the DMA";
+                    EXPECT_EQ(kit::ram(ctx, guest::previous_scene), kMarker) << "the store collided with the DMA";
+                    EXPECT_EQ(kit::ram(ctx, kIntroPrevious), kMarker) << "the store collided with the DMA";
                 }
                 continue;
             }
             d = run.until_pc(kSceneLoop, 2000);
             ASSERT_TRUE(d.empty()) << d;
-            ASSERT_EQ(t->pc, kSceneLoop);
             for (const gb_context* ctx : {t.get(), i.get()}) {
                 SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
-                EXPECT_EQ(hram(ctx, kSceneNumber), requested ? 5 : 0);
-                EXPECT_EQ(wram1(ctx, kPreviousScene), requested ? 4 : 0xFF);
-                EXPECT_EQ(wram1(ctx, kIntroPrevious), requested ? 5 : 0xFF);
-                EXPECT_EQ(wram1(ctx, kLives), kLivesTable[1]);
-                EXPECT_EQ(wram1(ctx, kBootFirstPass), 1);
+                EXPECT_EQ(kit::ram(ctx, guest::scene_number), requested ? 5 : 0);
+                EXPECT_EQ(kit::ram(ctx, guest::previous_scene), requested ? 4 : 0xFF);
+                EXPECT_EQ(kit::ram(ctx, kIntroPrevious), requested ? 5 : 0xFF);
+                EXPECT_EQ(kit::ram(ctx, guest::lives_count), kLivesTable[1]);
+                EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 1);
             }
         }
     }

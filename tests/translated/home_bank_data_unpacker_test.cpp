@@ -15,10 +15,15 @@
 #include <vector>
 
 #include "opcodes.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
-#include "support/unpacker_stream.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
+#include "support/unpacker_stream.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -98,10 +103,10 @@ Stream every_path(Signature sig) {
 // Stream bytes at kSource (the two low WRAM banks, bank 1 selected), the
 // LCD off so every VRAM write lands, and the registers of the call.
 void place(gb_context* ctx, const std::vector<u8>& src, u16 bc) {
-    gb_write8(ctx, 0xFF40, 0x00);
-    ctx->hram[0xFF90 - 0xFF80] = 0x00;  // lcdc_shadow: the vertical blank keeps the LCD off
-    gb_write8(ctx, 0xFF70, 1);
-    for (size_t k = 0; k < src.size(); ++k) gb_write8(ctx, static_cast<u16>(kSource + k), src[k]);
+    kit::bus_write(ctx, 0xFF40, 0x00);
+    kit::set_ram(ctx, guest::lcdc_shadow, 0x00);  // lcdc_shadow: the vertical blank keeps the LCD off
+    kit::bus_write(ctx, 0xFF70, 1);
+    for (size_t k = 0; k < src.size(); ++k) kit::bus_write(ctx, static_cast<u16>(kSource + k), src[k]);
     ctx->hl = kSource;
     ctx->de = kDest;
     ctx->bc = bc;
@@ -114,13 +119,9 @@ std::vector<u8> vram_out(const gb_context* ctx, size_t n) {
     return std::vector<u8>(ctx->vram, ctx->vram + n);  // VRAM bank 0 from 0x8000
 }
 
-class HomeBankDataUnpacker : public ::testing::Test {
+class HomeBankDataUnpacker : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("data_unpacker") < 0) GTEST_SKIP() << "generated/ holds no data unpacker";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankDataUnpacker() : TranslatedTest(built(), {"data_unpacker"}) {}
 };
 
 // Streams made with every code under both signatures unpack to the bytes
@@ -148,9 +149,7 @@ TEST_F(HomeBankDataUnpacker, EveryCodeUnpacksToItsInput) {
         call.entry = kUnpack;
         call.setup = [&c](gb_context* ctx) { place(ctx, c.s.bytes, 0x1234); };
         call.max_frames = 60;
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_GT(run.counted.native_in("data_unpacker"), 10000u);
         const gb_context* ctx = run.translated.get();
@@ -234,9 +233,7 @@ TEST_F(HomeBankDataUnpacker, EdgeRows) {
             for (size_t k = 0; k < 0x200; ++k) ctx->vram[k] = 0xEE;
         };
         if (plain) call.spans = {"data_unpacker", "copy_bytes_vector", "copy_bytes_loop"};
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(vram_out(ctx, c.want.size()), c.want);
@@ -263,17 +260,14 @@ TEST_F(HomeBankDataUnpacker, ReadsTheBankTheCallerMapped) {
     call.entry = kUnpack;
     call.setup = [](gb_context* ctx) {
         place(ctx, {}, 0);
-        ctx->hram[0xFF8F - 0xFF80] = 0x0B;
-        gb_write8(ctx, 0x2000, 0x0B);
+        kit::map_rom_bank(ctx, 0x0B);
         ctx->hl = 0x5B28;
     };
-    const kit::RoutineRun run = kit::run_routine(img, call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(img, call);
     const gb_context* ctx = run.translated.get();
     EXPECT_EQ(vram_out(ctx, s.out.size()), s.out);
     EXPECT_EQ(ctx->hl, 0x5B28 + s.bytes.size());
-    EXPECT_EQ(ctx->hram[0xFF8F - 0xFF80], 0x0B);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 0x0B);
     EXPECT_EQ(gb_resolve_rom_bank(const_cast<gb_context*>(ctx), 0x4000), 0x0Bu);
 }
 
@@ -323,13 +317,13 @@ TEST_F(HomeBankDataUnpacker, EveryPathInLockstepWithVerticalBlanksInside) {
         for (gb_context* ctx : {t.get(), i.get()}) {
             place(ctx, c.src, c.bc);
             ctx->sp = kSp;
-            gb_write8(ctx, kSp - 1, kLoop >> 8);
-            gb_write8(ctx, kSp - 2, kLoop & 0xFF);
+            kit::bus_write(ctx, kSp - 1, kLoop >> 8);
+            kit::bus_write(ctx, kSp - 2, kLoop & 0xFF);
             ctx->sp = kSp - 2;
             ctx->pc = kUnpack;
-            ctx->hram[0xFF8C - 0xFF80] = 0;
+            kit::set_ram(ctx, guest::vblank_flag, 0);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-            gb_write8(ctx, 0xC2D7, 0);  // game mode 0
+            kit::bus_write(ctx, guest::game_mode, 0);  // game mode 0
             ctx->io[0x0F] = 0x00;
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
             ctx->ime = 1;
@@ -345,14 +339,15 @@ TEST_F(HomeBankDataUnpacker, EveryPathInLockstepWithVerticalBlanksInside) {
                     i->io[0x0F] |= 0x01;
                 }
             if (t->pc >= kUnpack && t->pc <= kUnpackLast) visited.insert(t->pc);
-            const u8 flag = t->hram[0xFF8C - 0xFF80];
+            const u8 flag = kit::ram(t.get(), guest::vblank_flag);
             step(t.get());
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
-            if (t->hram[0xFF8C - 0xFF80] == 1 && flag == 0) {
+            if (kit::ram(t.get(), guest::vblank_flag) == 1 && flag == 0) {
                 ++handled;
-                t->hram[0xFF8C - 0xFF80] = i->hram[0xFF8C - 0xFF80] = 0;
+                kit::set_ram(t.get(), guest::vblank_flag, 0);
+                kit::set_ram(i.get(), guest::vblank_flag, 0);
             }
         }
         ASSERT_EQ(t->pc, kLoop);
@@ -396,8 +391,8 @@ TEST_F(HomeBankDataUnpacker, PcsInsideTheRoutineRunTheirOwnBytes) {
             ctx->a = 0x40;
             ctx->bc = 0x0002;
             ctx->sp = 0xDFF0;
-            gb_write8(ctx, 0xDFF0, 0x0F);
-            gb_write8(ctx, 0xDFF1, 0x78);
+            kit::bus_write(ctx, 0xDFF0, 0x0F);
+            kit::bus_write(ctx, 0xDFF1, 0x78);
             ctx->pc = c.pc;
             ctx->ime = 0;
         }

@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -22,9 +27,10 @@ using translated_harness::step;
 
 namespace {
 
-constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C;
+const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
+const u16 kSpawnEntryStatus = kit::guest_addr("spawn_entry_status");
 constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
-constexpr u16 kSaveArea = 0xDEED;  // the inline far call's parked L, H, E, D
+const u16 kSaveArea = kit::guest_addr("farcall_save_area");  // the inline far call's parked L, H, E, D
 // Drivers in the stand-in listing, in the spare bank 0x34: the bank their
 // far calls return to is theirs.
 constexpr u8 kDriverBank = 0x34;
@@ -49,8 +55,7 @@ constexpr u64 kStubTargetCost = 16 + 12 + 12 + 8 + 8 + 16;
 // routine, the driver's bank for a driver) selected the proper way,
 // distinct registers, Z and N and C set, interrupts off.
 void caller_state(gb_context* ctx, u16 pc, u8 bank = kCallerBank) {
-    ctx->hram[kCurrentBank - 0xFF80] = bank;
-    gb_write8(ctx, 0x2000, bank);
+    kit::map_rom_bank(ctx, bank);
     ctx->sp = kCallerSp;
     ctx->a = 0x42;
     ctx->b = 0x0B;
@@ -67,12 +72,9 @@ void caller_state(gb_context* ctx, u16 pc, u8 bank = kCallerBank) {
     ctx->pc = pc;
 }
 
-class HomeBankFarCall : public ::testing::Test {
+class HomeBankFarCall : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("far_call") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
-    }
+    HomeBankFarCall() : TranslatedTest(built(), {"far_call"}) {}
 };
 
 // Each mechanism called by a driver that returns, translated against the
@@ -88,9 +90,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
     inline_call.setup = [](gb_context* c) { caller_state(c, kInlineDriver, kDriverBank); };
     inline_call.spans = {"rst08", "far_call", "far_call_return"};
     inline_call.max_interpreted_share = 0.5;
-    const kit::RoutineRun inline_run = kit::run_routine(built(), inline_call);
-    EXPECT_TRUE(kit::matches_interpreter(inline_run, inline_call));
-    ASSERT_TRUE(inline_run.returned) << inline_run.difference;
+    const kit::RoutineRun inline_run = kit::run_checked(built(), inline_call);
     EXPECT_EQ(inline_run.counted.interpreted, 13u) << "only the stand-ins are interpreted";
     EXPECT_EQ(inline_run.counted.native_in("rst08"), 1u);
     EXPECT_EQ(inline_run.counted.native_in("far_call_return"), 4u);
@@ -102,16 +102,14 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
     stub_call.setup = [](gb_context* c) { caller_state(c, kStubDriver, kDriverBank); };
     stub_call.spans = {"bank_restore"};
     stub_call.max_interpreted_share = 0.5;
-    const kit::RoutineRun stub_run = kit::run_routine(built(), stub_call);
-    EXPECT_TRUE(kit::matches_interpreter(stub_run, stub_call));
-    ASSERT_TRUE(stub_run.returned) << stub_run.difference;
+    const kit::RoutineRun stub_run = kit::run_checked(built(), stub_call);
     EXPECT_EQ(stub_run.counted.interpreted, 8u) << "only the stand-ins are interpreted";
     EXPECT_EQ(stub_run.cycles, kStubOverhead + kStubTargetCost + kDriverReturn);
 
     for (bool translated : {true, false}) {
         SCOPED_TRACE(translated ? "translated" : "interpreted");
         const gb_context* ctx = translated ? inline_run.translated.get() : inline_run.interpreted.get();
-        EXPECT_EQ(wram1(ctx, kSeenInlineA), 0x77) << "the target sees the caller's L in A";
+        EXPECT_EQ(kit::ram(ctx, kSeenInlineA), 0x77) << "the target sees the caller's L in A";
         EXPECT_EQ(ctx->a, kDriverBank) << "A = the caller's bank";
         EXPECT_EQ(ctx->flag_z, 1);
         EXPECT_EQ(ctx->flag_n, 1);
@@ -122,13 +120,13 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(ctx->hl, 0x4151);
         EXPECT_EQ(ctx->sp, kCallerSp);
         // The target switched to bank 7 and left it; the caller's is back.
-        EXPECT_EQ(hram(ctx, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(ctx->rom_bank, kDriverBank);
         const u8 parked[4] = {0x77, 0x0F, 0x0E, 0x0D};  // L, H, E, D
-        for (int k = 0; k < 4; k++) EXPECT_EQ(wram1(ctx, 0xDEED + k), parked[k]) << k;
+        for (int k = 0; k < 4; k++) EXPECT_EQ(kit::ram(ctx, 0xDEED + k), parked[k]) << k;
 
         ctx = translated ? stub_run.translated.get() : stub_run.interpreted.get();
-        EXPECT_EQ(wram1(ctx, kSeenStubA), 3) << "the target sees the stub's bank in A";
+        EXPECT_EQ(kit::ram(ctx, kSeenStubA), 3) << "the target sees the stub's bank in A";
         EXPECT_EQ(ctx->a, 0x10) << "the target's A";
         EXPECT_EQ(ctx->c, 0x10);
         EXPECT_EQ(ctx->b, kDriverBank);
@@ -139,7 +137,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         EXPECT_EQ(ctx->de, 0xDE01);
         EXPECT_EQ(ctx->hl, 0x4E02);
         EXPECT_EQ(ctx->sp, kCallerSp);
-        EXPECT_EQ(hram(ctx, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(ctx->rom_bank, kDriverBank);
     }
 }
@@ -209,25 +207,23 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         call.sp = kCallerSp;
         call.setup = [&c, &listed](gb_context* ctx) {
             caller_state(ctx, c.entry);
-            gb_write8(ctx, kTargetSaw, 0);
+            kit::bus_write(ctx, kTargetSaw, 0);
             if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
             if (c.target == 0x2272 && listed(c.target)) {
-                gb_write8(ctx, kEmptyTypeList, 0xFF);
+                kit::bus_write(ctx, kEmptyTypeList, 0xFF);
                 ctx->hl = kEmptyTypeList;
             }
         };
         call.max_interpreted_share = 0.5;
-        const kit::RoutineRun run = kit::run_routine(img, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(img, call);
         const u64 recorders = (listed(c.target) ? 0 : 1) + (c.second_target && !listed(c.second_target) ? 1 : 0);
         EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders) << "only the targets are interpreted";
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
             SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
             if (recorders)
-                EXPECT_EQ(wram1(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
+                EXPECT_EQ(kit::ram(ctx, kTargetSaw), c.bank) << "the target ran with its bank recorded (and mapped: it lies there only)";
             EXPECT_EQ(ctx->sp, kCallerSp);
-            EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
+            EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
             EXPECT_EQ(ctx->rom_bank, kCallerBank);
             if (c.wrapper) {
                 EXPECT_EQ(ctx->a, kCallerBank);
@@ -285,9 +281,9 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
     put(2, 0x4BCB, 0xC9);  // the player-state step after the object set-up
     const Case cases[] = {
         {"LCD on and fade-in", 0x1474, {"fade_in", "rst08", "far_call", "lcd_on", "far_call_return", "fade_in_steps"}, 32,
-         [](gb_context* c) { gb_write8(c, 0xC3EB, 1); },
+         [](gb_context* c) { kit::bus_write(c, kFadeFrameFlag, 1); },
          [](const gb_context* c) {
-             EXPECT_EQ(wram1(c, 0xC3EB), 0);
+             EXPECT_EQ(kit::ram(c, kFadeFrameFlag), 0);
              EXPECT_TRUE(c->io[0x40] & 0x80);
              EXPECT_EQ(c->a, kCallerBank);
          }},
@@ -297,14 +293,14 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              // A level for the fade's level frames: the vertical-blank
              // interrupt on, the sprite DMA a lone RET, no frame handler of
              // its own (a lone RET), every object record free.
-             gb_write8(c, 0xFFFF, 0x01);
+             kit::bus_write(c, 0xFFFF, 0x01);
              c->hram[0] = 0xC9;
-             gb_write8(c, 0xC480, 0x97);
-             gb_write8(c, 0xC481, 0x29);
-             for (u16 a = 0xDD42; a <= 0xDDC1; ++a) gb_write8(c, a, 0xFD);
+             kit::bus_write(c, guest::scene_frame_handler, 0x97);
+             kit::bus_write(c, 0xC481, 0x29);
+             for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::bus_write(c, a, 0xFD);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(wram1(c, 0xC3EB), 1);
+             EXPECT_EQ(kit::ram(c, kFadeFrameFlag), 1);
              EXPECT_TRUE(c->io[0x40] & 0x80);
          }},
         {"fade-out and LCD off", 0x148E, {"fade_out", "rst08", "far_call", "far_call_return", "lcd_off", "copy_bytes_vector", "copy_bytes_loop"}, kShareOnly,
@@ -351,7 +347,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              c->de = 0xC900;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(wram1(c, 0xC900), 0x8E);
+             EXPECT_EQ(kit::ram(c, 0xC900), 0x8E);
              EXPECT_EQ(c->hl, 0x4321);
              EXPECT_EQ(c->de, 0xC900);
              EXPECT_EQ(c->a, kCallerBank);
@@ -359,11 +355,11 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
          }},
         {"object-slot set-up from 0x097B", 0x097B, {"object_slot_setup", "object_spawner", "rst08", "far_call", "far_call_return"}, 1,
          [](gb_context* c) {
-             for (u16 a = 0xFFCD; a <= 0xFFD0; a++) gb_write8(c, a, 0x99);
-             gb_write8(c, 0xC440, 0xFF);  // the one record already spawned: the spawner steps over it
+             for (u16 a = 0xFFCD; a <= 0xFFD0; a++) kit::bus_write(c, a, 0x99);
+             kit::bus_write(c, kSpawnEntryStatus, 0xFF);  // the one record already spawned: the spawner steps over it
          },
          [](const gb_context* c) {
-             for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(hram(c, a), 0) << a;
+             for (u16 a = 0xFFCD; a <= 0xFFD0; a++) EXPECT_EQ(kit::ram(c, a), 0) << a;
              EXPECT_EQ(c->hl, 0xD5A5 + 16) << "the spawner leaves HL past its one entry";
              EXPECT_EQ(c->de, 0x0000);
              EXPECT_EQ(c->bc, 0xC441);
@@ -371,7 +367,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
          }},
         {"bank-select tail", 0x022A, {}, 0, [](gb_context* c) { c->a = 5; },
          [](const gb_context* c) {
-             EXPECT_EQ(hram(c, kCurrentBank), 5);
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 5);
              EXPECT_EQ(c->rom_bank, 5);
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->flag_z, 1);
@@ -379,18 +375,18 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         {"bank-register tail (0x040E)", 0x040E, {}, 0, [](gb_context* c) { c->a = 7; },
          [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 7);
-             EXPECT_EQ(hram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kCallerBank) << "the shadow is left alone";
              EXPECT_EQ(c->a, 7);
          }},
         {"bank 6 by the register alone (0x18E0)", 0x18E0, {}, 1, [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
-             EXPECT_EQ(hram(c, kCurrentBank), kCallerBank) << "the shadow is left alone";
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kCallerBank) << "the shadow is left alone";
          }},
         {"bank 6 by the register alone (0x18E9)", 0x18E9, {}, 1, [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(c->rom_bank, 6);
-             EXPECT_EQ(hram(c, kCurrentBank), kCallerBank);
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kCallerBank);
          }},
     };
     // Which routines put the caller's bank back (the tail and the bank-6 calls
@@ -409,9 +405,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
             c.setup(ctx);
         };
         call.max_interpreted_share = c.stand_in_instructions == 0 ? 0.0 : c.stand_in_instructions == kShareOnly ? 0.2 : 0.5;
-        const kit::RoutineRun run = kit::run_routine(img, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(img, call);
         if (c.stand_in_instructions != kShareOnly) {
             EXPECT_EQ(run.counted.interpreted, c.stand_in_instructions) << "only the stand-ins are interpreted";
         }
@@ -419,7 +413,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
         EXPECT_EQ(t->sp, kFixedBankSp);
         if (restores[k]) {
             EXPECT_EQ(t->rom_bank, kCallerBank);
-            EXPECT_EQ(hram(t, kCurrentBank), kCallerBank);
+            EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kCallerBank);
         }
         c.check(t);
     }
@@ -440,11 +434,11 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
         std::function<void(const gb_context*)> check;
         u64 cycles;
     };
-    auto mem = [](const gb_context* c, u16 a) { return gb_read8(const_cast<gb_context*>(c), a); };
+    auto mem = [](const gb_context* c, u16 a) { return kit::bus_read(const_cast<gb_context*>(c), a); };
     std::vector<Case> cases = {
         {"RST 00 fill of 0x1000 bytes", 0x0000, {"copy_bytes_vector", "copy_bytes_loop"}, 0,
          [](gb_context* c) {
-             gb_write8(c, 0xC835, 0xC5);
+             kit::bus_write(c, 0xC835, 0xC5);
              c->hl = 0xC835;
              c->de = 0xC836;
              c->bc = 0x0FFF;
@@ -465,8 +459,8 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
          16 + 52ull * 0x0FFE + 48 + 16},
         {"RST 00 of one byte", 0x0000, {"copy_bytes_vector", "copy_bytes_loop"}, 0,
          [](gb_context* c) {
-             gb_write8(c, 0xC900, 0x11);
-             gb_write8(c, 0xC901, 0x22);
+             kit::bus_write(c, 0xC900, 0x11);
+             kit::bus_write(c, 0xC901, 0x22);
              c->hl = 0xC900;
              c->de = 0xCA00;
              c->bc = 1;
@@ -547,7 +541,7 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
     for (const Step& x : steps) {
         cases.push_back({std::string("RST 28, ") + x.what, 0x0028, {}, 0,
                          [x](gb_context* c) {
-                             if (x.from >= 0xC000) gb_write8(c, x.from, 0x99);
+                             if (x.from >= 0xC000) kit::bus_write(c, x.from, 0x99);
                              c->hl = x.from;
                              c->de = x.to;
                              c->bc = x.count;
@@ -618,9 +612,7 @@ TEST_F(HomeBankFarCall, RestartServicesDoTheirWork) {
             c.setup(ctx);
         };
         call.max_interpreted_share = c.driver_instructions ? 0.25 : 0.0;
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, c.driver_instructions);
         EXPECT_EQ(run.cycles, c.cycles);
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
@@ -652,8 +644,8 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall, kDriverBank);
             ctx->sp = 0xC0F0;  // the boot's stack area, in bank 0
-            gb_write8(ctx, 0xFF70, c.wram_bank);
-            if (c.dma) gb_write8(ctx, 0xFF46, 0xC0);
+            kit::bus_write(ctx, 0xFF70, c.wram_bank);
+            if (c.dma) kit::bus_write(ctx, 0xFF46, 0xC0);
         }
         bool saw_dma = false;
         u64 steps = 0;
@@ -731,7 +723,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         const kit::CountMark from = kit::mark(t.get());
         for (; steps < 2000 && t->pc != kAfterStub; steps++) {
             if (c.inject && !injected && t->pc == c.inject) {
-                EXPECT_EQ(hram(t.get(), kCurrentBank), c.new_bank);
+                EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), c.new_bank);
                 t->io[0x0F] |= 0x01;
                 i->io[0x0F] |= 0x01;
                 injected = true;
@@ -741,7 +733,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
             std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
             if (injected && t->pc == 0x0DBA) handler_saw_old_register = t->rom_bank != c.new_bank;
-            if (injected && t->pc == c.inject && hram(t.get(), kVblankFlag) == 1) new_bank_before_write = t->rom_bank == c.new_bank;
+            if (injected && t->pc == c.inject && kit::ram(t.get(), guest::vblank_flag) == 1) new_bank_before_write = t->rom_bank == c.new_bank;
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
@@ -756,7 +748,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         EXPECT_EQ(counted.native_in("vblank_handler") > 0, c.inject != 0);
         if (c.inject) {
             EXPECT_TRUE(injected);
-            EXPECT_EQ(hram(t.get(), kVblankFlag), 1) << "the handler ran";
+            EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), 1) << "the handler ran";
             EXPECT_TRUE(handler_saw_old_register);
             EXPECT_TRUE(new_bank_before_write) << "the handler selected the shadow's bank";
         }
@@ -765,16 +757,16 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         EXPECT_EQ(t->a, 0x10);
         EXPECT_EQ(t->b, kDriverBank);
         EXPECT_EQ(t->de, 0xDE01);
-        EXPECT_EQ(wram1(t.get(), kSeenInlineA), c.target_a);
-        EXPECT_EQ(wram1(t.get(), kSeenStubA), 3);
+        EXPECT_EQ(kit::ram(t.get(), kSeenInlineA), c.target_a);
+        EXPECT_EQ(kit::ram(t.get(), kSeenStubA), 3);
         EXPECT_EQ(t->rom_bank, kDriverBank);
-        EXPECT_EQ(hram(t.get(), kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(t->sp, kCallerSp);
         // The save area holds the last inline far call's L, H, E, D: the
         // caller's, or the handler's random byte's after an interrupt.
         const u8 caller_parked[4] = {0x77, 0x0F, 0x0E, 0x0D}, handler_parked[4] = {0x00, 0x00, 0x00, 0x00};
         for (int k = 0; k < 4; k++) {
-            EXPECT_EQ(wram1(t.get(), static_cast<u16>(kSaveArea + k)), c.inject ? handler_parked[k] : caller_parked[k]) << k;
+            EXPECT_EQ(kit::ram(t.get(), static_cast<u16>(kSaveArea + k)), c.inject ? handler_parked[k] : caller_parked[k]) << k;
         }
     }
 }

@@ -10,15 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::set_all_regions;
 
 namespace {
 
-constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C, kRandomState = 0xC2E6;
 // Drivers in the stand-in listing, in the spare bank 0x34 (their far calls
 // return to that bank): an inline far call to 05:4100 (a target that
 // returns A = 0x55 with carry set) that stops at kStopped, and one that
@@ -32,8 +36,7 @@ constexpr u8 kCallerBank = 6;
 // bank for a driver) selected the proper way, distinct registers, Z and N
 // set, H and C clear, interrupts off.
 void caller_state(gb_context* ctx, u8 bank = kCallerBank) {
-    ctx->hram[kCurrentBank - 0xFF80] = bank;
-    gb_write8(ctx, 0x2000, bank);
+    kit::map_rom_bank(ctx, bank);
     ctx->a = 0x42;
     ctx->bc = 0x0B0C;
     ctx->de = 0x0D0E;
@@ -47,21 +50,17 @@ void caller_state(gb_context* ctx, u8 bank = kCallerBank) {
 
 // random_state, the generator's 32 bits, low byte first.
 void set_random(gb_context* ctx, u32 state) {
-    for (int k = 0; k < 4; k++) gb_write8(ctx, static_cast<u16>(kRandomState + k), static_cast<u8>(state >> (8 * k)));
+    for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::random_state + k), static_cast<u8>(state >> (8 * k)));
 }
 u32 random_of(const gb_context* ctx) {
     u32 state = 0;
-    for (int k = 0; k < 4; k++) state |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandomState + k))) << (8 * k);
+    for (int k = 0; k < 4; k++) state |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(guest::random_state + k))) << (8 * k);
     return state;
 }
 
-class HomeBankFrameServices : public ::testing::Test {
+class HomeBankFrameServices : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("far_call_return") < 0) GTEST_SKIP() << "generated/ holds no frame services";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankFrameServices() : TranslatedTest(built(), {"far_call_return"}) {}
 };
 
 // A far-call target that returns A = 0x55 with carry set: the trampoline
@@ -76,9 +75,7 @@ TEST_F(HomeBankFrameServices, FarReturnHandsTheCallerItsBankAndFlags) {
     call.setup = [](gb_context* c) { caller_state(c, kDriverBank); };
     call.spans = {"far_call_return", "rst08", "far_call"};
     call.max_interpreted_share = 0.3;
-    const kit::RoutineRun run = kit::run_routine(built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(built(), call);
     EXPECT_EQ(run.counted.interpreted, 5u);
     EXPECT_EQ(run.counted.native_in("far_call_return"), 4u);
     const gb_context* ctx = run.translated.get();
@@ -87,7 +84,7 @@ TEST_F(HomeBankFrameServices, FarReturnHandsTheCallerItsBankAndFlags) {
     EXPECT_EQ(ctx->flag_n, 1);
     EXPECT_EQ(ctx->flag_h, 0);
     EXPECT_EQ(ctx->flag_c, 0) << "the target's carry does not come back";
-    EXPECT_EQ(hram(ctx, kCurrentBank), kDriverBank);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
     EXPECT_EQ(ctx->rom_bank, kDriverBank);
     EXPECT_EQ(ctx->sp, kCallerSp);
 }
@@ -145,11 +142,11 @@ TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
         // the RAM-code executor runs (not the interpreter).
         c->hram[0] = 0xC9;
         c->sp = kCallerSp;
-        gb_write8(c, static_cast<u16>(kCallerSp - 1), kLoop >> 8);
-        gb_write8(c, static_cast<u16>(kCallerSp - 2), kLoop & 0xFF);
+        kit::bus_write(c, static_cast<u16>(kCallerSp - 1), kLoop >> 8);
+        kit::bus_write(c, static_cast<u16>(kCallerSp - 2), kLoop & 0xFF);
         c->sp = static_cast<u16>(kCallerSp - 2);
-        gb_write8(c, 0xFFFF, 0x01);
-        gb_write8(c, 0xFF0F, 0x00);
+        kit::bus_write(c, 0xFFFF, 0x01);
+        kit::bus_write(c, 0xFF0F, 0x00);
         c->ime = 1;
         c->pc = 0x1497;
     }
@@ -158,7 +155,7 @@ TEST_F(HomeBankFrameServices, RandomByteWithAnInterruptInsideTheTrampoline) {
     bool injected = false, handled = false;
     for (int k = 0; k < 2000 && t->pc != kLoop; ++k) {
         if (!injected && t->pc == 0x1470) {
-            EXPECT_EQ(hram(t.get(), kCurrentBank), kCallerBank);
+            EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kCallerBank);
             EXPECT_EQ(t->rom_bank, 1) << "the generator's bank is still mapped";
             t->io[0x0F] |= 0x01;
             i->io[0x0F] |= 0x01;
@@ -199,14 +196,12 @@ TEST_F(HomeBankFrameServices, ComputedCallsRunTheTargetAndReturnToTheCaller) {
         kit::RoutineCall call;
         call.entry = c.entry;
         call.setup = [&c](gb_context* ctx) {
-            ctx->hram[0xFF90 - 0xFF80] = 0x11;
-            gb_write8(ctx, 0xFF40, 0x00);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x11);
+            kit::bus_write(ctx, 0xFF40, 0x00);
             c.target(ctx);
         };
         call.spans = {c.span, "lcd_on"};
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.native_in(c.span), c.entry == 0x1496 ? 1u : 2u);
         EXPECT_EQ(run.counted.native_in("lcd_on"), 11u);
         EXPECT_EQ(run.translated->io[0x40], 0x91) << "the target ran";
@@ -245,9 +240,7 @@ TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState
             set_random(ctx, c.before);
         };
         call.spans = {"random_byte", "rst08", "far_call", "far_call_return", "random_step"};
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("random_byte"), 5u);
         EXPECT_EQ(run.counted.native_in("random_step"), 23u);
@@ -263,7 +256,7 @@ TEST_F(HomeBankFrameServices, RandomByteStepsTheGeneratorAndKeepsTheCallersState
         EXPECT_EQ(ctx->flag_h, 0);
         EXPECT_EQ(ctx->flag_c, 1);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
-        EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
     }
 }
 
@@ -280,13 +273,13 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
     for (u8 flag : {0, 1}) {
         SCOPED_TRACE(static_cast<int>(flag));
         const kit::Setup setup = [flag](gb_context* ctx) {
-            ctx->hram[kVblankFlag - 0xFF80] = flag;
+            kit::set_ram(ctx, guest::vblank_flag, flag);
             // The sprite DMA routine the handler's game mode calls: a lone RET, which
             // the RAM-code executor runs (not the interpreter).
             ctx->hram[0] = 0xC9;
-            gb_write8(ctx, 0xFF40, 0x91);
-            gb_write8(ctx, 0xFF0F, 0x00);
-            gb_write8(ctx, 0xFFFF, 0x01);
+            kit::bus_write(ctx, 0xFF40, 0x91);
+            kit::bus_write(ctx, 0xFF0F, 0x00);
+            kit::bus_write(ctx, 0xFFFF, 0x01);
             ctx->ime = 1;
             ctx->bc = 0x0102;
             ctx->de = 0x0304;
@@ -299,17 +292,15 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
             ctx->ime = 0;  // as the interrupt's entry leaves it
         };
         handler_alone.max_interpreted_share = 0.5;
-        const kit::RoutineRun handler = kit::run_routine(built(), handler_alone);
-        ASSERT_TRUE(kit::matches_interpreter(handler, handler_alone));
+        const kit::RoutineRun handler = kit::run_checked(built(), handler_alone);
+        ASSERT_TRUE(handler.returned);
 
         kit::RoutineCall call;
         call.entry = 0x14A1;
         call.setup = setup;
         call.spans = {"frame_wait", "int_vblank", "vblank_handler"};
         call.max_interpreted_share = 0.01;
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         const gb_context* ctx = run.translated.get();
         EXPECT_GT(run.cycles, 1000u);
         EXPECT_LE(run.cycles, 70224u + handler.cycles + 200u);
@@ -317,7 +308,7 @@ TEST_F(HomeBankFrameServices, FrameWaitWaitsForTheNextVerticalBlank) {
         EXPECT_EQ(run.counted.native_in("int_vblank"), 1u);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), 72u);
         EXPECT_EQ(run.counted.interpreted, 32u);
-        EXPECT_EQ(hram(ctx, kVblankFlag), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::vblank_flag), 1);
         EXPECT_EQ(ctx->a, 1);
         EXPECT_EQ(ctx->flag_z, 0);
         EXPECT_EQ(ctx->flag_n, 0);

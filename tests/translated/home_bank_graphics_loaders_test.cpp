@@ -20,15 +20,24 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using unpacker_stream::Signature;
 using unpacker_stream::Stream;
 
 namespace {
+
+const u16 kBgTileCount = kit::guest_addr("bg_tile_count");
+const u16 kFirstScanType = kit::guest_addr("first_scan_type");
+const u16 kWindowRowsLeft = kit::guest_addr("window_rows_left");
 
 constexpr u8 kEntryBank = 0x2B;  // the ROM bank the callers have mapped (holds nothing)
 constexpr u8 kMark = 0x5A;       // bytes a loader must leave alone
@@ -138,7 +147,6 @@ constexpr u8 kFirstCode = 0x22;  // 'A'
 
 // Stand-ins of this fixture that stand for routines other listings hold;
 // they give way to those listings, which do the same on these inputs.
-const char* const kForeignStandIns[] = {"stand_in_text_expander"};
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
@@ -159,21 +167,14 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
 // Work RAM: 0xC000-0xCFFF, or 0xD000-0xDFFF of `bank`.
-u8 wram(const gb_context* c, int bank, u16 a) {
-    return a < 0xD000 ? c->wram[a - 0xC000] : c->wram[bank * 0x1000 + (a - 0xD000)];
-}
 void set_vram(gb_context* c, int bank, u16 a, u8 v) { c->vram[bank * 0x2000 + (a - 0x8000)] = v; }
-void set_wram(gb_context* c, int bank, u16 a, u8 v) {
-    (a < 0xD000 ? c->wram[a - 0xC000] : c->wram[bank * 0x1000 + (a - 0xD000)]) = v;
-}
 using Reader = std::function<u8(u16)>;
 Reader vram_of(const gb_context* c, int bank) {
-    return [c, bank](u16 a) { return vram(c, bank, a); };
+    return [c, bank](u16 a) { return kit::vram(c, bank, a); };
 }
 Reader wram_of(const gb_context* c, int bank) {
-    return [c, bank](u16 a) { return wram(c, bank, a); };
+    return [c, bank](u16 a) { return kit::ram(c, a, bank); };
 }
 // Whether `want` lies at `addr` as `at` reads it.
 ::testing::AssertionResult holds(const Reader& at, u16 addr, const std::vector<u8>& want, size_t from = 0,
@@ -195,48 +196,42 @@ std::vector<u8> bytes_of(const Reader& at, u16 addr, size_t n) {
     return v;
 }
 
-void map_rom(gb_context* c, u8 bank) {
-    c->hram[0xFF8F - 0xFF80] = bank;  // current_rom_bank, then the register
-    gb_write8(c, 0x2000, bank);
-}
 void select_wram(gb_context* c, u8 bank) {
-    c->hram[0xFFFA - 0xFF80] = bank;
-    gb_write8(c, 0xFF70, bank);
+    kit::map_wram_bank(c, bank);
 }
 void select_vram(gb_context* c, u8 bank) {
-    c->hram[0xFFFC - 0xFF80] = bank;
-    gb_write8(c, 0xFF4F, bank);
+    kit::select_vram_bank(c, bank);
 }
 // The state a screen set-up calls a loader in: LCD off, interrupts off, the
 // caller's ROM bank, work-RAM bank `wram_bank`, VRAM bank `vram_bank`.
 void entry_state(gb_context* c, u8 wram_bank = 1, u8 vram_bank = 0) {
-    gb_write8(c, 0xFF40, 0x00);
+    kit::bus_write(c, 0xFF40, 0x00);
     c->ime = 0;
     c->io[0x0F] = 0;
-    map_rom(c, kEntryBank);
+    kit::map_rom_bank(c, kEntryBank);
     select_wram(c, wram_bank);
     select_vram(c, vram_bank);
 }
 // The banks as the loader found them: shadows and registers.
 void expect_banks(const gb_context* c, u8 rom, u8 wram_bank, u8 vram_bank) {
-    EXPECT_EQ(c->hram[0xFF8F - 0xFF80], rom);
+    EXPECT_EQ(kit::ram(c, guest::current_rom_bank), rom);
     EXPECT_EQ(c->rom_bank, rom);
-    EXPECT_EQ(c->hram[0xFFFA - 0xFF80], wram_bank);
+    EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), wram_bank);
     EXPECT_EQ(c->wram_bank, wram_bank);
-    EXPECT_EQ(c->hram[0xFFFC - 0xFF80], vram_bank);
+    EXPECT_EQ(kit::ram(c, guest::vram_bank_shadow), vram_bank);
     EXPECT_EQ(c->vram_bank, vram_bank);
 }
 // The pattern loader's pointers at their starts (the list at 0x39CB is
 // empty): the loader ran.
 void expect_type_list_loaded(const gb_context* c) {
-    EXPECT_EQ(hram(c, 0xFFAA), 0x10);
-    EXPECT_EQ(hram(c, 0xFFAB), 0x80);
-    EXPECT_EQ(hram(c, 0xFFAC), 0x00);
-    EXPECT_EQ(hram(c, 0xFFAE), 0x00);
-    EXPECT_EQ(hram(c, 0xFFAF), 0xC3);
+    EXPECT_EQ(kit::ram(c, 0xFFAA), 0x10);
+    EXPECT_EQ(kit::ram(c, guest::pattern_load_end_high), 0x80);
+    EXPECT_EQ(kit::ram(c, 0xFFAC), 0x00);
+    EXPECT_EQ(kit::ram(c, 0xFFAE), 0x00);
+    EXPECT_EQ(kit::ram(c, 0xFFAF), 0xC3);
 }
 void mark_type_list_pointers(gb_context* c) {
-    for (u16 a = 0xFFAA; a <= 0xFFAF; ++a) c->hram[a - 0xFF80] = kMark;
+    for (u16 a = 0xFFAA; a <= 0xFFAF; ++a) kit::set_ram(c, a, kMark);
 }
 
 // The cut-scene picture's descriptor: patterns 0E:4000, tile map 15:6000,
@@ -261,57 +256,30 @@ void expect_picture(const gb_context* c, bool font_loaded) {
             for (int col = 0; col < 32; ++col) {
                 const bool inside = r >= 4 && r < 18 && col >= 3 && col < 17;
                 const u8 want = inside ? block[static_cast<size_t>(14 * (r - 4) + (col - 3))] : (bank == 0 ? 0xC5 : 0x07);
-                wrong += vram(c, bank, static_cast<u16>(0x9800 + 32 * r + col)) != want;
+                wrong += kit::vram(c, bank, static_cast<u16>(0x9800 + 32 * r + col)) != want;
             }
         EXPECT_EQ(wrong, 0) << "BG map of VRAM bank " << bank;
     }
 }
 
-struct Case {
-    const char* name;
-    u16 entry;
-    std::function<void(gb_context*)> setup;
-    std::function<void(const gb_context*)> check;
-    std::vector<std::string> spans;  // besides the entry's own
-};
-
-// Runs each case through the routine harness (entry state first) and checks
-// the machines agree, the spans ran natively and the outcome.
-void run_cases(const std::vector<Case>& cases, double max_share = 0.1) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        kit::RoutineCall call;
-        call.entry = c.entry;
-        call.setup = [&c](gb_context* ctx) {
-            entry_state(ctx);
-            if (c.setup) c.setup(ctx);
-        };
+// The cases: the entry state first, the entry's own span relied on besides
+// the case's, the stand-ins allowed a tenth of the instructions.
+void run_cases(std::vector<kit::Case> cases) {
+    for (kit::Case& c : cases) {
         const int own = kit::span_at(0, c.entry);
-        ASSERT_GE(own, 0);
-        call.spans = {gbrt_span_name(static_cast<u32>(own))};
-        for (const std::string& s : c.spans) call.spans.push_back(s);
-        call.max_interpreted_share = max_share;
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
-        for (const std::string& s : call.spans) EXPECT_GT(run.counted.native_in(s), 0u) << s;
-        c.check(run.translated.get());
+        ASSERT_GE(own, 0) << c.name;
+        c.spans.insert(c.spans.begin(), gbrt_span_name(static_cast<u32>(own)));
+        c.max_interpreted_share = 0.1;
     }
+    kit::Shared shared;
+    shared.setup = [](gb_context* ctx) { entry_state(ctx); };
+    kit::run_cases(image_built(), cases, shared);
 }
 
-class HomeBankGraphicsLoaders : public ::testing::Test {
+class HomeBankGraphicsLoaders : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("load_title") < 0) GTEST_SKIP() << "generated/ holds no screen loaders";
-        ASSERT_TRUE(image_built().problems.empty()) << image_built().report();
-        // Only the stand-ins for other listings' routines may give way.
-        for (const std::string& d : image_built().dropped) {
-            bool foreign = false;
-            for (const char* name : kForeignStandIns) foreign |= d.find(std::string("'") + name + "'") != std::string::npos;
-            EXPECT_TRUE(foreign) << d;
-        }
-    }
+    // Only the stand-ins for other listings' routines may give way.
+    HomeBankGraphicsLoaders() : TranslatedTest(image_built(), {"load_title"}, {"stand_in_text_expander"}) {}
 };
 
 // Where each loader's steps put their data, in order (a later step over an
@@ -319,9 +287,9 @@ protected:
 TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
     const Data& d = data();
     auto banks_back = [](const gb_context* c) { expect_banks(c, kEntryBank, 1, 0); };
-    const std::vector<Case> cases = {
+    const std::vector<kit::Case> cases = {
         {"0x019C, game mode 4: tiles twice, the font under the view data, bank-2 data, HUD, 0x14 tiles", 0x019C,
-         [](gb_context* c) { set_wram(c, 1, 0xDF54, kMark); },
+         [](gb_context* c) { kit::set_ram(c, kBgTileCount, kMark, 1); },
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8000, d.m4_tiles.out));
@@ -329,54 +297,54 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, font(), 0, 0xCB05 - 0xC835));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xCB05, d.m4_view.out));
              EXPECT_TRUE(holds(wram_of(c, 2), 0xD260, d.m4_bank2.out));
-             EXPECT_EQ(wram(c, 1, 0xDF54), 0x14);
+             EXPECT_EQ(kit::ram(c, kBgTileCount, 1), 0x14);
          },
          {"load_hud_tiles"}},
         {"0x08A9, status panel: timer, tiles, rebased map, bank-2 bytes, window map, STAT handler, state", 0x08A9,
          [](gb_context* c) {
-             set_wram(c, 1, 0xDED9, 1);
+             kit::set_ram(c, guest::difficulty_level, 1, 1);
              for (u16 a : {0xDCCF, 0xDCD0, 0xDCD1, 0xDCD5, 0xC3ED, 0xC3EE, 0xC3EF, 0xC3F8, 0xC3F9, 0xDF63, 0xDF64,
                            0xDF67, 0xDF6C, 0xDF6D, 0xDFBC})
-                 set_wram(c, 1, a, kMark);
+                 kit::set_ram(c, a, kMark, 1);
              for (int bank = 0; bank < 2; ++bank) set_vram(c, bank, 0x9CC0, kMark);
          },
          [&](const gb_context* c) {
              banks_back(c);
-             EXPECT_EQ(wram(c, 1, 0xDCD0), 0x14);
-             for (u16 a : {0xDCD1, 0xDCCF, 0xDCD5}) EXPECT_EQ(wram(c, 1, a), 0) << a;
+             EXPECT_EQ(kit::ram(c, 0xDCD0, 1), 0x14);
+             for (u16 a : {0xDCD1, 0xDCCF, 0xDCD5}) EXPECT_EQ(kit::ram(c, a, 1), 0) << a;
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8880, d.panel_tiles.out));
              std::vector<u8> rebased = d.panel_map.out;
              for (u8& b : rebased) b = static_cast<u8>(b + 0x88);
              EXPECT_EQ(rebased[0], 0x00);
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD6FD, rebased));
              EXPECT_TRUE(holds(wram_of(c, 2), 0xDE30, d.panel_bank2.out));
-             EXPECT_EQ(hram(c, 0xFFD5), 0x88);
+             EXPECT_EQ(kit::ram(c, 0xFFD5), 0x88);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x9C00, std::vector<u8>(0xC0, 0x88)));
              EXPECT_TRUE(holds(vram_of(c, 1), 0x9C00, std::vector<u8>(0xC0, 0x06)));
-             EXPECT_EQ(vram(c, 0, 0x9CC0), kMark);
-             EXPECT_EQ(vram(c, 1, 0x9CC0), kMark);
-             EXPECT_EQ(wram(c, 0, 0xC2D4), 0xC3);
-             EXPECT_EQ(wram(c, 0, 0xC2D5), 0xD1);
-             EXPECT_EQ(wram(c, 0, 0xC2D6), 0x13);
+             EXPECT_EQ(kit::vram(c, 0, 0x9CC0), kMark);
+             EXPECT_EQ(kit::vram(c, 1, 0x9CC0), kMark);
+             EXPECT_EQ(kit::ram(c, guest::stat_jump_vector, 0), 0xC3);
+             EXPECT_EQ(kit::ram(c, 0xC2D5, 0), 0xD1);
+             EXPECT_EQ(kit::ram(c, 0xC2D6, 0), 0x13);
              EXPECT_TRUE(c->ime || c->ei_pending) << "interrupts left enabled";
-             for (u16 a : {0xC3EE, 0xC3EF, 0xC3F9, 0xDF6D, 0xDF6C, 0xDF63, 0xDF64}) EXPECT_EQ(wram(c, 1, a), 0) << a;
-             EXPECT_EQ(wram(c, 1, 0xDF67), 1);
-             EXPECT_EQ(wram(c, 1, 0xC3ED), 6);
-             EXPECT_EQ(wram(c, 1, 0xC3F8), 5);
-             EXPECT_EQ(wram(c, 1, 0xDFBC), 0x29);
+             for (u16 a : {0xC3EE, 0xC3EF, 0xC3F9, 0xDF6D, 0xDF6C, 0xDF63, 0xDF64}) EXPECT_EQ(kit::ram(c, a, 1), 0) << a;
+             EXPECT_EQ(kit::ram(c, 0xDF67, 1), 1);
+             EXPECT_EQ(kit::ram(c, 0xC3ED, 1), 6);
+             EXPECT_EQ(kit::ram(c, kWindowRowsLeft, 1), 5);
+             EXPECT_EQ(kit::ram(c, kFirstScanType, 1), 0x29);
          },
          {"stat_handler_install"}},
         {"0x2C8D, scene patterns into VRAM bank 1", 0x2C8D, {},
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 1), 0x9140, d.scene_patterns.out));
-             EXPECT_EQ(vram(c, 0, 0x9140), 0x00) << "VRAM bank 0 untouched";
+             EXPECT_EQ(kit::vram(c, 0, 0x9140), 0x00) << "VRAM bank 0 untouched";
          },
          {"data_unpacker"}},
         {"0x366F, game mode 2: tiles, time bar, two maps each with 0x50 zeros, tiles 0xF7 on, column of 0xF6", 0x366F,
          [](gb_context* c) {
-             for (u16 a = 0xC835; a < 0xC990; ++a) set_wram(c, 1, a, kMark);
-             for (u16 a = 0xD5E1; a < 0xD740; ++a) set_wram(c, 1, a, kMark);
+             for (u16 a = 0xC835; a < 0xC990; ++a) kit::set_ram(c, a, kMark, 1);
+             for (u16 a = 0xD5E1; a < 0xD740; ++a) kit::set_ram(c, a, kMark, 1);
              set_vram(c, 0, 0x9A31, kMark);
          },
          [&](const gb_context* c) {
@@ -388,13 +356,13 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8F60, d.time_bar.out, 0x80, 0x10));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, d.m2_maps.out, 0, 0x100));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC935, std::vector<u8>(0x50, 0)));
-             EXPECT_EQ(wram(c, 1, 0xC985), kMark);
+             EXPECT_EQ(kit::ram(c, 0xC985, 1), kMark);
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD5E1, d.m2_maps.out, 0x100, 0x100));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD6E1, std::vector<u8>(0x50, 0)));
-             EXPECT_EQ(wram(c, 1, 0xD731), kMark);
+             EXPECT_EQ(kit::ram(c, 0xD731, 1), kMark);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8F70, d.m2_more_tiles.out));
-             for (int r = 0; r < 15; ++r) EXPECT_EQ(vram(c, 0, static_cast<u16>(0x9811 + 0x20 * r)), 0xF6) << r;
-             EXPECT_EQ(vram(c, 0, 0x9A31), kMark) << "row 15 untouched";
+             for (int r = 0; r < 15; ++r) EXPECT_EQ(kit::vram(c, 0, static_cast<u16>(0x9811 + 0x20 * r)), 0xF6) << r;
+             EXPECT_EQ(kit::vram(c, 0, 0x9A31), kMark) << "row 15 untouched";
          },
          {"copy_256_bytes", "fill_80_bytes"}},
         {"0x37D2, game mode 3: tiles, rows + 0x80, VRAM-bank-1 tiles and attributes | 8, course data", 0x37D2,
@@ -414,8 +382,8 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_EQ(attrs[1], 0xFF);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x9800, rows));
              EXPECT_TRUE(holds(vram_of(c, 1), 0x9800, attrs));
-             EXPECT_EQ(vram(c, 0, 0x98E0), kMark);
-             EXPECT_EQ(vram(c, 1, 0x98E0), kMark);
+             EXPECT_EQ(kit::vram(c, 0, 0x98E0), kMark);
+             EXPECT_EQ(kit::vram(c, 1, 0x98E0), kMark);
              EXPECT_TRUE(holds(vram_of(c, 1), 0x8800, d.m3_bank1_tiles.out));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC4B1, d.m3_course.out, 0, 0xA50));
              EXPECT_TRUE(holds(wram_of(c, 2), 0xD260, d.m3_course.out, 0xA50, 0xA50));
@@ -458,7 +426,7 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          {"wrap_225e"}},
         {"0x3AA6 in the caller's bank 0x0E: 256 patterns through the buffer", 0x3AA6,
          [](gb_context* c) {
-             map_rom(c, 0x0E);
+             kit::map_rom_bank(c, 0x0E);
              c->hl = 0x4000;
          },
          [&](const gb_context* c) {
@@ -482,8 +450,8 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              for (u8& b : bold) b = static_cast<u8>(b | (b >> 1));
              ASSERT_EQ(font()[0], 0x81);
              ASSERT_EQ(font()[1], 0x01);
-             EXPECT_EQ(vram(c, 0, 0x8C50), 0xC1);
-             EXPECT_EQ(vram(c, 0, 0x8C51), 0x01);
+             EXPECT_EQ(kit::vram(c, 0, 0x8C50), 0xC1);
+             EXPECT_EQ(kit::vram(c, 0, 0x8C51), 0x01);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, bold));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, font()));
          },
@@ -499,14 +467,14 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
          },
          {}},
         {"0x3E8F, the title: font, tiles, maps, then the title screen with bank 4", 0x3E8F,
-         [](gb_context* c) { set_wram(c, 1, title_graphics::kTitleBankSeen, 0); },
+         [](gb_context* c) { kit::set_ram(c, title_graphics::kTitleBankSeen, 0, 1); },
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, font()));
              EXPECT_TRUE(holds(vram_of(c, 0), 0x9000, title_source(1)));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xCC1D, title_source(2)));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD005, title_source(3)));
-             EXPECT_EQ(wram(c, 1, title_graphics::kTitleBankSeen), 0x04);
+             EXPECT_EQ(kit::ram(c, title_graphics::kTitleBankSeen, 1), 0x04);
          },
          {"load_fixed_tile_block"}},
     };
@@ -517,21 +485,21 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
 // variant expanded from row 9, centred, tile base 0xC5, no translation; the
 // caller's bank back.
 TEST_F(HomeBankGraphicsLoaders, MessageScreenShowsTheVariantsMessage) {
-    std::vector<Case> cases;
+    std::vector<kit::Case> cases;
     for (u8 v = 0; v < 3; ++v) {
         cases.push_back({v == 0 ? "variant 0" : v == 1 ? "variant 1" : "variant 2", 0x3618,
-                         [v](gb_context* c) { set_wram(c, 1, 0xDEF6, v); },
+                         [v](gb_context* c) { kit::set_ram(c, guest::text_variant_index, v, 1); },
                          [v](const gb_context* c) {
                              expect_banks(c, kEntryBank, 1, 0);
                              int wrong = 0;
                              for (u16 a = 0x9800; a < 0xA000; ++a)
-                                 wrong += vram(c, 0, a) != (a == 0x9929 ? static_cast<u8>(0xC5 + kFirstCode + v - 1) : 0xC5);
+                                 wrong += kit::vram(c, 0, a) != (a == 0x9929 ? static_cast<u8>(0xC5 + kFirstCode + v - 1) : 0xC5);
                              EXPECT_EQ(wrong, 0);
-                             EXPECT_EQ(vram(c, 0, 0x9929), 0xE6 + v);
-                             EXPECT_EQ(hram(c, 0xFFAE), 0x02) << "centred, no frame";
-                             EXPECT_EQ(hram(c, 0xFFB0), 0xC5);
-                             EXPECT_EQ(hram(c, 0xFFB2), 0x00);
-                             EXPECT_EQ(hram(c, 0xFFAC), 1);
+                             EXPECT_EQ(kit::vram(c, 0, 0x9929), 0xE6 + v);
+                             EXPECT_EQ(kit::ram(c, 0xFFAE), 0x02) << "centred, no frame";
+                             EXPECT_EQ(kit::ram(c, 0xFFB0), 0xC5);
+                             EXPECT_EQ(kit::ram(c, 0xFFB2), 0x00);
+                             EXPECT_EQ(kit::ram(c, 0xFFAC), 1);
                          },
                          {"first_map_fill", "second_map_fill", "far_call"}});
     }
@@ -541,11 +509,11 @@ TEST_F(HomeBankGraphicsLoaders, MessageScreenShowsTheVariantsMessage) {
 // The status panel's timer: 18 units at difficulty 2, 20 at any other.
 TEST_F(HomeBankGraphicsLoaders, StatusPanelTimerByDifficulty) {
     const u8 units[4] = {0x14, 0x14, 0x12, 0x14};
-    std::vector<Case> cases;
+    std::vector<kit::Case> cases;
     for (u8 level = 0; level < 4; ++level)
-        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { set_wram(c, 1, 0xDED9, level); },
+        cases.push_back({"difficulty", 0x08A9, [level](gb_context* c) { kit::set_ram(c, guest::difficulty_level, level, 1); },
                          [level, &units](const gb_context* c) {
-                             EXPECT_EQ(wram(c, 1, 0xDCD0), units[level]) << "difficulty " << int{level};
+                             EXPECT_EQ(kit::ram(c, 0xDCD0, 1), units[level]) << "difficulty " << int{level};
                          },
                          {}});
     run_cases(cases);
@@ -561,7 +529,7 @@ TEST_F(HomeBankGraphicsLoaders, CutScenePictureTakesTheFontUnlessTheTextAddressI
     };
     const Row rows[] = {{"0xFFFF: no text", 0xFFFF, false}, {"0x00FF", 0x00FF, true}, {"0xFF00", 0xFF00, true},
                         {"0xFFFE", 0xFFFE, true}};
-    std::vector<Case> cases;
+    std::vector<kit::Case> cases;
     for (const Row& r : rows)
         cases.push_back({r.name, 0x3AF6, [r](gb_context* c) { put_descriptor(c, r.text); },
                          [r](const gb_context* c) {
@@ -589,9 +557,7 @@ TEST_F(HomeBankGraphicsLoaders, EveryLoaderReturnsWithTheBanksOfEntry) {
             if (entry == 0x3AA6) c->hl = 0x4000;
         };
         call.max_interpreted_share = 0.1;
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_GT(run.counted.native_total, 0u);
         expect_banks(run.translated.get(), kEntryBank, 3, 1);
     }
@@ -624,12 +590,12 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
             put_descriptor(c, 0x1234);
             if (r.entry == 0x3AA6) c->hl = 0x4000;
             c->hram[0] = 0xC9;  // the sprite DMA routine game mode 0 calls: a lone RET
-            gb_write8(c, 0xC2D7, 0);
+            kit::bus_write(c, guest::game_mode, 0);
             c->io[0x80] = 0x01;  // IE: vertical blank
             c->ime = 1;
             c->sp = 0xC100;
-            gb_write8(c, 0xC0FF, trap >> 8);
-            gb_write8(c, 0xC0FE, trap & 0xFF);
+            kit::bus_write(c, 0xC0FF, trap >> 8);
+            kit::bus_write(c, 0xC0FE, trap & 0xFF);
             c->sp = 0xC0FE;
             c->pc = r.entry;
         }
@@ -640,7 +606,6 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
         const std::string d = r.inject ? both.until_raising_vblank(r.inject, false, returned, 400000, seen)
                                        : both.until(returned, 400000);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(t->pc, trap);
         EXPECT_EQ(seen.handler_runs > 0, r.inject != 0) << "the vertical-blank handler ran inside the loader";
         expect_banks(t.get(), kEntryBank, 1, 0);
         const kit::Counted counted = kit::since(from, t.get());
@@ -681,12 +646,12 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
     ASSERT_EQ(t->pc, 0x0A23);
     EXPECT_TRUE(title_ran);
     const gb_context* c = t.get();
-    EXPECT_EQ(wram(c, 1, title_graphics::kTitleBankSeen), 0x04);
-    EXPECT_EQ(hram(c, 0xFF8F), 0x01);
+    EXPECT_EQ(kit::ram(c, title_graphics::kTitleBankSeen, 1), 0x04);
+    EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 0x01);
     EXPECT_EQ(c->rom_bank, 0x01);
     EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, font()));
     EXPECT_TRUE(holds(vram_of(c, 0), 0x9000, title_source(1)));
-    EXPECT_EQ(vram(c, 0, static_cast<u16>(0x9000 + title_source(1).size())), 0xAA) << "the rest as 0x0ACC filled it";
+    EXPECT_EQ(kit::vram(c, 0, static_cast<u16>(0x9000 + title_source(1).size())), 0xAA) << "the rest as 0x0ACC filled it";
     EXPECT_TRUE(holds(wram_of(c, 1), 0xCC1D, title_source(2)));
     EXPECT_TRUE(holds(wram_of(c, 1), 0xD005, title_source(3)));
     const kit::Counted counted = kit::since(from, t.get());

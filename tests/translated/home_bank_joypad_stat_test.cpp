@@ -6,26 +6,21 @@
 
 #include <string>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kHeld = 0xFF8A, kPressed = 0xFF8B, kStatVector = 0xC2D4;
-
-class HomeBankJoypadStat : public ::testing::Test {
+class HomeBankJoypadStat : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("joypad_read") < 0) GTEST_SKIP() << "generated/ holds no joypad read";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
-    void TearDown() override {
-        g_joypad_dpad = 0xFF;
-        g_joypad_buttons = 0xFF;
-    }
+    HomeBankJoypadStat() : TranslatedTest(built(), {"joypad_read"}) {}
 };
 
 // Each read: the old joypad_held, the lines, and the held and pressed bytes
@@ -54,25 +49,23 @@ TEST_F(HomeBankJoypadStat, JoypadReadReportsHeldAndNewlyPressedButtons) {
         kit::RoutineCall call;
         call.entry = 0x0B3B;
         call.setup = [&c](gb_context* ctx) {
-            ctx->hram[kHeld - 0xFF80] = c.old_held;
-            ctx->hram[kPressed - 0xFF80] = 0x5A;
+            kit::set_ram(ctx, guest::joypad_held, c.old_held);
+            kit::set_ram(ctx, guest::joypad_pressed, 0x5A);
             ctx->bc = 0xBBCC;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("joypad_read"), 42u);
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(hram(ctx, kHeld), c.held);
-        EXPECT_EQ(hram(ctx, kPressed), c.pressed);
+        EXPECT_EQ(kit::ram(ctx, guest::joypad_held), c.held);
+        EXPECT_EQ(kit::ram(ctx, guest::joypad_pressed), c.pressed);
         EXPECT_EQ(ctx->a, c.held);
         EXPECT_EQ(ctx->flag_z, c.pressed == 0);
         EXPECT_EQ(ctx->flag_n, 0);
         EXPECT_EQ(ctx->flag_h, 1);
         EXPECT_EQ(ctx->flag_c, 0);
         EXPECT_EQ(ctx->bc, 0xBBCC);
-        EXPECT_EQ(gb_read8(ctx, 0xFF00) & 0x30, 0x30) << "both halves deselected";
+        EXPECT_EQ(kit::bus_read(ctx, 0xFF00) & 0x30, 0x30) << "both halves deselected";
     }
 }
 
@@ -95,21 +88,19 @@ TEST_F(HomeBankJoypadStat, StatHandlerInstallAndOffLeaveInterruptsOn) {
         kit::RoutineCall call;
         call.entry = c.entry;
         call.setup = [](gb_context* ctx) {
-            gb_write8(ctx, kStatVector, 0xC3);
-            gb_write8(ctx, kStatVector + 1, 0x66);
-            gb_write8(ctx, kStatVector + 2, 0x77);
-            gb_write8(ctx, 0xFFFF, 0x00);
+            kit::bus_write(ctx, guest::stat_jump_vector, 0xC3);
+            kit::bus_write(ctx, guest::stat_jump_vector + 1, 0x66);
+            kit::bus_write(ctx, guest::stat_jump_vector + 2, 0x77);
+            kit::bus_write(ctx, 0xFFFF, 0x00);
             ctx->ime = 0;
             ctx->hl = 0x13D1;
             ctx->flag_z = 1;
             ctx->flag_c = 1;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         gb_context* ctx = run.translated.get();
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(wram1(ctx, static_cast<u16>(kStatVector + k)), c.vector[k]) << k;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(guest::stat_jump_vector + k)), c.vector[k]) << k;
         EXPECT_EQ(ctx->ime, 1);
         EXPECT_EQ(ctx->a, c.a);
         EXPECT_EQ(ctx->flag_z, 1);
@@ -133,15 +124,14 @@ TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
     gbrt_check_spans(i.get());
     translated_harness::set_all_regions(i.get(), 1);
     for (gb_context* c : {t.get(), i.get()}) {
-        c->hram[kHeld - 0xFF80] = 0x08;
-        c->hram[0x8F - 0x80] = 0x34;  // the caller's bank: the loop's
-        gb_write8(c, 0x2000, 0x34);
+        kit::set_ram(c, guest::joypad_held, 0x08);
+        kit::map_rom_bank(c, 0x34);  // the caller's bank: the loop's
         c->sp = 0xC0F0;
-        gb_write8(c, 0xC0EE, kLoop & 0xFF);
-        gb_write8(c, 0xC0EF, kLoop >> 8);
+        kit::bus_write(c, 0xC0EE, kLoop & 0xFF);
+        kit::bus_write(c, 0xC0EF, kLoop >> 8);
         c->sp = 0xC0EE;
-        gb_write8(c, 0xFFFF, 0x01);
-        gb_write8(c, 0xFF0F, 0x00);
+        kit::bus_write(c, 0xFFFF, 0x01);
+        kit::bus_write(c, 0xFF0F, 0x00);
         c->ime = 1;
         c->pc = 0x0B3B;
     }
@@ -161,8 +151,8 @@ TEST_F(HomeBankJoypadStat, JoypadReadInterruptedMidwayMatchesTheInterpreter) {
     ASSERT_EQ(t->pc, kLoop);
     EXPECT_TRUE(handled) << "the vertical blank came in the middle of the read";
     EXPECT_EQ(native_since(from, "joypad_read"), 42u);
-    EXPECT_EQ(hram(t.get(), kHeld), 0x48);
-    EXPECT_EQ(hram(t.get(), kPressed), 0x40);
+    EXPECT_EQ(kit::ram(t.get(), guest::joypad_held), 0x48);
+    EXPECT_EQ(kit::ram(t.get(), guest::joypad_pressed), 0x40);
 }
 
 }  // namespace

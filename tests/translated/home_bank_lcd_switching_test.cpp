@@ -6,22 +6,23 @@
 
 #include <string>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kVblankFlag = 0xFF8C, kLcdEnabled = 0xFF8D, kSavedIe = 0xFF8E, kLcdcShadow = 0xFF90;
+const u16 kSavedIe = kit::guest_addr("saved_interrupt_enable");
 
-class HomeBankLcdSwitching : public ::testing::Test {
+class HomeBankLcdSwitching : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("lcd_on") < 0) GTEST_SKIP() << "generated/ holds no LCD switching";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankLcdSwitching() : TranslatedTest(built(), {"lcd_on"}) {}
 };
 
 // LCD on ORs bit 7 into the shadow (not into LCDC as it stands), writes it to
@@ -36,24 +37,22 @@ TEST_F(HomeBankLcdSwitching, LcdOnOrsTheShadowNotTheRegister) {
         kit::RoutineCall call;
         call.entry = 0x0B87;
         call.setup = [&c](gb_context* ctx) {
-            ctx->hram[kLcdcShadow - 0xFF80] = c.shadow;
-            ctx->hram[kLcdEnabled - 0xFF80] = 0;
-            gb_write8(ctx, 0xFF40, c.lcdc);
-            gb_write8(ctx, 0xFFFF, 0x00);
+            kit::set_ram(ctx, guest::lcdc_shadow, c.shadow);
+            kit::set_ram(ctx, guest::lcd_enabled_flag, 0);
+            kit::bus_write(ctx, 0xFF40, c.lcdc);
+            kit::bus_write(ctx, 0xFFFF, 0x00);
             ctx->ime = 0;
             ctx->a = 0x5E;
             ctx->flag_z = 1;
             ctx->flag_h = 1;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("lcd_on"), 11u);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], c.shadow | 0x80);
-        EXPECT_EQ(hram(ctx, kLcdcShadow), c.shadow | 0x80);
-        EXPECT_EQ(hram(ctx, kLcdEnabled), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.shadow | 0x80);
+        EXPECT_EQ(kit::ram(ctx, guest::lcd_enabled_flag), 1);
         EXPECT_EQ(ctx->a, 0x5E);
         EXPECT_EQ(ctx->flag_z, 1);
         EXPECT_EQ(ctx->flag_h, 1);
@@ -92,18 +91,18 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
         kit::RoutineCall call;
         call.entry = 0x0B98;
         call.setup = [&c](gb_context* ctx) {
-            ctx->hram[kLcdcShadow - 0xFF80] = 0xE3;
-            ctx->hram[kLcdEnabled - 0xFF80] = 0x77;
-            ctx->hram[kSavedIe - 0xFF80] = 0x00;
-            ctx->hram[kVblankFlag - 0xFF80] = 0x00;
+            kit::set_ram(ctx, guest::lcdc_shadow, 0xE3);
+            kit::set_ram(ctx, guest::lcd_enabled_flag, 0x77);
+            kit::set_ram(ctx, kSavedIe, 0x00);
+            kit::set_ram(ctx, guest::vblank_flag, 0x00);
             // The sprite DMA routine the handler's game mode calls: a lone RET, which
             // the RAM-code executor runs (not the interpreter).
             ctx->hram[0] = 0xC9;
-            if (c.from_line_0) gb_write8(ctx, 0xFF40, 0x00);
-            gb_write8(ctx, 0xFF40, c.on ? 0xE3 : 0x63);
-            gb_write8(ctx, 0xFF4F, c.vram_bank);
-            gb_write8(ctx, 0xFF0F, 0x00);
-            gb_write8(ctx, 0xFFFF, 0x05);
+            if (c.from_line_0) kit::bus_write(ctx, 0xFF40, 0x00);
+            kit::bus_write(ctx, 0xFF40, c.on ? 0xE3 : 0x63);
+            kit::bus_write(ctx, 0xFF4F, c.vram_bank);
+            kit::bus_write(ctx, 0xFF0F, 0x00);
+            kit::bus_write(ctx, 0xFFFF, 0x05);
             ctx->ime = 0;
             ctx->a = 0x3C;
             ctx->flag_c = 1;
@@ -112,18 +111,16 @@ TEST_F(HomeBankLcdSwitching, LcdOffFillsTheSelectedVramBank) {
         if (c.from_line_0) call.spans.push_back("vblank_handler");
         call.max_interpreted_share = 0.001;
         call.max_frames = 20;
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), c.from_line_0 ? 72u : 0u);
         EXPECT_EQ(run.counted.interpreted, c.from_line_0 ? 32u : 0u);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->io[0x40], 0x63);
-        EXPECT_EQ(hram(ctx, kLcdcShadow), c.on ? 0x63 : 0xE3);
-        EXPECT_EQ(hram(ctx, kLcdEnabled), c.on ? 0x00 : 0x77);
-        EXPECT_EQ(hram(ctx, kSavedIe), c.on ? 0x05 : 0x00);
-        EXPECT_EQ(hram(ctx, kVblankFlag), c.from_line_0 ? 1 : 0) << "the handler ran once IE had its bit back";
-        EXPECT_EQ(gb_read8(ctx, 0xFFFF), c.from_line_0 ? 0x03 : 0x05);
+        EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.on ? 0x63 : 0xE3);
+        EXPECT_EQ(kit::ram(ctx, guest::lcd_enabled_flag), c.on ? 0x00 : 0x77);
+        EXPECT_EQ(kit::ram(ctx, kSavedIe), c.on ? 0x05 : 0x00);
+        EXPECT_EQ(kit::ram(ctx, guest::vblank_flag), c.from_line_0 ? 1 : 0) << "the handler ran once IE had its bit back";
+        EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), c.from_line_0 ? 0x03 : 0x05);
         EXPECT_EQ(ctx->a, 0x3C);
         EXPECT_EQ(ctx->flag_c, 1);
         EXPECT_EQ(ctx->ime, 1);

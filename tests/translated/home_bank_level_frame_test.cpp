@@ -12,18 +12,31 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
+const u16 kFirstScanType = kit::guest_addr("first_scan_type");
+const u16 kPauseActive = kit::guest_addr("pause_active");
+const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
+const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
+const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
+const u16 kStreamXA = kit::guest_addr("stream_x_a");
+const u16 kTimedStepAccumulator = kit::guest_addr("timed_step_accumulator");
+const u16 kTimedStepFirst = kit::guest_addr("timed_step_first");
+const u16 kTimedStepIndex = kit::guest_addr("timed_step_index");
+
 // The call log of the stand-ins and the counters they keep.
-constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02,
-              kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12,
-              kXStep = 0xCA13, kTimedResults = 0xCA20;
+constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02, kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12, kXStep = 0xCA13, kTimedResults = 0xCA20;
 // The test drivers, in bank 0x33 (mapped before they start): the frame
 // driver makes an inline far call of 0x2661 (bank 1) at 33:7E24, and 7E28 is
 // its return point; the timed driver returns. The call log's code at
@@ -35,11 +48,15 @@ constexpr u16 kFarCallReturn = 0x146D;  // the inline far call's return trampoli
 constexpr u16 kGameModeStandIn = 0x7100;
 
 // Guest variables the tests set and read.
-constexpr u16 kVblankFlag = 0xFF8C, kFrameCounter = 0xFFDD, kSceneNumber = 0xFFE8, kPlayerX = 0xFFF6,
-              kPlayerY = 0xFFF8, kPlatform = 0xFFDC, kFrameReady = 0xDC94, kPanel = 0xDF67, kTimer = 0xDCD0,
-              kTimerSteps = 0xDCD1, kDigits = 0xDCD2, kBandState = 0xDCD5, kFailure = 0xDEE8,
-              kFailureMessage = 0xC2EE, kHealth = 0xDF86, kPlayerYCopy = 0xDFA2, kQueue = 0xDECC,
-              kGap = 0xDED2, kCountdown = 0xDED3;
+const u16 kPlatform = kit::guest_addr("platform_index");
+const u16 kPanel = kit::guest_addr("status_panel_flag");
+const u16 kTimer = kit::guest_addr("level_timer");
+const u16 kBandState = kit::guest_addr("band_state");
+const u16 kFailureMessage = kit::guest_addr("failure_message_flag");
+const u16 kQueue = kit::guest_addr("level_message_queue");
+const u16 kGap = kit::guest_addr("message_gap_counter");
+const u16 kCountdown = kit::guest_addr("level_countdown");
+constexpr u16 kTimerSteps = 0xDCD1;
 
 // Type 3's record in bank 1 (through object_type_table) with its standing
 // height at +0x10; the bank-3 heights of type-0 objects.
@@ -113,16 +130,9 @@ const kit::BuiltImage& level_image() {
     return image;
 }
 
-u8 peek(gb_context* ctx, u16 a) { return gb_read8(ctx, a); }
-void poke(gb_context* ctx, u16 a, u8 v) { gb_write8(ctx, a, v); }
-u16 peek16(gb_context* ctx, u16 a) { return static_cast<u16>(peek(ctx, a) | peek(ctx, a + 1) << 8); }
-void poke16(gb_context* ctx, u16 a, u16 v) {
-    poke(ctx, a, v & 0xFF);
-    poke(ctx, a + 1, v >> 8);
-}
 std::vector<u8> call_log(gb_context* ctx) {
     std::vector<u8> log;
-    for (int k = 0; k < peek(ctx, kLog); ++k) log.push_back(peek(ctx, static_cast<u16>(kLog + 1 + k)));
+    for (int k = 0; k < kit::bus_read(ctx, kLog); ++k) log.push_back(kit::bus_read(ctx, static_cast<u16>(kLog + 1 + k)));
     return log;
 }
 struct Level {
@@ -141,13 +151,13 @@ struct Level {
 // The call log's code copied to work RAM, where every stand-in calls it.
 void install_call_log(gb_context* ctx) {
     const size_t from = kDriverBank * 0x4000u + (kCallLogSource - 0x4000u);
-    for (u16 k = 0; k < kCallLogSize; ++k) poke(ctx, static_cast<u16>(kCallLogCode + k), level_image().bytes.at(from + k));
+    for (u16 k = 0; k < kCallLogSize; ++k) kit::bus_write(ctx, static_cast<u16>(kCallLogCode + k), level_image().bytes.at(from + k));
 }
 
 // Bank 0x33 mapped (shadow and register) for a test driver.
 void map_driver_bank(gb_context* ctx) {
-    poke(ctx, 0xFF8F, kDriverBank);
-    poke(ctx, 0x2000, kDriverBank);
+    kit::bus_write(ctx, guest::current_rom_bank, kDriverBank);
+    kit::bus_write(ctx, 0x2000, kDriverBank);
 }
 
 // A level as the scene loop runs it: ROM bank 1 and WRAM bank 1 mapped, LCD
@@ -155,58 +165,53 @@ void map_driver_bank(gb_context* ctx) {
 // call log installed.
 void set_level(gb_context* ctx, const Level& l) {
     install_call_log(ctx);
-    poke(ctx, 0xD4DF, 0x34);      // the spawn entry's x, low byte
-    poke16(ctx, 0xDF5E, 0x0000);  // no input script
-    poke(ctx, 0xFF8F, 1);
-    poke(ctx, 0x2000, 1);
-    poke(ctx, 0xFFFA, 1);
-    poke(ctx, 0xFF70, 1);
-    poke(ctx, 0xFF90, 0x91);
-    poke(ctx, 0xFF40, 0x91);
-    poke(ctx, 0xFF0F, 0x00);
-    poke(ctx, 0xFFFF, 0x01);
+    kit::bus_write(ctx, 0xD4DF, 0x34);      // the spawn entry's x, low byte
+    kit::bus_write16(ctx, guest::sequence_address, 0x0000);  // no input script
+    kit::bus_write(ctx, guest::current_rom_bank, 1);
+    kit::bus_write(ctx, 0x2000, 1);
+    kit::bus_write(ctx, guest::wram_bank_shadow, 1);
+    kit::bus_write(ctx, 0xFF70, 1);
+    kit::bus_write(ctx, guest::lcdc_shadow, 0x91);
+    kit::bus_write(ctx, 0xFF40, 0x91);
+    kit::bus_write(ctx, 0xFF0F, 0x00);
+    kit::bus_write(ctx, 0xFFFF, 0x01);
     ctx->ime = 1;
-    poke(ctx, 0xC2D7, 0);
-    poke(ctx, 0xC2E5, 0);
-    poke(ctx, kVblankFlag, l.vblank_flag);
-    poke(ctx, kSceneNumber, l.scene);
-    poke16(ctx, 0xC480, l.handler);
-    poke(ctx, kPanel, l.panel);
-    poke(ctx, 0xDFBC, l.dfbc);
-    poke(ctx, 0xDFA7, l.dfa7);
-    poke(ctx, kPlatform, 0xFF);
-    poke(ctx, 0xC4A8, 0x05);
-    poke16(ctx, 0xC49D, 0x4567);
-    poke(ctx, 0xC0A2, 0x12);
-    poke(ctx, 0xC0A4, 0x34);
-    poke(ctx, 0xC0A0, 0);
-    poke(ctx, 0xC0A1, 0);
-    poke16(ctx, kPlayerY, l.y);
-    poke16(ctx, kPlayerX, l.x);
-    poke(ctx, kYStep, l.y_step);
-    poke(ctx, kXStep, l.x_step);
-    poke(ctx, kTimer, l.timer);
-    poke(ctx, kTimerSteps, l.timer_steps);
-    poke(ctx, kHealth, 3);
-    poke(ctx, kFrameCounter, 0x40);
-    poke(ctx, kMarkObjects, l.mark_objects);
-    poke(ctx, 0xDFB6, 0x77);
-    poke(ctx, 0xC2EA, 0x05);
-    poke16(ctx, 0xC0B8, 0x0130);  // camera x
-    for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), kFailure,
+    kit::bus_write(ctx, guest::game_mode, 0);
+    kit::bus_write(ctx, guest::sound_driver_enabled, 0);
+    kit::bus_write(ctx, guest::vblank_flag, l.vblank_flag);
+    kit::bus_write(ctx, guest::scene_number, l.scene);
+    kit::bus_write16(ctx, guest::scene_frame_handler, l.handler);
+    kit::bus_write(ctx, kPanel, l.panel);
+    kit::bus_write(ctx, kFirstScanType, l.dfbc);
+    kit::bus_write(ctx, 0xDFA7, l.dfa7);
+    kit::bus_write(ctx, kPlatform, 0xFF);
+    kit::bus_write(ctx, 0xC4A8, 0x05);
+    kit::bus_write16(ctx, 0xC49D, 0x4567);
+    kit::bus_write(ctx, kScrollWorkingScx, 0x12);
+    kit::bus_write(ctx, kScrollWorkingScy, 0x34);
+    kit::bus_write(ctx, 0xC0A0, 0);
+    kit::bus_write(ctx, guest::scroll_published_scy, 0);
+    kit::bus_write16(ctx, guest::player_y, l.y);
+    kit::bus_write16(ctx, guest::player_x, l.x);
+    kit::bus_write(ctx, kYStep, l.y_step);
+    kit::bus_write(ctx, kXStep, l.x_step);
+    kit::bus_write(ctx, kTimer, l.timer);
+    kit::bus_write(ctx, kTimerSteps, l.timer_steps);
+    kit::bus_write(ctx, guest::health, 3);
+    kit::bus_write(ctx, guest::frame_counter, 0x40);
+    kit::bus_write(ctx, kMarkObjects, l.mark_objects);
+    kit::bus_write(ctx, 0xDFB6, 0x77);
+    kit::bus_write(ctx, 0xC2EA, 0x05);
+    kit::bus_write16(ctx, guest::camera_x, 0x0130);  // camera x
+    for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), guest::failure_flag,
                   kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
                   u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
-        poke(ctx, a, 0);
+        kit::bus_write(ctx, a, 0);
 }
 
-class HomeBankLevelFrame : public ::testing::Test {
+class HomeBankLevelFrame : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (level_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("level_frame") < 0) GTEST_SKIP() << "generated/ holds no level frame routine";
-        ASSERT_TRUE(level_image().ok()) << level_image().report();
-        ASSERT_TRUE(level_image().dropped.empty()) << level_image().report();
-    }
+    HomeBankLevelFrame() : TranslatedTest(level_image(), {"level_frame"}) {}
 };
 
 // The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
@@ -267,59 +272,58 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         int bank_at_return = -1;
         const std::string d = ls.until(
             [&bank_at_return](const gb_context* c) {
-                if (c->pc == kFarCallReturn && !c->halted) bank_at_return = hram(c, 0xFF8F);
+                if (c->pc == kFarCallReturn && !c->halted) bank_at_return = kit::ram(c, guest::current_rom_bank);
                 return c->pc == kFrameReturn && !c->halted;
             },
             2000000);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(ctx->pc, kFrameReturn);
         const u16 y = static_cast<u16>(l.y + 2 * (n - 1));  // what the handler saw
-        EXPECT_EQ(peek(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
-        EXPECT_EQ(peek(ctx, kFrameReady), 1);
-        EXPECT_EQ(peek(ctx, kVblankCount), n);
-        EXPECT_EQ(peek(ctx, 0xC0A0), 0x12);
-        EXPECT_EQ(peek(ctx, 0xC0A1), 0x34);
-        EXPECT_EQ(peek(ctx, 0xDFB6), 0);
-        EXPECT_EQ(peek(ctx, 0xC2EA), 0);
-        EXPECT_EQ(peek16(ctx, kPlayerYCopy), y);
-        EXPECT_EQ(peek16(ctx, kPlayerY), y + 2);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), static_cast<u8>(0x40 + n));
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
+        EXPECT_EQ(kit::bus_read(ctx, kVblankCount), n);
+        EXPECT_EQ(kit::bus_read(ctx, 0xC0A0), 0x12);
+        EXPECT_EQ(kit::bus_read(ctx, guest::scroll_published_scy), 0x34);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0);
+        EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), y);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y), y + 2);
         const std::vector<u8> log = call_log(ctx);
         ASSERT_GE(log.size(), kChain.size());
         EXPECT_EQ(std::vector<u8>(log.end() - static_cast<long>(kChain.size()), log.end()), kChain);
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
-        EXPECT_EQ(peek16(ctx, 0xDF5E), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
+        EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
         if (y >= 0x09C0) expected_handler.push_back(0x54);   // the motion reset
         expected_handler.push_back(0x6A);                     // the status panel step
         EXPECT_EQ(handler_log, expected_handler);
-        EXPECT_EQ(peek(ctx, 0xDAC1), n) << "the player frame routine's actor logic, once a frame";
+        EXPECT_EQ(kit::bus_read(ctx, 0xDAC1), n) << "the player frame routine's actor logic, once a frame";
         EXPECT_EQ(bank_at_return, 1) << "ROM bank 1 again after the player frame routine";
-        EXPECT_EQ(peek(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
-        EXPECT_EQ(peek(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
-        EXPECT_EQ(peek(ctx, 0xC2ED), n >= 34 ? 1 : 0);
-        EXPECT_EQ(peek(ctx, 0xDF5A), n >= 34 ? 1 : 0);
-        EXPECT_EQ(peek(ctx, 0xDF5B), n >= 34 ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), y >= 0x09B6 ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, kBandState), n < 33 ? 0 : n == 33 ? 1 : 2);
+        EXPECT_EQ(kit::bus_read(ctx, 0xC2ED), n >= 34 ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDF5A), n >= 34 ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDF5B), n >= 34 ? 1 : 0);
         // The timer: 1 unit and 0x2A steps before frame 1.
         const int steps = 0x2A + n;
         const bool out = steps >= 0x5A;  // the count has passed 0
         const u8 units = steps < 0x2D ? 1 : 0;
-        EXPECT_EQ(peek(ctx, kTimer), units);
-        EXPECT_EQ(peek(ctx, kTimerSteps), steps < 0x2D ? steps : out ? steps - 0x5A : steps - 0x2D);
-        EXPECT_EQ(peek(ctx, kFailure), out ? 1 : 0);
-        EXPECT_EQ(peek(ctx, kFailureMessage), out ? 1 : 0);
-        EXPECT_EQ(peek(ctx, kDigits + 2), 2 + units);
+        EXPECT_EQ(kit::bus_read(ctx, kTimer), units);
+        EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), steps < 0x2D ? steps : out ? steps - 0x5A : steps - 0x2D);
+        EXPECT_EQ(kit::bus_read(ctx, guest::failure_flag), out ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, kFailureMessage), out ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 2), 2 + units);
         // The warning for the unit that ended on frame 3, started by the
         // sound driver at the next vertical blank; none when the time ran out.
-        EXPECT_EQ(peek(ctx, kSoundCount), n >= 4 ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, kSoundCount), n >= 4 ? 1 : 0);
         if (n >= 4) {
-            EXPECT_EQ(peek(ctx, kLastSound), 6);
+            EXPECT_EQ(kit::bus_read(ctx, kLastSound), 6);
         }
         if (n == 48) {
-            EXPECT_EQ(peek(ctx, kTimer), 0);
-            EXPECT_EQ(peek(ctx, kTimerSteps), 0);
-            EXPECT_EQ(peek(ctx, kDigits), 2);
-            EXPECT_EQ(peek(ctx, kDigits + 1), 2);
-            EXPECT_EQ(peek(ctx, kDigits + 2), 2);
+            EXPECT_EQ(kit::bus_read(ctx, kTimer), 0);
+            EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), 0);
+            EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), 2);
+            EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 1), 2);
+            EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits + 2), 2);
         }
     }
     const kit::Counted counted = kit::since(from, t.get());
@@ -335,7 +339,6 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
                 counted.interpreted_share());
 }
-
 
 // The other branches of the frame, ten frames in lockstep: scene 0x15 with
 // the status panel (two vertical blanks a frame, vblank_flag 0 at the
@@ -378,22 +381,22 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
             ASSERT_EQ(ls.step(), "");
         }
         ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
-        EXPECT_EQ(peek(ctx, kVblankCount), 2 * n);
-        EXPECT_EQ(peek(ctx, kVblankFlag), 0);
-        EXPECT_EQ(peek(ctx, kFrameCounter), static_cast<u8>(0x40 + n));
-        EXPECT_EQ(peek(ctx, kFrameReady), 1);
+        EXPECT_EQ(kit::bus_read(ctx, kVblankCount), 2 * n);
+        EXPECT_EQ(kit::bus_read(ctx, guest::vblank_flag), 0);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), static_cast<u8>(0x40 + n));
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
         EXPECT_EQ(call_log(ctx), expected);
-        EXPECT_EQ(peek(ctx, 0xDFB6), 0x77);
-        EXPECT_EQ(peek(ctx, 0xC2EA), 0x85);
-        EXPECT_EQ(peek(ctx, 0xDFBA), 0x00);
-        EXPECT_EQ(peek(ctx, 0xDFBB), 0x29);
-        EXPECT_EQ(peek(ctx, 0xC489), 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0x77);
+        EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0x85);
+        EXPECT_EQ(kit::bus_read(ctx, guest::object_scan_only_type), 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, guest::object_scan_skip_type), 0x29);
+        EXPECT_EQ(kit::bus_read(ctx, 0xC489), 0x00);
         const bool fired = n >= 5;
-        EXPECT_EQ(peek16(ctx, 0xC485), fired ? 0x0180 : 0x0000);
-        EXPECT_EQ(peek16(ctx, 0xDF91), fired ? 0x0230 : 0x0000);
-        EXPECT_EQ(peek(ctx, 0xDCD2), fired ? 1 : 0);
+        EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), fired ? 0x0180 : 0x0000);
+        EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), fired ? 0x0230 : 0x0000);
+        EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), fired ? 1 : 0);
         if (n == 5)  // the camera moves on; the trigger has fired and does not again
-            for (gb_context* c : {t.get(), i.get()}) poke16(c, 0xC0B8, 0x0200);
+            for (gb_context* c : {t.get(), i.get()}) kit::bus_write16(c, guest::camera_x, 0x0200);
     }
     const kit::Counted counted = kit::since(from, t.get());
     // 240 instructions of the frame routine a frame on this path; the
@@ -429,14 +432,12 @@ TEST_F(HomeBankLevelFrame, FrameWaitsForItsVerticalBlanks) {
         };
         call.spans = {"level_frame", "frame_handler_band", "frame_handler_timer", "frame_wait", "vblank_handler"};
         call.max_interpreted_share = 0.2;
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(peek(ctx, kVblankCount), c.blanks);
-        EXPECT_EQ(peek(ctx, kVblankFlag), c.flag_after);
-        EXPECT_EQ(peek(ctx, kFrameReady), 1);
-        EXPECT_EQ(peek(ctx, kFrameCounter), 0x41);
+        EXPECT_EQ(kit::bus_read(ctx, kVblankCount), c.blanks);
+        EXPECT_EQ(kit::bus_read(ctx, guest::vblank_flag), c.flag_after);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
+        EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), 0x41);
         EXPECT_EQ(run.counted.native_in("level_frame"), 215u + (c.scene == 0x15 && c.panel ? 10u - c.flag : 0u) +
                                                             (c.scene == 0x15 && !c.panel ? 3u : 0u));
     }
@@ -465,23 +466,21 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
             l.x = c.x;
             set_level(ctx, l);
             ctx->ime = 0;
-            poke16(ctx, 0xC0B8, 0x01F0);
-            poke16(ctx, 0xC485, 0xAAAA);
-            poke16(ctx, 0xDF91, 0xBBBB);
-            poke(ctx, 0xDCD2, c.taken);
+            kit::bus_write16(ctx, guest::camera_x, 0x01F0);
+            kit::bus_write16(ctx, kStreamXA, 0xAAAA);
+            kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
+            kit::bus_write(ctx, guest::timer_digits, c.taken);
         };
         call.max_interpreted_share = 0.9;
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         std::vector<u8> log = kHandler05F8Log;
         log.insert(log.end(), kAreaTestLog.begin(), kAreaTestLog.end());
         EXPECT_EQ(call_log(ctx), log);
-        EXPECT_EQ(peek(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
-        EXPECT_EQ(peek16(ctx, 0xC485), c.fires ? 0x0240 : 0xAAAA);
-        EXPECT_EQ(peek16(ctx, 0xDF91), c.fires ? 0x0230 : 0xBBBB);
-        EXPECT_EQ(peek(ctx, 0xDCD2), c.fires ? 1 : c.taken);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
+        EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), c.fires ? 0x0240 : 0xAAAA);
+        EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), c.fires ? 0x0230 : 0xBBBB);
+        EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), c.fires ? 1 : c.taken);
         EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
     }
 }
@@ -513,27 +512,25 @@ TEST_F(HomeBankLevelFrame, BandHandlerStepsThroughItsStates) {
             l.panel = 0;
             set_level(ctx, l);
             ctx->ime = 0;
-            poke(ctx, kBandState, c.state);
-            poke(ctx, 0xFFDB, c.vertical);
-            poke16(ctx, kPlayerYCopy, 0xEEEE);
+            kit::bus_write(ctx, kBandState, c.state);
+            kit::bus_write(ctx, 0xFFDB, c.vertical);
+            kit::bus_write16(ctx, guest::player_y_copy, 0xEEEE);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
         call.max_interpreted_share = 0.9;
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(peek(ctx, kBandState), c.state_after);
-        EXPECT_EQ(peek(ctx, 0xC2ED), c.flags);
-        EXPECT_EQ(peek(ctx, 0xDF5A), c.flags);
-        EXPECT_EQ(peek(ctx, 0xDF5B), c.df5b);
+        EXPECT_EQ(kit::bus_read(ctx, kBandState), c.state_after);
+        EXPECT_EQ(kit::bus_read(ctx, 0xC2ED), c.flags);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDF5A), c.flags);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDF5B), c.df5b);
         EXPECT_EQ(call_log(ctx), std::vector<u8>{});
-        EXPECT_EQ(peek16(ctx, 0xDF5E), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
+        EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), c.sequence ? 0x2E14 : 0x0000) << "the sequence at 0x2E14";
         if (c.sequence) {
-            EXPECT_EQ(peek(ctx, 0xDF5C), 0);
+            EXPECT_EQ(kit::bus_read(ctx, guest::sequence_pointer), 0);
         }
-        EXPECT_EQ(peek16(ctx, kPlayerYCopy), 0xEEEE);
-        EXPECT_EQ(peek(ctx, kTimerSteps), 0) << "the timer does not run with the panel off";
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), 0xEEEE);
+        EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), 0) << "the timer does not run with the panel off";
     }
 }
 
@@ -572,26 +569,24 @@ TEST_F(HomeBankLevelFrame, TimerCountsDownAndRunsOut) {
             l.timer_steps = c.steps;
             set_level(ctx, l);
             ctx->ime = 0;
-            for (u16 a = kDigits; a < kDigits + 3; ++a) poke(ctx, a, 0x99);
-            poke(ctx, 0xC2DA, 0);  // sound_effect_queue: empty
-            poke16(ctx, kPlayerYCopy, 0xEEEE);
+            for (u16 a = guest::timer_digits; a < guest::timer_digits + 3; ++a) kit::bus_write(ctx, a, 0x99);
+            kit::bus_write(ctx, guest::sound_effect_queue, 0);  // sound_effect_queue: empty
+            kit::bus_write16(ctx, guest::player_y_copy, 0xEEEE);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
         call.max_interpreted_share = 0.9;
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(peek(ctx, kTimer), c.units_after);
-        EXPECT_EQ(peek(ctx, kTimerSteps), c.steps_after);
-        EXPECT_EQ(peek(ctx, 0xC2DA), c.sound ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, kTimer), c.units_after);
+        EXPECT_EQ(kit::bus_read(ctx, kTimerSteps), c.steps_after);
+        EXPECT_EQ(kit::bus_read(ctx, guest::sound_effect_queue), c.sound ? 1 : 0);
         if (c.sound) {
-            EXPECT_EQ(peek(ctx, 0xC2DB), 6);
+            EXPECT_EQ(kit::bus_read(ctx, guest::sound_effect_entries), 6);
         }
-        EXPECT_EQ(peek(ctx, kFailure), c.runs_out ? 1 : 0);
-        EXPECT_EQ(peek(ctx, kFailureMessage), c.runs_out ? 1 : 0);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(peek(ctx, static_cast<u16>(kDigits + k)), c.digits[k]) << k;
-        EXPECT_EQ(peek16(ctx, kPlayerYCopy), c.rest ? 0x0100 : 0xEEEE);
+        EXPECT_EQ(kit::bus_read(ctx, guest::failure_flag), c.runs_out ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, kFailureMessage), c.runs_out ? 1 : 0);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(guest::timer_digits + k)), c.digits[k]) << k;
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), c.rest ? 0x0100 : 0xEEEE);
         EXPECT_EQ(call_log(ctx), (c.rest ? std::vector<u8>{0x6A} : std::vector<u8>{}));
     }
 }
@@ -623,20 +618,18 @@ TEST_F(HomeBankLevelFrame, HeightAndHealthChecksFollowTheTimer) {
             l.y = c.y;
             set_level(ctx, l);
             ctx->ime = 0;
-            poke(ctx, kHealth, c.health);
-            poke(ctx, kResetClearsPanel, c.reset_clears);
+            kit::bus_write(ctx, guest::health, c.health);
+            kit::bus_write(ctx, kResetClearsPanel, c.reset_clears);
         };
         call.spans = {"frame_handler_band", "frame_handler_timer"};
         call.max_interpreted_share = 0.9;
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(call_log(ctx), c.log);
-        EXPECT_EQ(peek(ctx, 0xDCCF), c.dccf);
-        EXPECT_EQ(peek(ctx, 0xDFCD), c.dfcd);
-        EXPECT_EQ(peek16(ctx, kPlayerYCopy), c.y);
-        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "bank 1 mapped again after the far calls";
+        EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), c.dccf);
+        EXPECT_EQ(kit::bus_read(ctx, guest::fall_test_guard), c.dfcd);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), c.y);
+        EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1) << "bank 1 mapped again after the far calls";
     }
 }
 
@@ -652,33 +645,31 @@ TEST_F(HomeBankLevelFrame, TimedTableStepAdvancesEveryFourthCall) {
             Level l;
             set_level(ctx, l);
             ctx->ime = 0;
-            poke(ctx, 0xDC95, pause);
-            poke(ctx, 0xDF63, 0x00);
-            poke(ctx, 0xDF64, 0x40);
-            poke(ctx, 0xC3EE, 0x00);
-            poke(ctx, 0xC3EF, 0x55);
-            poke(ctx, 0xC3ED, 0x66);
+            kit::bus_write(ctx, kPauseActive, pause);
+            kit::bus_write(ctx, kTimedStepAccumulator, 0x00);
+            kit::bus_write(ctx, 0xDF64, 0x40);
+            kit::bus_write(ctx, kTimedStepIndex, 0x00);
+            kit::bus_write(ctx, kTimedStepFirst, 0x55);
+            kit::bus_write(ctx, 0xC3ED, 0x66);
             map_driver_bank(ctx);
         };
         call.spans = {"timed_table_step"};
         call.max_interpreted_share = 0.8;  // the driver and its loop
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         std::vector<u8> indices;
-        for (u16 a = kTimedResults; a < kTimedResults + 16; ++a) indices.push_back(peek(ctx, a));
+        for (u16 a = kTimedResults; a < kTimedResults + 16; ++a) indices.push_back(kit::bus_read(ctx, a));
         if (pause) {
             EXPECT_EQ(indices, std::vector<u8>(16, 0));
-            EXPECT_EQ(peek(ctx, 0xDF63), 0x00);
-            EXPECT_EQ(peek(ctx, 0xC3EF), 0x55);
-            EXPECT_EQ(peek(ctx, 0xC3ED), 0x66);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepAccumulator), 0x00);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepFirst), 0x55);
+            EXPECT_EQ(kit::bus_read(ctx, 0xC3ED), 0x66);
             EXPECT_EQ(run.counted.native_in("timed_table_step"), 16u * 3u);
         } else {
             EXPECT_EQ(indices, (std::vector<u8>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0, 1}));
-            EXPECT_EQ(peek(ctx, 0xDF63), 0x00);
-            EXPECT_EQ(peek(ctx, 0xC3EF), 0x12);
-            EXPECT_EQ(peek(ctx, 0xC3ED), 0x22);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepAccumulator), 0x00);
+            EXPECT_EQ(kit::bus_read(ctx, kTimedStepFirst), 0x12);
+            EXPECT_EQ(kit::bus_read(ctx, 0xC3ED), 0x22);
         }
     }
 }
@@ -692,22 +683,20 @@ TEST_F(HomeBankLevelFrame, TimedTableStepRestartsAtTheEndMarker) {
         Level l;
         set_level(ctx, l);
         ctx->ime = 0;
-        poke(ctx, 0xDC95, 0);
-        poke(ctx, 0xDF63, 0xF0);
-        poke(ctx, 0xDF64, 0x40);
-        poke(ctx, 0xC3EE, 0x02);
-        poke(ctx, 0xC3EF, 0x13);
-        poke(ctx, 0xC3ED, 0x23);
+        kit::bus_write(ctx, kPauseActive, 0);
+        kit::bus_write(ctx, kTimedStepAccumulator, 0xF0);
+        kit::bus_write(ctx, 0xDF64, 0x40);
+        kit::bus_write(ctx, kTimedStepIndex, 0x02);
+        kit::bus_write(ctx, kTimedStepFirst, 0x13);
+        kit::bus_write(ctx, 0xC3ED, 0x23);
     };
-    const kit::RoutineRun run = kit::run_routine(level_image(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(level_image(), call);
     gb_context* ctx = run.translated.get();
     EXPECT_EQ(run.counted.interpreted, 0u);
-    EXPECT_EQ(peek(ctx, 0xDF63), 0x30);
-    EXPECT_EQ(peek(ctx, 0xC3EE), 0x00);
-    EXPECT_EQ(peek(ctx, 0xC3EF), 0x00);
-    EXPECT_EQ(peek(ctx, 0xC3ED), 0x06);
+    EXPECT_EQ(kit::bus_read(ctx, kTimedStepAccumulator), 0x30);
+    EXPECT_EQ(kit::bus_read(ctx, kTimedStepIndex), 0x00);
+    EXPECT_EQ(kit::bus_read(ctx, kTimedStepFirst), 0x00);
+    EXPECT_EQ(kit::bus_read(ctx, 0xC3ED), 0x06);
 }
 
 // The joypad with A held, for the message window's wait.
@@ -756,32 +745,30 @@ TEST_F(HomeBankLevelFrame, MessageQueueShowsItsMessagesWithTheirGaps) {
             Level l;
             set_level(ctx, l);
             ctx->joypad_source = kHoldA;
-            poke(ctx, 0xDEF6, 0);
-            poke16(ctx, kQueue, c.first);
-            poke16(ctx, kQueue + 2, c.second);
-            poke16(ctx, kQueue + 4, c.third);
-            poke(ctx, kGap, 0);
-            poke(ctx, kCountdown, c.countdown);
+            kit::bus_write(ctx, guest::text_variant_index, 0);
+            kit::bus_write16(ctx, kQueue, c.first);
+            kit::bus_write16(ctx, kQueue + 2, c.second);
+            kit::bus_write16(ctx, kQueue + 4, c.third);
+            kit::bus_write(ctx, kGap, 0);
+            kit::bus_write(ctx, kCountdown, c.countdown);
         };
         call.spans = {"message_queue_step", "message_window", "message_window_panel"};
         call.max_interpreted_share = 0.6;  // the stand-ins of the expander and of the frame wait
         call.max_frames = 240;
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(call_log(ctx), c.log);
-        EXPECT_EQ(peek16(ctx, kQueue), c.first_after);
-        EXPECT_EQ(peek16(ctx, kQueue + 2), 0);
-        EXPECT_EQ(peek16(ctx, kQueue + 4), 0);
-        EXPECT_EQ(peek(ctx, kGap), 0);
-        EXPECT_EQ(peek(ctx, kCountdown), c.countdown_after);
-        EXPECT_EQ(peek(ctx, 0xDEF7), 0) << "no window left shown";
-        EXPECT_EQ(peek(ctx, 0xFF8F), 1) << "the level's bank after the windows";
+        EXPECT_EQ(kit::bus_read16(ctx, kQueue), c.first_after);
+        EXPECT_EQ(kit::bus_read16(ctx, kQueue + 2), 0);
+        EXPECT_EQ(kit::bus_read16(ctx, kQueue + 4), 0);
+        EXPECT_EQ(kit::bus_read(ctx, kGap), 0);
+        EXPECT_EQ(kit::bus_read(ctx, kCountdown), c.countdown_after);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDEF7), 0) << "no window left shown";
+        EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1) << "the level's bank after the windows";
         EXPECT_GT(run.counted.native_in("message_queue_step"), 0u);
         if (!c.log.empty()) {
             EXPECT_GT(run.counted.native_in("message_window_panel"), 0u);
-            EXPECT_EQ(peek(ctx, 0xDEF8), 3) << "the window's height: the rows the expander wrote";
+            EXPECT_EQ(kit::bus_read(ctx, 0xDEF8), 3) << "the window's height: the rows the expander wrote";
         }
     }
 }
@@ -798,16 +785,16 @@ TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
         Level l;
         set_level(ctx, l);
         ctx->joypad_source = kHoldA;
-        poke(ctx, 0xFF90, 0x11);
-        poke(ctx, 0xFF40, 0x11);
-        poke(ctx, 0xDEF6, 0);
-        poke16(ctx, kQueue, message_table(1));
-        poke16(ctx, kQueue + 2, message_table(2));
-        poke16(ctx, kQueue + 4, message_table(3));
-        poke(ctx, kGap, 0);
-        poke(ctx, kCountdown, 7);
+        kit::bus_write(ctx, guest::lcdc_shadow, 0x11);
+        kit::bus_write(ctx, 0xFF40, 0x11);
+        kit::bus_write(ctx, guest::text_variant_index, 0);
+        kit::bus_write16(ctx, kQueue, message_table(1));
+        kit::bus_write16(ctx, kQueue + 2, message_table(2));
+        kit::bus_write16(ctx, kQueue + 4, message_table(3));
+        kit::bus_write(ctx, kGap, 0);
+        kit::bus_write(ctx, kCountdown, 7);
         ctx->sp = 0xC0FE;
-        poke16(ctx, 0xC0FE, level_image().return_trap);
+        kit::bus_write16(ctx, 0xC0FE, level_image().return_trap);
         ctx->pc = 0x2C0A;
     }
     const kit::CountMark from = kit::mark(t.get());
@@ -818,11 +805,11 @@ TEST_F(HomeBankLevelFrame, MessageQueueWithTheDisplayOffStaysInTheWindow) {
     EXPECT_GE(ctx->pc, 0x023C);
     EXPECT_LE(ctx->pc, 0x0240);
     EXPECT_EQ(call_log(ctx), shown(1, 0));
-    EXPECT_EQ(peek(ctx, 0xDEF7), 0);
-    EXPECT_EQ(peek16(ctx, kQueue), message_table(1));
-    EXPECT_EQ(peek16(ctx, kQueue + 2), message_table(2));
-    EXPECT_EQ(peek16(ctx, kQueue + 4), message_table(3));
-    EXPECT_EQ(gb_read8(ctx, 0xFF44), 0) << "LY stays 0 with the LCD off";
+    EXPECT_EQ(kit::bus_read(ctx, 0xDEF7), 0);
+    EXPECT_EQ(kit::bus_read16(ctx, kQueue), message_table(1));
+    EXPECT_EQ(kit::bus_read16(ctx, kQueue + 2), message_table(2));
+    EXPECT_EQ(kit::bus_read16(ctx, kQueue + 4), message_table(3));
+    EXPECT_EQ(kit::bus_read(ctx, 0xFF44), 0) << "LY stays 0 with the LCD off";
     EXPECT_GT(kit::since(from, ctx).native_in("message_window_panel"), 1000u) << "the poll runs natively";
 }
 
@@ -854,19 +841,17 @@ TEST_F(HomeBankLevelFrame, StandingStepPutsThePlayerOnTheObject) {
             l.x = c.player_x;
             set_level(ctx, l);
             ctx->ime = 0;
-            poke(ctx, kPlatform, c.index);
+            kit::bus_write(ctx, kPlatform, c.index);
             const u16 record = static_cast<u16>(0xDD42 + 16 * (c.index & 7));
-            poke16(ctx, record, c.object_y);
-            poke16(ctx, record + 2, c.object_x);
-            poke(ctx, record + 5, c.type);
+            kit::bus_write16(ctx, record, c.object_y);
+            kit::bus_write16(ctx, record + 2, c.object_x);
+            kit::bus_write(ctx, record + 5, c.type);
         };
-        const kit::RoutineRun run = kit::run_routine(level_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
         EXPECT_EQ(run.counted.interpreted, 0u);
-        EXPECT_EQ(peek16(ctx, kPlayerY), c.y_after);
-        EXPECT_EQ(peek(ctx, 0xFF8F), 1);
+        EXPECT_EQ(kit::bus_read16(ctx, guest::player_y), c.y_after);
+        EXPECT_EQ(kit::bus_read(ctx, guest::current_rom_bank), 1);
         EXPECT_EQ(ctx->rom_bank, 1u);
     }
 }

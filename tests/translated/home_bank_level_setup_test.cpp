@@ -10,16 +10,21 @@
 #include <vector>
 
 #include "apu.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::step;
 
 namespace {
 
-constexpr u16 kCurrentBank = 0xFF8F;
+const u16 kSceneMapWidth = kit::guest_addr("scene_map_width");
 constexpr u8 kCallerBank = 9;
 constexpr u8 kMarker = 0x5A;
 
@@ -59,9 +64,8 @@ const kit::BuiltImage& setup_image() {
 }
 
 void select_caller_bank(gb_context* ctx) {
-    ctx->hram[kCurrentBank - 0xFF80] = kCallerBank;
-    gb_write8(ctx, 0x2000, kCallerBank);
-    gb_write8(ctx, 0xFF70, 1);
+    kit::map_rom_bank(ctx, kCallerBank);
+    kit::bus_write(ctx, 0xFF70, 1);
 }
 void set_flags(gb_context* ctx, bool z, bool n, bool h, bool c) {
     ctx->flag_z = z;
@@ -76,16 +80,13 @@ void expect_flags(const gb_context* ctx, bool z, bool n, bool h, bool c) {
     EXPECT_EQ(ctx->flag_c, c);
 }
 void expect_caller_bank(const gb_context* ctx) {
-    EXPECT_EQ(hram(ctx, kCurrentBank), kCallerBank);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
     EXPECT_EQ(ctx->rom_bank, kCallerBank);
 }
 
-class HomeBankLevelSetup : public ::testing::Test {
+class HomeBankLevelSetup : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(setup_image().problems.empty()) << setup_image().report();
-        if (setup_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-    }
+    HomeBankLevelSetup() : TranslatedTest(setup_image()) {}
 };
 
 // The fill writes 0xFF from DE up to the scene's end (0xD4DD in scenes
@@ -105,24 +106,22 @@ TEST_F(HomeBankLevelSetup, MapBufferFillRunsToTheScenesEnd) {
         kit::RoutineCall call;
         call.entry = 0x1C81;
         call.setup = [&c](gb_context* ctx) {
-            gb_write8(ctx, 0xFF70, 1);
-            for (u32 a = 0xC700; a < 0xD900; ++a) gb_write8(ctx, static_cast<u16>(a), kMarker);
-            gb_write8(ctx, 0xFFE8, c.scene);
+            kit::bus_write(ctx, 0xFF70, 1);
+            for (u32 a = 0xC700; a < 0xD900; ++a) kit::bus_write(ctx, static_cast<u16>(a), kMarker);
+            kit::bus_write(ctx, guest::scene_number, c.scene);
             ctx->de = c.de;
             ctx->bc = 0x1234;
         };
-        const kit::RoutineRun run = kit::run_routine(setup_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(setup_image(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_GT(run.counted.native_in("map_buffer_fill"), 5u * (c.end - c.de));
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(wram1(ctx, 0xC76C), kMarker);
-        for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(wram1(ctx, a), 0xFF) << std::hex << a;
-        if (c.de > 0xC835) EXPECT_EQ(wram1(ctx, 0xC835), kMarker);
-        if (c.de > 0xC836) EXPECT_EQ(wram1(ctx, static_cast<u16>(c.de - 1)), kMarker);
-        for (u32 a = c.de; a < c.end; ++a) ASSERT_EQ(wram1(ctx, static_cast<u16>(a)), 0xFF) << std::hex << a;
-        EXPECT_EQ(wram1(ctx, c.end), kMarker);
+        EXPECT_EQ(kit::ram(ctx, 0xC76C), kMarker);
+        for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(kit::ram(ctx, a), 0xFF) << std::hex << a;
+        if (c.de > 0xC835) EXPECT_EQ(kit::ram(ctx, 0xC835), kMarker);
+        if (c.de > 0xC836) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(c.de - 1)), kMarker);
+        for (u32 a = c.de; a < c.end; ++a) ASSERT_EQ(kit::ram(ctx, static_cast<u16>(a)), 0xFF) << std::hex << a;
+        EXPECT_EQ(kit::ram(ctx, c.end), kMarker);
         EXPECT_EQ(ctx->a, 0xFF);
         EXPECT_EQ(ctx->bc, 0x0000);
         EXPECT_EQ(ctx->hl, 0xC835);
@@ -150,9 +149,9 @@ TEST_F(HomeBankLevelSetup, MapBufferFillFromItsEndFollowsTheGuestBytes) {
         auto t = machine(setup_image().bytes, true), i = machine(setup_image().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
-            gb_write8(ctx, 0xFF70, 1);
-            gb_write8(ctx, 0xFFE8, c.scene);
-            gb_write8(ctx, 0xFFFF, 0x00);
+            kit::bus_write(ctx, 0xFF70, 1);
+            kit::bus_write(ctx, guest::scene_number, c.scene);
+            kit::bus_write(ctx, 0xFFFF, 0x00);
             ctx->ime = 0;
             ctx->de = c.de;
             ctx->sp = 0xC0F0;
@@ -185,9 +184,9 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     call.entry = 0x1CB5;
     call.setup = [](gb_context* ctx) {
         select_caller_bank(ctx);
-        gb_write8(ctx, 0xFFE8, 0x05);
-        for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) gb_write8(ctx, a, a >= 0xDFE0 ? kCopyMarker : 0);
-        gb_write8(ctx, 0xDAF1, 0);
+        kit::bus_write(ctx, guest::scene_number, 0x05);
+        for (u16 a = 0xDFD8; a <= 0xDFE3; ++a) kit::bus_write(ctx, a, a >= 0xDFE0 ? kCopyMarker : 0);
+        kit::bus_write(ctx, 0xDAF1, 0);
         ctx->bc = 0x1111;
         ctx->de = 0x2222;
         ctx->hl = 0x3333;
@@ -195,22 +194,20 @@ TEST_F(HomeBankLevelSetup, SceneRecordLoadCopiesTheRecordBytesAndRestoresTheBank
     };
     call.spans = {"scene_record_load", "rst08", "far_call", "far_call_return"};
     call.max_interpreted_share = 0.5;
-    const kit::RoutineRun run = kit::run_routine(setup_image(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(setup_image(), call);
     EXPECT_EQ(run.counted.native_in("scene_record_load"), 19u);
     const gb_context* ctx = run.translated.get();
-    EXPECT_EQ(wram1(ctx, 0xDAF1), 1) << "the reset ran with bank 1";
+    EXPECT_EQ(kit::ram(ctx, 0xDAF1), 1) << "the reset ran with bank 1";
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NE(wram1(ctx, static_cast<u16>(0xDFE0 + k)), kCopyMarker) << k;
-        EXPECT_EQ(wram1(ctx, static_cast<u16>(0xDFE0 + k)), wram1(ctx, static_cast<u16>(0xDFD8 + k))) << k;
+        EXPECT_NE(kit::ram(ctx, static_cast<u16>(0xDFE0 + k)), kCopyMarker) << k;
+        EXPECT_EQ(kit::ram(ctx, static_cast<u16>(0xDFE0 + k)), kit::ram(ctx, static_cast<u16>(0xDFD8 + k))) << k;
     }
-    EXPECT_EQ(ctx->a, wram1(ctx, 0xDFDB));
+    EXPECT_EQ(ctx->a, kit::ram(ctx, 0xDFDB));
     expect_flags(ctx, true, false, true, true);
     expect_caller_bank(ctx);
     // The scene set-up ran with bank 6: it found the test levels' header
     // through scene_table (map width 0x20) and returns its init routine.
-    EXPECT_EQ(wram1(ctx, 0xDF93), test_levels::level_header()[0]) << "scene_map_width";
+    EXPECT_EQ(kit::ram(ctx, kSceneMapWidth), test_levels::level_header()[0]) << "scene_map_width";
     EXPECT_EQ(ctx->bc, test_levels::kSceneInit) << "as the scene set-up leaves it";
 }
 
@@ -228,18 +225,17 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
         auto t = machine(setup_image().bytes, true), i = machine(setup_image().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
-            gb_write8(ctx, 0xFF70, 1);
-            ctx->hram[0xFFFA - 0xFF80] = 1;
+            kit::bus_write(ctx, 0xFF70, 1);
+            kit::set_ram(ctx, guest::wram_bank_shadow, 1);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-            gb_write8(ctx, 0xC2D7, 0);
-            gb_write8(ctx, 0xFF40, 0x00);
-            ctx->hram[0xFF90 - 0xFF80] = 0x00;
-            ctx->hram[kCurrentBank - 0xFF80] = kDriverBank;
-            gb_write8(ctx, 0x2000, kDriverBank);
-            gb_write8(ctx, 0xFFE8, 0x05);
-            for (u32 a = 0xC700; a < 0xD900; ++a) gb_write8(ctx, static_cast<u16>(a), kMarker);
-            gb_write8(ctx, 0xFFFF, 0x01);
-            gb_write8(ctx, 0xFF0F, 0x00);
+            kit::bus_write(ctx, guest::game_mode, 0);
+            kit::bus_write(ctx, 0xFF40, 0x00);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
+            kit::map_rom_bank(ctx, kDriverBank);
+            kit::bus_write(ctx, guest::scene_number, 0x05);
+            for (u32 a = 0xC700; a < 0xD900; ++a) kit::bus_write(ctx, static_cast<u16>(a), kMarker);
+            kit::bus_write(ctx, 0xFFFF, 0x01);
+            kit::bus_write(ctx, 0xFF0F, 0x00);
             ctx->ime = 1;
             ctx->sp = 0xC100;
             ctx->pc = kDriver;
@@ -259,7 +255,7 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
             if (!loaded && t->pc == kAfterLoad && !t->halted) {
                 loaded = true;
                 for (gb_context* ctx : {t.get(), i.get()})
-                    for (u32 a = 0xC700; a < 0xD900; ++a) gb_write8(ctx, static_cast<u16>(a), kMarker);
+                    for (u32 a = 0xC700; a < 0xD900; ++a) kit::bus_write(ctx, static_cast<u16>(a), kMarker);
             }
             const std::string d = both.step();
             ASSERT_EQ(d, "");
@@ -269,14 +265,14 @@ TEST_F(HomeBankLevelSetup, LevelStartUpWithAVerticalBlankAnywhereMatchesTheInter
         EXPECT_EQ(native_since(from, "scene_record_load"), 19u);
         EXPECT_GT(native_since(from, "map_buffer_fill"), 6u * (0xD7FD - 0xD7F0) + 200u);
         EXPECT_EQ(t->rom_bank, kDriverBank);
-        EXPECT_EQ(hram(t.get(), kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
         for (int b = 0; b < 4; ++b)
-            EXPECT_EQ(wram1(t.get(), static_cast<u16>(0xDFE0 + b)), wram1(t.get(), static_cast<u16>(0xDFD8 + b))) << b;
-        EXPECT_EQ(wram1(t.get(), 0xD7EF), kMarker);
-        for (u16 a = 0xD7F0; a < 0xD7FD; ++a) EXPECT_EQ(wram1(t.get(), a), 0xFF) << std::hex << a;
-        EXPECT_EQ(wram1(t.get(), 0xD7FD), kMarker);
-        EXPECT_EQ(wram1(t.get(), 0xC835), kMarker);
-        EXPECT_EQ(wram1(t.get(), 0xC834), 0xFF);
+            EXPECT_EQ(kit::ram(t.get(), static_cast<u16>(0xDFE0 + b)), kit::ram(t.get(), static_cast<u16>(0xDFD8 + b))) << b;
+        EXPECT_EQ(kit::ram(t.get(), 0xD7EF), kMarker);
+        for (u16 a = 0xD7F0; a < 0xD7FD; ++a) EXPECT_EQ(kit::ram(t.get(), a), 0xFF) << std::hex << a;
+        EXPECT_EQ(kit::ram(t.get(), 0xD7FD), kMarker);
+        EXPECT_EQ(kit::ram(t.get(), 0xC835), kMarker);
+        EXPECT_EQ(kit::ram(t.get(), 0xC834), 0xFF);
     }
 }
 
@@ -306,21 +302,19 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         call.entry = 0x1BCA;
         call.setup = [&c](gb_context* ctx) {
             select_caller_bank(ctx);
-            gb_write8(ctx, 0xC100, 0x1A);  // type 0's word: 0x091A
-            gb_write8(ctx, 0xC101, 0x09);
-            gb_write8(ctx, 0xC10A, 0x45);  // type 5's word: 0x2345
-            gb_write8(ctx, 0xC10B, 0x23);
-            gb_write8(ctx, 0xFFBB, c.selector);
-            gb_write8(ctx, 0xFFAA, c.y_in);
-            gb_write8(ctx, 0xFFAB, 0x6B);
-            gb_write8(ctx, 0xFFAE, c.x_in);
-            gb_write8(ctx, 0xFFAF, 0x6F);
+            kit::bus_write(ctx, 0xC100, 0x1A);  // type 0's word: 0x091A
+            kit::bus_write(ctx, 0xC101, 0x09);
+            kit::bus_write(ctx, 0xC10A, 0x45);  // type 5's word: 0x2345
+            kit::bus_write(ctx, 0xC10B, 0x23);
+            kit::bus_write(ctx, 0xFFBB, c.selector);
+            kit::bus_write(ctx, 0xFFAA, c.y_in);
+            kit::bus_write(ctx, guest::pattern_load_end_high, 0x6B);
+            kit::bus_write(ctx, 0xFFAE, c.x_in);
+            kit::bus_write(ctx, 0xFFAF, 0x6F);
             ctx->a = c.type;
             set_flags(ctx, c.flags, !c.flags, c.flags, !c.flags);
         };
-        const kit::RoutineRun run = kit::run_routine(setup_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(setup_image(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("metasprite_setup"), 74u);
         const gb_context* ctx = run.translated.get();
@@ -328,11 +322,11 @@ TEST_F(HomeBankLevelSetup, MetaspriteSetupPicksTheFrameEntry) {
         EXPECT_EQ(ctx->bc, 0x6000);
         EXPECT_EQ(ctx->d, c.d);
         EXPECT_EQ(ctx->e, c.e);
-        EXPECT_EQ(hram(ctx, 0xFFAC), static_cast<u8>(2 * c.type));
-        EXPECT_EQ(hram(ctx, 0xFFAE), c.x_out);
-        EXPECT_EQ(hram(ctx, 0xFFAF), 0x6F);
-        EXPECT_EQ(hram(ctx, 0xFFAA), c.y_out);
-        EXPECT_EQ(hram(ctx, 0xFFAB), 0x6B);
+        EXPECT_EQ(kit::ram(ctx, 0xFFAC), static_cast<u8>(2 * c.type));
+        EXPECT_EQ(kit::ram(ctx, 0xFFAE), c.x_out);
+        EXPECT_EQ(kit::ram(ctx, 0xFFAF), 0x6F);
+        EXPECT_EQ(kit::ram(ctx, 0xFFAA), c.y_out);
+        EXPECT_EQ(kit::ram(ctx, guest::pattern_load_end_high), 0x6B);
         EXPECT_EQ(ctx->a, c.type);
         expect_flags(ctx, c.flags, !c.flags, c.flags, !c.flags);
         expect_caller_bank(ctx);
@@ -352,13 +346,11 @@ TEST_F(HomeBankLevelSetup, PointerStoreAndBankedByteRead) {
             ctx->bc = 0x0102;
             set_flags(ctx, true, true, false, true);
         };
-        const kit::RoutineRun run = kit::run_routine(setup_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(setup_image(), call);
         EXPECT_EQ(run.counted.native_in("store_oam_pointer"), 5u);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(hram(ctx, 0xFFB0), 0x10);
-        EXPECT_EQ(hram(ctx, 0xFFB1), 0xC0);
+        EXPECT_EQ(kit::ram(ctx, 0xFFB0), 0x10);
+        EXPECT_EQ(kit::ram(ctx, 0xFFB1), 0xC0);
         EXPECT_EQ(ctx->a, 0xC0);
         EXPECT_EQ(ctx->hl, 0xC010);
         EXPECT_EQ(ctx->bc, 0x0102);
@@ -376,15 +368,13 @@ TEST_F(HomeBankLevelSetup, PointerStoreAndBankedByteRead) {
         call.entry = 0x1AEC;
         call.setup = [&c](gb_context* ctx) {
             select_caller_bank(ctx);
-            gb_write8(ctx, 0xFFBA, 0x12);
+            kit::bus_write(ctx, 0xFFBA, 0x12);
             ctx->hl = c.hl;
             ctx->bc = 0x0B0C;
             ctx->de = 0x0D0E;
             set_flags(ctx, c.flags, !c.flags, c.flags, !c.flags);
         };
-        const kit::RoutineRun run = kit::run_routine(setup_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(setup_image(), call);
         EXPECT_EQ(run.counted.native_in("banked_byte_read"), 10u);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(ctx->e, c.want);

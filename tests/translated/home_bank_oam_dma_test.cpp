@@ -8,8 +8,12 @@
 #include <string>
 
 #include "dispatchers.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
@@ -17,13 +21,9 @@ namespace {
 
 constexpr u8 kDmaRoutine[10] = {0x3E, 0xC0, 0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
 
-class HomeBankOamDma : public ::testing::Test {
+class HomeBankOamDma : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("oam_dma_copy") < 0) GTEST_SKIP() << "generated/ holds no DMA routines";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankOamDma() : TranslatedTest(built(), {"oam_dma_copy"}) {}
 };
 
 TEST_F(HomeBankOamDma, CopyPutsTheRoutineImageIntoHighRam) {
@@ -32,9 +32,7 @@ TEST_F(HomeBankOamDma, CopyPutsTheRoutineImageIntoHighRam) {
     call.setup = [](gb_context* ctx) {
         for (int k = 0; k < 10; ++k) ctx->hram[k] = 0x00;
     };
-    const kit::RoutineRun run = kit::run_routine(built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(built(), call);
     EXPECT_EQ(run.counted.interpreted, 0u);
     EXPECT_EQ(run.counted.native_in("oam_dma_copy"), 3u + 10u * 5u + 1u);
     const gb_context* ctx = run.translated.get();
@@ -59,12 +57,12 @@ test_image::context_ptr at_routine(u16 pc, u8 a) {
     gb_context* ctx = m.get();
     gbrt_check_spans(ctx);
     for (int k = 0; k < 10; ++k) ctx->hram[k] = kDmaRoutine[k];
-    for (int k = 0; k < 0xA0; ++k) gb_write8(ctx, static_cast<u16>(0xC000 + k), static_cast<u8>(k * 7 + 3));
-    gb_write8(ctx, 0xFFFF, 0x00);
+    for (int k = 0; k < 0xA0; ++k) kit::bus_write(ctx, static_cast<u16>(0xC000 + k), static_cast<u8>(k * 7 + 3));
+    kit::bus_write(ctx, 0xFFFF, 0x00);
     ctx->ime = 0;
     ctx->sp = 0xC0F0;
-    gb_write8(ctx, 0xC0EE, trap & 0xFF);
-    gb_write8(ctx, 0xC0EF, trap >> 8);
+    kit::bus_write(ctx, 0xC0EE, trap & 0xFF);
+    kit::bus_write(ctx, 0xC0EF, trap >> 8);
     ctx->sp = 0xC0EE;
     ctx->a = a;
     ctx->flag_c = 1;

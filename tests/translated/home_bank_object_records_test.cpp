@@ -21,16 +21,40 @@
 #include <utility>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
-#include "support/routine_harness.h"
-#include "support/translated_harness.h"
+#include "support/routine_cases.h"
+#include "support/routine_lockstep.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
+using kit::bus_write;
+using kit::bus_write16;
+using kit::map_rom_bank;
+using kit::mapped_rom_bank;
+using kit::ram;
+using kit::ram16;
 
 namespace {
 
-constexpr u16 kRecords = 0xDD42;
-constexpr u16 kSlots = 0xC400;
+const u16 kWorkPointer = kit::guest_addr("work_pointer");
+const u16 kPositionTableBank = kit::guest_addr("position_table_bank");
+const u16 kPositionPointer = kit::guest_addr("position_table_pointer");
+const u16 kDespawnBounds = kit::guest_addr("despawn_bounds");
+const u16 kScanLeft = kit::guest_addr("object_scan_left");
+const u16 kAdvanceTrigger = kit::guest_addr("scene_advance_trigger");  // and the state byte beside it
+const u16 kInputArmed = kit::guest_addr("scripted_input_armed");
+const u16 kBlockFirst = kit::guest_addr("scene_block_first");
+const u16 kBlockLast = kit::guest_addr("scene_block_last");
+const u16 kPatrolRecord = kit::guest_addr("patrol_record");
+const u16 kPatrolLower = kit::guest_addr("patrol_lower");
+const u16 kPatrolUpper = kit::guest_addr("patrol_upper");
+const u16 kDeltaTableBank = kit::guest_addr("delta_table_bank");
+const u16 kHoldFlag = kit::guest_addr("script_hold_flag");
+const u16 kFlagsWork = kit::guest_addr("object_flags_work");
+const u16 kTurnX = kit::guest_addr("object_turn_x");
 constexpr u16 kVisits = 0xC800;
 constexpr u16 kHandlerSeen = 0xC810;
 constexpr u16 kNearCameraSeen = 0xC81A;
@@ -109,24 +133,15 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 rd(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
-u16 rd16(const gb_context* c, u16 a) { return static_cast<u16>(rd(c, a) | rd(c, static_cast<u16>(a + 1)) << 8); }
-void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-void wr16(gb_context* c, u16 a, u16 v) {
-    gb_write8(c, a, v & 0xFF);
-    gb_write8(c, static_cast<u16>(a + 1), v >> 8);
-}
-void map_bank(gb_context* c, u8 bank) {
-    c->hram[0x0F] = bank;  // current_rom_bank, then the register
-    gb_write8(c, 0x2000, bank);
-}
-u32 mapped_bank(gb_context* c) { return gb_resolve_rom_bank(c, 0x4000); }
 void flags(gb_context* c, bool z, bool n, bool h, bool cy) {
     c->flag_z = z;
     c->flag_n = n;
     c->flag_h = h;
     c->flag_c = cy;
 }
+
+// Object record n.
+u16 record(int n) { return static_cast<u16>(guest::object_records + 16 * n); }
 
 // One object record: position, slot, type, flags, behaviour row, step and
 // mirror byte.
@@ -135,208 +150,165 @@ struct Record {
     u8 slot, type, flags, row, step, mirror;
 };
 void put_record(gb_context* c, int n, const Record& r) {
-    const u16 a = static_cast<u16>(kRecords + 16 * n);
-    for (int k = 0; k < 16; ++k) wr(c, static_cast<u16>(a + k), static_cast<u8>(0xA0 + k));
-    wr16(c, a, r.y);
-    wr16(c, static_cast<u16>(a + 2), r.x);
-    wr(c, static_cast<u16>(a + 4), r.slot);
-    wr(c, static_cast<u16>(a + 5), r.type);
-    wr(c, static_cast<u16>(a + 6), 0x00);
-    wr(c, static_cast<u16>(a + 7), r.flags);
-    wr(c, static_cast<u16>(a + 8), r.row);
-    wr(c, static_cast<u16>(a + 9), r.step);
-    wr(c, static_cast<u16>(a + 10), r.mirror);
+    const u16 a = static_cast<u16>(guest::object_records + 16 * n);
+    for (int k = 0; k < 16; ++k) bus_write(c, static_cast<u16>(a + k), static_cast<u8>(0xA0 + k));
+    bus_write16(c, a, r.y);
+    bus_write16(c, static_cast<u16>(a + 2), r.x);
+    bus_write(c, static_cast<u16>(a + 4), r.slot);
+    bus_write(c, static_cast<u16>(a + 5), r.type);
+    bus_write(c, static_cast<u16>(a + 6), 0x00);
+    bus_write(c, static_cast<u16>(a + 7), r.flags);
+    bus_write(c, static_cast<u16>(a + 8), r.row);
+    bus_write(c, static_cast<u16>(a + 9), r.step);
+    bus_write(c, static_cast<u16>(a + 10), r.mirror);
 }
 void free_all_records(gb_context* c) {
-    for (u16 a = kRecords; a < kRecords + 128; ++a) wr(c, a, 0xFD);
+    for (u16 a = guest::object_records; a < guest::object_records + 128; ++a) bus_write(c, a, 0xFD);
 }
 // The spawn table, and an active window that the area test 0x2213 finds a
 // position inside exactly when its x is below 0x100:
 // x + 0xC8 in (0, 0x1C7], y + 0xC8 in (0, 0xFFFF].
 void level_tables(gb_context* c) {
-    wr(c, 0xC4A8, kPositionBank);
-    wr16(c, 0xC49D, kPositionTable);
-    wr16(c, 0xDC7C, 0x0000);
-    wr16(c, 0xDC7E, 0x01C7);
-    wr16(c, 0xDC80, 0x0000);
-    wr16(c, 0xDC82, 0xFFFF);
+    bus_write(c, kPositionTableBank, kPositionBank);
+    bus_write16(c, kPositionPointer, kPositionTable);
+    bus_write16(c, guest::object_area_bounds, 0x0000);
+    bus_write16(c, guest::object_area_bounds + 2, 0x01C7);
+    bus_write16(c, guest::object_area_bounds + 4, 0x0000);
+    bus_write16(c, guest::object_area_bounds + 6, 0xFFFF);
 }
 
 // Stand-ins for the shift 0x14B3 and the banked read 0x1AEC, which listings
 // of their own replace.
 const char* const kReplaceable[] = {"stand_in_shift_de", "stand_in_banked_byte_read"};
 
-class HomeBankObjectRecords : public ::testing::Test {
+class HomeBankObjectRecords : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("object_scan") < 0) GTEST_SKIP() << "generated/ holds no object scan";
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        // Only the stand-ins for routines other listings hold may give way to
-        // those listings.
-        for (const std::string& d : image_built().dropped) {
-            bool replaceable = false;
-            for (const char* name : kReplaceable) replaceable |= d.find(std::string("'") + name + "'") != std::string::npos;
-            EXPECT_TRUE(replaceable) << d;
-        }
-    }
+    HomeBankObjectRecords()
+        : TranslatedTest(image_built(), {"object_scan"}, {std::begin(kReplaceable), std::end(kReplaceable)}) {}
 };
 
-// A routine of the table below: its call, what it must leave, and the
-// share of instructions the stand-ins it reaches may run interpreted.
-struct ServiceCase {
-    ServiceCase(const char* n, u16 e, std::function<void(gb_context*)> s, std::function<void(const gb_context*)> c,
-                std::vector<std::string> sp = {}, double share = 0.0)
-        : name(n), entry(e), setup(std::move(s)), check(std::move(c)), spans(std::move(sp)), interpreted_share(share) {}
-    const char* name;
-    u16 entry;
-    std::function<void(gb_context*)> setup;
-    std::function<void(const gb_context*)> check;
-    std::vector<std::string> spans;
-    double interpreted_share;
-};
-
-void run_cases(const std::vector<ServiceCase>& cases) {
-    for (const ServiceCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        kit::RoutineCall call;
-        call.entry = c.entry;
-        call.setup = [&c](gb_context* ctx) {
-            map_bank(ctx, 1);
-            c.setup(ctx);
-        };
-        call.spans = c.spans;
-        call.max_interpreted_share = c.interpreted_share;
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
-        for (const std::string& s : call.spans.empty() ? std::vector<std::string>{} : call.spans)
-            EXPECT_GT(run.counted.native_in(s), 0u) << s;
-        gb_context* t = run.translated.get();
-        EXPECT_EQ(mapped_bank(t), hram(t, 0xFF8F)) << "the mapped bank is current_rom_bank";
-        c.check(t);
-    }
-}
+// The cases of this test, called from bank 1.
+void run_cases(const std::vector<kit::Case>& cases) { kit::run_cases(image_built(), cases, kit::from_rom_bank(1)); }
 
 // The record services: 16-bit moves of the active object with their carry
 // and borrow, the record index, the field address, the banked position load
 // (also when its bank is the current one), remove-for-good, the slot status
 // address, the 0x1F pair and the near-camera test of the mapped bank.
 TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
-    std::vector<ServiceCase> cases = {
+    std::vector<kit::Case> cases = {
         {"x + 0x10 from 0x00F8 carries into the high byte", 0x2F46,
          [](gb_context* c) {
-             wr16(c, 0xFFCD, 0x00F8);
+             bus_write16(c, guest::object_x, 0x00F8);
              c->de = 0x0010;
              c->bc = 0x1234;
              c->hl = 0x5678;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFCD), 0x0108);
+             EXPECT_EQ(ram16(c, guest::object_x), 0x0108);
              EXPECT_EQ(c->a, 0x01);
              EXPECT_EQ(c->flag_c, 0);
              EXPECT_EQ(c->bc, 0x1234);
              EXPECT_EQ(c->de, 0x0010);
              EXPECT_EQ(c->hl, 0x5678);
          }},
-        {"x + 0x10 from 0xFFF8 wraps with carry", 0x2F46, [](gb_context* c) { wr16(c, 0xFFCD, 0xFFF8), c->de = 0x0010; },
+        {"x + 0x10 from 0xFFF8 wraps with carry", 0x2F46, [](gb_context* c) { bus_write16(c, guest::object_x, 0xFFF8), c->de = 0x0010; },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFCD), 0x0008);
+             EXPECT_EQ(ram16(c, guest::object_x), 0x0008);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"x - 8 from 4 borrows", 0x2F51, [](gb_context* c) { wr16(c, 0xFFCD, 0x0004), c->de = 0x0008; },
+        {"x - 8 from 4 borrows", 0x2F51, [](gb_context* c) { bus_write16(c, guest::object_x, 0x0004), c->de = 0x0008; },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFCD), 0xFFFC);
+             EXPECT_EQ(ram16(c, guest::object_x), 0xFFFC);
              EXPECT_EQ(c->a, 0xFF);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"y + 0x20", 0x2F5C, [](gb_context* c) { wr16(c, 0xFFCF, 0x01F0), c->de = 0x0020, wr16(c, 0xFFCD, 0x7777); },
+        {"y + 0x20", 0x2F5C, [](gb_context* c) { bus_write16(c, guest::object_y, 0x01F0), c->de = 0x0020, bus_write16(c, guest::object_x, 0x7777); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFCF), 0x0210);
-             EXPECT_EQ(rd16(c, 0xFFCD), 0x7777);
+             EXPECT_EQ(ram16(c, guest::object_y), 0x0210);
+             EXPECT_EQ(ram16(c, guest::object_x), 0x7777);
              EXPECT_EQ(c->flag_c, 0);
          }},
-        {"index of record 0", 0x2F67, [](gb_context* c) { c->de = 0xDD42, c->bc = 0x4321; },
+        {"index of record 0", 0x2F67, [](gb_context* c) { c->de = guest::object_records, c->bc = 0x4321; },
          [](const gb_context* c) {
              EXPECT_EQ(c->a, 0);
              EXPECT_EQ(c->de, 0x0000);
              EXPECT_EQ(c->bc, 0x4321);
          },
          {"object_record_index"}, 0.7},
-        {"index of record 7", 0x2F67, [](gb_context* c) { c->de = 0xDDB2; },
+        {"index of record 7", 0x2F67, [](gb_context* c) { c->de = record(7); },
          [](const gb_context* c) {
              EXPECT_EQ(c->a, 7);
              EXPECT_EQ(c->de, 0x0007);
          },
          {"object_record_index"}, 0.7},
-        {"field 0x0F of record 7", 0x2F74, [](gb_context* c) { wr16(c, 0xFFAA, 0xDDB2), c->de = 0x990F, c->hl = 0x1111; },
+        {"field 0x0F of record 7", 0x2F74, [](gb_context* c) { bus_write16(c, kWorkPointer, record(7)), c->de = 0x990F, c->hl = 0x1111; },
          [](const gb_context* c) {
-             EXPECT_EQ(c->de, 0xDDC1);
+             EXPECT_EQ(c->de, record(7) + 0x0F);
              EXPECT_EQ(c->a, 0xDD);
              EXPECT_EQ(c->hl, 0x1111);
          }},
         {"position load from bank 0x21 with bank 5 mapped", 0x2F7C,
          [](gb_context* c) {
              level_tables(c);
-             map_bank(c, 5);
+             map_rom_bank(c, 5);
              c->hl = kPositionTable + 8 * 0x14;
              c->de = 0x2222;
              c->bc = 0x3333;
              flags(c, true, false, true, false);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFAC), 0x0040);
-             EXPECT_EQ(rd16(c, 0xFFAE), 0x0040);
+             EXPECT_EQ(ram16(c, guest::work_position), 0x0040);
+             EXPECT_EQ(ram16(c, guest::work_position + 2), 0x0040);
              EXPECT_EQ(c->hl, kPositionTable + 8 * 0x14 + 4);
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_h, 1);
              EXPECT_EQ(c->de, 0x2222);
              EXPECT_EQ(c->bc, 0x3333);
-             EXPECT_EQ(hram(c, 0xFF8F), 5);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          }},
         {"position load with [0xC4A8] = the current bank", 0x2F7C,
          [](gb_context* c) {
              level_tables(c);
-             map_bank(c, kPositionBank);
+             map_rom_bank(c, kPositionBank);
              c->hl = kPositionTable + 8 * 0x13;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFAE), 0x0520);
+             EXPECT_EQ(ram16(c, guest::work_position + 2), 0x0520);
              EXPECT_EQ(c->a, kPositionBank);
-             EXPECT_EQ(hram(c, 0xFF8F), kPositionBank);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), kPositionBank);
          }},
         {"remove for good", 0x2F9A,
          [](gb_context* c) {
-             wr16(c, 0xFFAA, 0xDD52);
-             wr(c, 0xDD56, 0x12);
-             wr(c, 0xC412, 0xFF);
+             bus_write16(c, kWorkPointer, record(1));
+             bus_write(c, record(1) + 4, 0x12);
+             bus_write(c, guest::object_spawn_slots + 0x12, 0xFF);
              c->de = 0x4444;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDD56), 0xFD);
-             EXPECT_EQ(rd(c, 0xC412), 0xF9);
+             EXPECT_EQ(ram(c, record(1) + 4), 0xFD);
+             EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x12), 0xF9);
              EXPECT_EQ(c->a, 0xF9);
-             EXPECT_EQ(c->bc, 0xC412);
-             EXPECT_EQ(c->hl, 0xDD56);
+             EXPECT_EQ(c->bc, guest::object_spawn_slots + 0x12);
+             EXPECT_EQ(c->hl, record(1) + 4);
              EXPECT_EQ(c->de, 0x4444);
          }},
         {"slot status address", 0x2FAB,
          [](gb_context* c) {
-             wr16(c, 0xFFAA, 0xDD52);
-             wr(c, 0xDD56, 0x12);
+             bus_write16(c, kWorkPointer, record(1));
+             bus_write(c, record(1) + 4, 0x12);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(c->hl, 0xC412);
+             EXPECT_EQ(c->hl, guest::object_spawn_slots + 0x12);
              EXPECT_EQ(c->de, 0x0004);
              EXPECT_EQ(c->a, 0x52);
-             EXPECT_EQ(rd(c, 0xDD56), 0x12);
+             EXPECT_EQ(ram(c, record(1) + 4), 0x12);
          }},
-        {"0x1F pair", 0x3376, [](gb_context* c) { wr(c, 0xC125, 0), c->hl = 0xC123, flags(c, true, true, false, true); },
+        {"0x1F pair", 0x3376, [](gb_context* c) { bus_write(c, 0xC125, 0), c->hl = 0xC123, flags(c, true, true, false, true); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xC123), 0x1F);
-             EXPECT_EQ(rd(c, 0xC124), 0x1F);
-             EXPECT_EQ(rd(c, 0xC125), 0x00);
+             EXPECT_EQ(ram(c, 0xC123), 0x1F);
+             EXPECT_EQ(ram(c, 0xC124), 0x1F);
+             EXPECT_EQ(ram(c, 0xC125), 0x00);
              EXPECT_EQ(c->hl, 0xC125);
              EXPECT_EQ(c->a, 0x1F);
              EXPECT_EQ(c->flag_z, 1);
@@ -351,17 +323,17 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
                          [bank](gb_context* c) {
                              free_all_records(c);
                              put_record(c, 0, {0x0040, 0x0300, 0x45, 0x02, 0x00, 0x00, 0x00, 0x00});
-                             wr(c, static_cast<u16>(kSlots + 0x45), 0xFF);
-                             wr16(c, 0xFFAA, kRecords);
-                             for (u16 a = 0xDC84; a < 0xDC8C; a += 2) wr16(c, a, 0x0000);
-                             wr16(c, 0xDC86, 0x0100);
-                             wr16(c, 0xDC8A, 0xFFFF);
-                             map_bank(c, bank);
+                             bus_write(c, static_cast<u16>(guest::object_spawn_slots + 0x45), 0xFF);
+                             bus_write16(c, kWorkPointer, guest::object_records);
+                             for (u16 a = kDespawnBounds; a < kDespawnBounds + 8; a += 2) bus_write16(c, a, 0x0000);
+                             bus_write16(c, kDespawnBounds + 2, 0x0100);
+                             bus_write16(c, kDespawnBounds + 6, 0xFFFF);
+                             map_rom_bank(c, bank);
                          },
                          [bank](const gb_context* c) {
-                             EXPECT_EQ(rd(c, kNearCameraSeen), bank);
-                             EXPECT_EQ(rd(c, static_cast<u16>(kRecords + 4)), 0xFD);
-                             EXPECT_EQ(rd(c, static_cast<u16>(kSlots + 0x45)), 0x00);
+                             EXPECT_EQ(ram(c, kNearCameraSeen), bank);
+                             EXPECT_EQ(ram(c, static_cast<u16>(guest::object_records + 4)), 0xFD);
+                             EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + 0x45)), 0x00);
                          },
                          {"despawn_after_test", "despawn_check"}, 0.9});
     }
@@ -372,21 +344,21 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
 // scene from 0xDFAF with bit 7 dropped (0 is a request too), and the three
 // state-byte setters; none touches scene_number.
 TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
-    const std::vector<ServiceCase> cases = {
+    const std::vector<kit::Case> cases = {
         {"next scene after 5", 0x2A97,
          [](gb_context* c) {
-             wr(c, 0xFFE8, 0x05);
-             wr(c, 0xDF7E, 0x33);
-             wr(c, 0xDF7F, 0x44);
+             bus_write(c, guest::scene_number, 0x05);
+             bus_write(c, kAdvanceTrigger, 0x33);
+             bus_write(c, kAdvanceTrigger + 1, 0x44);
              c->bc = 0x0102;
              c->de = 0x0304;
              c->hl = 0x0506;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDF84), 0x06);
-             EXPECT_EQ(rd(c, 0xDF7E), 0);
-             EXPECT_EQ(rd(c, 0xDF7F), 0);
-             EXPECT_EQ(rd(c, 0xFFE8), 0x05);
+             EXPECT_EQ(ram(c, guest::scene_change_request), 0x06);
+             EXPECT_EQ(ram(c, kAdvanceTrigger), 0);
+             EXPECT_EQ(ram(c, kAdvanceTrigger + 1), 0);
+             EXPECT_EQ(ram(c, guest::scene_number), 0x05);
              EXPECT_EQ(c->a, 0);
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_n, 1);
@@ -394,37 +366,37 @@ TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
              EXPECT_EQ(c->de, 0x0304);
              EXPECT_EQ(c->hl, 0x0506);
          }},
-        {"named scene 0x8C", 0x2B5A, [](gb_context* c) { wr(c, 0xDFAF, 0x8C), wr(c, 0xDF84, 0xFF); },
+        {"named scene 0x8C", 0x2B5A, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x8C), bus_write(c, guest::scene_change_request, 0xFF); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDF84), 0x0C);
+             EXPECT_EQ(ram(c, guest::scene_change_request), 0x0C);
              EXPECT_EQ(c->a, 0x0C);
              EXPECT_EQ(c->flag_z, 0);
              EXPECT_EQ(c->flag_h, 1);
          }},
-        {"named scene 0 is a request", 0x2B5A, [](gb_context* c) { wr(c, 0xDFAF, 0x00), wr(c, 0xDF84, 0xFF); },
+        {"named scene 0 is a request", 0x2B5A, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x00), bus_write(c, guest::scene_change_request, 0xFF); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDF84), 0x00);
+             EXPECT_EQ(ram(c, guest::scene_change_request), 0x00);
              EXPECT_EQ(c->flag_z, 1);
          }},
-        {"0xDEE9 = 1, flags kept", 0x2B54, [](gb_context* c) { wr(c, 0xDEE9, 0), flags(c, true, false, false, true); },
+        {"0xDEE9 = 1, flags kept", 0x2B54, [](gb_context* c) { bus_write(c, kInputArmed, 0), flags(c, true, false, false, true); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDEE9), 1);
+             EXPECT_EQ(ram(c, kInputArmed), 1);
              EXPECT_EQ(c->a, 1);
              EXPECT_EQ(c->flag_z, 1);
              EXPECT_EQ(c->flag_c, 1);
          }},
-        {"clear 0xDFAF", 0x2B63, [](gb_context* c) { wr(c, 0xDFAF, 0x9A); },
+        {"clear 0xDFAF", 0x2B63, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x9A); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDFAF), 0);
+             EXPECT_EQ(ram(c, guest::scene_exit_byte), 0);
              EXPECT_EQ(c->flag_n, 1);
          }},
-        {"clear 0xDFAF (copy)", 0x2B68, [](gb_context* c) { wr(c, 0xDFAF, 0x9A); },
-         [](const gb_context* c) { EXPECT_EQ(rd(c, 0xDFAF), 0); }},
-        {"clear 0xDF7E and 0xDF7F", 0x2B6D, [](gb_context* c) { wr(c, 0xDF7E, 1), wr(c, 0xDF7F, 2), wr(c, 0xDF80, 3); },
+        {"clear 0xDFAF (copy)", 0x2B68, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x9A); },
+         [](const gb_context* c) { EXPECT_EQ(ram(c, guest::scene_exit_byte), 0); }},
+        {"clear 0xDF7E and 0xDF7F", 0x2B6D, [](gb_context* c) { bus_write(c, kAdvanceTrigger, 1), bus_write(c, kAdvanceTrigger + 1, 2), bus_write(c, 0xDF80, 3); },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDF7E), 0);
-             EXPECT_EQ(rd(c, 0xDF7F), 0);
-             EXPECT_EQ(rd(c, 0xDF80), 3);
+             EXPECT_EQ(ram(c, kAdvanceTrigger), 0);
+             EXPECT_EQ(ram(c, kAdvanceTrigger + 1), 0);
+             EXPECT_EQ(ram(c, 0xDF80), 3);
          }},
     };
     run_cases(cases);
@@ -457,24 +429,24 @@ TEST_F(HomeBankObjectRecords, MapProbesSettleTheObject) {
         {"neighbour above, 16 higher", 0x301F, 0x01, 0x30, 0x30, 0, 0x0123, 0x0115},
         {"all three solid", 0x301F, 0x30, 0x30, 0x30, 0, 0x0123, 0x0123},
     };
-    std::vector<ServiceCase> cases;
+    std::vector<kit::Case> cases;
     for (const Probe& p : probes) {
         cases.push_back({p.name, p.entry,
                          [p](gb_context* c) {
-                             map_bank(c, 5);
-                             wr(c, kProbeMap - 1, p.above);
-                             wr(c, kProbeMap, p.block);
-                             wr(c, kProbeMap + 1, p.below);
-                             wr(c, 0xDFE0, 0x30);
-                             wr(c, 0xDFE3, 0x33);
-                             wr16(c, 0xFFCD, static_cast<u16>(0x0150 + p.column));
-                             wr16(c, 0xFFCF, p.y_in);
+                             map_rom_bank(c, 5);
+                             bus_write(c, kProbeMap - 1, p.above);
+                             bus_write(c, kProbeMap, p.block);
+                             bus_write(c, kProbeMap + 1, p.below);
+                             bus_write(c, kBlockFirst, 0x30);
+                             bus_write(c, kBlockLast, 0x33);
+                             bus_write16(c, guest::object_x, static_cast<u16>(0x0150 + p.column));
+                             bus_write16(c, guest::object_y, p.y_in);
                              c->hl = kProbeMap;
                              flags(c, false, true, false, true);
                          },
                          [p](const gb_context* c) {
-                             EXPECT_EQ(rd16(c, 0xFFCF), p.y_out);
-                             EXPECT_EQ(hram(c, 0xFF8F), 5);
+                             EXPECT_EQ(ram16(c, guest::object_y), p.y_out);
+                             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
                              if (p.entry == 0x301F && p.y_in == p.y_out) {
                                  EXPECT_EQ(c->hl, kProbeMap - 1);
                                  EXPECT_EQ(c->flag_c, 0);
@@ -491,39 +463,39 @@ TEST_F(HomeBankObjectRecords, MapProbesSettleTheObject) {
 // wrapping at 0x20. The delta-table step with and without the mirror, and
 // its wrap at C.
 TEST_F(HomeBankObjectRecords, BehaviourCallBoundsAndDeltaStep) {
-    std::vector<ServiceCase> cases = {
+    std::vector<kit::Case> cases = {
         {"blocked by 0xDFAE", 0x304D,
          [](gb_context* c) {
-             for (u16 a : {0xDF5A, 0xDFAF, 0xDFB9, 0xDFB8, kHandlerSeen + 7}) wr(c, a, 0);
-             wr(c, 0xDFAE, 1);
-             wr16(c, 0xFFAA, 0xDD62);
-             wr(c, 0xDD6A, 2);
+             for (u16 a : {0xDF5A, 0xDFAF, 0xDFB9, 0xDFB8, kHandlerSeen + 7}) bus_write(c, a, 0);
+             bus_write(c, 0xDFAE, 1);
+             bus_write16(c, kWorkPointer, record(2));
+             bus_write(c, record(2) + 8, 2);
              c->hl = 0x1357;
          },
          [](const gb_context* c) {
              EXPECT_EQ(c->a, 1);
              EXPECT_EQ(c->flag_z, 0);
              EXPECT_EQ(c->hl, 0x1357);
-             EXPECT_EQ(rd(c, kHandlerSeen + 7), 0);
+             EXPECT_EQ(ram(c, kHandlerSeen + 7), 0);
          }},
         {"handler of row 2", 0x304D,
          [](gb_context* c) {
-             for (u16 a : {0xDF5A, 0xDFAF, 0xDFAE, 0xDFB9, 0xDFB8}) wr(c, a, 0);
-             map_bank(c, 5);
-             wr16(c, 0xFFAA, 0xDD62);
-             wr(c, 0xDD6A, 2);
+             for (u16 a : {0xDF5A, 0xDFAF, 0xDFAE, 0xDFB9, 0xDFB8}) bus_write(c, a, 0);
+             map_rom_bank(c, 5);
+             bus_write16(c, kWorkPointer, record(2));
+             bus_write(c, record(2) + 8, 2);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, kHandlerSeen), 0x62);
-             EXPECT_EQ(rd(c, kHandlerSeen + 1), 0xDD);
-             EXPECT_EQ(rd(c, kHandlerSeen + 2), 0x6A);
-             EXPECT_EQ(rd(c, kHandlerSeen + 3), 0x60);
-             EXPECT_EQ(rd(c, kHandlerSeen + 4), 0x00);
-             EXPECT_EQ(rd(c, kHandlerSeen + 5), 0xDD);
-             EXPECT_EQ(rd(c, kHandlerSeen + 6), 0x62);
-             EXPECT_EQ(rd(c, kHandlerSeen + 7), 3);
-             EXPECT_EQ(rd16(c, 0xFFAA), 0xDD62);
-             EXPECT_EQ(c->hl, 0xDD62);
+             EXPECT_EQ(ram(c, kHandlerSeen), 0x62);
+             EXPECT_EQ(ram(c, kHandlerSeen + 1), 0xDD);
+             EXPECT_EQ(ram(c, kHandlerSeen + 2), 0x6A);
+             EXPECT_EQ(ram(c, kHandlerSeen + 3), 0x60);
+             EXPECT_EQ(ram(c, kHandlerSeen + 4), 0x00);
+             EXPECT_EQ(ram(c, kHandlerSeen + 5), 0xDD);
+             EXPECT_EQ(ram(c, kHandlerSeen + 6), 0x62);
+             EXPECT_EQ(ram(c, kHandlerSeen + 7), 3);
+             EXPECT_EQ(ram16(c, kWorkPointer), record(2));
+             EXPECT_EQ(c->hl, record(2));
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->bc, 0xBBCC);
              EXPECT_EQ(c->de, 0xDDEE);
@@ -545,15 +517,15 @@ TEST_F(HomeBankObjectRecords, BehaviourCallBoundsAndDeltaStep) {
         cases.push_back({b.name, b.entry,
                          [b](gb_context* c) {
                              level_tables(c);
-                             map_bank(c, 6);
-                             wr(c, 0xFFB6, b.record);
-                             wr(c, 0xFFC8, b.width);
+                             map_rom_bank(c, 6);
+                             bus_write(c, kPatrolRecord, b.record);
+                             bus_write(c, guest::script_step, b.width);
                              c->de = 0x2468;
                              flags(c, true, true, true, false);
                          },
                          [b](const gb_context* c) {
-                             EXPECT_EQ(rd16(c, 0xFFBA), b.lower);
-                             EXPECT_EQ(rd16(c, 0xFFBC), b.upper);
+                             EXPECT_EQ(ram16(c, kPatrolLower), b.lower);
+                             EXPECT_EQ(ram16(c, kPatrolUpper), b.upper);
                              EXPECT_EQ(c->hl, b.hl);
                              EXPECT_EQ(c->a, 6);
                              EXPECT_EQ(c->flag_z, 1);
@@ -582,27 +554,27 @@ TEST_F(HomeBankObjectRecords, BehaviourCallBoundsAndDeltaStep) {
     for (const Step& s : steps) {
         cases.push_back({s.name, s.entry,
                          [s](gb_context* c) {
-                             map_bank(c, 4);
-                             wr(c, 0xFFBA, kDeltaBank);
-                             wr(c, 0xFFC8, s.step_in);
-                             wr16(c, 0xFFCD, 0x0100);
-                             wr16(c, 0xFFE2, 0x0100);
-                             wr16(c, 0xFFCF, 0x0200);
-                             wr(c, 0xFFB8, s.name[0] == 'n' ? 0x81 : 0x80 | (s.mirror & 1));
+                             map_rom_bank(c, 4);
+                             bus_write(c, kDeltaTableBank, kDeltaBank);
+                             bus_write(c, guest::script_step, s.step_in);
+                             bus_write16(c, guest::object_x, 0x0100);
+                             bus_write16(c, kTurnX, 0x0100);
+                             bus_write16(c, guest::object_y, 0x0200);
+                             bus_write(c, kFlagsWork, s.name[0] == 'n' ? 0x81 : 0x80 | (s.mirror & 1));
                              c->hl = kDeltaTable;
                              c->b = s.mirror;
                              c->c = s.count;
                          },
                          [s](const gb_context* c) {
-                             EXPECT_EQ(rd16(c, 0xFFCD), s.x_out);
-                             EXPECT_EQ(rd16(c, 0xFFCF), s.y_out);
-                             EXPECT_EQ(rd(c, 0xFFC8), s.step_out);
+                             EXPECT_EQ(ram16(c, guest::object_x), s.x_out);
+                             EXPECT_EQ(ram16(c, guest::object_y), s.y_out);
+                             EXPECT_EQ(ram(c, guest::script_step), s.step_out);
                              EXPECT_EQ(c->a, s.step_out);
                              EXPECT_EQ(c->flag_z, s.step_out == 0);
-                             EXPECT_EQ(hram(c, 0xFF8F), 4);
+                             EXPECT_EQ(ram(c, guest::current_rom_bank), 4);
                              if (s.facing >= 0) {
-                                 EXPECT_EQ(rd(c, 0xFFB8), 0x80 | s.facing);
-                                 EXPECT_EQ(c->hl, 0xFFB8);
+                                 EXPECT_EQ(ram(c, kFlagsWork), 0x80 | s.facing);
+                                 EXPECT_EQ(c->hl, kFlagsWork);
                                  EXPECT_EQ(c->de, static_cast<u16>(s.x_out - 0x0100));
                              } else {
                                  EXPECT_EQ(c->hl, kDeltaTable + 2 * s.step_in + 1);
@@ -627,15 +599,15 @@ TEST_F(HomeBankObjectRecords, ScriptStepRestartsAndHolds) {
         {"0xFF restarts at 0x05", kRowScript, 2, 1, 0x05, 0},
         {"0xFE holds", kHoldScript, 1, 1, 0xEE, 1},
     };
-    std::vector<ServiceCase> cases;
+    std::vector<kit::Case> cases;
     for (const Script& s : scripts) {
         cases.push_back({s.name, 0x3320,
                          [s](gb_context* c) {
-                             map_bank(c, 4);
-                             wr16(c, 0xFFAA, 0xDD72);
-                             wr(c, 0xDD78, 0xEE);
-                             wr(c, 0xFFC8, s.step_in);
-                             wr(c, 0xFFC9, 0x01 - s.hold + 0x40);
+                             map_rom_bank(c, 4);
+                             bus_write16(c, kWorkPointer, record(3));
+                             bus_write(c, record(3) + 6, 0xEE);
+                             bus_write(c, guest::script_step, s.step_in);
+                             bus_write(c, kHoldFlag, 0x01 - s.hold + 0x40);
                              c->hl = s.script;
                              c->bc = 0x1122;
                              c->de = 0x3344;
@@ -643,10 +615,10 @@ TEST_F(HomeBankObjectRecords, ScriptStepRestartsAndHolds) {
                              flags(c, true, false, true, false);
                          },
                          [s](const gb_context* c) {
-                             EXPECT_EQ(rd(c, 0xFFC8), s.step_out);
-                             EXPECT_EQ(rd(c, 0xDD78), s.byte6);
-                             EXPECT_EQ(rd(c, 0xFFC9), s.hold);
-                             EXPECT_EQ(c->hl, s.hold ? s.script : 0xDD78);
+                             EXPECT_EQ(ram(c, guest::script_step), s.step_out);
+                             EXPECT_EQ(ram(c, record(3) + 6), s.byte6);
+                             EXPECT_EQ(ram(c, kHoldFlag), s.hold);
+                             EXPECT_EQ(c->hl, s.hold ? s.script : record(3) + 6);
                              EXPECT_EQ(c->a, 0x55);
                              EXPECT_EQ(c->bc, 0x1122);
                              EXPECT_EQ(c->de, 0x3344);
@@ -657,38 +629,22 @@ TEST_F(HomeBankObjectRecords, ScriptStepRestartsAndHolds) {
     run_cases(cases);
 }
 
-// Calls `entry` on a translated and an all-interpreted machine with bank
-// 0x3F mapped and the driver's stop loop as the return address, and steps
-// both one instruction at a time to the return, comparing every boundary.
-struct LockstepRun {
-    std::string difference;
-    bool returned = false;
-    kit::Counted counted;
-    test_image::context_ptr translated;
-};
-LockstepRun lockstep_call(u16 entry, const std::function<void(gb_context*)>& setup, uint64_t max_steps = 200000) {
-    LockstepRun r;
-    r.translated = machine(image_built().bytes, true);
-    auto i = machine(image_built().bytes, false);
-    if (!r.translated || !i) {
-        r.difference = "no machine";
-        return r;
-    }
-    for (gb_context* c : {r.translated.get(), i.get()}) {
+// Calls `entry` with bank 0x3F mapped and interrupts off, in lockstep with
+// the interpreter to its return (kit::run_routine_lockstep); `check` gets
+// the translated machine.
+void lockstep_call(u16 entry, const kit::Setup& setup, const std::vector<std::string>& spans, double share,
+                   const kit::Check& check) {
+    kit::RoutineCall call;
+    call.entry = entry;
+    call.setup = [&setup](gb_context* c) {
         setup(c);
-        map_bank(c, kDriverBank);
-        c->sp = 0xC0F0;
-        wr16(c, 0xC0EE, kDriverStop);
-        c->sp = 0xC0EE;
-        c->pc = entry;
+        map_rom_bank(c, kDriverBank);
         c->ime = 0;
-    }
-    const kit::CountMark from = kit::mark(r.translated.get());
-    Lockstep ls(r.translated.get(), i.get());
-    r.difference = ls.until_pc(kDriverStop, max_steps);
-    r.returned = r.translated->pc == kDriverStop && r.translated->sp == 0xC0F0;
-    r.counted = kit::since(from, r.translated.get());
-    return r;
+    };
+    call.sp = 0xC0F0;
+    call.spans = spans;
+    call.max_interpreted_share = share;
+    kit::run_routine_lockstep(image_built(), call, check, 200000);
 }
 
 // Every path of the allocator, in lockstep: all eight records in use
@@ -696,7 +652,7 @@ LockstepRun lockstep_call(u16 entry, const std::function<void(gb_context*)>& set
 // the counter (0x40 + 5, and 0x7E + 5 restarting at 1), the template's
 // offsets wrapping and carrying, and the eleven copied bytes.
 TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
-    constexpr u16 kTemplate = 0xC880;
+    static constexpr u16 kTemplate = 0xC880;
     struct Alloc {
         const char* name;
         int in_use;  // records 0..in_use-1 in use
@@ -714,50 +670,48 @@ TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
     };
     for (const Alloc& a : allocs) {
         SCOPED_TRACE(a.name);
-        const LockstepRun r = lockstep_call(0x32AA, [&a](gb_context* c) {
+        const kit::Setup setup = [&a](gb_context* c) {
             free_all_records(c);
             for (int n = 0; n < a.in_use; ++n) put_record(c, n, {0x1111, 0x2222, static_cast<u8>(0x50 + n), 1, 0, 0, 0, 0});
-            for (u16 s = 0; s < 0x80; ++s) wr(c, static_cast<u16>(kSlots + s), 0x00);
-            wr(c, 0xDEF2, a.counter);
-            wr16(c, kTemplate, a.dy);
-            wr16(c, kTemplate + 2, a.dx);
-            wr(c, kTemplate + 4, a.base);
-            for (int k = 5; k < 16; ++k) wr(c, static_cast<u16>(kTemplate + k), static_cast<u8>(0x30 + k));
-            wr16(c, 0xFFCF, a.oy);
-            wr16(c, 0xFFCD, a.ox);
+            for (u16 s = 0; s < 0x80; ++s) bus_write(c, static_cast<u16>(guest::object_spawn_slots + s), 0x00);
+            bus_write(c, guest::object_number_counter, a.counter);
+            bus_write16(c, kTemplate, a.dy);
+            bus_write16(c, kTemplate + 2, a.dx);
+            bus_write(c, kTemplate + 4, a.base);
+            for (int k = 5; k < 16; ++k) bus_write(c, static_cast<u16>(kTemplate + k), static_cast<u8>(0x30 + k));
+            bus_write16(c, guest::object_y, a.oy);
+            bus_write16(c, guest::object_x, a.ox);
             c->hl = kTemplate;
             c->de = 0x1234;
             c->bc = 0x5678;
             c->a = 0x9A;
             flags(c, true, false, true, true);
-        });
-        ASSERT_TRUE(r.difference.empty()) << r.difference;
-        ASSERT_TRUE(r.returned);
-        EXPECT_GT(r.counted.native_in("object_allocate"), 0u);
-        EXPECT_EQ(r.counted.interpreted, 0u);
-        const gb_context* c = r.translated.get();
-        EXPECT_EQ(c->de, 0x1234);
-        EXPECT_EQ(c->bc, 0x5678);
-        EXPECT_EQ(c->a, 0x9A);
-        EXPECT_EQ(c->flag_c, 1);
-        EXPECT_EQ(mapped_bank(r.translated.get()), kDriverBank);
-        EXPECT_EQ(hram(c, 0xFF8F), kDriverBank);
-        if (a.record < 0) {
-            EXPECT_EQ(c->hl, kTemplate);
-            EXPECT_EQ(rd(c, 0xDEF2), a.counter);
-            for (u16 s = 0; s < 0x80; ++s) EXPECT_EQ(rd(c, static_cast<u16>(kSlots + s)), 0) << s;
-            for (int n = 0; n < 8; ++n) EXPECT_EQ(rd16(c, static_cast<u16>(kRecords + 16 * n)), 0x1111);
-            continue;
-        }
-        const u16 rec = static_cast<u16>(kRecords + 16 * a.record);
-        EXPECT_EQ(c->hl, kTemplate + 15);
-        EXPECT_EQ(rd16(c, rec), a.y);
-        EXPECT_EQ(rd16(c, rec + 2), a.x);
-        EXPECT_EQ(rd(c, rec + 4), a.slot);
-        EXPECT_EQ(rd(c, static_cast<u16>(kSlots + a.slot)), 0xFF);
-        EXPECT_EQ(rd(c, 0xDEF2), a.counter_out);
-        for (int k = 5; k < 16; ++k) EXPECT_EQ(rd(c, static_cast<u16>(rec + k)), 0x30 + k) << k;
-        for (int n = a.record + 1; n < 8; ++n) EXPECT_EQ(rd(c, static_cast<u16>(kRecords + 16 * n + 4)), 0xFD) << n;
+        };
+        const kit::Check check = [&a](gb_context* c) {
+            EXPECT_EQ(c->de, 0x1234);
+            EXPECT_EQ(c->bc, 0x5678);
+            EXPECT_EQ(c->a, 0x9A);
+            EXPECT_EQ(c->flag_c, 1);
+            EXPECT_EQ(mapped_rom_bank(c), kDriverBank);
+            EXPECT_EQ(ram(c, guest::current_rom_bank), kDriverBank);
+            if (a.record < 0) {
+                EXPECT_EQ(c->hl, kTemplate);
+                EXPECT_EQ(ram(c, guest::object_number_counter), a.counter);
+                for (u16 s = 0; s < 0x80; ++s) EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + s)), 0) << s;
+                for (int n = 0; n < 8; ++n) EXPECT_EQ(ram16(c, record(n)), 0x1111);
+                return;
+            }
+            const u16 rec = static_cast<u16>(guest::object_records + 16 * a.record);
+            EXPECT_EQ(c->hl, kTemplate + 15);
+            EXPECT_EQ(ram16(c, rec), a.y);
+            EXPECT_EQ(ram16(c, rec + 2), a.x);
+            EXPECT_EQ(ram(c, rec + 4), a.slot);
+            EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + a.slot)), 0xFF);
+            EXPECT_EQ(ram(c, guest::object_number_counter), a.counter_out);
+            for (int k = 5; k < 16; ++k) EXPECT_EQ(ram(c, static_cast<u16>(rec + k)), 0x30 + k) << k;
+            for (int n = a.record + 1; n < 8; ++n) EXPECT_EQ(ram(c, static_cast<u16>(guest::object_records + 16 * n + 4)), 0xFD) << n;
+        };
+        lockstep_call(0x32AA, setup, {"object_allocate"}, 0.0, check);
     }
 }
 
@@ -784,15 +738,15 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
         free_all_records(c);
         for (int n = 0; n < 8; ++n) {
             put_record(c, n, records[n]);
-            wr(c, static_cast<u16>(kSlots + records[n].slot), status[n]);
+            bus_write(c, static_cast<u16>(guest::object_spawn_slots + records[n].slot), status[n]);
         }
         level_tables(c);
-        wr(c, kProbeMap - 1, 0x01);  // the neighbour search finds the block above
-        wr(c, kProbeMap, 0x30);
-        wr(c, kProbeMap + 1, 0x30);
-        wr(c, kPassesLeft, kPasses);
-        wr(c, kBankAfterScan + 2 * kPasses, 0);  // the log's index: from the first byte
-        map_bank(c, kDriverBank);
+        bus_write(c, kProbeMap - 1, 0x01);  // the neighbour search finds the block above
+        bus_write(c, kProbeMap, 0x30);
+        bus_write(c, kProbeMap + 1, 0x30);
+        bus_write(c, kPassesLeft, kPasses);
+        bus_write(c, kBankAfterScan + 2 * kPasses, 0);  // the log's index: from the first byte
+        map_rom_bank(c, kDriverBank);
         c->sp = 0xC0F0;
         c->pc = 0x4000;
         c->ime = 0;
@@ -801,7 +755,6 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     Lockstep ls(t.get(), i.get());
     const std::string d = ls.until_pc(kDriverStop, 2000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kDriverStop);
     const kit::Counted counted = kit::since(from, t.get());
     // The run's split between native and interpreted instructions (the
     // stand-ins and the driver run in the interpreter), for the record.
@@ -812,12 +765,12 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
         EXPECT_GT(counted.native_in(span), 0u) << span;
 
     const gb_context* c = t.get();
-    for (int k = 0; k < 2 * kPasses; ++k) EXPECT_EQ(rd(c, static_cast<u16>(kBankAfterScan + k)), kDriverBank) << k;
+    for (int k = 0; k < 2 * kPasses; ++k) EXPECT_EQ(ram(c, static_cast<u16>(kBankAfterScan + k)), kDriverBank) << k;
     // Visits per row: rows 2 and 3 (type 3) in the first scan, rows 0, 1 and
     // 4 in the second; record 4 runs from the first pass on.
-    for (int row = 0; row < 5; ++row) EXPECT_EQ(rd(c, static_cast<u16>(kVisits + row)), kPasses) << row;
-    auto rec = [c](int n, int k) { return rd(c, static_cast<u16>(kRecords + 16 * n + k)); };
-    auto rec16 = [c](int n, int k) { return rd16(c, static_cast<u16>(kRecords + 16 * n + k)); };
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(ram(c, static_cast<u16>(kVisits + row)), kPasses) << row;
+    auto rec = [c](int n, int k) { return ram(c, static_cast<u16>(guest::object_records + 16 * n + k)); };
+    auto rec16 = [c](int n, int k) { return ram16(c, static_cast<u16>(guest::object_records + 16 * n + k)); };
     EXPECT_EQ(rec16(0, 2), 0x00F8 + 0x10 * kPasses);
     EXPECT_EQ(rec(1, 6), 0x07) << "the script 05 07 FF after 16 steps";
     EXPECT_EQ(rec(1, 9), 2);
@@ -826,17 +779,17 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     EXPECT_EQ(rec(2, 7) & 1, 1) << "facing left after the last step, -4";
     EXPECT_EQ(rec(2, 9), 0) << "the step wrapped at 4";
     EXPECT_EQ(rec(3, 4), 0xFD);
-    EXPECT_EQ(rd(c, kSlots + 0x13), 0x00);
-    EXPECT_EQ(rd(c, kSlots + 0x14), 0xFF);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x13), 0x00);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x14), 0xFF);
     EXPECT_EQ(rec(4, 4), 0x14);
-    EXPECT_EQ(rd(c, kSlots + 0x15), 0x00);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x15), 0x00);
     EXPECT_EQ(rec16(5, 2), 0x0070) << "status 0x00: never run";
-    EXPECT_EQ(rd(c, kSlots + 0x16), 0xFE);
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x16), 0xFE);
     EXPECT_EQ(rec(6, 4), 0x16);
     // Each pass: 16 higher, then the ground line 5 below the block's top.
     EXPECT_EQ(rec16(7, 0), 0x0115 - 0x10 * (kPasses - 1));
-    EXPECT_EQ(hram(c, 0xFF92), 0);
-    EXPECT_EQ(mapped_bank(t.get()), kDriverBank);
+    EXPECT_EQ(ram(c, kScanLeft), 0);
+    EXPECT_EQ(mapped_rom_bank(t.get()), kDriverBank);
 }
 
 // The scan's filters and statuses one call at a time, in lockstep: only type
@@ -857,7 +810,7 @@ TEST_F(HomeBankObjectRecords, ScanFiltersInLockstep) {
     };
     for (const Filter& f : filters) {
         SCOPED_TRACE(f.name);
-        const LockstepRun r = lockstep_call(0x31CF, [&f](gb_context* c) {
+        const kit::Setup setup = [&f](gb_context* c) {
             free_all_records(c);
             level_tables(c);
             const Record recs[7] = {{0x40, 0x40, 0x20, 1, 0, 0, 0, 0}, {0x40, 0x40, 0x21, 2, 0, 1, 0, 0},
@@ -867,19 +820,20 @@ TEST_F(HomeBankObjectRecords, ScanFiltersInLockstep) {
             const u8 st[7] = {0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x00};
             for (int n = 0; n < 7; ++n) {
                 put_record(c, n, recs[n]);
-                wr(c, static_cast<u16>(kSlots + recs[n].slot), st[n]);
+                bus_write(c, static_cast<u16>(guest::object_spawn_slots + recs[n].slot), st[n]);
             }
-            wr(c, kProbeMap, 0x01);
-            wr(c, 0xDFBA, f.only);
-            wr(c, 0xDFBB, f.skip);
+            bus_write(c, kProbeMap, 0x01);
+            bus_write(c, guest::object_scan_only_type, f.only);
+            bus_write(c, guest::object_scan_skip_type, f.skip);
             c->a = f.count;
-        });
-        ASSERT_TRUE(r.difference.empty()) << r.difference;
-        ASSERT_TRUE(r.returned);
-        EXPECT_GT(r.counted.native_in("object_scan"), 0u);
-        for (int row = 0; row < 5; ++row) EXPECT_EQ(rd(r.translated.get(), static_cast<u16>(kVisits + row)), f.visits[row]) << row;
-        EXPECT_EQ(rd16(r.translated.get(), kRecords + 16 * 3 + 2), 0x0040) << "status 0x00 is not run";
-        EXPECT_EQ(mapped_bank(r.translated.get()), kDriverBank);
+        };
+        const kit::Check check = [&f](gb_context* c) {
+            // The behaviour routines the scan calls are stand-ins, run interpreted.
+            for (int row = 0; row < 5; ++row) EXPECT_EQ(ram(c, static_cast<u16>(kVisits + row)), f.visits[row]) << row;
+            EXPECT_EQ(ram16(c, record(3) + 2), 0x0040) << "status 0x00 is not run";
+            EXPECT_EQ(mapped_rom_bank(c), kDriverBank);
+        };
+        lockstep_call(0x31CF, setup, {"object_scan"}, 1.0, check);
     }
 }
 

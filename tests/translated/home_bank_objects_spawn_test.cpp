@@ -22,16 +22,47 @@
 #include <utility>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
-#include "support/routine_harness.h"
-#include "support/translated_harness.h"
+#include "support/routine_cases.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
+using kit::bus_write;
+using kit::bus_write16;
+using kit::map_rom_bank;
+using kit::mapped_rom_bank;
+using kit::ram;
+using kit::ram16;
 
 namespace {
 
-constexpr u16 kRecords = 0xDD42;
-constexpr u16 kSlots = 0xC400;
+const u16 kWorkPointer = kit::guest_addr("work_pointer");
+const u16 kTypeWork = kit::guest_addr("spawn_type_work");
+const u16 kStopFlags = kit::guest_addr("spawn_stop_flags");
+const u16 kStopFlagsY = kit::guest_addr("spawn_stop_flags_y");
+const u16 kSlotCounter = kit::guest_addr("spawn_slot_counter");
+const u16 kSpawnTableBank = kit::guest_addr("spawn_table_bank");
+const u16 kSpawnTablePointer = kit::guest_addr("spawn_table_pointer");
+const u16 kDespawnBounds = kit::guest_addr("despawn_bounds");
+const u16 kEntryDefaults = kit::guest_addr("spawn_entry_defaults");
+const u16 kClassDefaults = kit::guest_addr("spawn_class_defaults");
+const u16 kListSceneFlag = kit::guest_addr("spawn_list_scene_flag");
+const u16 kPlaceX = kit::guest_addr("player_place_x");
+const u16 kPlaceY = kit::guest_addr("player_place_y");
+const u16 kStreamYA = kit::guest_addr("stream_y_a");
+const u16 kStreamYB = kit::guest_addr("stream_y_b");
+const u16 kSpawnLists = kit::guest_addr("scene_spawn_lists");
+const u16 kSpawnTableOne = kit::guest_addr("spawn_table_one");
+const u16 kSpawnTableTwo = kit::guest_addr("spawn_table_two");
+const u16 kSpawnTableThree = kit::guest_addr("spawn_table_three");
+const u16 kPlayerTimerA = kit::guest_addr("player_timer_a");
+const u16 kMotionState = kit::guest_addr("motion_state");
+const u16 kMotionSpeed = kit::guest_addr("motion_speed");
+const u16 kMotionFraction = kit::guest_addr("motion_fraction");
+const u16 kMotionGravity = kit::guest_addr("motion_gravity");
 constexpr u16 kCallLog = 0xC900;
 constexpr u16 kPlacedAt = 0xC9E0;
 constexpr u16 kHandlerGood = 0xC9E4;
@@ -143,7 +174,7 @@ void expect_scene_patterns(const gb_context* c) {
     const std::vector<u8>& want = scene_patterns().out;
     for (size_t k = 0; k < want.size(); ++k) EXPECT_EQ(c->vram[0x2000 + 0x1140 + k], want[k]) << "+" << k;
     EXPECT_EQ(c->vram[0x2000 + 0x1140 + want.size()], 0x00) << "no byte beyond";
-    EXPECT_EQ(c->hram[0xFFFC - 0xFF80], 0);
+    EXPECT_EQ(ram(c, guest::vram_bank_shadow), 0);
     EXPECT_EQ(c->vram_bank, 0);
 }
 
@@ -162,41 +193,29 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 rd(const gb_context* c, u16 a) { return a >= 0xFF80 ? hram(c, a) : wram1(c, a); }
-u16 rd16(const gb_context* c, u16 a) { return static_cast<u16>(rd(c, a) | rd(c, static_cast<u16>(a + 1)) << 8); }
-void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-void wr16(gb_context* c, u16 a, u16 v) {
-    gb_write8(c, a, v & 0xFF);
-    gb_write8(c, static_cast<u16>(a + 1), v >> 8);
-}
-void map_bank(gb_context* c, u8 bank) {
-    c->hram[0x0F] = bank;
-    gb_write8(c, 0x2000, bank);
-}
-u32 mapped_bank(gb_context* c) { return gb_resolve_rom_bank(c, 0x4000); }
 std::vector<u8> call_log(const gb_context* c) {
     std::vector<u8> l;
-    for (int n = 1; n <= rd(c, kCallLog); ++n) l.push_back(rd(c, static_cast<u16>(kCallLog + n)));
+    for (int n = 1; n <= ram(c, kCallLog); ++n) l.push_back(ram(c, static_cast<u16>(kCallLog + n)));
     return l;
 }
-u16 record(int n) { return static_cast<u16>(kRecords + 16 * n); }
+u16 record(int n) { return static_cast<u16>(guest::object_records + 16 * n); }
 void free_all_records(gb_context* c) {
-    for (int n = 0; n < 8; ++n) wr(c, static_cast<u16>(record(n) + 4), 0xFD);
+    for (int n = 0; n < 8; ++n) bus_write(c, static_cast<u16>(record(n) + 4), 0xFD);
 }
 // A live record: position, slot, type, class; the other bytes 0xA0 + k.
 void put_record(gb_context* c, int n, u16 y, u16 x, u8 slot, u8 type, u8 cls) {
-    for (int k = 0; k < 16; ++k) wr(c, static_cast<u16>(record(n) + k), static_cast<u8>(0xA0 + k));
-    wr16(c, record(n), y);
-    wr16(c, static_cast<u16>(record(n) + 2), x);
-    wr(c, static_cast<u16>(record(n) + 4), slot);
-    wr(c, static_cast<u16>(record(n) + 5), type);
-    wr(c, static_cast<u16>(record(n) + 8), cls);
+    for (int k = 0; k < 16; ++k) bus_write(c, static_cast<u16>(record(n) + k), static_cast<u8>(0xA0 + k));
+    bus_write16(c, record(n), y);
+    bus_write16(c, static_cast<u16>(record(n) + 2), x);
+    bus_write(c, static_cast<u16>(record(n) + 4), slot);
+    bus_write(c, static_cast<u16>(record(n) + 5), type);
+    bus_write(c, static_cast<u16>(record(n) + 8), cls);
 }
 void bounds(gb_context* c, u16 base, u16 xl, u16 xh, u16 yl, u16 yh) {
-    wr16(c, base, xl);
-    wr16(c, static_cast<u16>(base + 2), xh);
-    wr16(c, static_cast<u16>(base + 4), yl);
-    wr16(c, static_cast<u16>(base + 6), yh);
+    bus_write16(c, base, xl);
+    bus_write16(c, static_cast<u16>(base + 2), xh);
+    bus_write16(c, static_cast<u16>(base + 4), yl);
+    bus_write16(c, static_cast<u16>(base + 6), yh);
 }
 // A spawn table in work RAM at 0xC800 (the pass reads it whatever bank is
 // mapped), the spawn bank mapped, the active window (0x200, 0x300] x
@@ -204,61 +223,25 @@ void bounds(gb_context* c, u16 base, u16 xl, u16 xh, u16 yl, u16 yh) {
 constexpr u16 kWramTable = 0xC800;
 void pass_setup(gb_context* c, const std::vector<Entry>& es) {
     const std::vector<u8> t = entries(es);
-    for (size_t k = 0; k < t.size(); ++k) wr(c, static_cast<u16>(kWramTable + k), t[k]);
-    map_bank(c, kSpawnBank);
-    bounds(c, 0xDC7C, 0x0200, 0x0300, 0x0200, 0x0300);
-    for (u16 a = kSlots; a < kSlots + 0x80; ++a) wr(c, a, 0);
+    for (size_t k = 0; k < t.size(); ++k) bus_write(c, static_cast<u16>(kWramTable + k), t[k]);
+    map_rom_bank(c, kSpawnBank);
+    bounds(c, guest::object_area_bounds, 0x0200, 0x0300, 0x0200, 0x0300);
+    for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) bus_write(c, a, 0);
     free_all_records(c);
-    wr(c, 0xDED9, 1);
-    wr(c, 0xFFE8, 5);
+    bus_write(c, guest::difficulty_level, 1);
+    bus_write(c, guest::scene_number, 5);
     c->hl = kWramTable;
-    c->de = kRecords;
+    c->de = guest::object_records;
 }
 // X or Y of a position whose x + 0xC8 is v.
 constexpr u16 at(u16 v) { return static_cast<u16>(v - 0xC8); }
 
-struct Case {
-    const char* name;
-    u16 entry;
-    std::function<void(gb_context*)> setup;
-    std::function<void(const gb_context*)> check;
-    std::vector<std::string> spans;
-    double interpreted_share = 0.0;
-};
+// The cases of this test, called from bank 1.
+void run_cases(const std::vector<kit::Case>& cases) { kit::run_cases(image_built(), cases, kit::from_rom_bank(1)); }
 
-void run_cases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        kit::RoutineCall call;
-        call.entry = c.entry;
-        call.setup = [&c](gb_context* ctx) {
-            map_bank(ctx, 1);
-            c.setup(ctx);
-        };
-        call.spans = c.spans;
-        call.max_interpreted_share = c.interpreted_share;
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
-        for (const std::string& s : call.spans) EXPECT_GT(run.counted.native_in(s), 0u) << s;
-        gb_context* t = run.translated.get();
-        EXPECT_EQ(mapped_bank(t), hram(t, 0xFF8F)) << "the mapped bank is current_rom_bank";
-        c.check(t);
-    }
-}
-
-class HomeBankObjectsSpawn : public ::testing::Test {
+class HomeBankObjectsSpawn : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("spawn_pass") < 0) GTEST_SKIP() << "generated/ holds no spawn pass";
-        ASSERT_TRUE(image_built().problems.empty()) << image_built().report();
-        // None of this test's own stand-ins may give way to a listing.
-        for (const std::string& d : image_built().dropped) {
-            EXPECT_EQ(d.find("object_spawn_stand_ins"), std::string::npos) << d;
-            EXPECT_EQ(d.find("window_test_stand_ins"), std::string::npos) << d;
-        }
-    }
+    HomeBankObjectsSpawn() : TranslatedTest(image_built(), {"spawn_pass"}, {}) {}
 };
 
 // The pass's window, kinds and stops: statuses of slots 0-3 after one pass.
@@ -300,29 +283,29 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
         {"all eight records live: nothing changes",
          {{in, in, 0x00, 0, 0}, {in, in, 0x01, 0, 0}}, 5, 1, true, {0x00, 0x00, 0x00, 0x00}},
     };
-    std::vector<Case> cases;
+    std::vector<kit::Case> cases;
     for (const PassRow& r : rows) {
         cases.push_back({r.name, 0x2071,
                          [&r](gb_context* c) {
                              pass_setup(c, r.table);
-                             wr(c, 0xFFE8, r.scene);
-                             wr(c, 0xDED9, r.difficulty);
+                             bus_write(c, guest::scene_number, r.scene);
+                             bus_write(c, guest::difficulty_level, r.difficulty);
                              if (r.all_live)
                                  for (int n = 0; n < 8; ++n) put_record(c, n, 0, 0, static_cast<u8>(0x50 + n), 0, 0);
                          },
                          [&r](const gb_context* c) {
                              for (int s = 0; s < 4; ++s)
-                                 EXPECT_EQ(rd(c, static_cast<u16>(kSlots + s)), r.statuses[static_cast<size_t>(s)])
+                                 EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + s)), r.statuses[static_cast<size_t>(s)])
                                      << "slot " << s;
                              // Records in table order, slot = byte 4 AND 0x3F.
                              int n = 0;
                              for (int s = 0; s < 4; ++s)
                                  if (r.statuses[static_cast<size_t>(s)] == 0xFF) {
-                                     EXPECT_EQ(rd(c, static_cast<u16>(record(n) + 4)), s) << "record " << n;
+                                     EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), s) << "record " << n;
                                      ++n;
                                  }
-                             if (!r.all_live) EXPECT_EQ(rd(c, static_cast<u16>(record(n) + 4)), 0xFD);
-                             if (r.all_live) EXPECT_EQ(rd(c, static_cast<u16>(record(0) + 4)), 0x50);
+                             if (!r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), 0xFD);
+                             if (r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x50);
                          },
                          {"spawn_pass"}, 0.5});
     }
@@ -335,13 +318,13 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
 TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
     auto spawn_setup = [](u8 slot, u8 type, u8 cls) {
         return [=](gb_context* c) {
-            map_bank(c, kSpawnBank);
-            for (u16 a = kSlots; a < kSlots + 0x80; ++a) wr(c, a, 0);
+            map_rom_bank(c, kSpawnBank);
+            for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) bus_write(c, a, 0);
             for (int n = 0; n < 8; ++n) put_record(c, n, 0, 0, static_cast<u8>(0x50 + n), 0, 0);
-            wr(c, static_cast<u16>(record(5) + 4), 0xFD);
-            wr(c, static_cast<u16>(record(6) + 4), 0xFD);
-            wr16(c, 0xFFAC, 0x1234);
-            wr16(c, 0xFFAE, 0x5678);
+            bus_write(c, static_cast<u16>(record(5) + 4), 0xFD);
+            bus_write(c, static_cast<u16>(record(6) + 4), 0xFD);
+            bus_write16(c, guest::work_position, 0x1234);
+            bus_write16(c, guest::work_position + 2, 0x5678);
             c->bc = slot;
             c->hl = static_cast<u16>(cls << 8 | type);
         };
@@ -349,24 +332,24 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
     auto expect_record = [](const gb_context* c, u8 slot, u8 type, u8 cls) {
         const u16 r = record(5);
         const std::vector<u8> head = {0x34, 0x12, 0x78, 0x56, slot, type, 0x00, 0x00, cls};
-        for (size_t k = 0; k < head.size(); ++k) EXPECT_EQ(rd(c, static_cast<u16>(r + k)), head[k]) << "+" << k;
+        for (size_t k = 0; k < head.size(); ++k) EXPECT_EQ(ram(c, static_cast<u16>(r + k)), head[k]) << "+" << k;
         const u8 e = static_cast<u8>(0xE0 + type), f = static_cast<u8>(0xF0 + type);
         if (cls == 0) {
-            EXPECT_EQ(rd(c, static_cast<u16>(r + 9)), e);
-            EXPECT_EQ(rd(c, static_cast<u16>(r + 10)), f);
-            EXPECT_EQ(rd(c, static_cast<u16>(r + 11)), 0xAB);
+            EXPECT_EQ(ram(c, static_cast<u16>(r + 9)), e);
+            EXPECT_EQ(ram(c, static_cast<u16>(r + 10)), f);
+            EXPECT_EQ(ram(c, static_cast<u16>(r + 11)), 0xAB);
         } else {
-            EXPECT_EQ(rd(c, static_cast<u16>(r + 9)), 0x5A);
-            EXPECT_EQ(rd(c, static_cast<u16>(r + 10)), e);
-            EXPECT_EQ(rd(c, static_cast<u16>(r + 11)), f);
+            EXPECT_EQ(ram(c, static_cast<u16>(r + 9)), 0x5A);
+            EXPECT_EQ(ram(c, static_cast<u16>(r + 10)), e);
+            EXPECT_EQ(ram(c, static_cast<u16>(r + 11)), f);
         }
-        EXPECT_EQ(rd(c, static_cast<u16>(kSlots + slot)), 0xFF);
-        EXPECT_EQ(rd(c, static_cast<u16>(record(6) + 4)), 0xFD) << "only the first free record";
-        EXPECT_EQ(rd(c, 0xFFB6), type);
+        EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + slot)), 0xFF);
+        EXPECT_EQ(ram(c, static_cast<u16>(record(6) + 4)), 0xFD) << "only the first free record";
+        EXPECT_EQ(ram(c, kTypeWork), type);
         EXPECT_EQ(c->flag_c, 1);
-        EXPECT_EQ(rd(c, 0xFF8F), kSpawnBank);
+        EXPECT_EQ(ram(c, guest::current_rom_bank), kSpawnBank);
     };
-    std::vector<Case> cases = {
+    std::vector<kit::Case> cases = {
         {"class 0, type 2, slot 0x11", 0x217E, spawn_setup(0x11, 2, 0),
          [&](const gb_context* c) { expect_record(c, 0x11, 2, 0); }, {"spawn_object", "free_record_search"}, 0.5},
         {"class 1, type 1, slot 0x3F", 0x217E, spawn_setup(0x3F, 1, 1),
@@ -374,33 +357,33 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
         {"no free record: A = 0, carry clear, nothing written", 0x217E,
          [&](gb_context* c) {
              spawn_setup(0x11, 2, 0)(c);
-             wr(c, static_cast<u16>(record(5) + 4), 0x55);
-             wr(c, static_cast<u16>(record(6) + 4), 0x56);
+             bus_write(c, static_cast<u16>(record(5) + 4), 0x55);
+             bus_write(c, static_cast<u16>(record(6) + 4), 0x56);
          },
          [](const gb_context* c) {
              EXPECT_EQ(c->a, 0);
              EXPECT_EQ(c->flag_c, 0);
-             EXPECT_EQ(rd(c, kSlots + 0x11), 0x00);
-             for (int n = 0; n < 8; ++n) EXPECT_EQ(rd16(c, record(n)), 0x0000);
+             EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x11), 0x00);
+             for (int n = 0; n < 8; ++n) EXPECT_EQ(ram16(c, record(n)), 0x0000);
          },
          {"spawn_object", "free_record_search"}},
         {"running slot: counter 5 gives slot 0x66", 0x2167,
          [&](gb_context* c) {
              spawn_setup(0, 0, 0)(c);
-             wr(c, 0xDEF2, 0x05);
+             bus_write(c, kSlotCounter, 0x05);
          },
          [&](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDEF2), 0x06);
+             EXPECT_EQ(ram(c, kSlotCounter), 0x06);
              expect_record(c, 0x66, 0, 0);
          },
          {"spawn_running_slot", "spawn_object"}, 0.5},
         {"running slot: counter 0x1F wraps to 1, slot 0x61", 0x2167,
          [&](gb_context* c) {
              spawn_setup(0, 0, 0)(c);
-             wr(c, 0xDEF2, 0x1F);
+             bus_write(c, kSlotCounter, 0x1F);
          },
          [&](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDEF2), 0x01);
+             EXPECT_EQ(ram(c, kSlotCounter), 0x01);
              expect_record(c, 0x61, 0, 0);
          },
          {"spawn_running_slot", "spawn_object"}, 0.5},
@@ -415,11 +398,11 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
                               WindowRow{at(0x0280), at(0x0301), 0}, WindowRow{at(0x0301), at(0x0280), 0}}) {
         cases.push_back({w.inside ? "window test: inside" : "window test: outside", 0x2213,
                          [w](gb_context* c) {
-                             bounds(c, 0xDC7C, 0x0200, 0x0300, 0x0200, 0x0300);
-                             wr16(c, 0xFFAC, w.y);
-                             wr16(c, 0xFFAE, w.x);
-                             wr(c, 0xFFA8, 0x77);
-                             wr(c, 0xDF4F, 0x77);
+                             bounds(c, guest::object_area_bounds, 0x0200, 0x0300, 0x0200, 0x0300);
+                             bus_write16(c, guest::work_position, w.y);
+                             bus_write16(c, guest::work_position + 2, w.x);
+                             bus_write(c, kStopFlags, 0x77);
+                             bus_write(c, kStopFlagsY, 0x77);
                              c->bc = 0xC412;
                              c->hl = 0x9876;
                          },
@@ -428,8 +411,8 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
                              EXPECT_EQ(c->de & 0xFF, w.inside);
                              EXPECT_EQ(c->bc, 0xC412);
                              EXPECT_EQ(c->hl, 0x9876);
-                             EXPECT_EQ(rd(c, 0xFFA8), 0x77);
-                             EXPECT_EQ(rd(c, 0xDF4F), 0x77);
+                             EXPECT_EQ(ram(c, kStopFlags), 0x77);
+                             EXPECT_EQ(ram(c, kStopFlagsY), 0x77);
                          },
                          {"area_test"}});
     }
@@ -443,12 +426,12 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
     auto sources = [](gb_context* c) {
         for (int e = 0; e < 3; ++e)
             for (int k = 0; k < 8; ++k)
-                wr(c, static_cast<u16>(0xC800 + 8 * e + k), static_cast<u8>(k < 4 ? 0x10 * e + k : k == 4 ? 0xC5 + e : 0xEE));
-        for (u16 a = 0xD000; a < 0xD040; ++a) wr(c, a, 0x77);
-        wr(c, 0xDC68, 0x2A);
-        wr(c, 0xDC69, 0x3B);
+                bus_write(c, static_cast<u16>(0xC800 + 8 * e + k), static_cast<u8>(k < 4 ? 0x10 * e + k : k == 4 ? 0xC5 + e : 0xEE));
+        for (u16 a = 0xD000; a < 0xD040; ++a) bus_write(c, a, 0x77);
+        bus_write(c, kEntryDefaults, 0x2A);
+        bus_write(c, kClassDefaults, 0x3B);
     };
-    std::vector<Case> cases = {
+    std::vector<kit::Case> cases = {
         {"BC = 3", 0x0474,
          [&](gb_context* c) {
              sources(c);
@@ -464,9 +447,9 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
                                                static_cast<u8>(((0xC5 + e) & 0x3F) + 0x3F), 0x2A, 0, 0, 0x3B, 0, 0, 0, 0, 0,
                                                0x0B, 0x20};
                  for (size_t k = 0; k < 16; ++k)
-                     EXPECT_EQ(rd(c, static_cast<u16>(d + k)), want[k]) << "entry " << e << " +" << k;
+                     EXPECT_EQ(ram(c, static_cast<u16>(d + k)), want[k]) << "entry " << e << " +" << k;
              }
-             for (u16 a = 0xD030; a < 0xD040; ++a) EXPECT_EQ(rd(c, a), 0x77) << "byte 48 on is untouched";
+             for (u16 a = 0xD030; a < 0xD040; ++a) EXPECT_EQ(ram(c, a), 0x77) << "byte 48 on is untouched";
              EXPECT_EQ(c->hl, 0xD030);
              EXPECT_EQ(c->de, 0xC818);
              EXPECT_EQ(c->bc, 0);
@@ -476,17 +459,17 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
         {"slot 0x05 becomes list slot 0x44 and record slot 0x45", kListToRecord,
          [&](gb_context* c) {
              sources(c);
-             wr(c, 0xC804, 0x05);
+             bus_write(c, 0xC804, 0x05);
              free_all_records(c);
-             wr16(c, 0xFFCD, 0);
-             wr16(c, 0xFFCF, 0);
-             map_bank(c, kDriverBank);
+             bus_write16(c, guest::object_x, 0);
+             bus_write16(c, guest::object_y, 0);
+             map_rom_bank(c, kDriverBank);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xD004), 0x44);
-             EXPECT_EQ(rd(c, static_cast<u16>(record(0) + 4)), 0x45);
-             EXPECT_EQ(rd(c, kSlots + 0x45), 0xFF);
-             EXPECT_EQ(rd(c, 0xDEF2), 0x01);
+             EXPECT_EQ(ram(c, 0xD004), 0x44);
+             EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x45);
+             EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x45), 0xFF);
+             EXPECT_EQ(ram(c, guest::object_number_counter), 0x01);
          },
          {"spawn_list_builder"}, 0.5},
     };
@@ -499,101 +482,101 @@ TEST_F(HomeBankObjectsSpawn, SpawnListsAndTheirSlots) {
 // off, as a screen is set up (the scene patterns go straight to VRAM).
 TEST_F(HomeBankObjectsSpawn, SceneSetUps) {
     auto base = [](gb_context* c) {
-        gb_write8(c, 0xFF40, 0x00);
-        wr(c, kCallLog, 0);
-        wr(c, 0xC4A8, kSpawnBank);
-        for (u16 a = 0xD4DD; a < 0xD670; ++a) wr(c, a, 0x77);
+        kit::bus_write(c, 0xFF40, 0x00);
+        bus_write(c, kCallLog, 0);
+        bus_write(c, kSpawnTableBank, kSpawnBank);
+        for (u16 a = kSpawnLists; a < 0xD670; ++a) bus_write(c, a, 0x77);
     };
-    std::vector<Case> cases = {
+    std::vector<kit::Case> cases = {
         {"0x03B6 in bank 5: one list entry at 0xD5A5, bank 5 back", 0x03B6,
          [&](gb_context* c) {
              base(c);
-             map_bank(c, 5);
+             map_rom_bank(c, 5);
          },
          [](const gb_context* c) {
              EXPECT_EQ(call_log(c), std::vector<u8>{0xA7});
-             EXPECT_EQ(rd(c, 0xDC68), 0x09);
-             EXPECT_EQ(rd(c, 0xDC69), 0x07);
+             EXPECT_EQ(ram(c, kEntryDefaults), 0x09);
+             EXPECT_EQ(ram(c, kClassDefaults), 0x07);
              const std::vector<u8> want = {0x23, 0x01, 0x56, 0x04, 0x46, 0x09, 0, 0, 0x07, 0, 0, 0, 0, 0, 0x0B, 0x20};
-             for (size_t k = 0; k < 16; ++k) EXPECT_EQ(rd(c, static_cast<u16>(0xD5A5 + k)), want[k]) << "+" << k;
-             EXPECT_EQ(rd(c, 0xD5B5), 0x77);
-             EXPECT_EQ(rd(c, 0xFF8F), 5);
+             for (size_t k = 0; k < 16; ++k) EXPECT_EQ(ram(c, static_cast<u16>(kSpawnTableTwo + k)), want[k]) << "+" << k;
+             EXPECT_EQ(ram(c, kSpawnTableTwo + 16), 0x77);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          },
          {"scene_setup_03b6", "spawn_list_builder"}, 0.5},
         {"0x04A8 after scene 0x18: four lists, no placement", 0x04A8,
          [&](gb_context* c) {
              base(c);
-             wr(c, 0xDF62, 0x18);
+             bus_write(c, guest::previous_scene, 0x18);
              c->a = 0x42;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, 0xDCD2), 0x42);
-             EXPECT_EQ(rd(c, 0xDCCF), 0x00);
-             EXPECT_EQ(rd(c, 0xDEF5), 0x01);
+             EXPECT_EQ(ram(c, guest::timer_digits), 0x42);
+             EXPECT_EQ(ram(c, guest::area_inside_flag), 0x00);
+             EXPECT_EQ(ram(c, kListSceneFlag), 0x01);
              EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B, 0xA7}));
-             EXPECT_EQ(rd(c, 0xDC68), 0x1B);
-             EXPECT_EQ(rd(c, 0xDC69), 0x15);
-             for (u16 list : {0xD609, 0xD5A5, 0xD541, 0xD4DD}) EXPECT_EQ(rd(c, static_cast<u16>(list + 14)), 0x0B) << list;
-             EXPECT_EQ(rd(c, 0xD541 + 3 * 16 - 1), 0x20) << "three entries at 0xD541";
-             EXPECT_EQ(rd(c, 0xFF8F), 1);
+             EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
+             EXPECT_EQ(ram(c, kClassDefaults), 0x15);
+             for (u16 list : {kSpawnTableOne, kSpawnTableTwo, kSpawnTableThree, kSpawnLists}) EXPECT_EQ(ram(c, static_cast<u16>(list + 14)), 0x0B) << list;
+             EXPECT_EQ(ram(c, kSpawnTableThree + 3 * 16 - 1), 0x20) << "three entries at 0xD541";
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 1);
          },
          {"scene_setup_04a8", "scene_setup_04e2", "spawn_list_builder"}, 0.5},
         {"0x04A8 after another scene: the player placed, no list", 0x04A8,
          [&](gb_context* c) {
              base(c);
-             wr(c, 0xDF62, 0x07);
-             wr16(c, 0xDFB0, 0x0345);
-             wr16(c, 0xDFB2, 0x0678);
+             bus_write(c, guest::previous_scene, 0x07);
+             bus_write16(c, kPlaceX, 0x0345);
+             bus_write16(c, kPlaceY, 0x0678);
          },
          [](const gb_context* c) {
              EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0xA3, 0x4B}));
-             EXPECT_EQ(rd16(c, kPlacedAt), 0x0345);
-             EXPECT_EQ(rd16(c, kPlacedAt + 2), 0x0678);
-             EXPECT_EQ(rd16(c, 0xDF5E), 0x2EDD);
-             EXPECT_EQ(rd(c, 0xDFAF), 2);
-             EXPECT_EQ(rd(c, 0xD5A5 + 14), 0x77);
+             EXPECT_EQ(ram16(c, kPlacedAt), 0x0345);
+             EXPECT_EQ(ram16(c, kPlacedAt + 2), 0x0678);
+             EXPECT_EQ(ram16(c, guest::sequence_address), 0x2EDD);
+             EXPECT_EQ(ram(c, guest::scene_exit_byte), 2);
+             EXPECT_EQ(ram(c, kSpawnTableTwo + 14), 0x77);
          },
          {"scene_setup_04a8"}, 0.8},
         {"0x0535: stream values from player_y - 0x40", 0x0535,
          [&](gb_context* c) {
              base(c);
-             wr16(c, 0xFFF8, 0x0120);
-             wr16(c, 0xDC70, 0xAAAA);
+             bus_write16(c, guest::player_y, 0x0120);
+             bus_write16(c, kStreamYB, 0xAAAA);
          },
          [](const gb_context* c) {
              EXPECT_EQ(call_log(c), (std::vector<u8>{0x4B}));
              expect_scene_patterns(c);
-             EXPECT_EQ(rd16(c, 0xDC6E), 0x00E0);
-             EXPECT_EQ(rd16(c, 0xDC70), 0xAAE0);
-             EXPECT_EQ(rd(c, 0xDFCD), 1);
-             EXPECT_EQ(rd16(c, 0xDF5E), 0x2D79);
+             EXPECT_EQ(ram16(c, kStreamYA), 0x00E0);
+             EXPECT_EQ(ram16(c, kStreamYB), 0xAAE0);
+             EXPECT_EQ(ram(c, guest::fall_test_guard), 1);
+             EXPECT_EQ(ram16(c, guest::sequence_address), 0x2D79);
          },
          {"scene_setup_0535", "load_scene_patterns"}, 0.7},
         {"0x0412: steps, list and sequence 0x2D84", 0x0412, [&](gb_context* c) { base(c); },
          [](const gb_context* c) {
              EXPECT_EQ(call_log(c), (std::vector<u8>{0x59, 0xA7, 0x4B}));
              expect_scene_patterns(c);
-             EXPECT_EQ(rd(c, 0xDCD9), 0x1E);
-             EXPECT_EQ(rd(c, 0xD5A5 + 8), 0x07);
-             EXPECT_EQ(rd(c, 0xD5A5 + 14), 0x0B);
-             EXPECT_EQ(rd16(c, 0xDF5E), 0x2D84);
+             EXPECT_EQ(ram(c, guest::mode4_distance), 0x1E);
+             EXPECT_EQ(ram(c, kSpawnTableTwo + 8), 0x07);
+             EXPECT_EQ(ram(c, kSpawnTableTwo + 14), 0x0B);
+             EXPECT_EQ(ram16(c, guest::sequence_address), 0x2D84);
          },
          {"scene_setup_0412", "load_scene_patterns"}, 0.7},
         {"0x03E2 in bank 5: two entries, 02:4A0A, bank 5 back", 0x03E2,
          [&](gb_context* c) {
              base(c);
-             for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) wr(c, a, 0x5A);
-             map_bank(c, 5);
+             for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) bus_write(c, a, 0x5A);
+             map_rom_bank(c, 5);
          },
          [](const gb_context* c) {
              // 02:4A0A, the HUD tile set-up: its bank-1 loader and the
              // scene patterns, the level event bytes cleared.
              EXPECT_EQ(call_log(c), (std::vector<u8>{0xA7, 0x4B}));
              expect_scene_patterns(c);
-             for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(rd(c, a), 0) << a;
-             EXPECT_EQ(rd(c, 0xDC68), 0x1B);
-             EXPECT_EQ(rd(c, 0xD5A5 + 16 + 15), 0x20);
-             EXPECT_EQ(rd(c, 0xFF8F), 5);
+             for (u16 a = 0xDCD0; a <= 0xDCD4; ++a) EXPECT_EQ(ram(c, a), 0) << a;
+             EXPECT_EQ(ram(c, kEntryDefaults), 0x1B);
+             EXPECT_EQ(ram(c, kSpawnTableTwo + 16 + 15), 0x20);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          },
          {"scene_setup_03e2", "hud_tile_setup", "upload_hud_tiles", "load_scene_patterns"}, 0.5},
     };
@@ -606,37 +589,37 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
         return [=](gb_context* c) {
             free_all_records(c);
             put_record(c, 2, y, x, slot, 1, 0);
-            wr16(c, 0xFFAA, record(2));
-            wr(c, static_cast<u16>(kSlots + slot), status);
-            bounds(c, 0xDC84, 0x0200, 0x0300, 0x0200, 0x0300);
-            bounds(c, 0xDC7C, 0x0100, 0x0400, 0x0100, 0x0400);
-            wr(c, 0xC4A8, kSpawnBank);
-            wr16(c, 0xC49D, kSpawnTable);
-            for (u16 a : {0xDF4D, 0xDF4E, 0xDF4F, 0xFFA8}) wr(c, a, 0x77);
-            map_bank(c, 4);
+            bus_write16(c, kWorkPointer, record(2));
+            bus_write(c, static_cast<u16>(guest::object_spawn_slots + slot), status);
+            bounds(c, kDespawnBounds, 0x0200, 0x0300, 0x0200, 0x0300);
+            bounds(c, guest::object_area_bounds, 0x0100, 0x0400, 0x0100, 0x0400);
+            bus_write(c, kSpawnTableBank, kSpawnBank);
+            bus_write16(c, kSpawnTablePointer, kSpawnTable);
+            for (u16 a : {u16{0xDF4D}, u16{0xDF4E}, kStopFlagsY, kStopFlags}) bus_write(c, a, 0x77);
+            map_rom_bank(c, 4);
             c->hl = 0x1357;
         };
     };
     auto despawn_check = [](u8 slot, u8 record_slot, u8 status, bool flags_alone) {
         return [=](const gb_context* c) {
-            EXPECT_EQ(rd(c, static_cast<u16>(record(2) + 4)), record_slot);
-            EXPECT_EQ(rd(c, static_cast<u16>(kSlots + slot)), status);
+            EXPECT_EQ(ram(c, static_cast<u16>(record(2) + 4)), record_slot);
+            EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + slot)), status);
             EXPECT_EQ(c->hl, 0x1357);
-            EXPECT_EQ(rd(c, 0xFF8F), 4);
+            EXPECT_EQ(ram(c, guest::current_rom_bank), 4);
             if (flags_alone)
-                for (u16 a : {0xDF4D, 0xDF4E, 0xDF4F, 0xFFA8}) EXPECT_EQ(rd(c, a), 0x77);
+                for (u16 a : {u16{0xDF4D}, u16{0xDF4E}, kStopFlagsY, kStopFlags}) EXPECT_EQ(ram(c, a), 0x77);
         };
     };
     const u16 in = at(0x0280);
-    std::vector<Case> cases = {
+    std::vector<kit::Case> cases = {
         {"type dispatch: handler with A = 3, HL = record + 6; bank, flags and HL back", 0x3416,
          [](gb_context* c) {
              free_all_records(c);
              put_record(c, 3, 0, 0, 0x10, 2, 0);
-             wr16(c, 0xFFAA, record(3));
-             wr(c, kHandlerGood, 0);
-             wr(c, kHandlerBad, 0);
-             map_bank(c, 5);
+             bus_write16(c, kWorkPointer, record(3));
+             bus_write(c, kHandlerGood, 0);
+             bus_write(c, kHandlerBad, 0);
+             map_rom_bank(c, 5);
              c->hl = 0x2468;
              c->flag_z = 1;
              c->flag_n = 0;
@@ -644,8 +627,8 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
              c->flag_c = 0;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, kHandlerGood), 1);
-             EXPECT_EQ(rd(c, kHandlerBad), 0);
+             EXPECT_EQ(ram(c, kHandlerGood), 1);
+             EXPECT_EQ(ram(c, kHandlerBad), 0);
              EXPECT_EQ(c->a, 5);
              EXPECT_EQ(c->hl, 0x2468);
              EXPECT_EQ(c->bc, kTypeRecords + 0x40 + 0x0A);
@@ -670,16 +653,16 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
         {"type offset: 0x0105 - 0x10 of type 1", 0x3732,
          [](gb_context* c) {
              put_record(c, 1, 0, 0, 0x10, 1, 0);
-             wr16(c, 0xFFAA, 0x0105);
+             bus_write16(c, kWorkPointer, 0x0105);
              c->hl = static_cast<u16>(record(1) + 2);
              c->bc = 0xBEEF;
-             map_bank(c, 6);
+             map_rom_bank(c, 6);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd16(c, 0xFFAA), 0x00F5);
+             EXPECT_EQ(ram16(c, kWorkPointer), 0x00F5);
              EXPECT_EQ(c->de, 0x0010);
              EXPECT_EQ(c->bc, 0xBEEF);
-             EXPECT_EQ(rd(c, 0xFF8F), 6);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 6);
          },
          {"type_offset"}},
     };
@@ -697,18 +680,18 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
                             EdgeRow{"scene 0x17 with health 0xFF: out anywhere", 0x17, 0xFF, 0x0400, true}}) {
         cases.push_back({e.name, 0x2D22,
                          [e](gb_context* c) {
-                             wr(c, 0xFFE8, e.scene);
-                             wr(c, 0xDF86, e.health);
-                             wr16(c, 0xC0B8, 0x0200);
-                             wr16(c, 0xFFCD, e.x);
-                             wr(c, 0xDFA1, 1);
-                             wr(c, 0xDFA5, 9);
-                             wr(c, 0xDF77, 9);
+                             bus_write(c, guest::scene_number, e.scene);
+                             bus_write(c, guest::health, e.health);
+                             bus_write16(c, guest::camera_x, 0x0200);
+                             bus_write16(c, guest::object_x, e.x);
+                             bus_write(c, guest::player_state, 1);
+                             bus_write(c, kPlayerTimerA, 9);
+                             bus_write(c, guest::damage_cooldown, 9);
                          },
                          [e](const gb_context* c) {
-                             EXPECT_EQ(rd(c, 0xDFA1), e.out ? 3 : 1);
-                             EXPECT_EQ(rd(c, 0xDFA5), e.out ? 0 : 9);
-                             EXPECT_EQ(rd(c, 0xDF77), e.out ? 0 : 9);
+                             EXPECT_EQ(ram(c, guest::player_state), e.out ? 3 : 1);
+                             EXPECT_EQ(ram(c, kPlayerTimerA), e.out ? 0 : 9);
+                             EXPECT_EQ(ram(c, guest::damage_cooldown), e.out ? 0 : 9);
                          },
                          {"left_edge_check"}});
     }
@@ -722,26 +705,26 @@ TEST_F(HomeBankObjectsSpawn, DispatchDespawnAndServices) {
 TEST_F(HomeBankObjectsSpawn, CountersAndGravity) {
     auto repeat = [](u16 target, u8 b, u8 cc, u8 d, u16 watch, u8 times) {
         return [=](gb_context* c) {
-            wr16(c, kRepeatTarget, target);
-            wr(c, kRepeatBcd, b);
-            wr(c, kRepeatBcd + 1, cc);
-            wr(c, kRepeatBcd + 2, d);
-            wr16(c, kRepeatWatch, watch);
-            wr(c, kRepeatLeft, times);
-            wr(c, kRepeatIndex, kRepeatLog & 0xFF);
+            bus_write16(c, kRepeatTarget, target);
+            bus_write(c, kRepeatBcd, b);
+            bus_write(c, kRepeatBcd + 1, cc);
+            bus_write(c, kRepeatBcd + 2, d);
+            bus_write16(c, kRepeatWatch, watch);
+            bus_write(c, kRepeatLeft, times);
+            bus_write(c, kRepeatIndex, kRepeatLog & 0xFF);
             free_all_records(c);
             put_record(c, 0, 0, 0, 0x10, 0, 0);
-            wr(c, static_cast<u16>(record(0) + 6), 0x00);
-            wr16(c, 0xFFAA, record(0));
-            map_bank(c, kDriverBank);
+            bus_write(c, static_cast<u16>(record(0) + 6), 0x00);
+            bus_write16(c, kWorkPointer, record(0));
+            map_rom_bank(c, kDriverBank);
         };
     };
     auto logged = [](const gb_context* c, int n) {
         std::vector<u8> l;
-        for (int k = 0; k < n; ++k) l.push_back(rd(c, static_cast<u16>(kRepeatLog + k)));
+        for (int k = 0; k < n; ++k) l.push_back(ram(c, static_cast<u16>(kRepeatLog + k)));
         return l;
     };
-    std::vector<Case> cases = {
+    std::vector<kit::Case> cases = {
         {"0x33A4 B = 0, C = 4, D = 2", kRepeatDriver, repeat(0x33A4, 0, 4, 2, static_cast<u16>(record(0) + 6), 10),
          [&](const gb_context* c) {
              EXPECT_EQ(logged(c, 10),
@@ -750,52 +733,52 @@ TEST_F(HomeBankObjectsSpawn, CountersAndGravity) {
          {"step_counter", "delay_countdown"}, 0.6},
         {"0x3382 B = 4 from rest", kRepeatDriver,
          [&](gb_context* c) {
-             repeat(0x3382, 4, 0, 0, 0xFFC9, 15)(c);
-             wr(c, 0xFFC8, 0);
-             wr(c, 0xFFC9, 0x33);
-             wr(c, 0xFFCA, 0x0F);
-             wr(c, 0xC489, 0);
-             wr(c, 0xC2DA, 0);
-             wr16(c, 0xFFCF, 0x0100);
+             repeat(0x3382, 4, 0, 0, kMotionSpeed, 15)(c);
+             bus_write(c, kMotionState, 0);
+             bus_write(c, kMotionSpeed, 0x33);
+             bus_write(c, kMotionFraction, 0x0F);
+             bus_write(c, 0xC489, 0);
+             bus_write(c, guest::sound_effect_queue, 0);
+             bus_write16(c, guest::object_y, 0x0100);
          },
          [&](const gb_context* c) {
              std::vector<u8> want;
              for (int k = 1; k <= 15; ++k) want.push_back(static_cast<u8>(std::min(4 * k, 0x38)));
              EXPECT_EQ(logged(c, 15), want);
-             EXPECT_EQ(rd(c, 0xFFC8), 0x20);
-             EXPECT_EQ(rd(c, 0xFFF5), 4);
-             EXPECT_EQ(rd(c, 0xC2DA), 1) << "one sound request";
-             EXPECT_EQ(rd(c, 0xC2DB), 0x0D);
+             EXPECT_EQ(ram(c, kMotionState), 0x20);
+             EXPECT_EQ(ram(c, kMotionGravity), 4);
+             EXPECT_EQ(ram(c, guest::sound_effect_queue), 1) << "one sound request";
+             EXPECT_EQ(ram(c, guest::sound_effect_queue + 1), 0x0D);
          },
          {"gravity_step", "start_fall"}, 0.85},
         {"0x33C5 at the 0xFF entry restarts with D x 16", 0x33C5,
          [](gb_context* c) {
              put_record(c, 0, 0, 0, 0x10, 0, 0);
-             wr(c, static_cast<u16>(record(0) + 6), 0x01);
-             wr16(c, 0xFFAA, record(0));
-             wr16(c, 0xC880, kStepTable);
+             bus_write(c, static_cast<u16>(record(0) + 6), 0x01);
+             bus_write16(c, kWorkPointer, record(0));
+             bus_write16(c, 0xC880, kStepTable);
              c->bc = 0xC880;
              c->de = 0x0300;
-             map_bank(c, 5);
+             map_rom_bank(c, 5);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, static_cast<u16>(record(0) + 6)), 0x30);
+             EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 6)), 0x30);
              EXPECT_EQ(c->de & 0xFF, 0xFF);
              EXPECT_EQ(c->bc, kStepTable + 8);
-             EXPECT_EQ(rd(c, 0xFF8F), 5);
+             EXPECT_EQ(ram(c, guest::current_rom_bank), 5);
          },
          {"table_step", "delay_countdown"}},
         {"0x33C5 before the end: entry 1", 0x33C5,
          [](gb_context* c) {
              put_record(c, 0, 0, 0, 0x10, 0, 0);
-             wr(c, static_cast<u16>(record(0) + 6), 0x00);
-             wr16(c, 0xFFAA, record(0));
-             wr16(c, 0xC880, kStepTable);
+             bus_write(c, static_cast<u16>(record(0) + 6), 0x00);
+             bus_write16(c, kWorkPointer, record(0));
+             bus_write16(c, 0xC880, kStepTable);
              c->bc = 0xC880;
              c->de = 0x0300;
          },
          [](const gb_context* c) {
-             EXPECT_EQ(rd(c, static_cast<u16>(record(0) + 6)), 0x31);
+             EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 6)), 0x31);
              EXPECT_EQ(c->de & 0xFF, 0x02);
              EXPECT_EQ(c->bc, kStepTable + 4);
          },
@@ -878,24 +861,24 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
     constexpr int kFrames = 40;
     for (gb_context* c : {t.get(), i.get()}) {
         free_all_records(c);
-        for (u16 a = kSlots; a < kSlots + 0x80; ++a) wr(c, a, 0);
-        wr(c, kSlots + 4, 0xF9);
-        wr(c, 0xC4A8, kSpawnBank);
-        wr16(c, 0xC49D, kSpawnTable);
-        wr(c, 0xDED9, 1);
-        wr(c, 0xFFE8, 5);
-        wr(c, 0xDFBA, 0);
-        wr(c, 0xDFBB, 0);
-        wr(c, kHandlerGood, 0);
-        wr(c, kHandlerBad, 0);
-        wr(c, kFrameVisits, 0);
-        wr16(c, kCamera, 0x00C0);
-        wr16(c, kCameraStep, 0x0010);
-        wr(c, kFramesLeft, kFrames);
-        wr(c, kFramesPerPhase, kFrames);
-        wr(c, kPhasesLeft, 2);
-        wr16(c, kLogPointer, kFrameLog);
-        map_bank(c, kDriverBank);
+        for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) bus_write(c, a, 0);
+        bus_write(c, guest::object_spawn_slots + 4, 0xF9);
+        bus_write(c, kSpawnTableBank, kSpawnBank);
+        bus_write16(c, kSpawnTablePointer, kSpawnTable);
+        bus_write(c, guest::difficulty_level, 1);
+        bus_write(c, guest::scene_number, 5);
+        bus_write(c, guest::object_scan_only_type, 0);
+        bus_write(c, guest::object_scan_skip_type, 0);
+        bus_write(c, kHandlerGood, 0);
+        bus_write(c, kHandlerBad, 0);
+        bus_write(c, kFrameVisits, 0);
+        bus_write16(c, kCamera, 0x00C0);
+        bus_write16(c, kCameraStep, 0x0010);
+        bus_write(c, kFramesLeft, kFrames);
+        bus_write(c, kFramesPerPhase, kFrames);
+        bus_write(c, kPhasesLeft, 2);
+        bus_write16(c, kLogPointer, kFrameLog);
+        map_rom_bank(c, kDriverBank);
         c->sp = 0xC100;
         c->pc = kSweepDriver;
         c->ime = 0;
@@ -906,7 +889,6 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
         return c->pc == kSweepStop && gb_resolve_rom_bank(const_cast<gb_context*>(c), 0x4000) == kDriverBank;
     };
     ASSERT_EQ(ls.until(stopped, 3000000), "");
-    ASSERT_EQ(t->pc, kSweepStop);
 
     Model m;
     u16 cam = 0x00C0;
@@ -917,15 +899,15 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
         SCOPED_TRACE("frame " + std::to_string(f) + ", camera " + std::to_string(cam));
         m.frame(cam);
         const u16 row = static_cast<u16>(kFrameLog + 16 * f);
-        for (int s = 0; s < 8; ++s) EXPECT_EQ(rd(t.get(), static_cast<u16>(row + s)), m.status[s]) << "slot " << s;
-        for (int r = 0; r < 8; ++r) EXPECT_EQ(rd(t.get(), static_cast<u16>(row + 8 + r)), m.rec[r]) << "record " << r;
-        const u8 s0 = rd(t.get(), row);
+        for (int s = 0; s < 8; ++s) EXPECT_EQ(ram(t.get(), static_cast<u16>(row + s)), m.status[s]) << "slot " << s;
+        for (int r = 0; r < 8; ++r) EXPECT_EQ(ram(t.get(), static_cast<u16>(row + 8 + r)), m.rec[r]) << "record " << r;
+        const u8 s0 = ram(t.get(), row);
         saw_parked |= s0 == 0xFE;
         if (s0 == 0xFF && slot0_before == 0x00) ++slot0_spawns;
         saw_respawn |= slot0_spawns == 2;
         slot0_before = s0;
-        EXPECT_EQ(rd(t.get(), static_cast<u16>(row + 4)), 0xF9) << "removed for good";
-        for (int s : {2, 3, 6}) EXPECT_EQ(rd(t.get(), static_cast<u16>(row + s)), 0x00) << "never spawned: " << s;
+        EXPECT_EQ(ram(t.get(), static_cast<u16>(row + 4)), 0xF9) << "removed for good";
+        for (int s : {2, 3, 6}) EXPECT_EQ(ram(t.get(), static_cast<u16>(row + s)), 0x00) << "never spawned: " << s;
         if (f == kFrames - 1)
             cam = static_cast<u16>(cam + 0x10);  // the last step of the first phase
         else
@@ -934,9 +916,9 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
     EXPECT_TRUE(saw_parked) << "slot 0 was parked on the way";
     EXPECT_TRUE(saw_respawn) << "slot 0 spawned again on the way back";
     EXPECT_GT(m.visits, 0);
-    EXPECT_EQ(rd(t.get(), kFrameVisits), m.visits);
-    EXPECT_EQ(rd(t.get(), kHandlerGood), m.visits);
-    EXPECT_EQ(rd(t.get(), kHandlerBad), 0);
+    EXPECT_EQ(ram(t.get(), kFrameVisits), m.visits);
+    EXPECT_EQ(ram(t.get(), kHandlerGood), m.visits);
+    EXPECT_EQ(ram(t.get(), kHandlerBad), 0);
     for (const char* s : {"spawn_pass", "spawn_object", "free_record_search", "area_test", "type_dispatch",
                           "despawn_check"})
         EXPECT_GT(native_since(from, s), 0u) << s;

@@ -18,9 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
@@ -32,9 +37,12 @@ constexpr u16 kFadeLevelDriver = 0x4105, kFadeLevelDriverStop = 0x4108;
 constexpr u16 kVariantTextDriver = 0x410A, kVariantTextDriverStop = 0x410D;
 constexpr u16 kPaletteLoadDriver = 0x410F, kPaletteLoadDriverStop = 0x4112;
 
-constexpr u16 kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA, kVblankFlag = 0xFF8C;
-constexpr u16 kRowCount = 0xFFAC, kLayout = 0xFFAE, kTileBase = 0xFFB0, kTranslate = 0xFFB2;
-constexpr u16 kVariantIndex = 0xDEF6, kFadeFrameFlag = 0xC3EB;
+const u16 kRowCount = kit::guest_addr("text_row_count");
+const u16 kLayout = kit::guest_addr("text_layout_flags");
+const u16 kTileBase = kit::guest_addr("text_tile_base");
+const u16 kTranslate = kit::guest_addr("text_translate_flag");
+const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
+const u16 kShownBackgroundPalettes = kit::guest_addr("shown_background_palettes");
 
 // The palette block the loads copy: 256 bytes at 13:5000.
 constexpr u8 kPaletteBank = 0x13;
@@ -195,28 +203,8 @@ const kit::BuiltImage& image_built() {
 }
 
 // Work RAM of a bank (0 the fixed one), high RAM.
-u8 wram(const gb_context* c, int bank, u16 a) {
-    return a < 0xD000 ? c->wram[a - 0xC000] : c->wram[0x1000 * bank + (a - 0xD000)];
-}
-void set_wram(gb_context* c, int bank, u16 a, u8 v) {
-    if (a < 0xD000)
-        c->wram[a - 0xC000] = v;
-    else
-        c->wram[0x1000 * bank + (a - 0xD000)] = v;
-}
-u16 colour(const gb_context* c, u16 a) { return static_cast<u16>(wram(c, 2, a) | wram(c, 2, static_cast<u16>(a + 1)) << 8); }
-void set_colour(gb_context* c, u16 a, u16 v) {
-    set_wram(c, 2, a, static_cast<u8>(v & 0xFF));
-    set_wram(c, 2, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
-}
-void map_rom(gb_context* c, u8 bank) {
-    c->hram[kCurrentBank - 0xFF80] = bank;  // shadow, then the register
-    gb_write8(c, 0x2000, bank);
-}
-void map_wram(gb_context* c, u8 bank) {
-    c->hram[kWramShadow - 0xFF80] = bank;
-    gb_write8(c, 0xFF70, bank);
-}
+u16 colour(const gb_context* c, u16 a) { return kit::ram16(c, a, 2); }
+void set_colour(gb_context* c, u16 a, u16 v) { kit::set_ram16(c, a, v, 2); }
 void set_flags(gb_context* c, bool z, bool n, bool h, bool cy) {
     c->flag_z = z;
     c->flag_n = n;
@@ -232,23 +220,19 @@ void expect_rows(const gb_context* c, u16 dest, const std::vector<std::string>& 
         for (size_t k = 0; k < 20; k++) {
             const u16 at = static_cast<u16>(dest + 20 * r + k);
             const u8 want = static_cast<u8>(base + (static_cast<u8>(rows[r][k]) - 0x20));
-            ASSERT_EQ(wram(c, 1, at), want) << "row " << r << " column " << k << ": '" << rows[r][k] << "'";
+            ASSERT_EQ(kit::ram(c, at, 1), want) << "row " << r << " column " << k << ": '" << rows[r][k] << "'";
         }
     }
-    EXPECT_EQ(wram(c, 1, static_cast<u16>(dest + 20 * rows.size())), kUntouched) << "the byte after the rows";
+    EXPECT_EQ(kit::ram(c, static_cast<u16>(dest + 20 * rows.size()), 1), kUntouched) << "the byte after the rows";
 }
 
 void fill_dest(gb_context* c) {
-    for (u16 a = kDest; a < kDest + 0x100; a++) set_wram(c, 0, a, kUntouched);
+    for (u16 a = kDest; a < kDest + 0x100; a++) kit::set_ram(c, a, kUntouched, 0);
 }
 
-class HomeBankPalettesText : public ::testing::Test {
+class HomeBankPalettesText : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    HomeBankPalettesText() : TranslatedTest(image_built()) {}
 };
 
 // ---------------------------------------------------------------------------
@@ -273,13 +257,13 @@ struct PaletteCase {
 TEST_F(HomeBankPalettesText, PaletteLoadsCopyFillWhiteAndGiveTheBanksBack) {
     auto copied = [](const gb_context* c, u16 dest, int n) {
         for (int k = 0; k < n; k++)
-            ASSERT_EQ(wram(c, 2, static_cast<u16>(dest + k)), palette_source(k)) << "copied byte " << k;
+            ASSERT_EQ(kit::ram(c, static_cast<u16>(dest + k), 2), palette_source(k)) << "copied byte " << k;
     };
     auto white = [](const gb_context* c, u16 from, int words) {
         for (int k = 0; k < words; k++) ASSERT_EQ(colour(c, static_cast<u16>(from + 2 * k)), 0x7FFF) << "word " << k;
     };
     auto marked = [](const gb_context* c, u16 from, u16 to) {
-        for (u16 a = from; a < to; a++) ASSERT_EQ(wram(c, 2, a), 0x5A) << std::hex << a;
+        for (u16 a = from; a < to; a++) ASSERT_EQ(kit::ram(c, a, 2), 0x5A) << std::hex << a;
     };
     const std::vector<PaletteCase> cases = {
         {"background set, 64 bytes", 0x196B, 0x40, 0xD020, 3, {"background_palette_load", "white_fill"},
@@ -288,8 +272,8 @@ TEST_F(HomeBankPalettesText, PaletteLoadsCopyFillWhiteAndGiveTheBanksBack) {
              marked(c, 0xD060, 0xD0E0);
              white(c, 0xD0E0, 32);
              marked(c, 0xD120, 0xD200);
-             EXPECT_EQ(wram(c, 2, 0xD0E0), 0xFF);
-             EXPECT_EQ(wram(c, 2, 0xD0E1), 0x7F);
+             EXPECT_EQ(kit::ram(c, kShownBackgroundPalettes, 2), 0xFF);
+             EXPECT_EQ(kit::ram(c, 0xD0E1, 2), 0x7F);
              EXPECT_EQ(c->a, kDriverBank) << "the ROM bank, written back last";
              EXPECT_EQ(c->de, 0xD060);
              EXPECT_EQ(c->hl, 0xD120);
@@ -335,27 +319,25 @@ TEST_F(HomeBankPalettesText, PaletteLoadsCopyFillWhiteAndGiveTheBanksBack) {
         call.spans = pc.spans;
         call.setup = [&pc](gb_context* c) {
             for (int bank : {2, 3})
-                for (u16 a = 0xD000; a < 0xD400; a++) set_wram(c, bank, a, bank == 2 ? 0x5A : 0x33);
-            map_rom(c, kDriverBank);
-            map_wram(c, pc.caller_wram);
+                for (u16 a = 0xD000; a < 0xD400; a++) kit::set_ram(c, a, bank == 2 ? 0x5A : 0x33, bank);
+            kit::map_rom_bank(c, kDriverBank);
+            kit::map_wram_bank(c, pc.caller_wram);
             c->b = kPaletteBank;
             c->c = pc.count;
             c->hl = kPaletteSource;
             c->de = pc.dest;
             set_flags(c, true, false, true, true);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         pc.check(c);
         EXPECT_EQ(c->c, 0);
         EXPECT_EQ(c->rom_bank, kDriverBank);
-        EXPECT_EQ(hram(c, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(c->wram_bank, pc.caller_wram);
-        EXPECT_EQ(hram(c, kWramShadow), pc.caller_wram);
+        EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), pc.caller_wram);
         EXPECT_TRUE(c->flag_z && !c->flag_n && c->flag_h && c->flag_c) << "the entry flags";
-        for (u16 a = 0xD000; a < 0xD400; a++) ASSERT_EQ(wram(c, 3, a), 0x33) << "WRAM bank 3 at " << std::hex << a;
+        for (u16 a = 0xD000; a < 0xD400; a++) ASSERT_EQ(kit::ram(c, a, 3), 0x33) << "WRAM bank 3 at " << std::hex << a;
     }
 }
 
@@ -371,18 +353,16 @@ TEST_F(HomeBankPalettesText, WhiteFillWritesCWordsAndLeavesHlAfterThem) {
         kit::RoutineCall call;
         call.entry = 0x19D5;
         call.setup = [&wc](gb_context* c) {
-            for (u16 a = 0xD000; a < 0xD600; a++) set_wram(c, 2, a, 0x5A);
-            map_wram(c, 2);
+            for (u16 a = 0xD000; a < 0xD600; a++) kit::set_ram(c, a, 0x5A, 2);
+            kit::map_wram_bank(c, 2);
             c->hl = 0xD200;
             c->c = wc.count;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         for (int k = 0; k < wc.words; k++) ASSERT_EQ(colour(c, static_cast<u16>(0xD200 + 2 * k)), 0x7FFF) << k;
-        EXPECT_EQ(wram(c, 2, static_cast<u16>(0xD200 + 2 * wc.words)), 0x5A);
-        EXPECT_EQ(wram(c, 2, 0xD1FF), 0x5A);
+        EXPECT_EQ(kit::ram(c, static_cast<u16>(0xD200 + 2 * wc.words), 2), 0x5A);
+        EXPECT_EQ(kit::ram(c, 0xD1FF, 2), 0x5A);
         EXPECT_EQ(c->hl, 0xD200 + 2 * wc.words);
         EXPECT_EQ(c->c, 0);
     }
@@ -401,13 +381,13 @@ TEST_F(HomeBankPalettesText, PaletteLoadWithAVerticalBlankInsideMatchesTheInterp
         ASSERT_TRUE(t && i);
         for (gb_context* c : {t.get(), i.get()}) {
             for (int bank : {2, 3})
-                for (u16 a = 0xD000; a < 0xD200; a++) set_wram(c, bank, a, bank == 2 ? 0x5A : 0x33);
+                for (u16 a = 0xD000; a < 0xD200; a++) kit::set_ram(c, a, bank == 2 ? 0x5A : 0x33, bank);
             c->hram[0] = 0xC9;  // the sprite DMA: a lone RET
-            gb_write8(c, 0xFFFF, 0x01);
+            kit::bus_write(c, 0xFFFF, 0x01);
             c->io[0x0F] = 0;
             c->ime = 0;
-            map_rom(c, kDriverBank);
-            map_wram(c, 3);
+            kit::map_rom_bank(c, kDriverBank);
+            kit::map_wram_bank(c, 3);
             c->b = kPaletteBank;
             c->c = 0x40;
             c->hl = kPaletteSource;
@@ -421,15 +401,14 @@ TEST_F(HomeBankPalettesText, PaletteLoadWithAVerticalBlankInsideMatchesTheInterp
         const std::string d = both.until_raising_vblank(
             at, true, [](const gb_context* c) { return c->pc == kPaletteLoadDriverStop; }, 200000, seen);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(t->pc, kPaletteLoadDriverStop);
         EXPECT_TRUE(seen.raised);
         EXPECT_EQ(seen.handler_runs, 1);
-        for (int k = 0; k < 0x40; k++) ASSERT_EQ(wram(t.get(), 2, static_cast<u16>(0xD020 + k)), palette_source(k)) << k;
+        for (int k = 0; k < 0x40; k++) ASSERT_EQ(kit::ram(t.get(), static_cast<u16>(0xD020 + k), 2), palette_source(k)) << k;
         for (int k = 0; k < 32; k++) ASSERT_EQ(colour(t.get(), static_cast<u16>(0xD0E0 + 2 * k)), 0x7FFF) << k;
-        for (u16 a = 0xD000; a < 0xD200; a++) ASSERT_EQ(wram(t.get(), 3, a), 0x33) << std::hex << a;
+        for (u16 a = 0xD000; a < 0xD200; a++) ASSERT_EQ(kit::ram(t.get(), a, 3), 0x33) << std::hex << a;
         EXPECT_EQ(t->rom_bank, kDriverBank);
         EXPECT_EQ(t->wram_bank, 3);
-        EXPECT_EQ(hram(t.get(), kWramShadow), 3);
+        EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), 3);
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_EQ(counted.native_in("background_palette_load"), 10u + 5u * 0x40u + 10u) << "every instruction native";
         EXPECT_GT(counted.native_in("vblank_handler"), 0u);
@@ -487,20 +466,20 @@ FadeRun run_fade(bool level_frames) {
             set_colour(c, static_cast<u16>(0xD020 + 2 * n), target_colour(n));
             set_colour(c, static_cast<u16>(0xD0E0 + 2 * n), 0x0000);
         }
-        gb_write8(c, 0xFF40, 0x00);
+        kit::bus_write(c, 0xFF40, 0x00);
         c->hram[0x10] = 0x03;  // lcdc_shadow
         c->hram[0] = 0xC9;     // the sprite DMA: a lone RET
-        gb_write8(c, 0xFFFF, 0x01);
+        kit::bus_write(c, 0xFFFF, 0x01);
         c->io[0x0F] = 0;
         c->ime = 0;
-        set_wram(c, 0, kFadeFrameFlag, level_frames ? 0 : 1);  // the routines set it
+        kit::set_ram(c, kFadeFrameFlag, level_frames ? 0 : 1, 0);  // the routines set it
         // A level for the level frames: no frame handler of its own (the lone
         // RET 0x2997), every object record free.
-        set_wram(c, 0, 0xC480, 0x97);
-        set_wram(c, 0, 0xC481, 0x29);
-        for (u16 a = 0xDD42; a <= 0xDDC1; a++) set_wram(c, 1, a, 0xFD);
-        map_rom(c, kDriverBank);
-        map_wram(c, 3);
+        kit::set_ram(c, guest::scene_frame_handler, 0x97, 0);
+        kit::set_ram(c, 0xC481, 0x29, 0);
+        for (u16 a = 0xDD42; a <= 0xDDC1; a++) kit::set_ram(c, a, 0xFD, 1);
+        kit::map_rom_bank(c, kDriverBank);
+        kit::map_wram_bank(c, 3);
         c->sp = 0xC100;
         c->pc = level_frames ? kFadeLevelDriver : kFadeDriver;
     }
@@ -568,12 +547,12 @@ TEST_F(HomeBankPalettesText, FadeInStepsThirtyTwoTimesFromWhiteToTheTargets) {
     }
     EXPECT_EQ(r.shown[26][0], 0x14A5) << "black + 5";
     const gb_context* t = r.t.get();
-    EXPECT_EQ(wram(t, 0, kFadeFrameFlag), 0);
+    EXPECT_EQ(kit::ram(t, kFadeFrameFlag, 0), 0);
     EXPECT_TRUE(t->io[0x40] & 0x80) << "LCD on";
     EXPECT_EQ(t->rom_bank, kDriverBank);
-    EXPECT_EQ(hram(t, kCurrentBank), kDriverBank);
+    EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
     EXPECT_EQ(t->wram_bank, 3);
-    EXPECT_EQ(hram(t, kWramShadow), 3);
+    EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
     // 3 to start, 15 a step, 2 between steps, 4 to end.
     EXPECT_EQ(r.counted.native_in("fade_in_steps"), 3u + 32u * 15u + 31u * 2u + 4u);
     std::printf("[ share    ] fade-in from the driver: %llu native, %llu interpreted (the bank-6 step and the other "
@@ -600,7 +579,7 @@ TEST_F(HomeBankPalettesText, FadeInWithTheFrameFlagRunsOneLevelFramePerStep) {
     for (int runs : r.handler_runs) EXPECT_GE(runs, 2) << "the step's vertical blank and the level frame's";
     for (int n = 0; n < 96; n++) EXPECT_EQ(r.shown.back()[static_cast<size_t>(n)], target_colour(n)) << n;
     const gb_context* t = r.t.get();
-    EXPECT_EQ(wram(t, 0, kFadeFrameFlag), 1);
+    EXPECT_EQ(kit::ram(t, kFadeFrameFlag, 0), 1);
     EXPECT_EQ(t->rom_bank, kDriverBank);
     EXPECT_EQ(t->wram_bank, 3);
     EXPECT_EQ(r.counted.native_in("fade_in_steps"), 3u + 32u * 22u + 31u * 2u + 4u);
@@ -616,7 +595,7 @@ kit::RoutineCall text_call(u16 entry, const std::function<void(gb_context*)>& se
     call.spans = {"text_expander", "text_row_writer", "character_tile", "put_character_tile"};
     call.setup = [setup](gb_context* c) {
         fill_dest(c);
-        map_rom(c, kTextBank);
+        kit::map_rom_bank(c, kTextBank);
         setup(c);
     };
     return call;
@@ -638,21 +617,19 @@ TEST_F(HomeBankPalettesText, ExpanderWritesRowsOfTwentyTiles) {
             c->c = kBase;
             c->de = at.at(tc.name);
             c->hl = kDest;
-            set_wram(c, 1, kVariantIndex, tc.variant);
+            kit::set_ram(c, guest::text_variant_index, tc.variant, 1);
         });
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         expect_rows(c, kDest, tc.rows, kBase);
         const bool framed_text = tc.layout & 1;
         const size_t text_rows = tc.rows.size() - (framed_text ? 2 : 0);
-        EXPECT_EQ(hram(c, kRowCount), tc.rows.size());
+        EXPECT_EQ(kit::ram(c, kRowCount), tc.rows.size());
         EXPECT_EQ(c->hl, kDest + 20 * tc.rows.size());
         EXPECT_EQ(c->de, kDest + 20 * (text_rows + (framed_text ? 1 : 0)));
-        EXPECT_EQ(hram(c, kLayout), tc.layout);
-        EXPECT_EQ(hram(c, kTileBase), kBase);
-        EXPECT_EQ(hram(c, kTranslate), 0);
+        EXPECT_EQ(kit::ram(c, kLayout), tc.layout);
+        EXPECT_EQ(kit::ram(c, kTileBase), kBase);
+        EXPECT_EQ(kit::ram(c, kTranslate), 0);
         native += run.counted.native_total;
         interpreted += run.counted.interpreted;
     }
@@ -666,17 +643,15 @@ TEST_F(HomeBankPalettesText, ExpanderWritesRowsOfTwentyTiles) {
 // back to back, so the second continues at column 20 of the first map row.
 TEST_F(HomeBankPalettesText, RowsGoBackToBackWithoutAMapStride) {
     kit::RoutineCall call = text_call(0x0289, [](gb_context* c) {
-        gb_write8(c, 0xFF40, 0x00);
-        gb_write8(c, 0xFF4F, 0x00);
+        kit::bus_write(c, 0xFF40, 0x00);
+        kit::bus_write(c, 0xFF4F, 0x00);
         for (u16 a = 0x9800; a < 0x9880; a++) c->vram[a - 0x8000] = kUntouched;
         c->a = 0;
         c->bc = 0x0080;
         c->de = kLineAfterZero;  // "AB", 0x00, "NEXT", 0xFF
         c->hl = 0x9800;
     });
-    const kit::RoutineRun run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(image_built(), call);
     const gb_context* c = run.translated.get();
     const std::string want = pad(0, "AB", 18) + pad(0, "NEXT", 16);
     for (size_t k = 0; k < want.size(); k++)
@@ -697,18 +672,16 @@ TEST_F(HomeBankPalettesText, TranslationMapsFramePaddingAndTextAndTheBaseWraps) 
         c->de = kTranslatedText;  // "A"
         c->hl = kDest;
     });
-    const kit::RoutineRun run = kit::run_routine(image_built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(image_built(), call);
     const gb_context* c = run.translated.get();
     auto tile = [](char ch) { return static_cast<u8>(kBase + translated_index(static_cast<u8>(ch - 0x20))); };
     const std::vector<std::string> rows = {kTop, framed(pad(8, "A", 9)), kBottom};
     for (size_t r = 0; r < rows.size(); r++)
         for (size_t k = 0; k < 20; k++)
-            ASSERT_EQ(wram(c, 0, static_cast<u16>(kDest + 20 * r + k)), tile(rows[r][k])) << r << " " << k;
-    EXPECT_EQ(wram(c, 0, kDest + 21), 0x04) << "the padding blank: index 0x3F + 0xC5";
-    EXPECT_EQ(wram(c, 0, kDest), 0xC9) << "the top-left corner: 0x5B -> index 0x04";
-    EXPECT_EQ(hram(c, kTranslate), 1);
+            ASSERT_EQ(kit::ram(c, static_cast<u16>(kDest + 20 * r + k), 0), tile(rows[r][k])) << r << " " << k;
+    EXPECT_EQ(kit::ram(c, kDest + 21, 0), 0x04) << "the padding blank: index 0x3F + 0xC5";
+    EXPECT_EQ(kit::ram(c, kDest, 0), 0xC9) << "the top-left corner: 0x5B -> index 0x04";
+    EXPECT_EQ(kit::ram(c, kTranslate), 1);
 }
 
 // Character to tile on its own: the index, the translation, the wrap; BC,
@@ -722,16 +695,14 @@ TEST_F(HomeBankPalettesText, CharacterToTile) {
         SCOPED_TRACE(static_cast<int>(k.ch));
         kit::RoutineCall call = text_call(0x0272, [&k](gb_context* c) {
             c->a = k.ch;
-            c->hram[kTileBase - 0xFF80] = k.base;
-            c->hram[kTranslate - 0xFF80] = k.translate;
+            kit::set_ram(c, kTileBase, k.base);
+            kit::set_ram(c, kTranslate, k.translate);
             c->bc = 0x1122;
             c->de = 0x3344;
             c->hl = 0x5566;
         });
         call.spans = {"character_tile"};
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         EXPECT_EQ(c->a, k.tile);
         EXPECT_EQ(c->bc, 0x1122);
@@ -760,21 +731,19 @@ TEST_F(HomeBankPalettesText, RowWriterLeavesHlAfterTheZeroOrOnTheEnd) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         kit::RoutineCall call = text_call(0x030A, [&k](gb_context* c) {
-            c->hram[kLayout - 0xFF80] = k.layout;
-            c->hram[kTileBase - 0xFF80] = 0x80;
-            c->hram[kTranslate - 0xFF80] = 0;
-            c->hram[kRowCount - 0xFF80] = 4;
+            kit::set_ram(c, kLayout, k.layout);
+            kit::set_ram(c, kTileBase, 0x80);
+            kit::set_ram(c, kTranslate, 0);
+            kit::set_ram(c, kRowCount, 4);
             c->hl = k.line;
             c->de = kDest;
         });
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         expect_rows(c, kDest, {k.row}, 0x80);
         EXPECT_EQ(c->hl, k.hl);
         EXPECT_EQ(c->de, kDest + 20);
-        EXPECT_EQ(hram(c, kRowCount), 5);
+        EXPECT_EQ(kit::ram(c, kRowCount), 5);
     }
 }
 
@@ -801,10 +770,10 @@ TEST_F(HomeBankPalettesText, BankFiveTextCallersExpandWithFixedSettingsAndGiveTh
                       "text_row_writer", "character_tile", "put_character_tile"};
         call.setup = [&k](gb_context* c) {
             fill_dest(c);
-            map_rom(c, kDriverBank);
-            set_wram(c, 1, kVariantIndex, k.variant);
-            c->hram[kLayout - 0xFF80] = 0x03;
-            c->hram[kTranslate - 0xFF80] = 0x01;
+            kit::map_rom_bank(c, kDriverBank);
+            kit::set_ram(c, guest::text_variant_index, k.variant, 1);
+            kit::set_ram(c, kLayout, 0x03);
+            kit::set_ram(c, kTranslate, 0x01);
             if (k.entry == 0x3910) {
                 c->hl = kTextPointer;
                 c->de = kDest;
@@ -814,19 +783,17 @@ TEST_F(HomeBankPalettesText, BankFiveTextCallersExpandWithFixedSettingsAndGiveTh
             }
             set_flags(c, false, true, false, true);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* c = run.translated.get();
         expect_rows(c, kDest, {k.row}, 0xBD);
-        EXPECT_EQ(hram(c, kRowCount), 1);
-        EXPECT_EQ(hram(c, kLayout), 0);
-        EXPECT_EQ(hram(c, kTileBase), 0xBD);
-        EXPECT_EQ(hram(c, kTranslate), 0);
+        EXPECT_EQ(kit::ram(c, kRowCount), 1);
+        EXPECT_EQ(kit::ram(c, kLayout), 0);
+        EXPECT_EQ(kit::ram(c, kTileBase), 0xBD);
+        EXPECT_EQ(kit::ram(c, kTranslate), 0);
         EXPECT_EQ(c->hl, kDest + 20);
         EXPECT_EQ(c->de, kDest + 20);
         EXPECT_EQ(c->rom_bank, kDriverBank);
-        EXPECT_EQ(hram(c, kCurrentBank), kDriverBank);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(c->a, kDriverBank);
         EXPECT_TRUE(!c->flag_z && c->flag_n && !c->flag_h && c->flag_c) << "the entry flags";
     }
@@ -845,12 +812,12 @@ TEST_F(HomeBankPalettesText, ExpansionWithAVerticalBlankInsideMatchesTheInterpre
         for (gb_context* c : {t.get(), i.get()}) {
             fill_dest(c);
             c->hram[0] = 0xC9;
-            gb_write8(c, 0xFFFF, 0x01);
+            kit::bus_write(c, 0xFFFF, 0x01);
             c->io[0x0F] = 0;
             c->ime = 0;
-            map_rom(c, kDriverBank);
-            map_wram(c, 1);
-            set_wram(c, 1, kVariantIndex, 1);
+            kit::map_rom_bank(c, kDriverBank);
+            kit::map_wram_bank(c, 1);
+            kit::set_ram(c, guest::text_variant_index, 1, 1);
             c->hl = kDest;
             c->de = kVariantTextTable;
             c->sp = 0xC100;
@@ -862,7 +829,6 @@ TEST_F(HomeBankPalettesText, ExpansionWithAVerticalBlankInsideMatchesTheInterpre
         const std::string d = both.until_raising_vblank(
             at, true, [](const gb_context* c) { return c->pc == kVariantTextDriverStop; }, 200000, seen);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(t->pc, kVariantTextDriverStop);
         EXPECT_TRUE(seen.raised);
         EXPECT_EQ(seen.handler_runs, 1);
         expect_rows(t.get(), kDest, {pad(0, "FR", 18)}, 0xBD);

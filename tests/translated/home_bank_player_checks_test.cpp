@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -20,9 +25,14 @@ using translated_harness::step;
 
 namespace {
 
-constexpr u16 kCurrentBank = 0xFF8F, kJoypadHeld = 0xFF8A, kObjectState = 0xFFCB;
-constexpr u16 kPlayerState = 0xDFA1, kFailureFlag = 0xDEE8, kFallFlag = 0xC2EF, kCooldown = 0xDF77;
-constexpr u16 kCountdown = 0xDFB7, kSecondMessage = 0xDECE, kPlayerBox = 0xDC78, kRecords = 0xDD42;
+const u16 kObjectState = kit::guest_addr("object_state");
+const u16 kFallFlag = kit::guest_addr("fall_flag");
+const u16 kCountdown = kit::guest_addr("message_countdown");
+const u16 kSecondMessage = kit::guest_addr("second_message_pointer");
+const u16 kPlayerBox = kit::guest_addr("player_box");
+const u16 kAttachedObjectIndex = kit::guest_addr("attached_object_index");
+const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
+const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
 constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xDAF3, kFrameStepBank = 0xDAF2;
 constexpr u8 kDriverBank = 0x3F;
 // The driver (fixtures/player_stand_ins.sm83): the loop head with the frame
@@ -45,52 +55,44 @@ const kit::BuiltImage& player_image() {
     return image;
 }
 
-void poke(gb_context* ctx, u16 addr, u8 v) { gb_write8(ctx, addr, v); }
-void poke16(gb_context* ctx, u16 addr, u16 v) {
-    gb_write8(ctx, addr, static_cast<u8>(v & 0xFF));
-    gb_write8(ctx, static_cast<u16>(addr + 1), static_cast<u8>(v >> 8));
-}
-u8 peek(const gb_context* ctx, u16 addr) { return addr >= 0xFF80 ? hram(ctx, addr) : wram1(ctx, addr); }
-u16 peek16(const gb_context* ctx, u16 addr) { return static_cast<u16>(peek(ctx, addr) | peek(ctx, static_cast<u16>(addr + 1)) << 8); }
-
 // Every frame starts from this state: a player in play at (0x50, 0x80) with
 // the camera at (0x0110, 0x0020), nothing due, Left and Right held, no
 // attached object, the actor's tiles part-way through their upload (so the
 // frame staging leaves the shown frame, whose id picks the anchor entry, as
 // it is); records filled with 0xEE.
 void frame_baseline(gb_context* ctx) {
-    poke(ctx, kPlayerState, 0);
-    poke(ctx, kFailureFlag, 0);
-    poke(ctx, kFallFlag, 0);
-    poke(ctx, 0xDFCD, 0);           // fall-test guard
-    poke(ctx, 0xFFE8, 0x05);        // scene
-    poke16(ctx, 0xDFA2, 0x0050);    // reference height
-    poke16(ctx, 0xFFF8, 0x0080);    // player_y
-    poke16(ctx, 0xFFF6, 0x0050);    // player_x
-    poke(ctx, 0xDE78, 0x40);        // actor y, x on screen
-    poke(ctx, 0xDE79, 0x30);
-    poke(ctx, 0xDF86, 3);           // health
-    poke(ctx, kCooldown, 5);
-    poke(ctx, kCountdown, 0);
-    poke(ctx, kSecondMessage, 0x11);
-    poke(ctx, kSecondMessage + 1, 0x22);
-    poke16(ctx, 0xDF5E, 0x0000);    // no input script
-    poke16(ctx, 0xFFCD, 0x0050);    // object_x
-    poke16(ctx, 0xDF91, 0x0100);    // right limit 0x0198
-    poke(ctx, kJoypadHeld, 0x30);
-    poke(ctx, kObjectState, 0x77);
-    poke(ctx, 0xFFE1, 0xFF);        // no attached object
-    poke(ctx, 0xC48F, 0);           // facing right
-    poke16(ctx, 0xC495, 3);         // anchor entry 3
-    poke(ctx, 0xDF72, 0x01);        // a quarter upload under way: the staging keeps the shown frame
-    poke16(ctx, 0xC0B8, 0x0110);    // camera x
-    poke16(ctx, 0xC0BA, 0x0020);    // camera y
-    poke(ctx, 0xDFA4, 0);
-    for (u16 a = kRecords; a < kRecords + 0x80; ++a) poke(ctx, a, 0xEE);
+    kit::bus_write(ctx, guest::player_state, 0);
+    kit::bus_write(ctx, guest::failure_flag, 0);
+    kit::bus_write(ctx, kFallFlag, 0);
+    kit::bus_write(ctx, guest::fall_test_guard, 0);           // fall-test guard
+    kit::bus_write(ctx, guest::scene_number, 0x05);        // scene
+    kit::bus_write16(ctx, guest::player_y_copy, 0x0050);    // reference height
+    kit::bus_write16(ctx, guest::player_y, 0x0080);    // player_y
+    kit::bus_write16(ctx, guest::player_x, 0x0050);    // player_x
+    kit::bus_write(ctx, guest::actor_anchor, 0x40);        // actor y, x on screen
+    kit::bus_write(ctx, 0xDE79, 0x30);
+    kit::bus_write(ctx, guest::health, 3);           // health
+    kit::bus_write(ctx, guest::damage_cooldown, 5);
+    kit::bus_write(ctx, kCountdown, 0);
+    kit::bus_write(ctx, kSecondMessage, 0x11);
+    kit::bus_write(ctx, kSecondMessage + 1, 0x22);
+    kit::bus_write16(ctx, guest::sequence_address, 0x0000);    // no input script
+    kit::bus_write16(ctx, guest::object_x, 0x0050);    // object_x
+    kit::bus_write16(ctx, kSceneXLimit, 0x0100);    // right limit 0x0198
+    kit::bus_write(ctx, guest::joypad_held, 0x30);
+    kit::bus_write(ctx, kObjectState, 0x77);
+    kit::bus_write(ctx, kAttachedObjectIndex, 0xFF);        // no attached object
+    kit::bus_write(ctx, guest::actor_flip, 0);           // facing right
+    kit::bus_write16(ctx, 0xC495, 3);         // anchor entry 3
+    kit::bus_write(ctx, guest::actor_frame_state, 0x01);        // a quarter upload under way: the staging keeps the shown frame
+    kit::bus_write16(ctx, guest::camera_x, 0x0110);    // camera x
+    kit::bus_write16(ctx, guest::camera_y, 0x0020);    // camera y
+    kit::bus_write(ctx, kPlayerLowBox, 0);
+    for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) kit::bus_write(ctx, a, 0xEE);
 }
 
 std::vector<u8> box_of(const gb_context* ctx) {
-    return {peek(ctx, kPlayerBox), peek(ctx, kPlayerBox + 1), peek(ctx, kPlayerBox + 2), peek(ctx, kPlayerBox + 3)};
+    return {kit::ram(ctx, kPlayerBox), kit::ram(ctx, kPlayerBox + 1), kit::ram(ctx, kPlayerBox + 2), kit::ram(ctx, kPlayerBox + 3)};
 }
 const std::vector<u8> kBox = {0x76, 0x6E, 0x92, 0x76};
 
@@ -102,7 +104,7 @@ struct Frame {
 
 // A record left as the baseline filled it.
 void expect_untouched(const gb_context* ctx, int index) {
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(peek(ctx, static_cast<u16>(kRecords + 16 * index + k)), 0xEE) << index << "+" << k;
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(guest::object_records + 16 * index + k)), 0xEE) << index << "+" << k;
 }
 
 const std::vector<Frame>& frames() {
@@ -111,151 +113,148 @@ const std::vector<Frame>& frames() {
          [](gb_context*) {},
          [](const gb_context* c) {
              EXPECT_EQ(box_of(c), kBox);
-             EXPECT_EQ(peek(c, kFailureFlag), 0);
-             EXPECT_EQ(peek(c, kPlayerState), 0);
-             EXPECT_EQ(peek(c, kFallFlag), 0);
-             EXPECT_EQ(peek(c, kCooldown), 4);
-             EXPECT_EQ(peek(c, kJoypadHeld), 0x30);
-             EXPECT_EQ(peek(c, kObjectState), 0x77);
+             EXPECT_EQ(kit::ram(c, guest::failure_flag), 0);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 0);
+             EXPECT_EQ(kit::ram(c, kFallFlag), 0);
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 4);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
+             EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
              for (int r = 0; r < 8; ++r) expect_untouched(c, r);
          }},
         {"out of play: only the failure flag",
          [](gb_context* c) {
-             poke(c, kPlayerState, 3);
-             poke(c, kCountdown, 5);
-             poke(c, 0xDF86, 0xFF);
-             poke(c, 0xDE78, 170);
-             poke16(c, 0xFFF8, 0x00C9);
+             kit::bus_write(c, guest::player_state, 3);
+             kit::bus_write(c, kCountdown, 5);
+             kit::bus_write(c, guest::health, 0xFF);
+             kit::bus_write(c, guest::actor_anchor, 170);
+             kit::bus_write16(c, guest::player_y, 0x00C9);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kFailureFlag), 1);
-             EXPECT_EQ(peek(c, kPlayerState), 3);
-             EXPECT_EQ(peek(c, kCountdown), 5);
-             EXPECT_EQ(peek(c, kFallFlag), 0);
-             EXPECT_EQ(peek(c, kCooldown), 4) << "the cool-down is a call of its own";
-             EXPECT_EQ(peek16(c, kSecondMessage), 0x2211);
+             EXPECT_EQ(kit::ram(c, guest::failure_flag), 1);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 3);
+             EXPECT_EQ(kit::ram(c, kCountdown), 5);
+             EXPECT_EQ(kit::ram(c, kFallFlag), 0);
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 4) << "the cool-down is a call of its own";
+             EXPECT_EQ(kit::ram16(c, kSecondMessage), 0x2211);
          }},
         {"fall: player_y 0xC8 is not below",
-         [](gb_context* c) { poke16(c, 0xFFF8, 0x00C8); },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kFallFlag), 0); }},
+         [](gb_context* c) { kit::bus_write16(c, guest::player_y, 0x00C8); },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 0); }},
         {"fall: player_y 0xC9 is",
-         [](gb_context* c) { poke16(c, 0xFFF8, 0x00C9); },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kFallFlag), 1); }},
+         [](gb_context* c) { kit::bus_write16(c, guest::player_y, 0x00C9); },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 1); }},
         {"fall: not tested in scene 0x15",
          [](gb_context* c) {
-             poke16(c, 0xFFF8, 0x00C9);
-             poke(c, 0xFFE8, 0x15);
+             kit::bus_write16(c, guest::player_y, 0x00C9);
+             kit::bus_write(c, guest::scene_number, 0x15);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kFallFlag), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kFallFlag), 0); }},
         {"band 159",
          [](gb_context* c) {
-             poke(c, 0xDE78, 159);
-             poke(c, kCountdown, 2);
+             kit::bus_write(c, guest::actor_anchor, 159);
+             kit::bus_write(c, kCountdown, 2);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kPlayerState), 0);
-             EXPECT_EQ(peek(c, kCountdown), 1);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 0);
+             EXPECT_EQ(kit::ram(c, kCountdown), 1);
          }},
         {"band 160 ends the checks",
          [](gb_context* c) {
-             poke(c, 0xDE78, 160);
-             poke(c, 0xDF86, 0xFF);
-             poke(c, kCountdown, 2);
+             kit::bus_write(c, guest::actor_anchor, 160);
+             kit::bus_write(c, guest::health, 0xFF);
+             kit::bus_write(c, kCountdown, 2);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kPlayerState), 3);
-             EXPECT_EQ(peek(c, kCountdown), 2);
-             EXPECT_EQ(peek(c, kCooldown), 4) << "the health step did not run";
-             EXPECT_EQ(peek(c, kFailureFlag), 0) << "the failure follows a frame later";
+             EXPECT_EQ(kit::ram(c, guest::player_state), 3);
+             EXPECT_EQ(kit::ram(c, kCountdown), 2);
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 4) << "the health step did not run";
+             EXPECT_EQ(kit::ram(c, guest::failure_flag), 0) << "the failure follows a frame later";
          }},
         {"band 199",
-         [](gb_context* c) { poke(c, 0xDE78, 199); },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kPlayerState), 3); }},
+         [](gb_context* c) { kit::bus_write(c, guest::actor_anchor, 199); },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::player_state), 3); }},
         {"band 200, health used up",
          [](gb_context* c) {
-             poke(c, 0xDE78, 200);
-             poke(c, 0xDF86, 0xFF);
+             kit::bus_write(c, guest::actor_anchor, 200);
+             kit::bus_write(c, guest::health, 0xFF);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kPlayerState), 1);
-             EXPECT_EQ(peek(c, kCooldown), 0);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 1);
+             EXPECT_EQ(kit::ram(c, guest::damage_cooldown), 0);
          }},
         {"message count-down reaches 0",
-         [](gb_context* c) { poke(c, kCountdown, 1); },
+         [](gb_context* c) { kit::bus_write(c, kCountdown, 1); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kCountdown), 0);
-             EXPECT_EQ(peek(c, kSecondMessage), 0xD4);
-             EXPECT_EQ(peek(c, kSecondMessage + 1), 0x60);
+             EXPECT_EQ(kit::ram(c, kCountdown), 0);
+             EXPECT_EQ(kit::ram(c, kSecondMessage), 0xD4);
+             EXPECT_EQ(kit::ram(c, kSecondMessage + 1), 0x60);
          }},
         {"clamp at x 7",
-         [](gb_context* c) { poke16(c, 0xFFCD, 0x0007); },
+         [](gb_context* c) { kit::bus_write16(c, guest::object_x, 0x0007); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kJoypadHeld), 0x10);
-             EXPECT_EQ(peek(c, kObjectState), 0);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x10);
+             EXPECT_EQ(kit::ram(c, kObjectState), 0);
          }},
         {"no clamp at x 8",
-         [](gb_context* c) { poke16(c, 0xFFCD, 0x0008); },
+         [](gb_context* c) { kit::bus_write16(c, guest::object_x, 0x0008); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kJoypadHeld), 0x30);
-             EXPECT_EQ(peek(c, kObjectState), 0x77);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
+             EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
          }},
         {"clamp at x 0x198",
-         [](gb_context* c) { poke16(c, 0xFFCD, 0x0198); },
+         [](gb_context* c) { kit::bus_write16(c, guest::object_x, 0x0198); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kJoypadHeld), 0x20);
-             EXPECT_EQ(peek(c, kObjectState), 0);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x20);
+             EXPECT_EQ(kit::ram(c, kObjectState), 0);
          }},
         {"no clamp at x 0x197; the lower box",
          [](gb_context* c) {
-             poke16(c, 0xFFCD, 0x0197);
-             poke(c, 0xDFA4, 1);
+             kit::bus_write16(c, guest::object_x, 0x0197);
+             kit::bus_write(c, kPlayerLowBox, 1);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kJoypadHeld), 0x30);
-             EXPECT_EQ(peek(c, kObjectState), 0x77);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
+             EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
              EXPECT_EQ(box_of(c), (std::vector<u8>{0x76, 0x6E, 0x92, 0x80}));
          }},
         {"no clamp while a script runs; record 0 placed facing right",
          [](gb_context* c) {
-             poke16(c, 0xFFCD, 0x0007);
-             poke16(c, 0xDF5E, 0x2D00);
-             poke(c, 0xFFE1, 0);
+             kit::bus_write16(c, guest::object_x, 0x0007);
+             kit::bus_write16(c, guest::sequence_address, 0x2D00);
+             kit::bus_write(c, kAttachedObjectIndex, 0);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kJoypadHeld), 0x30);
-             EXPECT_EQ(peek(c, kObjectState), 0x77);
-             EXPECT_EQ(peek16(c, kRecords), 0x0060) << "camera y + 0x40 + (0xFE + 2 = 0)";
-             EXPECT_EQ(peek16(c, kRecords + 2), 0x014C) << "camera x + 0x30 + 0x0C";
-             for (int k = 4; k < 7; ++k) EXPECT_EQ(peek(c, static_cast<u16>(kRecords + k)), 0xEE);
-             EXPECT_EQ(peek(c, kRecords + 7), 0);
-             for (int k = 8; k < 16; ++k) EXPECT_EQ(peek(c, static_cast<u16>(kRecords + k)), 0xEE);
+             EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x30);
+             EXPECT_EQ(kit::ram(c, kObjectState), 0x77);
+             EXPECT_EQ(kit::ram16(c, guest::object_records), 0x0060) << "camera y + 0x40 + (0xFE + 2 = 0)";
+             EXPECT_EQ(kit::ram16(c, guest::object_records + 2), 0x014C) << "camera x + 0x30 + 0x0C";
+             for (int k = 4; k < 7; ++k) EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::object_records + k)), 0xEE);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 7), 0);
+             for (int k = 8; k < 16; ++k) EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::object_records + k)), 0xEE);
              for (int r = 1; r < 8; ++r) expect_untouched(c, r);
          }},
         {"scene 0x17 box; record 2 placed facing left",
          [](gb_context* c) {
-             poke(c, 0xFFE8, 0x17);
-             poke(c, 0xDFA4, 1);
-             poke(c, 0xC48F, 1);
-             poke(c, 0xFFE1, 2);
+             kit::bus_write(c, guest::scene_number, 0x17);
+             kit::bus_write(c, kPlayerLowBox, 1);
+             kit::bus_write(c, guest::actor_flip, 1);
+             kit::bus_write(c, kAttachedObjectIndex, 2);
          },
          [](const gb_context* c) {
              EXPECT_EQ(box_of(c), (std::vector<u8>{0x7E, 0x5E, 0x92, 0x88}));
-             const u16 rec = kRecords + 2 * 16;
-             EXPECT_EQ(peek16(c, rec), 0x0060);
-             EXPECT_EQ(peek16(c, rec + 2), 0x0134) << "camera x + 0x30 - 0x0C";
-             EXPECT_EQ(peek(c, rec + 7), 1);
+             const u16 rec = guest::object_records + 2 * 16;
+             EXPECT_EQ(kit::ram16(c, rec), 0x0060);
+             EXPECT_EQ(kit::ram16(c, rec + 2), 0x0134) << "camera x + 0x30 - 0x0C";
+             EXPECT_EQ(kit::ram(c, rec + 7), 1);
              for (int r : {0, 1, 3, 4, 5, 6, 7}) expect_untouched(c, r);
          }},
     };
     return f;
 }
 
-class HomeBankPlayerChecks : public ::testing::Test {
+class HomeBankPlayerChecks : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(player_image().problems.empty()) << player_image().report();
-        if (player_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-    }
+    HomeBankPlayerChecks() : TranslatedTest(player_image()) {}
 };
 
 // The driver runs the player work for 16 frames on the translated and the
@@ -269,16 +268,15 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     auto t = machine(player_image().bytes, true), i = machine(player_image().bytes, false);
     ASSERT_TRUE(t && i);
     for (gb_context* c : {t.get(), i.get()}) {
-        gb_write8(c, 0xFF70, 1);
-        c->hram[0xFFFA - 0xFF80] = 1;
+        kit::bus_write(c, 0xFF70, 1);
+        kit::set_ram(c, guest::wram_bank_shadow, 1);
         c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-        gb_write8(c, 0xC2D7, 0);
-        gb_write8(c, 0xFF40, 0x00);
-        c->hram[0xFF90 - 0xFF80] = 0x00;
-        c->hram[kCurrentBank - 0xFF80] = kDriverBank;
-        gb_write8(c, 0x2000, kDriverBank);
-        gb_write8(c, 0xFFFF, 0x01);
-        gb_write8(c, 0xFF0F, 0x00);
+        kit::bus_write(c, guest::game_mode, 0);
+        kit::bus_write(c, 0xFF40, 0x00);
+        kit::set_ram(c, guest::lcdc_shadow, 0x00);
+        kit::map_rom_bank(c, kDriverBank);
+        kit::bus_write(c, 0xFFFF, 0x01);
+        kit::bus_write(c, 0xFF0F, 0x00);
         c->ime = 1;
         c->sp = 0xC100;
         c->pc = kLoopHead;
@@ -295,7 +293,7 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
         for (u16 r : kReturns)
             if (pc == r) {
                 ASSERT_EQ(t->rom_bank, kDriverBank) << "frame " << frame << " at " << std::hex << pc;
-                ASSERT_EQ(hram(t.get(), kCurrentBank), kDriverBank);
+                ASSERT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
                 ++bank_checks;
             }
         if (pc == kAfterWait && !in_work) {
@@ -334,9 +332,9 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     ASSERT_EQ(frame, 16) << "stopped at pc " << std::hex << t->pc;
     EXPECT_EQ(raised_inside, 16);
     EXPECT_GE(bank_checks, 16 * 7 + 1) << "every return of the 16 frames and the 17th frame wait";
-    if (kit::span_at(0, 0x155C) < 0) EXPECT_EQ(peek(t.get(), kStageCalls), 16);  // while stood in
-    if (kit::span_at(0, 0x178F) < 0) EXPECT_EQ(peek(t.get(), kSpriteSetupCalls), 16);
-    EXPECT_EQ(peek(t.get(), kFrameStepBank), 3) << "the bank-3 step ran with bank 3";
+    if (kit::span_at(0, 0x155C) < 0) EXPECT_EQ(kit::ram(t.get(), kStageCalls), 16);  // while stood in
+    if (kit::span_at(0, 0x178F) < 0) EXPECT_EQ(kit::ram(t.get(), kSpriteSetupCalls), 16);
+    EXPECT_EQ(kit::ram(t.get(), kFrameStepBank), 3) << "the bank-3 step ran with bank 3";
     const kit::Counted counted = kit::since(from, t.get());
     RecordProperty("native_instructions", std::to_string(counted.native_total));
     RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
@@ -381,7 +379,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(c->bc, 0x1122);
          }},
         {"edge clamp during a script: nothing", 0x2390, "horizontal_clamp",
-         [](gb_context* c) { poke16(c, 0xDF5E, 0x0001); },
+         [](gb_context* c) { kit::bus_write16(c, guest::sequence_address, 0x0001); },
          [](const gb_context* c) {
              EXPECT_EQ(c->hl, 0x5566);
              EXPECT_EQ(c->de, 0x3344);
@@ -398,32 +396,32 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
          }},
         {"placement facing left: HL = record + 8, B, C offsets, D, E signs, A facing", 0x23D7, "attached_object_place",
          [](gb_context* c) {
-             poke(c, 0xFFE1, 2);
-             poke(c, 0xC48F, 1);
+             kit::bus_write(c, kAttachedObjectIndex, 2);
+             kit::bus_write(c, guest::actor_flip, 1);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(c->hl, kRecords + 2 * 16 + 8);
+             EXPECT_EQ(c->hl, guest::object_records + 2 * 16 + 8);
              EXPECT_EQ(c->b, 0x00);
              EXPECT_EQ(c->c, 0xF4);
              EXPECT_EQ(c->d, 0x00);
              EXPECT_EQ(c->e, 0xFF);
              EXPECT_EQ(c->a, 1);
-             EXPECT_EQ(peek16(c, 0xFFAA), 0x0060) << "actor world y";
-             EXPECT_EQ(peek16(c, 0xFFAC), 0x0140) << "actor world x";
-             EXPECT_EQ(peek(c, 0xFFB2), 1);
+             EXPECT_EQ(kit::ram16(c, 0xFFAA), 0x0060) << "actor world y";
+             EXPECT_EQ(kit::ram16(c, 0xFFAC), 0x0140) << "actor world x";
+             EXPECT_EQ(kit::ram(c, 0xFFB2), 1);
          }},
         {"player checks, out of play: B, C kept", 0x2998, "player_checks",
-         [](gb_context* c) { poke(c, kPlayerState, 3); },
+         [](gb_context* c) { kit::bus_write(c, guest::player_state, 3); },
          [](const gb_context* c) { EXPECT_EQ(c->bc, 0x1122); }},
         {"player checks, every step: B, C kept", 0x2998, "player_checks",
          [](gb_context* c) {
-             poke(c, kCountdown, 1);
-             poke(c, 0xDF86, 0xFF);
+             kit::bus_write(c, kCountdown, 1);
+             kit::bus_write(c, guest::health, 0xFF);
          },
          [](const gb_context* c) {
              EXPECT_EQ(c->bc, 0x1122);
-             EXPECT_EQ(peek(c, kPlayerState), 1);
-             EXPECT_EQ(peek16(c, kSecondMessage), 0x60D4);
+             EXPECT_EQ(kit::ram(c, guest::player_state), 1);
+             EXPECT_EQ(kit::ram16(c, kSecondMessage), 0x60D4);
          }},
         {"frame update: the caller's bank, A and flags back", 0x27C5, "actor_frame_update",
          [](gb_context*) {},
@@ -434,8 +432,8 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(c->flag_h, 1);
              EXPECT_EQ(c->flag_c, 0);
              EXPECT_EQ(c->rom_bank, 9);
-             EXPECT_EQ(hram(c, kCurrentBank), 9);
-             EXPECT_EQ(peek(c, kFrameStepBank), 3);
+             EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 9);
+             EXPECT_EQ(kit::ram(c, kFrameStepBank), 3);
          }},
     };
     for (const Case& c : cases) {
@@ -445,9 +443,8 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
         call.spans = {c.span};
         call.max_interpreted_share = 0.8;  // the frame update's callees are stand-ins
         call.setup = [&c](gb_context* ctx) {
-            gb_write8(ctx, 0xFF70, 1);
-            ctx->hram[kCurrentBank - 0xFF80] = 9;
-            gb_write8(ctx, 0x2000, 9);
+            kit::bus_write(ctx, 0xFF70, 1);
+            kit::map_rom_bank(ctx, 9);
             frame_baseline(ctx);
             c.set(ctx);
             ctx->a = 0x77;
@@ -459,9 +456,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
             ctx->flag_h = 1;
             ctx->flag_c = 0;
         };
-        const kit::RoutineRun run = kit::run_routine(player_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(player_image(), call);
         EXPECT_GT(run.counted.native_in(c.span), 0u);
         c.check(run.translated.get());
     }
@@ -480,18 +475,16 @@ TEST_F(HomeBankPlayerChecks, DamageCountdownStopsAtZero) {
         kit::RoutineCall call;
         call.entry = 0x2A19;
         call.setup = [&c](gb_context* ctx) {
-            gb_write8(ctx, 0xFF70, 1);
-            poke(ctx, kCooldown, c.before);
+            kit::bus_write(ctx, 0xFF70, 1);
+            kit::bus_write(ctx, guest::damage_cooldown, c.before);
             ctx->bc = 0x1234;
             ctx->de = 0x5678;
             ctx->hl = 0x9ABC;
         };
-        const kit::RoutineRun run = kit::run_routine(player_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(player_image(), call);
         EXPECT_EQ(run.counted.native_in("damage_countdown"), c.instructions);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(peek(ctx, kCooldown), c.after);
+        EXPECT_EQ(kit::ram(ctx, guest::damage_cooldown), c.after);
         EXPECT_EQ(ctx->a, c.after);
         EXPECT_EQ(ctx->flag_z, c.after == 0);
         EXPECT_EQ(ctx->bc, 0x1234);
@@ -528,21 +521,19 @@ TEST_F(HomeBankPlayerChecks, BounceStepRisesFallsAndParks) {
         kit::RoutineCall call;
         call.entry = c.entry;
         call.setup = [&c](gb_context* ctx) {
-            for (int k = 0; k < 4; ++k) poke(ctx, static_cast<u16>(kGroup + k), c.in[k]);
-            poke(ctx, kGroup + 4, 0x5A);
+            for (int k = 0; k < 4; ++k) kit::bus_write(ctx, static_cast<u16>(kGroup + k), c.in[k]);
+            kit::bus_write(ctx, kGroup + 4, 0x5A);
             ctx->a = 0x99;
             ctx->bc = 0x4321;
             ctx->de = 0x8765;
             ctx->hl = kGroup;
         };
-        const kit::RoutineRun run = kit::run_routine(player_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(player_image(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_GT(run.counted.native_in("sprite_bounce_step"), 0u);
         const gb_context* ctx = run.translated.get();
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(peek(ctx, static_cast<u16>(kGroup + k)), c.out[k]) << k;
-        EXPECT_EQ(peek(ctx, kGroup + 4), 0x5A);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(kGroup + k)), c.out[k]) << k;
+        EXPECT_EQ(kit::ram(ctx, kGroup + 4), 0x5A);
         EXPECT_EQ(ctx->hl, kGroup + 4);
         EXPECT_EQ(ctx->a, c.a);
         EXPECT_EQ(ctx->b, 0x43);

@@ -12,21 +12,25 @@
 #include <string>
 #include <vector>
 
-#include "support/home_bank_image.h"
-#include "support/routine_harness.h"
 #include "ppu.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
+#include "support/home_bank_image.h"
+#include "support/routine_cases.h"
+#include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kCurrentBank = 0xFF8F, kLcdcShadow = 0xFF90, kWramShadow = 0xFFFA, kVramShadow = 0xFFFC;
-constexpr u16 kWorkByte = 0xFFD5, kTileOffset = 0xFFD6, kScene = 0xFFE8;
-constexpr u16 kStatVector = 0xC2D4, kGameMode = 0xC2D7, kBandOn = 0xDEF7;
+const u16 kWorkByte = kit::guest_addr("work_byte_d5");
+const u16 kTileOffset = kit::guest_addr("block_tile_offset");
+const u16 kBandOn = kit::guest_addr("status_bar_enabled");
 // The game's stack, in the fixed WRAM bank: the raster switches bank 1 in
 // and out with values on the stack.
-constexpr u16 kRasterIndex = 0xDCE8, kStackTop = 0xC100;
-constexpr u16 kPictureBuffer = 0xC835;
+const u16 kRasterIndex = kit::guest_addr("raster_index");
 constexpr u8 kDriverBank = 0x35;
 constexpr u16 kDriver = 0x4000, kBlockSource = 0x5000;
 constexpr u8 kVramFill = 0x77, kWramFill = 0xEE;
@@ -84,49 +88,32 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-u8 io(const gb_context* c, u16 a) { return c->io[a - 0xFF00]; }
-u8 vram(const gb_context* c, int bank, u16 a) { return c->vram[bank * 0x2000 + (a - 0x8000)]; }
-u8 wram_at(const gb_context* c, int bank, u16 a) { return a < 0xD000 ? c->wram[a - 0xC000] : c->wram[bank * 0x1000 + (a - 0xD000)]; }
-void set_wram(gb_context* c, int bank, u16 a, u8 v) {
-    if (a < 0xD000) c->wram[a - 0xC000] = v;
-    else c->wram[bank * 0x1000 + (a - 0xD000)] = v;
-}
-
 // ROM bank, WRAM bank and VRAM bank selected the game's way (shadow, then
 // register); LCD off, VRAM filled; the raster's scroll bytes in both WRAM
 // banks.
 void select_banks(gb_context* c, u8 rom, u8 wram, u8 vram_bank) {
-    c->hram[kCurrentBank - 0xFF80] = rom;
-    gb_write8(c, 0x2000, rom);
-    c->hram[kWramShadow - 0xFF80] = wram;
-    gb_write8(c, 0xFF70, wram);
-    c->hram[kVramShadow - 0xFF80] = vram_bank;
-    gb_write8(c, 0xFF4F, vram_bank);
+    kit::map_rom_bank(c, rom);
+    kit::map_wram_bank(c, wram);
+    kit::select_vram_bank(c, vram_bank);
 }
 void routine_state(gb_context* c, u8 rom, u8 wram, u8 vram_bank) {
-    gb_write8(c, 0xFF40, 0x00);
+    kit::bus_write(c, 0xFF40, 0x00);
     select_banks(c, rom, wram, vram_bank);
     for (u32 k = 0; k < 0x4000; k++) c->vram[k] = kVramFill;
     for (size_t k = 0; k < kTable.size(); k++) {
-        set_wram(c, 1, kTable[k].value_at, kScroll[k]);
-        set_wram(c, 2, kTable[k].value_at, static_cast<u8>(0x71 + k));
+        kit::set_ram(c, kTable[k].value_at, kScroll[k], 1);
+        kit::set_ram(c, kTable[k].value_at, static_cast<u8>(0x71 + k), 2);
     }
-    set_wram(c, 1, kPastTableValue, kPastTableScroll);
-    set_wram(c, 2, kPastTableValue, 0x99);
+    kit::set_ram(c, kPastTableValue, kPastTableScroll, 1);
+    kit::set_ram(c, kPastTableValue, 0x99, 2);
     c->ime = 0;
     c->io[0x0F] = 0;
     c->io[0x80] = 0;
 }
 
-class HomeBankRaster : public ::testing::Test {
+class HomeBankRaster : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("raster_step") < 0 || region_index("tile_block_copy") < 0)
-            GTEST_SKIP() << "generated/ holds no raster or tile-block routines";
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    HomeBankRaster() : TranslatedTest(image_built(), {"raster_step", "tile_block_copy"}) {}
 };
 
 // One raster step per case, entered with WRAM bank 2 selected: the entry at
@@ -153,28 +140,26 @@ TEST_F(HomeBankRaster, StepReadsItsEntryInBankOneAndMovesLycAndTheIndexOn) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x37A2;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"raster_step"};
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 2, 0);
-            set_wram(ctx, 1, kRasterIndex, c.index);
-            set_wram(ctx, 2, kRasterIndex, 0x42);
-            set_wram(ctx, 0, 0xC140, 0x3D);  // 0xE140 mirrors it
-            gb_write8(ctx, 0xFF45, 0x99);
+            kit::set_ram(ctx, kRasterIndex, c.index, 1);
+            kit::set_ram(ctx, kRasterIndex, 0x42, 2);
+            kit::set_ram(ctx, 0xC140, 0x3D, 0);  // 0xE140 mirrors it
+            kit::bus_write(ctx, 0xFF45, 0x99);
             ctx->bc = 0x1234;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc);
         EXPECT_EQ(t->a, c.value);
         EXPECT_EQ(t->de, c.de);
         EXPECT_EQ(t->hl, c.hl);
         EXPECT_EQ(t->bc, 0x1234);
-        EXPECT_EQ(wram_at(t, 1, kRasterIndex), static_cast<u8>(c.index + 1));
-        EXPECT_EQ(wram_at(t, 2, kRasterIndex), 0x42) << "bank 2's byte untouched";
-        EXPECT_EQ(hram(t, kWramShadow), 2);
+        EXPECT_EQ(kit::ram(t, kRasterIndex, 1), static_cast<u8>(c.index + 1));
+        EXPECT_EQ(kit::ram(t, kRasterIndex, 2), 0x42) << "bank 2's byte untouched";
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 2);
         EXPECT_EQ(t->wram_bank, 2);
         EXPECT_EQ(run.counted.interpreted, 0u);
     }
@@ -202,15 +187,15 @@ TEST_F(HomeBankRaster, StatHandlerStepsTheRasterOrShowsTheStatusBar) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = 0x3775;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"raster_stat_handler", c.bar ? "status_bar_on" : "raster_step"};
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 2, 0);
-            gb_write8(ctx, 0xFF40, 0x13);  // LCD off, map 0x9800, sprites and BG on
-            gb_write8(ctx, 0xFF42, 0x12);
-            gb_write8(ctx, 0xFF43, 0x34);
-            gb_write8(ctx, 0xFF45, c.lyc);
-            set_wram(ctx, 1, kRasterIndex, c.index);
+            kit::bus_write(ctx, 0xFF40, 0x13);  // LCD off, map 0x9800, sprites and BG on
+            kit::bus_write(ctx, 0xFF42, 0x12);
+            kit::bus_write(ctx, 0xFF43, 0x34);
+            kit::bus_write(ctx, 0xFF45, c.lyc);
+            kit::set_ram(ctx, kRasterIndex, c.index, 1);
             ctx->af = 0x6600;
             ctx->flag_z = 1;
             ctx->flag_n = 1;
@@ -220,15 +205,13 @@ TEST_F(HomeBankRaster, StatHandlerStepsTheRasterOrShowsTheStatusBar) {
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF43), c.scx);
-        EXPECT_EQ(io(t, 0xFF42), c.scy);
-        EXPECT_EQ(io(t, 0xFF40), c.lcdc);
-        EXPECT_EQ(io(t, 0xFF45), c.lyc_out);
-        EXPECT_EQ(wram_at(t, 1, kRasterIndex), c.index_out);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), c.scx);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), c.scy);
+        EXPECT_EQ(kit::io_register(t, 0xFF40), c.lcdc);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc_out);
+        EXPECT_EQ(kit::ram(t, kRasterIndex, 1), c.index_out);
         EXPECT_EQ(t->a, 0x66);
         EXPECT_EQ(t->flag_z, 1);
         EXPECT_EQ(t->flag_n, 1);
@@ -237,7 +220,7 @@ TEST_F(HomeBankRaster, StatHandlerStepsTheRasterOrShowsTheStatusBar) {
         EXPECT_EQ(t->bc, 0x1122);
         EXPECT_EQ(t->de, 0x3344);
         EXPECT_EQ(t->hl, 0x5566);
-        EXPECT_EQ(hram(t, kWramShadow), 2);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 2);
         EXPECT_EQ(t->wram_bank, 2);
         EXPECT_EQ(t->ime, 1);
         EXPECT_EQ(run.counted.interpreted, 0u);
@@ -276,25 +259,23 @@ TEST_F(HomeBankRaster, BlockCopyPlacesItsRectangleWithTheOffsetAndRestoresTheBan
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = c.entry;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"tile_block_copy"};
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 1, c.vram_bank);
-            for (int k = 0; k < 360; k++) set_wram(ctx, 1, static_cast<u16>(0xC835 + k), static_cast<u8>(k * 7));
-            for (u16 a = 0xCB00; a < 0xCD00; a++) set_wram(ctx, 1, a, kWramFill);
-            ctx->hram[kTileOffset - 0xFF80] = c.offset_in;
+            for (int k = 0; k < 360; k++) kit::set_ram(ctx, static_cast<u16>(0xC835 + k), static_cast<u8>(k * 7), 1);
+            for (u16 a = 0xCB00; a < 0xCD00; a++) kit::set_ram(ctx, a, kWramFill, 1);
+            kit::set_ram(ctx, kTileOffset, c.offset_in);
             ctx->a = c.bank;
             ctx->hl = c.src;
             ctx->de = c.dst;
             ctx->b = c.rows;
             ctx->c = c.cols;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
         auto source = [&c](int k) { return c.src == 0xC835 ? static_cast<u8>(k * 7) : source_byte(k); };
-        auto dest = [&c, t](u16 a) { return a >= 0xC000 ? wram_at(t, 1, a) : vram(t, c.vram_bank, a); };
+        auto dest = [&c, t](u16 a) { return a >= 0xC000 ? kit::ram(t, a, 1) : kit::vram(t, c.vram_bank, a); };
         const int cols = c.cols ? c.cols : 256;
         std::vector<bool> written(0x10000, false);
         for (int r = 0; r < c.rows; r++)
@@ -316,16 +297,16 @@ TEST_F(HomeBankRaster, BlockCopyPlacesItsRectangleWithTheOffsetAndRestoresTheBan
             if (written[a]) continue;
             ASSERT_EQ(dest(static_cast<u16>(a)), fill) << std::hex << a;
         }
-        for (u16 a = 0x9800; a < 0x9C00; a++) ASSERT_EQ(vram(t, 1 - c.vram_bank, a), kVramFill) << std::hex << a;
+        for (u16 a = 0x9800; a < 0x9C00; a++) ASSERT_EQ(kit::vram(t, 1 - c.vram_bank, a), kVramFill) << std::hex << a;
         EXPECT_EQ(t->hl, c.hl_out);
         EXPECT_EQ(t->de, c.de_out);
         EXPECT_EQ(t->b, 0);
         EXPECT_EQ(t->c, c.cols);
         EXPECT_EQ(t->a, 5) << "A = the caller's bank, put back";
-        EXPECT_EQ(hram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(hram(t, kTileOffset), c.offset_out);
-        EXPECT_EQ(hram(t, kWorkByte), c.bank);
+        EXPECT_EQ(kit::ram(t, kTileOffset), c.offset_out);
+        EXPECT_EQ(kit::ram(t, kWorkByte), c.bank);
         EXPECT_EQ(run.counted.interpreted, 0u);
     }
 }
@@ -338,24 +319,22 @@ TEST_F(HomeBankRaster, PictureBlockLandsAtRowFourColumnThree) {
         SCOPED_TRACE(bank);
         kit::RoutineCall call;
         call.entry = 0x3B7D;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"picture_block_copy"};
         call.setup = [bank](gb_context* ctx) {
             routine_state(ctx, 5, 1, bank);
-            for (int k = 0; k < 196 + 20; k++) set_wram(ctx, 1, static_cast<u16>(kPictureBuffer + k), picture_byte(k));
+            for (int k = 0; k < 196 + 20; k++) kit::set_ram(ctx, static_cast<u16>(guest::tile_map_buffer + k), picture_byte(k), 1);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
         for (int row = 0; row < 32; row++)
             for (int col = 0; col < 32; col++) {
                 const u16 at = static_cast<u16>(0x9800 + 32 * row + col);
                 const bool inside = row >= 4 && row < 18 && col >= 3 && col < 17;
-                ASSERT_EQ(vram(t, bank, at), inside ? picture_byte(14 * (row - 4) + col - 3) : kVramFill) << row << "," << col;
-                ASSERT_EQ(vram(t, 1 - bank, at), kVramFill);
+                ASSERT_EQ(kit::vram(t, bank, at), inside ? picture_byte(14 * (row - 4) + col - 3) : kVramFill) << row << "," << col;
+                ASSERT_EQ(kit::vram(t, 1 - bank, at), kVramFill);
             }
-        EXPECT_EQ(t->hl, kPictureBuffer + 196);
+        EXPECT_EQ(t->hl, guest::tile_map_buffer + 196);
         EXPECT_EQ(t->de, 0x9883 + 14 * 32);
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_EQ(run.counted.interpreted, 0u);
@@ -384,7 +363,7 @@ TEST_F(HomeBankRaster, NameWriterPutsTheScenesNameInTheWindowMap) {
         SCOPED_TRACE(c.name);
         kit::RoutineCall call;
         call.entry = c.entry;
-        call.sp = kStackTop;
+        call.sp = guest::stack_top;
         call.spans = {"scene_name_writer", "table_row_address"};
         if (c.entry == 0x0DBA) {
             call.spans.push_back("vblank_handler");
@@ -392,21 +371,19 @@ TEST_F(HomeBankRaster, NameWriterPutsTheScenesNameInTheWindowMap) {
         }
         call.setup = [&c](gb_context* ctx) {
             routine_state(ctx, 5, 1, c.vram_bank);
-            ctx->hram[kWorkByte - 0xFF80] = c.scene.record;
-            ctx->hram[kScene - 0xFF80] = 0x03;
-            set_wram(ctx, 0, kGameMode, 8);
-            set_wram(ctx, 1, kBandOn, 0);
-            ctx->hram[kLcdcShadow - 0xFF80] = 0x13;
+            kit::set_ram(ctx, kWorkByte, c.scene.record);
+            kit::set_ram(ctx, guest::scene_number, 0x03);
+            kit::set_ram(ctx, guest::game_mode, 8, 0);
+            kit::set_ram(ctx, kBandOn, 0, 1);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x13);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
-        for (int k = 0; k < 4; k++) EXPECT_EQ(vram(t, c.vram_bank, static_cast<u16>(0x9E08 + k)), c.tiles[k]) << k;
-        EXPECT_EQ(vram(t, c.vram_bank, 0x9E07), kVramFill);
-        EXPECT_EQ(vram(t, c.vram_bank, 0x9E0C), kVramFill);
-        for (int k = 0; k < 4; k++) EXPECT_EQ(vram(t, 1 - c.vram_bank, static_cast<u16>(0x9E08 + k)), kVramFill);
-        EXPECT_EQ(hram(t, kCurrentBank), 5);
+        for (int k = 0; k < 4; k++) EXPECT_EQ(kit::vram(t, c.vram_bank, static_cast<u16>(0x9E08 + k)), c.tiles[k]) << k;
+        EXPECT_EQ(kit::vram(t, c.vram_bank, 0x9E07), kVramFill);
+        EXPECT_EQ(kit::vram(t, c.vram_bank, 0x9E0C), kVramFill);
+        for (int k = 0; k < 4; k++) EXPECT_EQ(kit::vram(t, 1 - c.vram_bank, static_cast<u16>(0x9E08 + k)), kVramFill);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
         EXPECT_EQ(t->rom_bank, 5);
         EXPECT_GT(run.counted.native_in("scene_name_writer"), 0u);
     }
@@ -426,7 +403,7 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
     // column in colour 1, tile 1 is all colour 2.
     constexpr u16 kGrey = 0x4210, kRed = 0x001F, kGreen = 0x03E0;
     auto start = [](gb_context* m, bool double_speed) {
-        gb_write8(m, 0xFF40, 0x00);
+        kit::bus_write(m, 0xFF40, 0x00);
         select_banks(m, kDriverBank, 1, 0);
         for (u32 k = 0; k < 0x4000; k++) m->vram[k] = 0;
         for (int r = 0; r < 8; r++) {
@@ -434,35 +411,35 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
             m->vram[0x10 + 2 * r + 1] = 0xFF;
         }
         for (u16 a = 0x9C00; a < 0xA000; a++) m->vram[a - 0x8000] = 1;
-        gb_write8(m, 0xFF68, 0x80);
+        kit::bus_write(m, 0xFF68, 0x80);
         for (u16 colour : {kGrey, kRed, kGreen, kGrey}) {
-            gb_write8(m, 0xFF69, static_cast<u8>(colour & 0xFF));
-            gb_write8(m, 0xFF69, static_cast<u8>(colour >> 8));
+            kit::bus_write(m, 0xFF69, static_cast<u8>(colour & 0xFF));
+            kit::bus_write(m, 0xFF69, static_cast<u8>(colour >> 8));
         }
         for (int k = 0; k < 10; k++) m->hram[k] = image_built().bytes[0x0B7D + k];  // the sprite DMA
-        for (u16 a = 0xC000; a < 0xC0A0; a++) set_wram(m, 0, a, 0);                // no sprites
+        for (u16 a = 0xC000; a < 0xC0A0; a++) kit::set_ram(m, a, 0, 0);                // no sprites
         for (size_t k = 0; k < kTable.size(); k++) {
-            set_wram(m, 1, kTable[k].value_at, kScroll[k]);
-            set_wram(m, 2, kTable[k].value_at, static_cast<u8>(0x71 + k));
+            kit::set_ram(m, kTable[k].value_at, kScroll[k], 1);
+            kit::set_ram(m, kTable[k].value_at, static_cast<u8>(0x71 + k), 2);
         }
         for (int bank = 1; bank <= 2; bank++)
-            for (u16 a = 0xD100; a < 0xD400; a++) set_wram(m, bank, a, kWramFill);
-        m->hram[kScene - 0xFF80] = 0x03;
-        m->hram[kLcdcShadow - 0xFF80] = 0x93;  // LCD on, tiles at 0x8000, map 0x9800, sprites, BG
-        set_wram(m, 1, kBandOn, 0);
-        set_wram(m, 0, kGameMode, 0);
-        set_wram(m, 0, kStatVector, 0xD9);
-        gb_write8(m, 0xFF45, 0xFF);
-        gb_write8(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
-        gb_write8(m, 0xFF42, 0);
-        gb_write8(m, 0xFF43, 0);
+            for (u16 a = 0xD100; a < 0xD400; a++) kit::set_ram(m, a, kWramFill, bank);
+        kit::set_ram(m, guest::scene_number, 0x03);
+        kit::set_ram(m, guest::lcdc_shadow, 0x93);  // LCD on, tiles at 0x8000, map 0x9800, sprites, BG
+        kit::set_ram(m, kBandOn, 0, 1);
+        kit::set_ram(m, guest::game_mode, 0, 0);
+        kit::set_ram(m, guest::stat_jump_vector, 0xD9, 0);
+        kit::bus_write(m, 0xFF45, 0xFF);
+        kit::bus_write(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
+        kit::bus_write(m, 0xFF42, 0);
+        kit::bus_write(m, 0xFF43, 0);
         m->double_speed = double_speed ? 1 : 0;
         m->io[0x0F] = 0;
         m->io[0x80] = 0x03;
         m->ime = 0;
-        m->sp = kStackTop;
+        m->sp = guest::stack_top;
         m->pc = kDriver;
-        gb_write8(m, 0xFF40, 0x93);
+        kit::bus_write(m, 0xFF40, 0x93);
     };
     for (bool double_speed : {false, true}) {
         SCOPED_TRACE(double_speed ? "double speed" : "normal speed");
@@ -478,10 +455,10 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
         const u64 interpreted_before = i->interpreted_instructions;
         for (u64 k = 0; k < 600000; ++k) {
             const u16 pc = t->pc;
-            if ((pc == 0x0048 || pc == kStatVector) && last_pc >= 0x3641 && last_pc <= 0x366E) ++mid_copy;
+            if ((pc == 0x0048 || pc == guest::stat_jump_vector) && last_pc >= 0x3641 && last_pc <= 0x366E) ++mid_copy;
             last_pc = pc;
             if (pc == 0x0DBA && ++vblanks == 3) break;
-            if (pc == 0x3775 && vblanks >= 1) handler_lines.push_back(io(t.get(), 0xFF44));
+            if (pc == 0x3775 && vblanks >= 1) handler_lines.push_back(kit::io_register(t.get(), 0xFF44));
             const std::string d = both.step();
             ASSERT_EQ(d, "");
         }
@@ -502,17 +479,17 @@ TEST_F(HomeBankRaster, GameModeThreeFramesScrollBandByBandInLockstep) {
                 const u16 want = y >= 0x80 ? kGreen : ((x + scroll_of(y)) % 8 == 0 ? kRed : kGrey);
                 ASSERT_EQ(px[y * 160 + x], want) << "line " << y << " x " << x;
             }
-        EXPECT_EQ(io(c, 0xFF43), 0) << "the status bar's scroll";
+        EXPECT_EQ(kit::io_register(c, 0xFF43), 0) << "the status bar's scroll";
         // The main line's copies, in WRAM bank 2 only.
         for (int r = 0; r < 6; r++)
             for (int k = 0; k < 20; k++) {
                 const u16 at = static_cast<u16>(32 * r + k);
-                ASSERT_EQ(wram_at(c, 2, 0xD100 + at), source_byte(20 * r + k));
-                ASSERT_EQ(wram_at(c, 2, 0xD300 + at), static_cast<u8>(source_byte(20 * r + k) + 0x9F));
-                ASSERT_EQ(wram_at(c, 1, 0xD100 + at), kWramFill);
-                ASSERT_EQ(wram_at(c, 1, 0xD300 + at), kWramFill);
+                ASSERT_EQ(kit::ram(c, 0xD100 + at, 2), source_byte(20 * r + k));
+                ASSERT_EQ(kit::ram(c, 0xD300 + at, 2), static_cast<u8>(source_byte(20 * r + k) + 0x9F));
+                ASSERT_EQ(kit::ram(c, 0xD100 + at, 1), kWramFill);
+                ASSERT_EQ(kit::ram(c, 0xD300 + at, 1), kWramFill);
             }
-        EXPECT_EQ(hram(c, kWramShadow), 2);
+        EXPECT_EQ(kit::ram(c, guest::wram_bank_shadow), 2);
         // The share of guest instructions run native.
         const kit::Counted counted = kit::since(from, c);
         const u64 all = i->interpreted_instructions - interpreted_before;

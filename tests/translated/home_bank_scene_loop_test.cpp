@@ -16,8 +16,13 @@
 #include <vector>
 
 #include "host_api.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 #include "support/unpacker_stream.h"
 
 using namespace home_bank;
@@ -25,41 +30,37 @@ using translated_harness::difference;
 
 namespace {
 
-constexpr u16 kSceneNumber = 0xFFE8, kCurrentBank = 0xFF8F, kLcdcShadow = 0xFF90;
-constexpr u16 kPreviousScene = 0xDF62, kIntroPrevious = 0xDFCA, kSceneAtEntry = 0xC3E3, kBootFirstPass = 0xC2F2;
-constexpr u16 kLives = 0xDF87, kHealth = 0xDF86, kHealthMax = 0xDEF1, kCheat = 0xC2FF;
-constexpr u16 kFailure = 0xDEE8, kFailureMessage = 0xC2EE, kRequest = 0xDF84, kLifeLostRestart = 0xC3DE;
-constexpr u16 kGameMode = 0xC2D7, kPerScene = 0xDEDE, kStartup = 0xC4AE, kPatternsEnd = 0xDF4A;
-constexpr u16 kWorkArea = 0xDCCF, kWorkAreaSize = 0x2C, kLastCall = 0xC2E3;
-constexpr u16 kRecords = 0xDD42, kSpawnSlots = 0xC400;
+const u16 kIntroPrevious = kit::guest_addr("scene_intro_previous");
+const u16 kSceneAtEntry = kit::guest_addr("scene_at_loop_entry");
+const u16 kBootFirstPass = kit::guest_addr("boot_first_pass");
+const u16 kHealthMax = kit::guest_addr("health_max");
+const u16 kCheat = kit::guest_addr("cheat_level");
+const u16 kFailureMessage = kit::guest_addr("failure_message_flag");
+const u16 kLifeLostRestart = kit::guest_addr("life_lost_restart");
+const u16 kPerScene = kit::guest_addr("per_scene_routine");
+const u16 kStartup = kit::guest_addr("start_up_routine");
+const u16 kPatternsEnd = kit::guest_addr("sprite_patterns_end");
+const u16 kWorkArea = kit::guest_addr("mode_work_block");
+const u16 kObjectTypeListPointer = kit::guest_addr("object_type_list_pointer");
+constexpr u16 kWorkAreaSize = 0x2C;
 // Marks of the stand-ins (fixtures/home_bank_scene_stand_ins.sm83) and the
 // sound driver's call log (fixtures/home_bank_stand_ins.sm83); the
 // cut-scene's offset as the real cut-scene player keeps it.
-constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kMessageScreens = 0xDAE3,
-              kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA,
-              kCutScenePending = 0xDAEC, kCutSceneSelector = 0xDEC9;
+const u16 kCutSceneSelector = kit::guest_addr("cut_scene_selector");
+constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kMessageScreens = 0xDAE3, kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA, kCutScenePending = 0xDAEC;
 // Level frames: the level frame routine counts them in frame_counter.
-constexpr u16 kLevelFrames = 0xFFDD;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Places in the loop.
 constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailureTest = 0x25E3;
 constexpr u16 kStartupFrames = 0x18F2, kFadeInWithFrames = 0x1481, kAfterSetUp = 0x25B3;
 const char* const kOwnSpans[] = {"scene_loop", "level_setup", "leave_scene", "life_lost"};
 
-u8 peek(const gb_context* ctx, u16 addr) { return addr >= 0xFF80 ? hram(ctx, addr) : wram1(ctx, addr); }
-void poke(gb_context* ctx, u16 addr, u8 v) {
-    if (addr >= 0xFF80) ctx->hram[addr - 0xFF80] = v;
-    else if (addr >= 0xD000) ctx->wram[0x1000 + (addr - 0xD000)] = v;
-    else ctx->wram[addr - 0xC000] = v;
-}
-u16 word(const gb_context* ctx, u16 addr) { return static_cast<u16>(peek(ctx, addr) | (peek(ctx, addr + 1) << 8)); }
-
 // The driver calls logged since the log count was last cleared: slot, A.
 std::vector<std::array<u8, 2>> driver_calls(const gb_context* ctx) {
     std::vector<std::array<u8, 2>> out;
-    for (u8 k = 0; k < peek(ctx, kLogCount) && k < 64; k++) {
+    for (u8 k = 0; k < kit::ram(ctx, kLogCount) && k < 64; k++) {
         const u16 at = static_cast<u16>(kLog + 4 * k);
-        out.push_back({peek(ctx, at), peek(ctx, at + 1)});
+        out.push_back({kit::ram(ctx, at), kit::ram(ctx, at + 1)});
     }
     return out;
 }
@@ -105,21 +106,12 @@ std::vector<u8> with_mode4_data() {
     return img;
 }
 
-class HomeBankSceneLoop : public ::testing::Test {
+class HomeBankSceneLoop : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("scene_loop") < 0) GTEST_SKIP() << "generated/ holds no scene loop";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
-        dorvex_set_initial_lives(0);
-    }
+    HomeBankSceneLoop() : TranslatedTest(built(), {"scene_loop"}) {}
     void TearDown() override {
         dv_close();
-        dorvex_request_start_scene(DV_NO_SCENE_REQUEST);
-        dorvex_set_initial_lives(0);
-        g_joypad_dpad = 0xFF;
-        g_joypad_buttons = 0xFF;
+        TranslatedTest::TearDown();
     }
     // A level started through the host API on `img`.
     static void start(const std::vector<u8>& img, u8 scene) {
@@ -137,13 +129,13 @@ protected:
     // set-up, its 40 frames done).
     static void act_and_settle(const std::function<void(gb_context*)>& set) {
         gb_context* ctx = dv_current();
-        const u8 entries = peek(ctx, kEntries);
+        const u8 entries = kit::ram(ctx, kEntries);
         set(ctx);
-        for (int k = 0; k < 200 && peek(dv_current(), kEntries) == entries; k++) ticks(1);
-        ASSERT_NE(peek(dv_current(), kEntries), entries) << "no new scene entered";
+        for (int k = 0; k < 200 && kit::ram(dv_current(), kEntries) == entries; k++) ticks(1);
+        ASSERT_NE(kit::ram(dv_current(), kEntries), entries) << "no new scene entered";
         ticks(45);
-        EXPECT_EQ(peek(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
-        EXPECT_EQ(peek(dv_current(), 0xDC94), 1) << "level frames run";
+        EXPECT_EQ(kit::ram(dv_current(), kEntries), static_cast<u8>(entries + 1)) << "one scene entry";
+        EXPECT_EQ(kit::ram(dv_current(), guest::frame_ready_flag), 1) << "level frames run";
     }
 };
 
@@ -162,41 +154,41 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_GT(native_since(from, "level_setup"), 0u);
     for (const char* name : {"scene_setup", "level_start_up_frames", "level_frame"})
         EXPECT_GT(native_since(from, name), 0u) << name << ": the real routine on the way into the level";
-    EXPECT_EQ(hram(ctx, kSceneNumber), 1);
-    EXPECT_EQ(peek(ctx, kSceneAtEntry), 1);
-    EXPECT_EQ(peek(ctx, kBootFirstPass), 0);
-    EXPECT_EQ(peek(ctx, kGameMode), 1);
-    EXPECT_EQ(peek(ctx, kPerScene), 0x61);
-    EXPECT_EQ(peek(ctx, kPerScene + 1), 0x26);
-    EXPECT_EQ(peek(ctx, kPerScene + 2), 0x01);
-    EXPECT_EQ(peek(ctx, kStartup), 0x61);
-    EXPECT_EQ(peek(ctx, kStartup + 1), 0x26);
-    EXPECT_EQ(peek(ctx, kStartup + 2), 0x01);
-    EXPECT_EQ(peek(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
-    EXPECT_EQ(word(ctx, kPatternsEnd), 0x8010);
-    EXPECT_EQ(peek(ctx, kPatternsEnd + 2), 0x01);
-    EXPECT_EQ(peek(ctx, kEntries), 1);
-    EXPECT_EQ(peek(ctx, kPasswordDisplays), 0);
-    EXPECT_EQ(peek(ctx, kCutScenes), 0);
-    EXPECT_EQ(word(ctx, kLastCall), kLevelMusic) << "the level's music, requested by the scene set-up";
+    EXPECT_EQ(kit::ram(ctx, guest::scene_number), 1);
+    EXPECT_EQ(kit::ram(ctx, kSceneAtEntry), 1);
+    EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
+    EXPECT_EQ(kit::ram(ctx, kPerScene), 0x61);
+    EXPECT_EQ(kit::ram(ctx, kPerScene + 1), 0x26);
+    EXPECT_EQ(kit::ram(ctx, kPerScene + 2), 0x01);
+    EXPECT_EQ(kit::ram(ctx, kStartup), 0x61);
+    EXPECT_EQ(kit::ram(ctx, kStartup + 1), 0x26);
+    EXPECT_EQ(kit::ram(ctx, kStartup + 2), 0x01);
+    EXPECT_EQ(kit::ram(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
+    EXPECT_EQ(kit::ram16(ctx, kPatternsEnd), 0x8010);
+    EXPECT_EQ(kit::ram(ctx, kPatternsEnd + 2), 0x01);
+    EXPECT_EQ(kit::ram(ctx, kEntries), 1);
+    EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 0);
+    EXPECT_EQ(kit::ram(ctx, kCutScenes), 0);
+    EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), kLevelMusic) << "the level's music, requested by the scene set-up";
     EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(ctx->io[0x80], 0x03) << "IE";
     // Between two frames the level runs with ROM bank 1 (at the tick's end
     // the main line may be inside a far call of the level frame).
     ASSERT_TRUE(run_to_frame_wait(dv_current()));
-    EXPECT_EQ(hram(ctx, kCurrentBank), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     // One pass per tick, each one level frame (frame_counter + 1).
-    const u8 frames = peek(ctx, kLevelFrames);
-    poke(dv_current(), kLogCount, 0);
+    const u8 frames = kit::ram(ctx, guest::frame_counter);
+    kit::set_ram(dv_current(), kLogCount, 0);
     const kit::CountMark passes = kit::mark(dv_current());
     ticks(20);
     ctx = dv_current();
-    EXPECT_EQ(static_cast<u8>(peek(ctx, kLevelFrames) - frames), 20);
+    EXPECT_EQ(static_cast<u8>(kit::ram(ctx, guest::frame_counter) - frames), 20);
     EXPECT_GT(native_since(passes, "level_frame"), 0u) << "the passes run the real level frame routine";
     EXPECT_EQ(native_since(passes, "scene_loop"), 20u * 22u) << "twenty passes of 22 instructions";
     EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "the music is not requested again";
-    EXPECT_EQ(hram(ctx, kSceneNumber), 1);
+    EXPECT_EQ(kit::ram(ctx, guest::scene_number), 1);
 }
 
 // From the cartridge entry with scene 1 requested, the two machines in
@@ -213,8 +205,7 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     Lockstep run(t.get(), i.get(), 1);
     std::string d = run.until_pc(kLoopEntry, 600000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kLoopEntry);
-    for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kLogCount, 0);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kLogCount, 0);
     const kit::CountMark from = kit::mark(t.get());
 
     // Entry and set-up: interrupts off from the loop's DI until the start-up
@@ -234,7 +225,6 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         },
         3000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kFadeInWithFrames);
     const auto log = driver_calls(t.get());
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0][0], 0x6B) << "the level's music at the first frame";
@@ -248,12 +238,11 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
         },
         3000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kAfterSetUp);
     EXPECT_TRUE(reached_startup);
     EXPECT_FALSE(interrupts_on_early) << "interrupts off from the loop's entry to the start-up frames";
     EXPECT_EQ(t->ime, 1) << "on after the fade-in";
-    EXPECT_EQ(peek(t.get(), kInitSaw), 1);
-    EXPECT_EQ(peek(t.get(), kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
+    EXPECT_EQ(kit::ram(t.get(), kInitSaw), 1);
+    EXPECT_EQ(kit::ram(t.get(), guest::frame_counter), 40) << "eight start-up frames, 32 fade-in steps";
     EXPECT_EQ(music_in_fade, 0) << "not again during the fade-in";
 
     // Three passes, then a change to scene 2 set before the request's test.
@@ -265,42 +254,40 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     }
     d = run.until_pc(kChangeTest, 200000);
     ASSERT_TRUE(d.empty()) << d;
-    for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kRequest, 0x02);
-    d = run.until([](const gb_context* c) { return c->pc == kPass && hram(c, kSceneNumber) == 2; }, 4000000);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, guest::scene_change_request, 0x02);
+    d = run.until([](const gb_context* c) { return c->pc == kPass && kit::ram(c, guest::scene_number) == 2; }, 4000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kPass);
     for (const gb_context* ctx : {t.get(), i.get()}) {
-        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1 has no start work: kept";
-        EXPECT_EQ(peek(ctx, kPasswordDisplays), 1);
-        EXPECT_EQ(peek(ctx, kEntries), 2);
-        EXPECT_EQ(peek(ctx, kRequest), 0xFF) << "cleared by the scene-entry reset";
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 1) << "scene 1 has no start work: kept";
+        EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 1);
+        EXPECT_EQ(kit::ram(ctx, kEntries), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF) << "cleared by the scene-entry reset";
     }
 
     // A life lost in scene 2: the restart at scene 0.
-    const u8 lives = peek(t.get(), kLives);
+    const u8 lives = kit::ram(t.get(), guest::lives_count);
     d = run.until_pc(kFailureTest, 200000);
     ASSERT_TRUE(d.empty()) << d;
-    for (gb_context* ctx : {t.get(), i.get()}) poke(ctx, kFailure, 1);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, guest::failure_flag, 1);
     // life_lost_restart: set by the lost life, then taken and cleared by the
     // scene set-up when it restarts the music (0x3FAD).
     bool restart_flagged = false;
     d = run.until(
         [&](const gb_context* c) {
-            if (peek(c, kLifeLostRestart) == 1) restart_flagged = true;
-            return c->pc == kPass && hram(c, kSceneNumber) == 0;
+            if (kit::ram(c, kLifeLostRestart) == 1) restart_flagged = true;
+            return c->pc == kPass && kit::ram(c, guest::scene_number) == 0;
         },
         4000000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kPass);
     EXPECT_TRUE(restart_flagged) << "life_lost_restart set on the way to the restart";
     for (const gb_context* ctx : {t.get(), i.get()}) {
-        EXPECT_EQ(peek(ctx, kLives), static_cast<u8>(lives - 1));
-        EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 0);
-        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0) << "cleared by the scene set-up's music restart";
-        EXPECT_EQ(peek(ctx, kEntries), 3);
-        EXPECT_EQ(peek(ctx, kFailure), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), static_cast<u8>(lives - 1));
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0);
+        EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0) << "cleared by the scene set-up's music restart";
+        EXPECT_EQ(kit::ram(ctx, kEntries), 3);
+        EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0);
     }
     const kit::Counted counted = kit::since(from, t.get());
     for (const char* name : kOwnSpans) EXPECT_GT(counted.native_in(name), 0u) << name;
@@ -323,78 +310,78 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         std::fill(dv_current()->wram + 0x1000 + (kWorkArea - 0xD000),
                   dv_current()->wram + 0x1000 + (kWorkArea - 0xD000) + kWorkAreaSize, 0x55);
         const kit::CountMark from = kit::mark(dv_current());
-        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x80); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x80); });
         const gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_GT(native_since(from, "leave_scene"), 0u);
         EXPECT_GT(native_since(from, "cut_scene_player"), 0u) << "the real cut-scene player";
-        EXPECT_EQ(hram(ctx, kSceneNumber), 0);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 0xFF);
-        for (u16 k = 0; k < kWorkAreaSize; k++) EXPECT_EQ(peek(ctx, kWorkArea + k), 0) << "level work area byte " << k;
-        EXPECT_EQ(peek(ctx, kPasswordDisplays), 1);
-        EXPECT_EQ(peek(ctx, kCutScenes), 1);
-        EXPECT_EQ(peek(ctx, kCutSceneSelector), 0x06);
-        EXPECT_EQ(word(ctx, kCutScenePending), 0x4053) << "the driver silenced before the cut-scene";
-        EXPECT_EQ(peek(ctx, kCutScenePending + 2), 0);
-        EXPECT_EQ(peek(ctx, kGameMode), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0xFF);
+        for (u16 k = 0; k < kWorkAreaSize; k++) EXPECT_EQ(kit::ram(ctx, kWorkArea + k), 0) << "level work area byte " << k;
+        EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 1);
+        EXPECT_EQ(kit::ram(ctx, kCutScenes), 1);
+        EXPECT_EQ(kit::ram(ctx, kCutSceneSelector), 0x06);
+        EXPECT_EQ(kit::ram16(ctx, kCutScenePending), 0x4053) << "the driver silenced before the cut-scene";
+        EXPECT_EQ(kit::ram(ctx, kCutScenePending + 2), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
     }
     for (u8 intro : {u8{0x20}, u8{0x0E}}) {
         SCOPED_TRACE("ordinary change into a scene with intro byte " + std::to_string(intro));
         start(with_intros({{2, intro}}), 1);
-        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 1) << "scene 1's intro byte is 0xFF: kept";
-        EXPECT_EQ(peek(ctx, kCutScenes), 1);
-        EXPECT_EQ(peek(ctx, kCutSceneSelector), intro);
-        EXPECT_EQ(word(ctx, kCutScenePending), intro == 0x20 ? 0x4089 : 0x4053);
-        EXPECT_EQ(peek(ctx, kCutScenePending + 2), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 1) << "scene 1's intro byte is 0xFF: kept";
+        EXPECT_EQ(kit::ram(ctx, kCutScenes), 1);
+        EXPECT_EQ(kit::ram(ctx, kCutSceneSelector), intro);
+        EXPECT_EQ(kit::ram16(ctx, kCutScenePending), intro == 0x20 ? 0x4089 : 0x4053);
+        EXPECT_EQ(kit::ram(ctx, kCutScenePending + 2), 0);
     }
     {
         SCOPED_TRACE("A -> B -> A");
         start(with_intros({{2, 0x04}}), 2);
-        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x03); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x03); });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(hram(ctx, kSceneNumber), 3);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 2);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 2) << "A's intro byte is not 0xFF";
-        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 2);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2) << "A's intro byte is not 0xFF";
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         ctx = dv_current();
-        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 3);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 2) << "B's intro byte is 0xFF: kept";
-        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "no cut-scene on the way back";
-        EXPECT_EQ(peek(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
-        EXPECT_EQ(peek(ctx, kEntries), 3);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 3);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2) << "B's intro byte is 0xFF: kept";
+        EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "no cut-scene on the way back";
+        EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
+        EXPECT_EQ(kit::ram(ctx, kEntries), 3);
     }
     {
         SCOPED_TRACE("ordinary change to the scene itself, which has start work");
         start(with_intros({{2, 0x04}}), 2);
-        act_and_settle([](gb_context* c) { poke(c, kRequest, 0x02); });
+        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(hram(ctx, kSceneNumber), 2);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 2);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 2);
-        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "restarted without its start work";
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 2);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2);
+        EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "restarted without its start work";
     }
     {
         SCOPED_TRACE("a change request and a lost life after the same pass");
         start(image(), 1);
-        poke(dv_current(), kLogCount, 0);
+        kit::set_ram(dv_current(), kLogCount, 0);
         act_and_settle([](gb_context* c) {
-            poke(c, kLives, 3);
-            poke(c, kRequest, 0x03);
-            poke(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 3);
+            kit::set_ram(c, guest::scene_change_request, 0x03);
+            kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(hram(ctx, kSceneNumber), 3) << "the change wins";
-        EXPECT_EQ(peek(ctx, kLives), 3) << "no life taken";
-        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0);
-        ASSERT_LT(peek(ctx, kLogCount), 64) << "the driver log holds every call";
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3) << "the change wins";
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 3) << "no life taken";
+        EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
+        ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
         EXPECT_EQ(calls_of(ctx, 0x6B), 0u) << "no restart flag: the same music goes on through the repeat filter";
-        EXPECT_EQ(peek(ctx, kFailure), 0) << "cleared by the next scene-entry reset";
+        EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0) << "cleared by the next scene-entry reset";
     }
 }
 
@@ -408,46 +395,46 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         SCOPED_TRACE("scene 8, three lives");
         start(with_intros({{6, 0x07}}), 8);
         const kit::CountMark from = kit::mark(dv_current());
-        poke(dv_current(), kLogCount, 0);
+        kit::set_ram(dv_current(), kLogCount, 0);
         act_and_settle([](gb_context* c) {
-            poke(c, kLives, 3);
-            poke(c, kHealth, 1);
-            poke(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 3);
+            kit::set_ram(c, guest::health, 1);
+            kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "life_lost"), 0u);
-        EXPECT_EQ(peek(ctx, kLives), 2);
-        EXPECT_EQ(hram(ctx, kSceneNumber), 6);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 6);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 5);
-        EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 6);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 6);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 5);
+        EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         // The restart's flag makes the scene set-up request the same music
         // again (0x3FAD, past the repeat filter) and clear the flag.
-        ASSERT_LT(peek(ctx, kLogCount), 64) << "the driver log holds every call";
+        ASSERT_LT(kit::ram(ctx, kLogCount), 64) << "the driver log holds every call";
         EXPECT_EQ(calls_of(ctx, 0x6B), 1u) << "the level's music requested again after the lost life";
-        EXPECT_EQ(peek(ctx, kLifeLostRestart), 0);
-        EXPECT_EQ(peek(ctx, kMessageScreens), 0);
-        EXPECT_EQ(peek(ctx, kCutScenes), 0) << "the restart shows no cut-scene";
-        EXPECT_EQ(peek(ctx, kGameOvers), 0);
+        EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
+        EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
+        EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "the restart shows no cut-scene";
+        EXPECT_EQ(kit::ram(ctx, kGameOvers), 0);
     }
     {
         SCOPED_TRACE("timer run out in scene 0x0C");
         start(image(), 0x0C);
         const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) {
-            poke(c, kLives, 3);
-            poke(c, kHealth, 0);
-            poke(c, kFailure, 1);
-            poke(c, kFailureMessage, 1);
+            kit::set_ram(c, guest::lives_count, 3);
+            kit::set_ram(c, guest::health, 0);
+            kit::set_ram(c, guest::failure_flag, 1);
+            kit::set_ram(c, kFailureMessage, 1);
         });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(peek(ctx, kMessageScreens), 1);
+        EXPECT_EQ(kit::ram(ctx, kMessageScreens), 1);
         EXPECT_GT(native_since(from, "failure_message_screen"), 0u) << "the real message screen";
-        EXPECT_EQ(peek(ctx, kHealth), peek(ctx, kHealthMax));
-        EXPECT_EQ(peek(ctx, kLives), 2);
-        EXPECT_EQ(hram(ctx, kSceneNumber), 0x0C);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 0x0C);
-        EXPECT_EQ(peek(ctx, kFailureMessage), 0) << "cleared by the scene-entry reset";
+        EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 2);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0x0C);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0x0C);
+        EXPECT_EQ(kit::ram(ctx, kFailureMessage), 0) << "cleared by the scene-entry reset";
     }
     {
         SCOPED_TRACE("game over");
@@ -455,19 +442,19 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         ASSERT_EQ(dorvex_set_initial_lives(5), 1);
         const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) {
-            poke(c, kLives, 0);
-            poke(c, kFailure, 1);
+            kit::set_ram(c, guest::lives_count, 0);
+            kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(peek(ctx, kGameOvers), 1);
+        EXPECT_EQ(kit::ram(ctx, kGameOvers), 1);
         EXPECT_GT(native_since(from, "game_over_screen"), 0u) << "the real game-over screen";
-        EXPECT_EQ(hram(ctx, kSceneNumber), 0) << "a new game at scene 0";
-        EXPECT_EQ(peek(ctx, kPreviousScene), 0xFF);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), 0xFF);
-        EXPECT_EQ(peek(ctx, kLives), 5) << "the starting-lives hook ran again";
-        EXPECT_EQ(peek(ctx, kBootFirstPass), 0);
-        EXPECT_EQ(peek(ctx, kPasswordDisplays), 0) << "the new game's first entry shows no password";
-        EXPECT_EQ(peek(ctx, kGameMode), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0) << "a new game at scene 0";
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0xFF);
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), 5) << "the starting-lives hook ran again";
+        EXPECT_EQ(kit::ram(ctx, kBootFirstPass), 0);
+        EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 0) << "the new game's first entry shows no password";
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
     }
 }
 
@@ -486,7 +473,8 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         u8 mode;
     };
     const Special specials[] = {{0x1D, 0x6126, 0x406B, 2}, {0x0B, 0x6933, 0x4080, 3}, {0x16, 0x40BE, 0x4074, 4}};
-    constexpr u16 kSpecialPasses = 0xDAEF, kFrameCounter = 0xFFDD;
+    const u16 kFrameCounter = kit::guest_addr("frame_counter");
+    constexpr u16 kSpecialPasses = 0xDAEF;
     const std::vector<u8> mode4_image = with_mode4_data();
     for (const Special& sp : specials) {
         SCOPED_TRACE("scene " + std::to_string(sp.scene));
@@ -499,19 +487,19 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_EQ(native_since(from, "level_setup"), 0u) << "no level set-up";
         EXPECT_EQ(native_since(from, "scene_setup"), 0u) << "no scene set-up from the scene table";
-        EXPECT_EQ(word(ctx, kPerScene), sp.routine);
-        EXPECT_EQ(peek(ctx, kPerScene + 2), 2);
-        EXPECT_EQ(word(ctx, kLastCall), sp.music);
-        EXPECT_EQ(peek(ctx, kGameMode), sp.mode);
-        EXPECT_EQ(peek(ctx, kRequest), 0xFF);
+        EXPECT_EQ(kit::ram16(ctx, kPerScene), sp.routine);
+        EXPECT_EQ(kit::ram(ctx, kPerScene + 2), 2);
+        EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), sp.music);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), sp.mode);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF);
         const u16 counter = real_routine ? kFrameCounter : kSpecialPasses;
-        const u8 passes = peek(ctx, counter);
+        const u8 passes = kit::ram(ctx, counter);
         ticks(10);
         ctx = dv_current();
         // At normal speed game mode 4's frame (its view and the view's
         // upload) spans two ticks.
-        EXPECT_EQ(static_cast<u8>(peek(ctx, counter) - passes), real_routine ? 5 : 10);
-        EXPECT_EQ(hram(ctx, kSceneNumber), sp.scene);
+        EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), real_routine ? 5 : 10);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), sp.scene);
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);
             EXPECT_GT(native_since(from, "setup_game_mode_4"), 0u);
@@ -522,15 +510,15 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         start(image(), 1);
         gb_context* ctx = dv_current();
         const kit::CountMark from = kit::mark(ctx);
-        poke(ctx, kRequest, 0x1F);
+        kit::set_ram(ctx, guest::scene_change_request, 0x1F);
         ASSERT_TRUE(run_to(ctx, 0x09D8, 2000000)) << "the warm start";
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
-        EXPECT_EQ(peek(ctx, 0xDAE8), 1) << "the end-of-game sequence ran once";
-        EXPECT_EQ(hram(ctx, kSceneNumber), 0x1F);
-        EXPECT_EQ(peek(ctx, kPreviousScene), 1);
-        EXPECT_EQ(hram(ctx, kCurrentBank), 1) << "the bank before the sequence, mapped again";
+        EXPECT_EQ(kit::ram(ctx, 0xDAE8), 1) << "the end-of-game sequence ran once";
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0x1F);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1) << "the bank before the sequence, mapped again";
         EXPECT_EQ(ctx->rom_bank, 1);
-        EXPECT_EQ(peek(ctx, kGameMode), 0) << "left through 0x2AA5";
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 0) << "left through 0x2AA5";
     }
 }
 
@@ -569,30 +557,28 @@ TEST_F(HomeBankSceneLoop, LifeLostAndLeaveSceneMatchTheInterpreter) {
         kit::RoutineCall call;
         call.entry = c.entry;
         call.setup = [&c](gb_context* ctx) {
-            gb_write8(ctx, 0xFF40, 0x00);
-            ctx->hram[kLcdcShadow - 0xFF80] = 0x00;
-            ctx->hram[kSceneNumber - 0xFF80] = c.scene;
-            poke(ctx, kLives, c.lives);
-            poke(ctx, kCheat, c.cheat);
-            poke(ctx, kIntroPrevious, kIntroMark);
-            poke(ctx, kPreviousScene, kPreviousMark);
-            poke(ctx, kHealth, 1);
-            poke(ctx, kHealthMax, 4);
-            poke(ctx, kGameMode, kMode);
+            kit::bus_write(ctx, 0xFF40, 0x00);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x00);
+            kit::set_ram(ctx, guest::scene_number, c.scene);
+            kit::set_ram(ctx, guest::lives_count, c.lives);
+            kit::set_ram(ctx, kCheat, c.cheat);
+            kit::set_ram(ctx, kIntroPrevious, kIntroMark);
+            kit::set_ram(ctx, guest::previous_scene, kPreviousMark);
+            kit::set_ram(ctx, guest::health, 1);
+            kit::set_ram(ctx, kHealthMax, 4);
+            kit::set_ram(ctx, guest::game_mode, kMode);
         };
         call.spans = {c.entry == 0x2AB2 ? "life_lost" : "leave_scene", "hw_init", "far_call", "lcd_off"};
         call.max_interpreted_share = 0.05;
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(peek(ctx, kLives), c.want_lives);
-        EXPECT_EQ(hram(ctx, kSceneNumber), c.want_scene);
-        EXPECT_EQ(peek(ctx, kIntroPrevious), c.want_intro);
-        EXPECT_EQ(peek(ctx, kPreviousScene), c.want_previous);
-        EXPECT_EQ(peek(ctx, kGameMode), c.want_mode);
-        EXPECT_EQ(peek(ctx, kHealth), c.entry == 0x2AB2 ? 4 : 1);
-        EXPECT_EQ(hram(ctx, kCurrentBank), 1) << "ROM bank 1, as the re-initialisation leaves it";
+        EXPECT_EQ(kit::ram(ctx, guest::lives_count), c.want_lives);
+        EXPECT_EQ(kit::ram(ctx, guest::scene_number), c.want_scene);
+        EXPECT_EQ(kit::ram(ctx, kIntroPrevious), c.want_intro);
+        EXPECT_EQ(kit::ram(ctx, guest::previous_scene), c.want_previous);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), c.want_mode);
+        EXPECT_EQ(kit::ram(ctx, guest::health), c.entry == 0x2AB2 ? 4 : 1);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1) << "ROM bank 1, as the re-initialisation leaves it";
         EXPECT_EQ(ctx->ime, 1);
     }
 }
@@ -634,36 +620,33 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
         kit::RoutineCall call;
         call.entry = 0x27DB;
         call.setup = [](gb_context* ctx) {
-            gb_write8(ctx, 0xFF40, 0x00);
-            ctx->hram[kLcdcShadow - 0xFF80] = 0x03;
-            ctx->hram[kCurrentBank - 0xFF80] = 1;
-            gb_write8(ctx, 0x2000, 1);
-            ctx->hram[kSceneNumber - 0xFF80] = 1;
+            kit::bus_write(ctx, 0xFF40, 0x00);
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x03);
+            kit::map_rom_bank(ctx, 1);
+            kit::set_ram(ctx, guest::scene_number, 1);
             ctx->io[0x80] = 0x03;
             ctx->ime = 0;
-            std::fill(ctx->wram + 0x1000 + (kRecords - 0xD000), ctx->wram + 0x1000 + (kRecords - 0xD000) + 0x80, 0x12);
-            std::fill(ctx->wram + (kSpawnSlots - 0xC000), ctx->wram + (kSpawnSlots - 0xC000) + 0x80, 0x34);
+            std::fill(ctx->wram + 0x1000 + (guest::object_records - 0xD000), ctx->wram + 0x1000 + (guest::object_records - 0xD000) + 0x80, 0x12);
+            std::fill(ctx->wram + (guest::object_spawn_slots - 0xC000), ctx->wram + (guest::object_spawn_slots - 0xC000) + 0x80, 0x34);
         };
         call.spans = {"level_setup", "vblank_handler", "fade_in_level", "frame_wait", "lcd_on", "jump_bc", "wrap_225e"};
         call.max_interpreted_share = 0.9;
-        const kit::RoutineRun run = kit::run_routine(img, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(img, call);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(run.counted.native_in("level_setup"), 65u) << "every instruction of the set-up, natively";
-        EXPECT_EQ(peek(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
+        EXPECT_EQ(kit::ram(ctx, kInitSaw), 1) << "records 0xFD and spawn slots 0 when the init routine ran";
         for (u16 k = 0; k < 0x80; k++) {
-            EXPECT_EQ(peek(ctx, kRecords + k), 0xFD) << k;
-            EXPECT_EQ(peek(ctx, kSpawnSlots + k), 0);
+            EXPECT_EQ(kit::ram(ctx, guest::object_records + k), 0xFD) << k;
+            EXPECT_EQ(kit::ram(ctx, guest::object_spawn_slots + k), 0);
         }
-        EXPECT_EQ(word(ctx, kPatternsEnd), c.patterns_end);
-        EXPECT_EQ(peek(ctx, kPatternsEnd + 2), c.tile);
-        EXPECT_EQ(peek(ctx, kGameMode), 1);
-        EXPECT_EQ(peek(ctx, kStartup), 0x61);
-        EXPECT_EQ(peek(ctx, kStartup + 1), 0x26);
-        EXPECT_EQ(peek(ctx, kStartup + 2), 0x01);
-        EXPECT_EQ(peek(ctx, kLevelFrames), 40) << "eight start-up frames, 32 fade-in steps";
-        EXPECT_EQ(word(ctx, 0xC49B), 0x7E00) << "the type list pointer the scene set-up stored";
+        EXPECT_EQ(kit::ram16(ctx, kPatternsEnd), c.patterns_end);
+        EXPECT_EQ(kit::ram(ctx, kPatternsEnd + 2), c.tile);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
+        EXPECT_EQ(kit::ram(ctx, kStartup), 0x61);
+        EXPECT_EQ(kit::ram(ctx, kStartup + 1), 0x26);
+        EXPECT_EQ(kit::ram(ctx, kStartup + 2), 0x01);
+        EXPECT_EQ(kit::ram(ctx, guest::frame_counter), 40) << "eight start-up frames, 32 fade-in steps";
+        EXPECT_EQ(kit::ram16(ctx, kObjectTypeListPointer), 0x7E00) << "the type list pointer the scene set-up stored";
         EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
         EXPECT_EQ(ctx->ime, 1);
         for (int k = 0; k < 16; k++) EXPECT_EQ(ctx->vram[k], 0) << "tile 0 byte " << k;

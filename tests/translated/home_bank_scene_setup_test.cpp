@@ -15,9 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 #include "support/unpacker_stream.h"
 
 using namespace home_bank;
@@ -25,6 +30,13 @@ using translated_harness::difference;
 using translated_harness::step;
 
 namespace {
+
+const u16 kBgTileCount = kit::guest_addr("bg_tile_count");
+const u16 kLifeLostRestart = kit::guest_addr("life_lost_restart");
+const u16 kMusicOffFlag = kit::guest_addr("music_off_flag");
+const u16 kObjectPaletteBuffer = kit::guest_addr("object_palette_buffer");
+const u16 kPaletteBuffers = kit::guest_addr("palette_buffers");
+const u16 kStartupFrameRoutineHigh = kit::guest_addr("startup_frame_routine_high");
 
 // Where the test data lies.
 constexpr u16 kHeaders = 0x5200;      // bank 6: header of scene k at kHeaders + 65 k
@@ -139,16 +151,6 @@ const kit::BuiltImage& short_map_image() {
     return image;
 }
 
-u8 wram_in_bank(const gb_context* ctx, int bank, u16 addr) {
-    return addr < 0xD000 ? ctx->wram[addr - 0xC000] : ctx->wram[0x1000 * bank + (addr - 0xD000)];
-}
-void set_wram_in_bank(gb_context* ctx, int bank, u16 addr, u8 v) {
-    if (addr < 0xD000)
-        ctx->wram[addr - 0xC000] = v;
-    else
-        ctx->wram[0x1000 * bank + (addr - 0xD000)] = v;
-}
-u8 vram0(const gb_context* ctx, u16 addr) { return ctx->vram[addr - 0x8000]; }
 u8 marker(u16 addr) { return static_cast<u8>(0x80 | ((addr * 7) & 0x7F)); }
 
 enum class SceneClass { A, B, C };
@@ -196,44 +198,38 @@ std::map<u16, u8> limit_bytes(SceneClass c, const std::vector<u8>& h) {
 // mapped, WRAM bank 1, LCD off, interrupts off; every destination holds a
 // marker, so a byte written and a byte kept are told apart.
 void set_up_entry_state(gb_context* ctx, u8 scene, u8 life_lost, u16 last_sound) {
-    gb_write8(ctx, 0xFF40, 0x00);
+    kit::bus_write(ctx, 0xFF40, 0x00);
     ctx->ime = 0;
-    ctx->hram[0xFF8F - 0xFF80] = 0x06;
-    gb_write8(ctx, 0x2000, 0x06);
-    ctx->hram[0xFFFA - 0xFF80] = 0x01;
-    gb_write8(ctx, 0xFF70, 0x01);
-    gb_write8(ctx, 0xFF4F, 0x00);
-    ctx->hram[0xFFE8 - 0xFF80] = scene;
-    for (u16 a = 0xC76C; a <= 0xCFFF; ++a) set_wram_in_bank(ctx, 0, a, 0x5A);
+    kit::map_rom_bank(ctx, 0x06);
+    kit::map_wram_bank(ctx, 0x01);
+    kit::bus_write(ctx, 0xFF4F, 0x00);
+    kit::set_ram(ctx, guest::scene_number, scene);
+    for (u16 a = 0xC76C; a <= 0xCFFF; ++a) kit::set_ram(ctx, a, 0x5A, 0);
     for (int bank : {1, 2})
-        for (u16 a = 0xD000; a <= 0xDFFF; ++a) set_wram_in_bank(ctx, bank, a, marker(a));
-    for (u16 a = 0xC480; a <= 0xC4AC; ++a) set_wram_in_bank(ctx, 0, a, marker(a));
+        for (u16 a = 0xD000; a <= 0xDFFF; ++a) kit::set_ram(ctx, a, marker(a), bank);
+    for (u16 a = 0xC480; a <= 0xC4AC; ++a) kit::set_ram(ctx, a, marker(a), 0);
     // Object records free and spawn slots clear, as the level set-up leaves them.
-    for (u16 a = 0xDD42; a <= 0xDDC1; ++a) set_wram_in_bank(ctx, 1, a, 0xFD);
-    for (u16 a = 0xC400; a <= 0xC47F; ++a) set_wram_in_bank(ctx, 0, a, 0x00);
+    for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::set_ram(ctx, a, 0xFD, 1);
+    for (u16 a = 0xC400; a <= 0xC47F; ++a) kit::set_ram(ctx, a, 0x00, 0);
     for (u16 a = 0x8000; a < 0xA000; ++a) ctx->vram[a - 0x8000] = 0x44;
-    for (u16 a = 0xFFF6; a <= 0xFFF9; ++a) ctx->hram[a - 0xFF80] = marker(a);
-    set_wram_in_bank(ctx, 1, 0xDED8, 0);  // music_off_flag: off would replace the music by 0x4053
-    set_wram_in_bank(ctx, 0, 0xC3DE, life_lost);
-    set_wram_in_bank(ctx, 0, 0xC2E3, static_cast<u8>(last_sound & 0xFF));
-    set_wram_in_bank(ctx, 0, 0xC2E4, static_cast<u8>(last_sound >> 8));
-    for (u16 a = 0xC2E0; a <= 0xC2E2; ++a) set_wram_in_bank(ctx, 0, a, 0);
-    for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) set_wram_in_bank(ctx, 0, a, 0);
+    for (u16 a = 0xFFF6; a <= 0xFFF9; ++a) kit::set_ram(ctx, a, marker(a));
+    kit::set_ram(ctx, kMusicOffFlag, 0, 1);  // music_off_flag: off would replace the music by 0x4053
+    kit::set_ram(ctx, kLifeLostRestart, life_lost, 0);
+    kit::set_ram(ctx, guest::last_sound_call, static_cast<u8>(last_sound & 0xFF), 0);
+    kit::set_ram(ctx, guest::last_sound_call_high, static_cast<u8>(last_sound >> 8), 0);
+    for (u16 a = 0xC2E0; a <= 0xC2E2; ++a) kit::set_ram(ctx, a, 0, 0);
+    for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
     ctx->bc = 0x5151;
     ctx->de = 0x6262;
     ctx->hl = 0x7373;
 }
 
-class HomeBankSceneSetup : public ::testing::Test {
+// A stand-in gives way to the real routine once its listing is in guest/
+// (the map fill's has); the tests ask only what the routines' interfaces
+// promise, so that they hold with either.
+class HomeBankSceneSetup : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        ASSERT_TRUE(scene_image().ok()) << scene_image().report();
-        // A stand-in gives way to the real routine once its listing is in
-        // guest/ (the unpacker, the map fill, the shift, the actor tiles);
-        // the tests ask only what the routines' interfaces promise, so that
-        // they can hold with either.
-    }
+    HomeBankSceneSetup() : TranslatedTest(scene_image(), {}, {"stand_in_map_fill"}) {}
 };
 
 kit::RoutineCall scene_setup_call(u8 scene, u8 life_lost = 0, u16 last_sound = 0x4000) {
@@ -267,13 +263,11 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         const std::vector<u8> h = header(c.scene);
         const kit::RoutineCall call = scene_setup_call(c.scene);
-        const kit::RoutineRun run = kit::run_routine(scene_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         EXPECT_EQ(run.counted.native_in("scene_setup"), c.native);
         const gb_context* ctx = run.translated.get();
-        auto w1 = [ctx](u16 a) { return wram_in_bank(ctx, 1, a); };
-        auto w2 = [ctx](u16 a) { return wram_in_bank(ctx, 2, a); };
+        auto w1 = [ctx](u16 a) { return kit::ram(ctx, a, 1); };
+        auto w2 = [ctx](u16 a) { return kit::ram(ctx, a, 2); };
 
         // Bytes 0-8.
         EXPECT_EQ(w1(0xDF93), h[0]);
@@ -282,14 +276,14 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
             EXPECT_EQ(w1(a), h[1]) << std::hex << a;
             EXPECT_EQ(w1(static_cast<u16>(a + 1)), h[2]) << std::hex << a;
         }
-        EXPECT_EQ(hram(ctx, 0xFFF6), h[1]);
-        EXPECT_EQ(hram(ctx, 0xFFF7), h[2]);
+        EXPECT_EQ(kit::ram(ctx, guest::player_x), h[1]);
+        EXPECT_EQ(kit::ram(ctx, 0xFFF7), h[2]);
         for (u16 a : {0xDF7C, 0xDFA2, 0xDC6E, 0xDC70}) {
             EXPECT_EQ(w1(a), h[3]) << std::hex << a;
             EXPECT_EQ(w1(static_cast<u16>(a + 1)), h[4]) << std::hex << a;
         }
-        EXPECT_EQ(hram(ctx, 0xFFF8), h[3]);
-        EXPECT_EQ(hram(ctx, 0xFFF9), h[4]);
+        EXPECT_EQ(kit::ram(ctx, guest::player_y), h[3]);
+        EXPECT_EQ(kit::ram(ctx, 0xFFF9), h[4]);
         EXPECT_EQ(w1(0xDFCE), h[5]);
         EXPECT_EQ(w1(0xDFCF), h[6]);
         // Bytes 7-14 by class.
@@ -329,12 +323,12 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         EXPECT_EQ(w2(0xDA2F), marker(0xDA2F));
         EXPECT_EQ(w2(0xDE30), marker(0xDE30));
         // Background map cleared, tiles at 0x8800, nothing else in VRAM.
-        for (u16 a = 0x9800; a <= 0x9BFF; ++a) ASSERT_EQ(vram0(ctx, a), 0) << std::hex << a;
-        EXPECT_EQ(vram0(ctx, 0x97FF), 0x44);
-        EXPECT_EQ(vram0(ctx, 0x9C00), 0x44);
-        for (int i = 0; i < 0x200; ++i) ASSERT_EQ(vram0(ctx, static_cast<u16>(0x8800 + i)), tile_byte(i)) << i;
-        EXPECT_EQ(vram0(ctx, 0x87FF), 0x44);
-        EXPECT_EQ(vram0(ctx, 0x8A00), 0x44);
+        for (u16 a = 0x9800; a <= 0x9BFF; ++a) ASSERT_EQ(kit::vram(ctx, 0, a), 0) << std::hex << a;
+        EXPECT_EQ(kit::vram(ctx, 0, 0x97FF), 0x44);
+        EXPECT_EQ(kit::vram(ctx, 0, 0x9C00), 0x44);
+        for (int i = 0; i < 0x200; ++i) ASSERT_EQ(kit::vram(ctx, 0, static_cast<u16>(0x8800 + i)), tile_byte(i)) << i;
+        EXPECT_EQ(kit::vram(ctx, 0, 0x87FF), 0x44);
+        EXPECT_EQ(kit::vram(ctx, 0, 0x8A00), 0x44);
         // Tile count 0x200 / 16 in both places (bg_tile_count held a marker).
         EXPECT_EQ(w1(0xDF54), 0x20);
         EXPECT_EQ(w1(0xDC66), 0x20);
@@ -352,20 +346,20 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
             EXPECT_EQ(w2(static_cast<u16>(a + 1)), 0x7F) << std::hex << a;
         }
         // Music 0x406B requested with argument 0.
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E0), 0x00);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E1) | (wram_in_bank(ctx, 0, 0xC2E2) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_request, 0), 0x00);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_address, 0) | (kit::ram(ctx, guest::sound_call_address_high, 0) << 8), kMusic);
         // The bank-3 routines, each once with bank 3; the row-offset builder
         // finds the map width (0 in the width-0 scene).
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar57B7Calls), 1);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar57B7Bank), 0x03);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Calls), 1);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Bank), 0x03);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Width), h[0]);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFar59D6Width + 1), 0);
+        EXPECT_EQ(kit::ram(ctx, kFar57B7Calls, 0), 1);
+        EXPECT_EQ(kit::ram(ctx, kFar57B7Bank, 0), 0x03);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Calls, 0), 1);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Bank, 0), 0x03);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Width, 0), h[0]);
+        EXPECT_EQ(kit::ram(ctx, kFar59D6Width + 1, 0), 0);
         // Banks back, BC = the init routine.
-        EXPECT_EQ(hram(ctx, 0xFF8F), 0x06);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 0x06);
         EXPECT_EQ(ctx->rom_bank, 0x06);
-        EXPECT_EQ(hram(ctx, 0xFFFA), 0x01);
+        EXPECT_EQ(kit::ram(ctx, guest::wram_bank_shadow), 0x01);
         EXPECT_EQ(ctx->wram_bank, 0x01);
         EXPECT_EQ(ctx->bc, kInitRoutine);
     }
@@ -390,14 +384,12 @@ TEST_F(HomeBankSceneSetup, MusicRestartsOnlyAfterALostLife) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const kit::RoutineCall call = scene_setup_call(0x07, c.life_lost, c.last);
-        const kit::RoutineRun run = kit::run_routine(scene_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* ctx = run.translated.get();
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E0), c.argument);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E1) | (wram_in_bank(ctx, 0, 0xC2E2) << 8), c.requested);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC2E3) | (wram_in_bank(ctx, 0, 0xC2E4) << 8), kMusic);
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC3DE), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_request, 0), c.argument);
+        EXPECT_EQ(kit::ram(ctx, guest::sound_call_address, 0) | (kit::ram(ctx, guest::sound_call_address_high, 0) << 8), c.requested);
+        EXPECT_EQ(kit::ram(ctx, guest::last_sound_call, 0) | (kit::ram(ctx, guest::last_sound_call_high, 0) << 8), kMusic);
+        EXPECT_EQ(kit::ram(ctx, kLifeLostRestart, 0), 0);
     }
 }
 
@@ -422,17 +414,15 @@ TEST_F(HomeBankSceneSetup, FillAfterTheMapEndsByScene) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         kit::RoutineCall call = scene_setup_call(c.scene);
         call.max_interpreted_share = 0.6;  // the stand-in fill runs longer after a short map
-        const kit::RoutineRun run = kit::run_routine(img, call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(img, call);
         const gb_context* ctx = run.translated.get();
-        for (int i = 0; i < 0x200; ++i) ASSERT_EQ(wram_in_bank(ctx, 1, static_cast<u16>(0xC835 + i)), map_byte(i));
-        for (u16 a = 0xC835 + 0x200; a <= c.last_ff; ++a) ASSERT_EQ(wram_in_bank(ctx, 1, a), 0xFF) << std::hex << a;
+        for (int i = 0; i < 0x200; ++i) ASSERT_EQ(kit::ram(ctx, static_cast<u16>(0xC835 + i), 1), map_byte(i));
+        for (u16 a = 0xC835 + 0x200; a <= c.last_ff; ++a) ASSERT_EQ(kit::ram(ctx, a, 1), 0xFF) << std::hex << a;
         for (u16 a = static_cast<u16>(c.last_ff + 1); a <= 0xD7FC; ++a)
-            ASSERT_EQ(wram_in_bank(ctx, 1, a), marker(a)) << std::hex << a;
-        for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(wram_in_bank(ctx, 1, a), 0xFF) << std::hex << a;
+            ASSERT_EQ(kit::ram(ctx, a, 1), marker(a)) << std::hex << a;
+        for (u16 a = 0xC76D; a <= 0xC834; ++a) ASSERT_EQ(kit::ram(ctx, a, 1), 0xFF) << std::hex << a;
         // The second block still starts at 0xD7FD.
-        EXPECT_EQ(wram_in_bank(ctx, 1, 0xD7FD), block2_byte(0));
+        EXPECT_EQ(kit::ram(ctx, 0xD7FD, 1), block2_byte(0));
     }
 }
 
@@ -462,22 +452,21 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
         return r;
     }
     for (gb_context* ctx : {r.translated.get(), r.interpreted.get()}) {
-        gb_write8(ctx, 0xFF40, 0x00);
-        ctx->hram[0xFF90 - 0xFF80] = lcdc_shadow;
-        ctx->hram[0xFF8D - 0xFF80] = 0;
+        kit::bus_write(ctx, 0xFF40, 0x00);
+        kit::set_ram(ctx, guest::lcdc_shadow, lcdc_shadow);
+        kit::set_ram(ctx, guest::lcd_enabled_flag, 0);
         ctx->hram[0] = 0xC9;  // the OAM DMA routine: a lone RET
         ctx->ime = 0;
         ctx->io[0x0F] = 0;
         ctx->io[0x80] = ie;  // IE
-        gb_write8(ctx, 0xFFFF, ie);
-        set_wram_in_bank(ctx, 0, 0xC2D7, 1);  // game mode 1: the bank-2 stand-in at vertical blank
-        set_wram_in_bank(ctx, 0, 0xC48C, select);
-        set_wram_in_bank(ctx, 0, 0xC4AE, kFrameRoutine & 0xFF);
-        set_wram_in_bank(ctx, 0, 0xC4AF, kFrameRoutine >> 8);
-        set_wram_in_bank(ctx, 0, 0xC4B0, 0x01);
-        for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) set_wram_in_bank(ctx, 0, a, 0);
-        ctx->hram[0xFF8F - 0xFF80] = caller_bank;
-        gb_write8(ctx, 0x2000, caller_bank);
+        kit::bus_write(ctx, 0xFFFF, ie);
+        kit::set_ram(ctx, guest::game_mode, 1, 0);  // game mode 1: the bank-2 stand-in at vertical blank
+        kit::set_ram(ctx, 0xC48C, select, 0);
+        kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
+        kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);
+        kit::set_ram(ctx, 0xC4B0, 0x01, 0);
+        for (u16 a = 0xC3C0; a <= 0xC3C8; ++a) kit::set_ram(ctx, a, 0, 0);
+        kit::map_rom_bank(ctx, caller_bank);
         ctx->bc = 0x9A3C;
         ctx->de = 0x1111;
         ctx->hl = 0x2222;
@@ -486,8 +475,8 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
         ctx->flag_h = flags;
         ctx->flag_c = !flags;
         ctx->sp = 0xC0F0;
-        gb_write8(ctx, 0xC0EF, static_cast<u8>(ret >> 8));
-        gb_write8(ctx, 0xC0EE, static_cast<u8>(ret & 0xFF));
+        kit::bus_write(ctx, 0xC0EF, static_cast<u8>(ret >> 8));
+        kit::bus_write(ctx, 0xC0EE, static_cast<u8>(ret & 0xFF));
         ctx->sp = 0xC0EE;
         ctx->pc = 0x18F2;
     }
@@ -500,7 +489,7 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
             break;
         }
         if (t->pc == 0x1314 && !t->halted) {
-            r.uploads.push_back({t->hram[0x0F], wram_in_bank(t, 0, 0xC48C)});
+            r.uploads.push_back({kit::ram(t, guest::current_rom_bank), kit::ram(t, guest::actor_buffer_select)});
             r.upload_register_banks.push_back(t->rom_bank);
         }
         if (t->pc == kFrameRoutine && !t->halted) {
@@ -508,7 +497,7 @@ StartUpRun run_start_up(u8 select, u8 lcdc_shadow, u8 ie, u8 caller_bank, u16 re
             if (!(t->io[0x40] & 0x80)) ++r.frames_with_lcd_off;
         }
         if (t->pc == 0x193B && !t->halted) {
-            const u8 ly_t = gb_read8(t, 0xFF44), ly_i = gb_read8(i, 0xFF44);
+            const u8 ly_t = kit::bus_read(t, 0xFF44), ly_i = kit::bus_read(i, 0xFF44);
             r.ly_at_lcd_off = ly_t == ly_i ? ly_t : -2;
         }
         step(t);
@@ -553,19 +542,19 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
             EXPECT_EQ(r.upload_register_banks[k], 0x02) << k;
             EXPECT_EQ(r.uploads[k].second, want) << k;
         }
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC48C), inv);
+        EXPECT_EQ(kit::ram(ctx, 0xC48C, 0), inv);
         ASSERT_EQ(r.frame_register_banks.size(), 8u);
         for (int b : r.frame_register_banks) EXPECT_EQ(b, 0x01);
         EXPECT_EQ(r.frames_with_lcd_off, 0);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFrameCalls), 8);
-        EXPECT_EQ(wram_in_bank(ctx, 0, kFrameBank), 0x01);
+        EXPECT_EQ(kit::ram(ctx, kFrameCalls, 0), 8);
+        EXPECT_EQ(kit::ram(ctx, kFrameBank, 0), 0x01);
         EXPECT_EQ(r.ly_at_lcd_off, 0x91);
         EXPECT_EQ(ctx->io[0x40], c.lcdc_shadow & 0x7F);
-        EXPECT_EQ(hram(ctx, 0xFF90), c.lcdc_shadow & 0x7F);
+        EXPECT_EQ(kit::ram(ctx, guest::lcdc_shadow), c.lcdc_shadow & 0x7F);
         EXPECT_EQ(ctx->io[0x80], 0x03) << "IE as the vertical-blank handler last set it";
-        EXPECT_EQ(hram(ctx, 0xFF8D), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::lcd_enabled_flag), 0);
         EXPECT_EQ(ctx->ime, 0);
-        EXPECT_EQ(hram(ctx, 0xFF8F), c.caller_bank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), c.caller_bank);
         EXPECT_EQ(ctx->rom_bank, c.caller_bank);
         EXPECT_EQ(ctx->a, c.caller_bank);
         EXPECT_EQ(ctx->flag_z, c.flags);
@@ -598,26 +587,25 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             set_up_entry_state(ctx, 0x07, 0, 0x4000);
-            ctx->hram[0xFF90 - 0xFF80] = 0x63;
+            kit::set_ram(ctx, guest::lcdc_shadow, 0x63);
             ctx->hram[0] = 0xC9;
-            set_wram_in_bank(ctx, 0, 0xC2D7, 1);
-            set_wram_in_bank(ctx, 0, 0xC48C, 0);
-            set_wram_in_bank(ctx, 0, 0xC4AE, kFrameRoutine & 0xFF);
-            set_wram_in_bank(ctx, 0, 0xC4AF, kFrameRoutine >> 8);
-            set_wram_in_bank(ctx, 0, 0xC4B0, 0x01);
+            kit::set_ram(ctx, guest::game_mode, 1, 0);
+            kit::set_ram(ctx, 0xC48C, 0, 0);
+            kit::set_ram(ctx, 0xC4AE, kFrameRoutine & 0xFF, 0);
+            kit::set_ram(ctx, kStartupFrameRoutineHigh, kFrameRoutine >> 8, 0);
+            kit::set_ram(ctx, 0xC4B0, 0x01, 0);
             // No top band: the vertical blank's status split (02:4C1E) would
             // otherwise copy a band of the marker bytes' height (0xDEF8)
             // with interrupts on, longer than a frame.
-            set_wram_in_bank(ctx, 1, 0xDEF7, 0);
+            kit::set_ram(ctx, 0xDEF7, 0, 1);
             ctx->io[0x0F] = 0;
-            gb_write8(ctx, 0xFFFF, 0x01);
-            ctx->hram[0xFF8F - 0xFF80] = kDriverBank;
-            gb_write8(ctx, 0x2000, kDriverBank);
+            kit::bus_write(ctx, 0xFFFF, 0x01);
+            kit::map_rom_bank(ctx, kDriverBank);
             ctx->sp = 0xC0F0;
             ctx->pc = kDriver;
         }
         const kit::CountMark from = kit::mark(t.get());
-        const u8 frames_before = hram(t.get(), 0xFFDD);
+        const u8 frames_before = kit::ram(t.get(), guest::frame_counter);
         bool raised = false, saw_music = false;
         int music_requests = 0, fade_steps = 0, level_frames = 0;
         uint64_t n = 0;
@@ -631,15 +619,15 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
                 }
                 raised = true;
             }
-            const bool pending = wram_in_bank(t.get(), 0, 0xC2E2) != 0;
+            const bool pending = kit::ram(t.get(), guest::sound_call_address_high, 0) != 0;
             step(t.get());
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << n << ": " << d;
-            const bool now = wram_in_bank(t.get(), 0, 0xC2E2) != 0;
+            const bool now = kit::ram(t.get(), guest::sound_call_address_high, 0) != 0;
             if (!pending && now) {
                 ++music_requests;
-                saw_music |= (wram_in_bank(t.get(), 0, 0xC2E1) | (wram_in_bank(t.get(), 0, 0xC2E2) << 8)) == kMusic;
+                saw_music |= (kit::ram(t.get(), guest::sound_call_address, 0) | (kit::ram(t.get(), guest::sound_call_address_high, 0) << 8)) == kMusic;
             }
         }
         ASSERT_EQ(t->pc, kDriverStop) << "after " << n << " steps";
@@ -657,22 +645,22 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         EXPECT_EQ(music_requests, 1);
         EXPECT_EQ(t->bc, kInitRoutine);
         EXPECT_EQ(t->io[0x40] & 0x80, 0x80);
-        EXPECT_EQ(hram(t.get(), 0xFF8D), 1);
-        EXPECT_EQ(wram_in_bank(t.get(), 0, kFrameCalls), 8) << "the start-up frames";
+        EXPECT_EQ(kit::ram(t.get(), guest::lcd_enabled_flag), 1);
+        EXPECT_EQ(kit::ram(t.get(), kFrameCalls, 0), 8) << "the start-up frames";
         EXPECT_EQ(fade_steps, 32);
         EXPECT_EQ(level_frames, 32) << "one level frame per fade step";
-        EXPECT_EQ(static_cast<u8>(hram(t.get(), 0xFFDD) - frames_before), 32) << "frame_counter";
+        EXPECT_EQ(static_cast<u8>(kit::ram(t.get(), guest::frame_counter) - frames_before), 32) << "frame_counter";
         // The last step (offset 0) shows the targets, bit 15 cleared.
         for (u16 k = 0; k < 0xC0; k += 2) {
-            const u16 target = static_cast<u16>(wram_in_bank(t.get(), 2, static_cast<u16>(0xD020 + k)) |
-                                                wram_in_bank(t.get(), 2, static_cast<u16>(0xD021 + k)) << 8);
-            const u16 shown = static_cast<u16>(wram_in_bank(t.get(), 2, static_cast<u16>(0xD0E0 + k)) |
-                                               wram_in_bank(t.get(), 2, static_cast<u16>(0xD0E1 + k)) << 8);
+            const u16 target = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD020 + k), 2) |
+                                                kit::ram(t.get(), static_cast<u16>(0xD021 + k), 2) << 8);
+            const u16 shown = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD0E0 + k), 2) |
+                                               kit::ram(t.get(), static_cast<u16>(0xD0E1 + k), 2) << 8);
             ASSERT_EQ(shown, target & 0x7FFF) << "colour " << k / 2;
         }
-        EXPECT_EQ(wram_in_bank(t.get(), 2, 0xD020), palette_byte(0));
-        EXPECT_EQ(wram_in_bank(t.get(), 2, 0xD060), common_palette_byte(0));
-        EXPECT_EQ(wram_in_bank(t.get(), 1, 0xDF54), 0x20);
+        EXPECT_EQ(kit::ram(t.get(), kPaletteBuffers, 2), palette_byte(0));
+        EXPECT_EQ(kit::ram(t.get(), kObjectPaletteBuffer, 2), common_palette_byte(0));
+        EXPECT_EQ(kit::ram(t.get(), kBgTileCount, 1), 0x20);
     }
 }
 

@@ -19,9 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
@@ -39,18 +44,25 @@ constexpr u16 kVblanks = 0xC698;      // vertical blanks of game modes 0 and 9
 constexpr u16 kSoundLogCount = 0xDAFF;
 
 // Guest variables.
-constexpr u16 kBank = 0xFF8F, kLcdcShadow = 0xFF90, kVblankFlag = 0xFF8C, kFrameCounter = 0xFFDD;
-constexpr u16 kRowCount = 0xFFAC, kWorkByteD5 = 0xFFD5, kSceneNumber = 0xFFE8;
-constexpr u16 kPageText = 0xFFB4, kSource = 0xFFB6, kDestination = 0xFFB8, kRowsToPrint = 0xFFBA,
-              kRowTilesLeft = 0xFFBB, kWindowRowsFree = 0xFFBC, kHurryBlocked = 0xFFBD;
-constexpr u16 kGameMode = 0xC2D7, kSoundCallArgument = 0xC2E0, kSoundCall = 0xC2E1, kLastSoundCall = 0xC2E3;
-constexpr u16 kStatVector = 0xC2D4, kSceneChars = 0xC2F3, kVariant = 0xDEF6, kWindowFlag = 0xDEF7,
-              kWindowRows = 0xDEF8, kSelector = 0xDEC9, kPanel = 0xD6FD, kTileMap = 0xC835,
-              kAttributeBuffer = 0xCC1D, kWindowBuffer = 0xCC35;
+const u16 kRowCount = kit::guest_addr("text_row_count");
+const u16 kWorkByteD5 = kit::guest_addr("work_byte_d5");
+const u16 kPageText = kit::guest_addr("page_text");
+const u16 kSource = kit::guest_addr("text_print_source");
+const u16 kDestination = kit::guest_addr("text_destination");
+const u16 kRowsToPrint = kit::guest_addr("text_rows_to_print");
+const u16 kRowTilesLeft = kit::guest_addr("text_row_tiles_left");
+const u16 kWindowRowsFree = kit::guest_addr("text_window_rows_free");
+const u16 kHurryBlocked = kit::guest_addr("text_hurry_blocked");
+const u16 kSceneChars = kit::guest_addr("scene_level_chars");
+const u16 kWindowFlag = kit::guest_addr("message_window_flag");
+const u16 kWindowRows = kit::guest_addr("message_window_rows");
+const u16 kSelector = kit::guest_addr("cut_scene_selector");
+const u16 kPanel = kit::guest_addr("panel_map_buffer");
+const u16 kAttributeBuffer = kit::guest_addr("screen_attribute_buffer");
+const u16 kWindowBuffer = kit::guest_addr("text_window_buffer");
 
 // The entries.
-constexpr u16 kMessageScreen = 0x00B0, kMessageWindow = 0x020E, kGameOver = 0x3EF6, kFixedScreen = 0x3BC9,
-              kFixedLine = 0x3ED6, kCutScene = 0x3C5F;
+constexpr u16 kMessageScreen = 0x00B0, kMessageWindow = 0x020E, kGameOver = 0x3EF6, kFixedScreen = 0x3BC9, kFixedLine = 0x3ED6, kCutScene = 0x3C5F;
 // Places in the cut-scene player: after the printer's step, the frame loop.
 constexpr u16 kAfterPrinter = 0x3D5B;
 
@@ -273,26 +285,14 @@ std::vector<u8> frame_row(char left, char edge, char right, const std::function<
     return r;
 }
 
-u8 peek(const gb_context* ctx, u16 a) { return a >= 0xFF80 ? hram(ctx, a) : wram1(ctx, a); }
-u16 peek16(const gb_context* ctx, u16 a) { return static_cast<u16>(peek(ctx, a) | peek(ctx, a + 1) << 8); }
-void poke(gb_context* ctx, u16 a, u8 v) {
-    if (a >= 0xFF80) ctx->hram[a - 0xFF80] = v;
-    else if (a >= 0xD000) ctx->wram[0x1000 + (a - 0xD000)] = v;
-    else ctx->wram[a - 0xC000] = v;
-}
-void poke16(gb_context* ctx, u16 a, u16 v) {
-    poke(ctx, a, v & 0xFF);
-    poke(ctx, a + 1, v >> 8);
-}
 std::vector<u8> peek_n(const gb_context* ctx, u16 a, size_t n) {
     std::vector<u8> out;
-    for (size_t k = 0; k < n; ++k) out.push_back(peek(ctx, static_cast<u16>(a + k)));
+    for (size_t k = 0; k < n; ++k) out.push_back(kit::ram(ctx, static_cast<u16>(a + k)));
     return out;
 }
-u8 vram(const gb_context* ctx, int bank, u16 a) { return ctx->vram[bank * 0x2000 + (a - 0x8000)]; }
 std::vector<u8> vram_n(const gb_context* ctx, int bank, u16 a, size_t n) {
     std::vector<u8> out;
-    for (size_t k = 0; k < n; ++k) out.push_back(vram(ctx, bank, static_cast<u16>(a + k)));
+    for (size_t k = 0; k < n; ++k) out.push_back(kit::vram(ctx, bank, static_cast<u16>(a + k)));
     return out;
 }
 void fill_vram(gb_context* ctx, int bank, u16 a, size_t n, u8 v) {
@@ -316,43 +316,44 @@ void hold(u8 buttons) { g_pad[1] = static_cast<u8>(~buttons); }
 // pending, game mode 0, the logs empty, the joypad on g_pad with nothing
 // held; `lcd_on` with vertical-blank interrupts on.
 void set_machine(gb_context* ctx, bool lcd_on) {
-    for (u16 k = 0; k < 10; ++k) poke(ctx, static_cast<u16>(0xFF80 + k), screens_image().bytes.at(0x0B7D + k));
-    poke(ctx, kBank, kCallerBank);
-    gb_write8(ctx, 0x2000, kCallerBank);
-    poke(ctx, 0xFFFA, 1);
-    gb_write8(ctx, 0xFF70, 1);
-    poke(ctx, 0xFFFC, 0);
-    gb_write8(ctx, 0xFF4F, 0);
-    poke(ctx, kStatVector, 0xD9);
-    poke(ctx, kGameMode, 0);
-    poke(ctx, kSceneNumber, 1);
-    poke16(ctx, kSoundCall, 0);
-    poke(ctx, kSoundCallArgument, 0);
-    poke16(ctx, kLastSoundCall, 0x4068);
-    poke(ctx, kSoundLogCount, 0);
-    for (u16 a = 0xC600; a < 0xC6A0; ++a) poke(ctx, a, 0);
-    poke(ctx, kLcdcShadow, lcd_on ? 0x91 : 0x11);
-    gb_write8(ctx, 0xFF40, lcd_on ? 0x91 : 0x11);
-    gb_write8(ctx, 0xFF41, 0x00);  // no STAT interrupt sources
-    gb_write8(ctx, 0xFF0F, 0);
-    gb_write8(ctx, 0xFFFF, lcd_on ? 0x01 : 0x00);
+    for (u16 k = 0; k < 10; ++k) kit::set_ram(ctx, static_cast<u16>(0xFF80 + k), screens_image().bytes.at(0x0B7D + k));
+    kit::set_ram(ctx, guest::current_rom_bank, kCallerBank);
+    kit::bus_write(ctx, 0x2000, kCallerBank);
+    kit::map_wram_bank(ctx, 1);
+    kit::select_vram_bank(ctx, 0);
+    kit::set_ram(ctx, guest::stat_jump_vector, 0xD9);
+    kit::set_ram(ctx, guest::game_mode, 0);
+    kit::set_ram(ctx, guest::scene_number, 1);
+    kit::set_ram16(ctx, guest::sound_call_address, 0);
+    kit::set_ram(ctx, guest::sound_call_request, 0);
+    kit::set_ram16(ctx, guest::last_sound_call, 0x4068);
+    kit::set_ram(ctx, kSoundLogCount, 0);
+    for (u16 a = 0xC600; a < 0xC6A0; ++a) kit::set_ram(ctx, a, 0);
+    kit::set_ram(ctx, guest::lcdc_shadow, lcd_on ? 0x91 : 0x11);
+    kit::bus_write(ctx, 0xFF40, lcd_on ? 0x91 : 0x11);
+    kit::bus_write(ctx, 0xFF41, 0x00);  // no STAT interrupt sources
+    kit::bus_write(ctx, 0xFF0F, 0);
+    kit::bus_write(ctx, 0xFFFF, lcd_on ? 0x01 : 0x00);
     ctx->ime = lcd_on ? 1 : 0;
     hold(0);
     ctx->joypad_source = g_pad;
 }
 
-class HomeBankScreens : public ::testing::Test {
+class HomeBankScreens : public kit::TranslatedTest {
 protected:
+    HomeBankScreens() : TranslatedTest(screens_image(), {"cut_scene_player"}) {}
     void SetUp() override {
-        if (screens_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it " << screens_image().report();
-        if (region_index("cut_scene_player") < 0) GTEST_SKIP() << "generated/ holds no cut-scene player";
-        for (const kit::BuiltImage* image : {&screens_image(), &real_text_image()}) {
-            ASSERT_TRUE(image->ok()) << image->report();
-            ASSERT_TRUE(image->dropped.empty()) << image->report();
-        }
+        TranslatedTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The image with the real text expander, which some tests run on.
+        ASSERT_TRUE(real_text_image().ok()) << real_text_image().report();
+        ASSERT_TRUE(real_text_image().dropped.empty()) << real_text_image().report();
         hold(0);
     }
-    void TearDown() override { hold(0); }
+    void TearDown() override {
+        hold(0);
+        TranslatedTest::TearDown();
+    }
 };
 
 // The message screen for each language: the BG map blanked with tile 0xC5
@@ -367,18 +368,16 @@ TEST_F(HomeBankScreens, MessageScreenShowsTheLanguagesLine) {
         call.entry = kMessageScreen;
         call.setup = [v](gb_context* ctx) {
             set_machine(ctx, false);
-            poke(ctx, kVariant, static_cast<u8>(v));
-            poke(ctx, kWorkByteD5, 0x5A);
+            kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
+            kit::set_ram(ctx, kWorkByteD5, 0x5A);
             fill_vram(ctx, 0, 0x9800, 0x400, 0x11);
             fill_vram(ctx, 1, 0x9800, 0x400, 0x22);
         };
         call.max_interpreted_share = 0.6;  // the stand-ins: expander, attribute clear (1,024 bytes), show-and-wait
-        const kit::RoutineRun run = kit::run_routine(screens_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         EXPECT_GT(run.counted.native_in("first_map_fill"), 0x400u) << "the map fill runs natively";
-        EXPECT_EQ(peek(ctx, kExpanderLog), 1);
+        EXPECT_EQ(kit::ram(ctx, kExpanderLog), 1);
         EXPECT_EQ(peek_n(ctx, kExpanderLog + 1, 8),
                   (std::vector<u8>{0x02, 0x00, 0xC5, static_cast<u8>(kMessageTexts[v] & 0xFF),
                                    static_cast<u8>(kMessageTexts[v] >> 8), 0x20, 0x99, 0x05}));
@@ -387,11 +386,11 @@ TEST_F(HomeBankScreens, MessageScreenShowsTheLanguagesLine) {
         std::copy(line.begin(), line.end(), map.begin() + 0x120);
         EXPECT_EQ(vram_n(ctx, 0, 0x9800, 0x400), map);
         EXPECT_EQ(vram_n(ctx, 1, 0x9800, 0x400), std::vector<u8>(0x400, 0x00)) << "attributes cleared";
-        EXPECT_EQ(hram(ctx, 0xFFFC), 0);
-        EXPECT_EQ(peek(ctx, kWorkByteD5), 0);
-        EXPECT_EQ(peek(ctx, kShowLog), 1);
-        EXPECT_EQ(peek(ctx, kShowLog + 1), 0x03) << "the show-and-wait step runs in bank 3";
-        EXPECT_EQ(peek(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::vram_bank_shadow), 0);
+        EXPECT_EQ(kit::ram(ctx, kWorkByteD5), 0);
+        EXPECT_EQ(kit::ram(ctx, kShowLog), 1);
+        EXPECT_EQ(kit::ram(ctx, kShowLog + 1), 0x03) << "the show-and-wait step runs in bank 3";
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -415,24 +414,22 @@ TEST_F(HomeBankScreens, GameOverScreenShowsItsPictureTextAndSceneCharacters) {
         call.entry = kGameOver;
         call.setup = [&c](gb_context* ctx) {
             set_machine(ctx, false);
-            poke(ctx, kVariant, static_cast<u8>(c.language));
-            poke(ctx, kSceneChars, c.chars[0]);
-            poke(ctx, kSceneChars + 1, c.chars[1]);
-            for (u16 a = kTileMap; a < kTileMap + 0x150; ++a) poke(ctx, a, 0xEE);
-            for (u16 a = kAttributeBuffer; a < kAttributeBuffer + 0x80; ++a) poke(ctx, a, 0xEE);
+            kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(c.language));
+            kit::set_ram(ctx, kSceneChars, c.chars[0]);
+            kit::set_ram(ctx, kSceneChars + 1, c.chars[1]);
+            for (u16 a = guest::tile_map_buffer; a < guest::tile_map_buffer + 0x150; ++a) kit::set_ram(ctx, a, 0xEE);
+            for (u16 a = kAttributeBuffer; a < kAttributeBuffer + 0x80; ++a) kit::set_ram(ctx, a, 0xEE);
             fill_vram(ctx, 0, 0x9800, 0x400, 0x11);
         };
         call.max_interpreted_share = 0.2;
-        const kit::RoutineRun run = kit::run_routine(screens_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         EXPECT_EQ(peek_n(ctx, kPatternLog, 4), (std::vector<u8>{1, 0xEC, 0x63, 0x0B}));
-        EXPECT_EQ(peek_n(ctx, kTileMap, kGameOverMap.size()), kGameOverMap);
-        EXPECT_EQ(peek(ctx, kTileMap + 0x147), 0xEE);
+        EXPECT_EQ(peek_n(ctx, guest::tile_map_buffer, kGameOverMap.size()), kGameOverMap);
+        EXPECT_EQ(kit::ram(ctx, guest::tile_map_buffer + 0x147), 0xEE);
         EXPECT_EQ(peek_n(ctx, kAttributeBuffer, kGameOverAttributes.size()), kGameOverAttributes);
-        EXPECT_EQ(peek(ctx, kAttributeBuffer + 0x7E), 0xEE);
-        EXPECT_EQ(peek(ctx, kPictureSetups), 1);
+        EXPECT_EQ(kit::ram(ctx, kAttributeBuffer + 0x7E), 0xEE);
+        EXPECT_EQ(kit::ram(ctx, kPictureSetups), 1);
         const u16 t = kGameOverTexts[static_cast<size_t>(c.language)];
         EXPECT_EQ(peek_n(ctx, kExpanderLog, 9),
                   (std::vector<u8>{1, 0x02, 0x00, 0xC5, static_cast<u8>(t & 0xFF), static_cast<u8>(t >> 8), 0x20, 0x9A, 0x05}));
@@ -443,7 +440,7 @@ TEST_F(HomeBankScreens, GameOverScreenShowsItsPictureTextAndSceneCharacters) {
         std::copy(line.begin(), line.end(), map.begin() + 0x220);
         EXPECT_EQ(vram_n(ctx, 0, 0x9800, 0x400), map);
         EXPECT_EQ(peek_n(ctx, kShowLog, 2), (std::vector<u8>{1, 0x03}));
-        EXPECT_EQ(peek(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -466,24 +463,22 @@ TEST_F(HomeBankScreens, FixedTextsLayOutTheMapBuffer) {
         call.entry = c.entry;
         call.setup = [](gb_context* ctx) {
             set_machine(ctx, false);
-            for (u32 a = kTileMap; a <= 0xD835; ++a) poke(ctx, static_cast<u16>(a), 0x77);
+            for (u32 a = guest::tile_map_buffer; a <= 0xD835; ++a) kit::set_ram(ctx, static_cast<u16>(a), 0x77);
         };
         call.max_interpreted_share = 0.95;  // the stand-in expander's row copy outweighs the routine
-        const kit::RoutineRun run = kit::run_routine(screens_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         const std::vector<u8> rows = flat(*c.rows);
-        const u16 end = static_cast<u16>(kTileMap + rows.size());
+        const u16 end = static_cast<u16>(guest::tile_map_buffer + rows.size());
         EXPECT_EQ(peek_n(ctx, kExpanderLog, 9),
                   (std::vector<u8>{1, 0x02, 0x00, 0xC5, static_cast<u8>(c.text & 0xFF), static_cast<u8>(c.text >> 8), 0x35,
                                    0xC8, 0x05}));
-        EXPECT_EQ(peek_n(ctx, kTileMap, rows.size()), rows);
+        EXPECT_EQ(peek_n(ctx, guest::tile_map_buffer, rows.size()), rows);
         EXPECT_EQ(peek_n(ctx, end, 0xD835 - end), std::vector<u8>(0xD835 - end, c.rest));
-        EXPECT_EQ(peek(ctx, 0xD835), 0x77) << "one byte past the buffer's 0x1000";
+        EXPECT_EQ(kit::ram(ctx, 0xD835), 0x77) << "one byte past the buffer's 0x1000";
         EXPECT_EQ(ctx->hl, end);
         EXPECT_EQ(ctx->de, end);
-        EXPECT_EQ(peek(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -518,35 +513,33 @@ TEST_F(HomeBankScreens, MessageWindowShowsTheTextUntilAOrBIsHeld) {
         call.setup = [&c](gb_context* ctx) {
             set_machine(ctx, true);
             hold(c.held);
-            poke(ctx, kVariant, static_cast<u8>(c.language));
-            poke(ctx, kSceneNumber, c.scene);
-            for (u16 k = 0; k < 0x80; ++k) poke(ctx, static_cast<u16>(kPanel + k), 0x66);
-            for (size_t k = 0; k < kWindowTable.size(); ++k) poke16(ctx, static_cast<u16>(kRamTable + 2 * k), kWindowTable[k]);
+            kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(c.language));
+            kit::set_ram(ctx, guest::scene_number, c.scene);
+            for (u16 k = 0; k < 0x80; ++k) kit::set_ram(ctx, static_cast<u16>(kPanel + k), 0x66);
+            for (size_t k = 0; k < kWindowTable.size(); ++k) kit::set_ram16(ctx, static_cast<u16>(kRamTable + 2 * k), kWindowTable[k]);
             fill_vram(ctx, 0, 0x9C00, 0x400, 0x11);
-            gb_write8(ctx, 0xFF45, 0x99);
+            kit::bus_write(ctx, 0xFF45, 0x99);
             ctx->de = c.table_in_ram ? kRamTable : kWindowTableAt;
         };
         call.spans = {"message_window", "message_window_panel"};
         call.max_interpreted_share = 0.5;  // the stand-ins: expander, frame wait, vertical-blank services
-        const kit::RoutineRun run = kit::run_routine(screens_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         const gb_context* ctx = run.translated.get();
         const auto& rows = kWindowTexts[static_cast<size_t>(c.language)];
         const u16 t = kWindowTable[static_cast<size_t>(c.language)];
         EXPECT_EQ(peek_n(ctx, kExpanderLog, 9),
                   (std::vector<u8>{1, 0x03, 0x01, 0x14, static_cast<u8>(t & 0xFF), static_cast<u8>(t >> 8), 0xFD, 0xD6, 0x05}));
         EXPECT_EQ(peek_n(ctx, kPanel, 20 * rows.size()), flat(rows));
-        EXPECT_EQ(peek(ctx, static_cast<u16>(kPanel + 20 * rows.size())), 0x66);
-        EXPECT_EQ(peek(ctx, kWindowRows), rows.size());
-        EXPECT_EQ(peek(ctx, kWindowFlag), 0);
-        EXPECT_EQ(peek(ctx, kVblanks), 33);
+        EXPECT_EQ(kit::ram(ctx, static_cast<u16>(kPanel + 20 * rows.size())), 0x66);
+        EXPECT_EQ(kit::ram(ctx, kWindowRows), rows.size());
+        EXPECT_EQ(kit::ram(ctx, kWindowFlag), 0);
+        EXPECT_EQ(kit::ram(ctx, kVblanks), 33);
         const bool drawn = c.scene != 0x15;
-        EXPECT_EQ(gb_read8(run.translated.get(), 0xFF45), drawn ? 8 * rows.size() - 1 : 0x99);
+        EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF45), drawn ? 8 * rows.size() - 1 : 0x99);
         for (size_t r = 0; r < rows.size(); ++r)
             EXPECT_EQ(vram_n(ctx, 0, static_cast<u16>(0x9C00 + 32 * r), 20), drawn ? rows[r] : std::vector<u8>(20, 0x11))
                 << "window row " << r;
-        EXPECT_EQ(peek(ctx, kBank), kCallerBank);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kCallerBank);
         EXPECT_EQ(ctx->rom_bank, kCallerBank);
     }
 }
@@ -570,22 +563,20 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
             call.setup = [v](gb_context* ctx) {
                 set_machine(ctx, true);
                 hold(kA);
-                poke(ctx, kVariant, static_cast<u8>(v));
-                gb_write8(ctx, 0xFF45, 0x99);
+                kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
+                kit::bus_write(ctx, 0xFF45, 0x99);
                 ctx->de = kWindowTableAt;
             };
             call.spans = {"message_window", "message_window_panel", "text_expander"};
             call.max_interpreted_share = 0.5;
-            const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
-            EXPECT_TRUE(kit::matches_interpreter(run, call));
-            ASSERT_TRUE(run.returned) << run.difference;
+            const kit::RoutineRun run = kit::run_checked(real_text_image(), call);
             const gb_context* ctx = run.translated.get();
             const std::vector<std::vector<u8>> rows = {frame_row(0x5B, 0x5C, 0x5D, translated),
                                                        centred(numbered("HI", v), true, translated),
                                                        frame_row(0x61, 0x60, 0x5F, translated)};
             EXPECT_EQ(peek_n(ctx, kPanel, 60), flat(rows));
-            EXPECT_EQ(peek(ctx, kWindowRows), 3);
-            EXPECT_EQ(gb_read8(run.translated.get(), 0xFF45), 0x17);
+            EXPECT_EQ(kit::ram(ctx, kWindowRows), 3);
+            EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF45), 0x17);
             for (size_t r = 0; r < rows.size(); ++r)
                 EXPECT_EQ(vram_n(ctx, 0, static_cast<u16>(0x9C00 + 32 * r), 20), rows[r]) << "window row " << r;
         }
@@ -595,13 +586,11 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
             call.entry = kMessageScreen;
             call.setup = [v](gb_context* ctx) {
                 set_machine(ctx, false);
-                poke(ctx, kVariant, static_cast<u8>(v));
+                kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
             };
             call.spans = {"failure_message_screen", "text_expander"};
             call.max_interpreted_share = 0.6;
-            const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
-            EXPECT_TRUE(kit::matches_interpreter(run, call));
-            ASSERT_TRUE(run.returned) << run.difference;
+            const kit::RoutineRun run = kit::run_checked(real_text_image(), call);
             EXPECT_EQ(vram_n(run.translated.get(), 0, 0x9920, 20), centred(numbered("GO", v), false, font));
             EXPECT_EQ(vram_n(run.translated.get(), 0, 0x9900, 32), std::vector<u8>(32, 0xC5));
         }
@@ -611,15 +600,13 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
             call.entry = kGameOver;
             call.setup = [v](gb_context* ctx) {
                 set_machine(ctx, false);
-                poke(ctx, kVariant, static_cast<u8>(v));
-                poke(ctx, kSceneChars, '1');
-                poke(ctx, kSceneChars + 1, '7');
+                kit::set_ram(ctx, guest::text_variant_index, static_cast<u8>(v));
+                kit::set_ram(ctx, kSceneChars, '1');
+                kit::set_ram(ctx, kSceneChars + 1, '7');
             };
             call.spans = {"game_over_screen", "text_expander"};
             call.max_interpreted_share = 0.2;
-            const kit::RoutineRun run = kit::run_routine(real_text_image(), call);
-            EXPECT_TRUE(kit::matches_interpreter(run, call));
-            ASSERT_TRUE(run.returned) << run.difference;
+            const kit::RoutineRun run = kit::run_checked(real_text_image(), call);
             std::vector<u8> line = centred(numbered("GAME", v), false, font);
             line[14] = font('1');
             line[15] = font('7');
@@ -632,7 +619,7 @@ TEST_F(HomeBankScreens, RealExpanderLaysOutTheScreensRows) {
 // state as the setup leaves them).
 void start_at(gb_context* ctx, u16 entry) {
     ctx->sp = 0xC100;
-    poke16(ctx, 0xC0FE, screens_image().return_trap);
+    kit::set_ram16(ctx, 0xC0FE, screens_image().return_trap);
     ctx->sp = 0xC0FE;
     ctx->pc = entry;
 }
@@ -647,7 +634,7 @@ TEST_F(HomeBankScreens, MessageWindowInLockstepWaitsForLine0x81AndForAOrB) {
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {
         set_machine(ctx, true);
-        poke(ctx, kVariant, 0);
+        kit::set_ram(ctx, guest::text_variant_index, 0);
         ctx->de = kWindowTableAt;
         start_at(ctx, kMessageWindow);
     }
@@ -661,20 +648,20 @@ TEST_F(HomeBankScreens, MessageWindowInLockstepWaitsForLine0x81AndForAOrB) {
     for (u64 k = 0; k < 3000000 && ctx->pc != screens_image().return_trap; ++k) {
         if (!ctx->halted) {
             if (ctx->pc == 0x023C) polls.push_back(ctx->total_cycles);
-            if (ctx->pc == 0x0242 && ly_at_show < 0) ly_at_show = gb_read8(ctx, 0xFF44);
-            if (ctx->pc == 0x4C40 && ctx->rom_bank == 2 && lyc_seen < 0) lyc_seen = gb_read8(ctx, 0xFF45);
+            if (ctx->pc == 0x0242 && ly_at_show < 0) ly_at_show = kit::bus_read(ctx, 0xFF44);
+            if (ctx->pc == 0x4C40 && ctx->rom_bank == 2 && lyc_seen < 0) lyc_seen = kit::bus_read(ctx, 0xFF45);
         }
-        const u8 count = peek(ctx, kVblanks);
+        const u8 count = kit::ram(ctx, kVblanks);
         if (count != last_count) {
             last_count = count;
-            if (count == 44) flag_at_44 = peek(ctx, kWindowFlag);
+            if (count == 44) flag_at_44 = kit::ram(ctx, kWindowFlag);
             if (count == 45) hold(static_cast<u8>(kStart | kB));
-            if (count == 46) flag_at_46 = peek(ctx, kWindowFlag);
+            if (count == 46) flag_at_46 = kit::ram(ctx, kWindowFlag);
         }
         ASSERT_EQ(ls.step(), "");
     }
     ASSERT_EQ(ctx->pc, screens_image().return_trap);
-    EXPECT_EQ(peek(ctx, kVblanks), 47);
+    EXPECT_EQ(kit::ram(ctx, kVblanks), 47);
     ASSERT_GT(polls.size(), 2u);
     for (size_t k = 1; k < polls.size(); ++k) EXPECT_EQ(polls[k] - polls[k - 1], 32u) << "poll " << k;
     EXPECT_EQ(ly_at_show, 0x81);
@@ -696,26 +683,24 @@ TEST_F(HomeBankScreens, CutSceneWithAnEndRecordReturnsAtOnce) {
         call.entry = kCutScene;
         call.setup = [selector](gb_context* ctx) {
             set_machine(ctx, false);
-            gb_write8(ctx, 0xFFFF, 0x1D);
-            for (u16 a = 0xC000; a < 0xC0A0; ++a) poke(ctx, a, 0x77);
+            kit::bus_write(ctx, 0xFFFF, 0x1D);
+            for (u16 a = 0xC000; a < 0xC0A0; ++a) kit::set_ram(ctx, a, 0x77);
             ctx->e = selector;
             ctx->d = 0x99;
         };
         call.spans = {"cut_scene_player"};
         call.max_interpreted_share = 0.9;  // the sprite hiding, 40 entries
-        const kit::RoutineRun run = kit::run_routine(screens_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(screens_image(), call);
         gb_context* ctx = run.translated.get();
-        EXPECT_EQ(gb_read8(ctx, 0xFFFF), 0x1D);
-        EXPECT_EQ(peek(ctx, kBank), 1);
+        EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), 0x1D);
+        EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
         EXPECT_EQ(ctx->rom_bank, 1);
-        EXPECT_EQ(peek(ctx, kGameMode), 9);
-        EXPECT_EQ(peek(ctx, kSelector), selector);
-        for (u16 a = 0xC000; a < 0xC0A0; ++a) EXPECT_EQ(peek(ctx, a), (a & 3) == 0 ? 0x00 : 0x77) << std::hex << a;
-        EXPECT_EQ(gb_read8(ctx, 0xFF40), 0x11);
-        EXPECT_EQ(peek(ctx, kPaletteLog), 0);
-        EXPECT_EQ(peek(ctx, kPictureLog), 0);
+        EXPECT_EQ(kit::ram(ctx, guest::game_mode), 9);
+        EXPECT_EQ(kit::ram(ctx, kSelector), selector);
+        for (u16 a = 0xC000; a < 0xC0A0; ++a) EXPECT_EQ(kit::ram(ctx, a), (a & 3) == 0 ? 0x00 : 0x77) << std::hex << a;
+        EXPECT_EQ(kit::bus_read(ctx, 0xFF40), 0x11);
+        EXPECT_EQ(kit::ram(ctx, kPaletteLog), 0);
+        EXPECT_EQ(kit::ram(ctx, kPictureLog), 0);
     }
 }
 
@@ -740,10 +725,10 @@ std::string run_cut_scene(gb_context* t, gb_context* i, u8 selector, const Scrip
                           std::vector<DriverCall>* driver_calls, const std::function<void(gb_context*)>& extra = nullptr) {
     for (gb_context* ctx : {t, i}) {
         set_machine(ctx, false);
-        gb_write8(ctx, 0xFFFF, 0x05);
-        poke(ctx, kVariant, 1);
-        poke(ctx, kGameMode, 1);
-        for (u16 a = 0xC000; a < 0xC0A0; ++a) poke(ctx, a, 0x77);
+        kit::bus_write(ctx, 0xFFFF, 0x05);
+        kit::set_ram(ctx, guest::text_variant_index, 1);
+        kit::set_ram(ctx, guest::game_mode, 1);
+        for (u16 a = 0xC000; a < 0xC0A0; ++a) kit::set_ram(ctx, a, 0x77);
         fill_vram(ctx, 0, 0x9800, 0x60, 0x11);
         if (extra) extra(ctx);
         ctx->e = selector;
@@ -753,8 +738,8 @@ std::string run_cut_scene(gb_context* t, gb_context* i, u8 selector, const Scrip
     Lockstep ls(t, i);
     for (u64 k = 0; k < 20000000 && t->pc != screens_image().return_trap; ++k) {
         if (t->pc == kAfterPrinter && !t->halted) {
-            Arrival a{peek(t, kPictureLog), peek(t, kFrameCounter), peek(t, kRowsToPrint), peek(t, kRowTilesLeft),
-                      peek(t, kWindowRowsFree), peek(t, kHurryBlocked), peek16(t, kDestination),
+            Arrival a{kit::ram(t, kPictureLog), kit::ram(t, guest::frame_counter), kit::ram(t, kRowsToPrint), kit::ram(t, kRowTilesLeft),
+                      kit::ram(t, kWindowRowsFree), kit::ram(t, kHurryBlocked), kit::ram16(t, kDestination),
                       peek_n(t, kWindowBuffer, 60)};
             script(t, a);
             arrivals->push_back(a);
@@ -868,7 +853,7 @@ TEST_F(HomeBankScreens, TwoPagesAndASkipMatchTheInterpreter) {
     // Page 2, and the skip.
     EXPECT_EQ(typed_frames(arrivals, 2, 1), (std::vector<int>{2, 8, 16}));
     EXPECT_EQ(arrivals.back().frame, 18);
-    EXPECT_EQ(peek(ctx, kPictureLog), 2) << "page 3 never loaded";
+    EXPECT_EQ(kit::ram(ctx, kPictureLog), 2) << "page 3 never loaded";
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
         const Page& page = p == 0 ? kPage1 : kPage2;
@@ -884,17 +869,17 @@ TEST_F(HomeBankScreens, TwoPagesAndASkipMatchTheInterpreter) {
                                       page.attribute_bank, 0x05};
         EXPECT_EQ(pic, want);
     }
-    EXPECT_EQ(peek(ctx, kPaletteLog), 2);
-    EXPECT_EQ(peek(ctx, kExpanderLog), 2);
+    EXPECT_EQ(kit::ram(ctx, kPaletteLog), 2);
+    EXPECT_EQ(kit::ram(ctx, kExpanderLog), 2);
     EXPECT_EQ(peek_n(ctx, kExpanderLog + 1, 8), (std::vector<u8>{0x02, 0x00, 0xC5, 0x00, 0x62, 0x35, 0xC8, 0x05}));
     EXPECT_EQ(driver_calls, (std::vector<DriverCall>{{0x5C, 0x02}, {0x5C, 0x02}})) << "the music again, on each page";
     // The end.
-    EXPECT_EQ(gb_read8(ctx, 0xFFFF), 0x05);
-    EXPECT_EQ(peek(ctx, kBank), 1);
+    EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), 0x05);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
     EXPECT_EQ(ctx->rom_bank, 1);
-    EXPECT_EQ(peek(ctx, kGameMode), 9);
-    EXPECT_EQ(peek(ctx, kSelector), 0x04);
-    EXPECT_EQ(gb_read8(ctx, 0xFF40) & 0x80, 0) << "LCD off";
+    EXPECT_EQ(kit::ram(ctx, guest::game_mode), 9);
+    EXPECT_EQ(kit::ram(ctx, kSelector), 0x04);
+    EXPECT_EQ(kit::bus_read(ctx, 0xFF40) & 0x80, 0) << "LCD off";
     for (const char* span : {"cut_scene_player", "text_printer", "text_window_setup"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
     std::printf("[ share    ] cut-scene 0x04, two pages and a skip: %llu native, %llu interpreted (%.1f %%)\n",
@@ -922,13 +907,13 @@ TEST_F(HomeBankScreens, CutScene0x20ReadsOnWithStartAndShowsAPageWithoutText) {
             if (a.frame == 50) hold(kStart);
             if (a.frame == 51) hold(0);
         } else if (a.page == 2) {
-            if (a.frame == 1) scy_on_page_b = gb_read8(const_cast<gb_context*>(ctx), 0xFF42);
+            if (a.frame == 1) scy_on_page_b = kit::bus_read(const_cast<gb_context*>(ctx), 0xFF42);
             if (a.frame == 5) hold(kStart);
         }
     };
     const auto pending = [](gb_context* ctx) {
-        poke16(ctx, kSoundCall, 0x4068);
-        poke(ctx, kSoundCallArgument, 0x07);
+        kit::set_ram16(ctx, guest::sound_call_address, 0x4068);
+        kit::set_ram(ctx, guest::sound_call_request, 0x07);
     };
     std::vector<DriverCall> driver_calls;
     ASSERT_EQ(run_cut_scene(t.get(), i.get(), 0x20, script, &arrivals, &driver_calls, pending), "");
@@ -942,14 +927,14 @@ TEST_F(HomeBankScreens, CutScene0x20ReadsOnWithStartAndShowsAPageWithoutText) {
     for (const Arrival& a : arrivals)
         if (a.page == 2) EXPECT_EQ(a.rows, 0) << "nothing to type";
     EXPECT_EQ(scy_on_page_b, 0x10);
-    EXPECT_EQ(peek(ctx, kExpanderLog), 1) << "no expansion for page B";
-    EXPECT_EQ(peek(ctx, kPictureLog), 2);
-    EXPECT_EQ(peek16(ctx, static_cast<u16>(kPictureLog + 1 + 12 + 6)), kNoText);
+    EXPECT_EQ(kit::ram(ctx, kExpanderLog), 1) << "no expansion for page B";
+    EXPECT_EQ(kit::ram(ctx, kPictureLog), 2);
+    EXPECT_EQ(kit::ram16(ctx, static_cast<u16>(kPictureLog + 1 + 12 + 6)), kNoText);
     EXPECT_EQ(driver_calls, (std::vector<DriverCall>{{0x68, 0x07}, {0x5C, 0x02}}))
         << "the pending call made, then the music again on page B";
-    EXPECT_EQ(gb_read8(ctx, 0xFFFF), 0x05);
-    EXPECT_EQ(peek(ctx, kBank), 1);
-    EXPECT_EQ(peek(ctx, kSelector), 0x20);
+    EXPECT_EQ(kit::bus_read(ctx, 0xFFFF), 0x05);
+    EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 1);
+    EXPECT_EQ(kit::ram(ctx, kSelector), 0x20);
     const kit::Counted counted = kit::since(from, ctx);
     for (const char* span : {"cut_scene_player", "text_printer", "text_window_setup"})
         EXPECT_GT(counted.native_in(span), 0u) << span;

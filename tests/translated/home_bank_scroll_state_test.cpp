@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -19,27 +24,18 @@ using translated_harness::step;
 
 namespace {
 
-u8 wram_in_bank(const gb_context* ctx, int bank, u16 addr) {
-    return addr < 0xD000 ? ctx->wram[addr - 0xC000] : ctx->wram[0x1000 * bank + (addr - 0xD000)];
-}
-void set_wram_in_bank(gb_context* ctx, int bank, u16 addr, u8 v) {
-    if (addr < 0xD000)
-        ctx->wram[addr - 0xC000] = v;
-    else
-        ctx->wram[0x1000 * bank + (addr - 0xD000)] = v;
-}
+const u16 kSpawnStopFlags = kit::guest_addr("spawn_stop_flags");
+const u16 kVblankWorkCount = kit::guest_addr("vblank_work_count");
+const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
+const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
 
 // A byte that is never 0, different per address, so a cleared byte and a kept
 // one are told apart.
 u8 marker(u16 addr, int bank) { return static_cast<u8>(0x40 + ((addr * 7 + bank * 13) & 0x3F)); }
 
-class HomeBankScrollState : public ::testing::Test {
+class HomeBankScrollState : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("scroll_state_reset") < 0) GTEST_SKIP() << "generated/ holds no scroll-state reset";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankScrollState() : TranslatedTest(built(), {"scroll_state_reset"}) {}
 };
 
 // The reset clears the camera words, the first byte of each scroll value,
@@ -72,15 +68,15 @@ TEST_F(HomeBankScrollState, ResetClearsTheScrollStateOfTheSelectedBank) {
         kit::RoutineCall call;
         call.entry = 0x0C08;
         call.setup = [&](gb_context* ctx) {
-            for (u16 a = 0xC09F; a <= 0xC0BC; ++a) set_wram_in_bank(ctx, 0, a, marker(a, 0));
+            for (u16 a = 0xC09F; a <= 0xC0BC; ++a) kit::set_ram(ctx, a, marker(a, 0), 0);
             for (int bank = 1; bank < 8; ++bank) {
-                for (u16 a : banked_cleared) set_wram_in_bank(ctx, bank, a, marker(a, bank));
-                for (u16 a : banked_kept) set_wram_in_bank(ctx, bank, a, marker(a, bank));
+                for (u16 a : banked_cleared) kit::set_ram(ctx, a, marker(a, bank), bank);
+                for (u16 a : banked_kept) kit::set_ram(ctx, a, marker(a, bank), bank);
             }
-            for (u16 a = 0xFF91; a <= 0xFFA8; ++a) ctx->hram[a - 0xFF80] = marker(a, 0);
-            gb_write8(ctx, 0xFF42, 0x37);
-            gb_write8(ctx, 0xFF43, 0x58);
-            gb_write8(ctx, 0xFF70, static_cast<u8>(c.wram_bank));
+            for (u16 a = 0xFF91; a <= 0xFFA8; ++a) kit::set_ram(ctx, a, marker(a, 0));
+            kit::bus_write(ctx, 0xFF42, 0x37);
+            kit::bus_write(ctx, 0xFF43, 0x58);
+            kit::bus_write(ctx, 0xFF70, static_cast<u8>(c.wram_bank));
             ctx->bc = c.bc;
             ctx->de = c.de;
             ctx->hl = 0x9ABC;
@@ -90,25 +86,23 @@ TEST_F(HomeBankScrollState, ResetClearsTheScrollStateOfTheSelectedBank) {
             ctx->flag_z = 0;
             ctx->flag_n = 0;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("scroll_state_reset"), 70u);
         const gb_context* ctx = run.translated.get();
-        for (u16 a : cleared_c0) EXPECT_EQ(wram_in_bank(ctx, 0, a), 0) << std::hex << a;
-        for (u16 a : kept_c0) EXPECT_EQ(wram_in_bank(ctx, 0, a), marker(a, 0)) << std::hex << a;
-        EXPECT_EQ(wram_in_bank(ctx, 0, 0xC0A3), marker(0xC0A3, 0)) << "0xC0A3 kept while 0xC0A2 is cleared";
+        for (u16 a : cleared_c0) EXPECT_EQ(kit::ram(ctx, a, 0), 0) << std::hex << a;
+        for (u16 a : kept_c0) EXPECT_EQ(kit::ram(ctx, a, 0), marker(a, 0)) << std::hex << a;
+        EXPECT_EQ(kit::ram(ctx, 0xC0A3, 0), marker(0xC0A3, 0)) << "0xC0A3 kept while 0xC0A2 is cleared";
         for (int bank = 1; bank < 8; ++bank) {
             for (u16 a : banked_cleared)
-                EXPECT_EQ(wram_in_bank(ctx, bank, a), bank == c.wram_bank ? 0 : marker(a, bank))
+                EXPECT_EQ(kit::ram(ctx, a, bank), bank == c.wram_bank ? 0 : marker(a, bank))
                     << "bank " << bank << " " << std::hex << a;
-            for (u16 a : banked_kept) EXPECT_EQ(wram_in_bank(ctx, bank, a), marker(a, bank));
+            for (u16 a : banked_kept) EXPECT_EQ(kit::ram(ctx, a, bank), marker(a, bank));
         }
-        EXPECT_EQ(hram(ctx, 0xFF91), 0) << "vblank_work_count";
-        for (u16 a = 0xFF92; a <= 0xFF99; ++a) EXPECT_EQ(hram(ctx, a), marker(a, 0)) << std::hex << a;
-        for (u16 a = 0xFF9A; a <= 0xFFA7; ++a) EXPECT_EQ(hram(ctx, a), 0) << std::hex << a;
-        EXPECT_EQ(hram(ctx, 0xFFA8), marker(0xFFA8, 0));
+        EXPECT_EQ(kit::ram(ctx, kVblankWorkCount), 0) << "vblank_work_count";
+        for (u16 a = 0xFF92; a <= 0xFF99; ++a) EXPECT_EQ(kit::ram(ctx, a), marker(a, 0)) << std::hex << a;
+        for (u16 a = 0xFF9A; a <= 0xFFA7; ++a) EXPECT_EQ(kit::ram(ctx, a), 0) << std::hex << a;
+        EXPECT_EQ(kit::ram(ctx, kSpawnStopFlags), marker(0xFFA8, 0));
         EXPECT_EQ(ctx->io[0x42], 0);
         EXPECT_EQ(ctx->io[0x43], 0);
         EXPECT_EQ(ctx->io[0x70] & 0x07, c.wram_bank);
@@ -136,11 +130,11 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
         kit::RoutineCall call;
         call.entry = 0x0E87;
         call.setup = [&c](gb_context* ctx) {
-            set_wram_in_bank(ctx, 0, 0xC0A2, c.scx);
-            set_wram_in_bank(ctx, 0, 0xC0A3, 0xEE);
-            set_wram_in_bank(ctx, 0, 0xC0A4, c.scy);
-            gb_write8(ctx, 0xFF42, 0x55);
-            gb_write8(ctx, 0xFF43, 0x66);
+            kit::set_ram(ctx, kScrollWorkingScx, c.scx, 0);
+            kit::set_ram(ctx, 0xC0A3, 0xEE, 0);
+            kit::set_ram(ctx, kScrollWorkingScy, c.scy, 0);
+            kit::bus_write(ctx, 0xFF42, 0x55);
+            kit::bus_write(ctx, 0xFF43, 0x66);
             ctx->bc = 0x1122;
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
@@ -149,9 +143,7 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
             ctx->flag_h = !c.flags;
             ctx->flag_c = c.flags;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("scroll_register_copy"), 5u);
         const gb_context* ctx = run.translated.get();
@@ -167,7 +159,6 @@ TEST_F(HomeBankScrollState, CopyPutsTheWorkingValuesInTheRegisters) {
         EXPECT_EQ(ctx->flag_c, c.flags);
     }
 }
-
 
 // The reset in lockstep with the interpreter, one instruction at a time,
 // with a vertical blank raised before its first instruction, in the middle
@@ -185,20 +176,19 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             ctx->sp = kSp;
-            gb_write8(ctx, kSp - 1, kLoop >> 8);
-            gb_write8(ctx, kSp - 2, kLoop & 0xFF);
+            kit::bus_write(ctx, kSp - 1, kLoop >> 8);
+            kit::bus_write(ctx, kSp - 2, kLoop & 0xFF);
             ctx->sp = kSp - 2;
             ctx->pc = 0x0C08;
-            ctx->hram[0xFF8F - 0xFF80] = 0x34;  // the loop's bank, the caller's
-            gb_write8(ctx, 0x2000, 0x34);
-            ctx->hram[0xFF8C - 0xFF80] = 0;
+            kit::map_rom_bank(ctx, 0x34);  // the loop's bank, the caller's
+            kit::set_ram(ctx, guest::vblank_flag, 0);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine the game mode calls: a lone RET
-            set_wram_in_bank(ctx, 0, 0xC2D7, 0);  // game mode 0
-            set_wram_in_bank(ctx, 0, 0xC0A0, 0x31);
-            set_wram_in_bank(ctx, 0, 0xC0A1, 0x42);
-            gb_write8(ctx, 0xFF42, 0x53);
-            gb_write8(ctx, 0xFF43, 0x64);
-            gb_write8(ctx, 0xFF40, 0x00);
+            kit::set_ram(ctx, guest::game_mode, 0, 0);  // game mode 0
+            kit::set_ram(ctx, 0xC0A0, 0x31, 0);
+            kit::set_ram(ctx, guest::scroll_published_scy, 0x42, 0);
+            kit::bus_write(ctx, 0xFF42, 0x53);
+            kit::bus_write(ctx, 0xFF43, 0x64);
+            kit::bus_write(ctx, 0xFF40, 0x00);
             ctx->io[0x0F] = 0x00;
             ctx->io[0x80] = 0x01;
             ctx->ime = 1;
@@ -215,7 +205,7 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
             step(i.get());
             const std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
-            handled |= t->hram[0xFF8C - 0xFF80] == 1;  // vblank_flag, set last by the handler
+            handled |= kit::ram(t.get(), guest::vblank_flag) == 1;  // vblank_flag, set last by the handler
         }
         ASSERT_TRUE(handled);
         ASSERT_EQ(t->pc, kLoop);
@@ -228,7 +218,7 @@ TEST_F(HomeBankScrollState, ResetMatchesTheInterpreterWithAVerticalBlankInside) 
     }
 }
 
-constexpr u16 kHudBuffer = 0xDE7C, kHudEnd = 0xDEA3;  // two rows of 20 tiles
+const u16 kHudEnd = static_cast<u16>(guest::hud_row_buffer + 39);  // two rows of 20 tiles
 
 // The clear zeroes the buffer 0xDE7C-0xDEA3 through the overlapping copy
 // and nothing either side of it, whatever the buffer held.
@@ -239,22 +229,20 @@ TEST_F(HomeBankScrollState, HudClearZeroesTheBufferOnly) {
         kit::RoutineCall call;
         call.entry = 0x2BDE;
         call.setup = [fill](gb_context* ctx) {
-            gb_write8(ctx, 0xFF70, 1);
-            for (u16 a = kHudBuffer; a <= kHudEnd; ++a) set_wram_in_bank(ctx, 1, a, fill);
-            set_wram_in_bank(ctx, 1, kHudBuffer - 1, 0x7B);
-            set_wram_in_bank(ctx, 1, kHudEnd + 1, 0xA4);
+            kit::bus_write(ctx, 0xFF70, 1);
+            for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) kit::set_ram(ctx, a, fill, 1);
+            kit::set_ram(ctx, guest::hud_row_buffer - 1, 0x7B, 1);
+            kit::set_ram(ctx, kHudEnd + 1, 0xA4, 1);
             ctx->flag_c = 1;
         };
         call.spans = {"clear_hud_row_buffer", "copy_bytes_vector", "copy_bytes_loop"};
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("clear_hud_row_buffer"), 7u);
         const gb_context* ctx = run.translated.get();
-        for (u16 a = kHudBuffer; a <= kHudEnd; ++a) EXPECT_EQ(wram_in_bank(ctx, 1, a), 0) << std::hex << a;
-        EXPECT_EQ(wram_in_bank(ctx, 1, kHudBuffer - 1), 0x7B);
-        EXPECT_EQ(wram_in_bank(ctx, 1, kHudEnd + 1), 0xA4);
+        for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) EXPECT_EQ(kit::ram(ctx, a, 1), 0) << std::hex << a;
+        EXPECT_EQ(kit::ram(ctx, guest::hud_row_buffer - 1, 1), 0x7B);
+        EXPECT_EQ(kit::ram(ctx, kHudEnd + 1, 1), 0xA4);
         EXPECT_EQ(ctx->a, 0);
         EXPECT_EQ(ctx->bc, 0x0000);
         EXPECT_EQ(ctx->hl, 0xDEA3);
@@ -282,8 +270,8 @@ TEST_F(HomeBankScrollState, HudFrameTilesGoToTheirFivePlaces) {
         kit::RoutineCall call;
         call.entry = 0x2BEC;
         call.setup = [&c](gb_context* ctx) {
-            gb_write8(ctx, 0xFF70, 1);
-            for (u16 a = kHudBuffer; a <= kHudEnd; ++a) set_wram_in_bank(ctx, 1, a, c.fill);
+            kit::bus_write(ctx, 0xFF70, 1);
+            for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) kit::set_ram(ctx, a, c.fill, 1);
             ctx->de = 0x0D0E;
             ctx->hl = 0x4142;
             ctx->flag_z = c.flags_in;
@@ -291,17 +279,15 @@ TEST_F(HomeBankScrollState, HudFrameTilesGoToTheirFivePlaces) {
             ctx->flag_h = c.flags_in;
             ctx->flag_c = c.flags_in;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("place_hud_frame_tiles"), 21u);
         const gb_context* ctx = run.translated.get();
-        for (u16 a = kHudBuffer; a <= kHudEnd; ++a) {
+        for (u16 a = guest::hud_row_buffer; a <= kHudEnd; ++a) {
             u8 want = c.fill;
             for (const auto& t : tiles)
                 if (t.first == a) want = t.second;
-            EXPECT_EQ(wram_in_bank(ctx, 1, a), want) << std::hex << a;
+            EXPECT_EQ(kit::ram(ctx, a, 1), want) << std::hex << a;
         }
         EXPECT_EQ(ctx->a, 0x01);
         EXPECT_EQ(ctx->bc, 0xDE96);

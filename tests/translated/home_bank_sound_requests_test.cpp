@@ -11,35 +11,30 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kQueueCount = 0xC2DA, kQueue = 0xC2DB;
-constexpr u16 kRequestArg = 0xC2E0, kRequestLow = 0xC2E1, kRequestHigh = 0xC2E2;
-constexpr u16 kLastLow = 0xC2E3, kLastHigh = 0xC2E4, kMusicOff = 0xDED8;
-constexpr u16 kToneOn = 0xC2E5, kToneLow = 0xC2F5, kToneHigh = 0xC2F6;
+const u16 kMusicOff = kit::guest_addr("music_off_flag");
+const u16 kToneLow = kit::guest_addr("sound_tone_low");
+const u16 kToneHigh = kit::guest_addr("sound_tone_high");
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Drivers in bank 0x31 that call 0x3FC1, 0x3FAD or 0x3FB8 twice in a row.
 constexpr u8 kDriverBank = 0x31;
 constexpr u16 kTwice3FC1 = 0x4020, kTwice3FAD = 0x4027, kTwice3FB8 = 0x402E;
 
-void put(gb_context* ctx, u16 addr, u8 v) { gb_write8(ctx, addr, v); }
-void put16(gb_context* ctx, u16 addr, u16 v) {
-    gb_write8(ctx, addr, static_cast<u8>(v & 0xFF));
-    gb_write8(ctx, static_cast<u16>(addr + 1), static_cast<u8>(v >> 8));
-}
-u16 word(const gb_context* ctx, u16 addr) {
-    return static_cast<u16>(wram1(ctx, addr) | (wram1(ctx, static_cast<u16>(addr + 1)) << 8));
-}
-
 // Distinct registers and flags, WRAM bank 1, interrupts off.
 void caller_state(gb_context* ctx) {
-    gb_write8(ctx, 0xFF70, 1);
-    ctx->hram[0xFFFA - 0xFF80] = 1;
+    kit::bus_write(ctx, 0xFF70, 1);
+    kit::set_ram(ctx, guest::wram_bank_shadow, 1);
     ctx->ime = 0;
     ctx->bc = 0x1122;
     ctx->de = 0x3344;
@@ -50,13 +45,9 @@ void caller_state(gb_context* ctx) {
     ctx->flag_c = 1;
 }
 
-class HomeBankSoundRequests : public ::testing::Test {
+class HomeBankSoundRequests : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("sound_request") < 0) GTEST_SKIP() << "generated/ holds no sound requests";
-        ASSERT_TRUE(built().dropped.empty()) << "a stand-in overlaps a listing";
-    }
+    HomeBankSoundRequests() : TranslatedTest(built(), {"sound_request"}) {}
 };
 
 // RST 10 with 0 to 4 effects already queued: the effect goes in at the
@@ -72,20 +63,18 @@ TEST_F(HomeBankSoundRequests, Rst10QueuesUntilFourAndKeepsTheRegisters) {
         call.setup = [count](gb_context* ctx) {
             caller_state(ctx);
             ctx->a = kEffect;
-            put(ctx, kQueueCount, count);
-            for (u8 k = 0; k < 4; k++) put(ctx, static_cast<u16>(kQueue + k), static_cast<u8>(0xE0 + k));
+            kit::bus_write(ctx, guest::sound_effect_queue, count);
+            for (u8 k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::sound_effect_entries + k), static_cast<u8>(0xE0 + k));
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in("rst10_queue"), count < 4 ? 18u : 9u);
         const gb_context* t = run.translated.get();
         const bool full = count == 4;
-        EXPECT_EQ(wram1(t, kQueueCount), full ? 4 : count + 1);
+        EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), full ? 4 : count + 1);
         EXPECT_EQ(t->a, full ? 4 : count + 1);
         for (u8 k = 0; k < 4; k++)
-            EXPECT_EQ(wram1(t, static_cast<u16>(kQueue + k)), k == count ? kEffect : 0xE0 + k) << "entry " << int(k);
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sound_effect_entries + k)), k == count ? kEffect : 0xE0 + k) << "entry " << int(k);
         EXPECT_EQ(t->bc, 0x1122);
         EXPECT_EQ(t->de, 0x3344);
         EXPECT_EQ(t->hl, 0x5566);
@@ -130,23 +119,20 @@ TEST_F(HomeBankSoundRequests, RequestsFollowTheRepeatFilterAndTheMusicOffFlag) {
         call.setup = [&c](gb_context* ctx) {
             caller_state(ctx);
             if (c.entry >= 0x4000) {  // a driver: its bank mapped the game's way
-                ctx->hram[0xFF8F - 0xFF80] = kDriverBank;
-                gb_write8(ctx, 0x2000, kDriverBank);
+                kit::map_rom_bank(ctx, kDriverBank);
             }
             ctx->de = c.de;
             ctx->c = c.c;
-            put(ctx, kMusicOff, c.music_off);
-            put16(ctx, kLastLow, c.last);
-            put16(ctx, kRequestLow, 0x4FFF);
-            put(ctx, kRequestArg, 0xEE);
+            kit::bus_write(ctx, kMusicOff, c.music_off);
+            kit::bus_write16(ctx, guest::last_sound_call, c.last);
+            kit::bus_write16(ctx, guest::sound_call_address, 0x4FFF);
+            kit::bus_write(ctx, guest::sound_call_request, 0xEE);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(word(t, kRequestLow), c.want_request);
-        EXPECT_EQ(wram1(t, kRequestArg), c.want_arg);
-        EXPECT_EQ(word(t, kLastLow), c.want_last);
+        EXPECT_EQ(kit::ram16(t, guest::sound_call_address), c.want_request);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_request), c.want_arg);
+        EXPECT_EQ(kit::ram16(t, guest::last_sound_call), c.want_last);
         EXPECT_EQ(t->a, c.want_arg) << "A = the argument stored";
         EXPECT_EQ(t->c, c.want_arg);
         EXPECT_EQ(t->de, c.want_request) << "DE = the routine stored";
@@ -171,16 +157,14 @@ TEST_F(HomeBankSoundRequests, RequestStoreKeepsFlagsAndTheLastRoutine) {
             ctx->flag_n = (flags >> 1) & 1;
             ctx->flag_h = (flags >> 2) & 1;
             ctx->flag_c = (flags >> 3) & 1;
-            put16(ctx, kLastLow, 0x406B);
+            kit::bus_write16(ctx, guest::last_sound_call, 0x406B);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(word(t, kRequestLow), 0x405F);
-        EXPECT_EQ(wram1(t, kRequestArg), 2);
-        EXPECT_EQ(word(t, kLastLow), 0x406B);
+        EXPECT_EQ(kit::ram16(t, guest::sound_call_address), 0x405F);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_request), 2);
+        EXPECT_EQ(kit::ram16(t, guest::last_sound_call), 0x406B);
         EXPECT_EQ(t->a, 2);
         EXPECT_EQ(t->de, 0x405F);
         EXPECT_EQ(t->b, 0x11);
@@ -204,32 +188,29 @@ TEST_F(HomeBankSoundRequests, ToneStopWaitsOneFrameWithTheValueZeroed) {
     call.max_frames = 3;
     call.setup = [](gb_context* ctx) {
         caller_state(ctx);
-        gb_write8(ctx, 0xFF40, 0x91);
-        ctx->hram[0xFF90 - 0xFF80] = 0x91;
+        kit::bus_write(ctx, 0xFF40, 0x91);
+        kit::set_ram(ctx, guest::lcdc_shadow, 0x91);
         ctx->hram[0] = 0xC9;  // the sprite DMA routine: a lone RET
-        ctx->hram[0xFF8F - 0xFF80] = 1;
-        gb_write8(ctx, 0x2000, 1);
-        put(ctx, kToneOn, 1);
-        put(ctx, kToneLow, 0x34);
-        put(ctx, kToneHigh, 0x12);
+        kit::map_rom_bank(ctx, 1);
+        kit::bus_write(ctx, guest::sound_driver_enabled, 1);
+        kit::bus_write(ctx, kToneLow, 0x34);
+        kit::bus_write(ctx, kToneHigh, 0x12);
         ctx->io[0x80] = 0x01;
         ctx->io[0x0F] = 0x00;
         ctx->ime = 1;
     };
-    const kit::RoutineRun run = kit::run_routine(built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(built(), call);
     EXPECT_EQ(run.counted.native_in("sound_tone_stop"), 7u);
     EXPECT_GT(run.counted.native_in("vblank_handler"), 0u);
     const gb_context* t = run.translated.get();
-    ASSERT_EQ(wram1(t, kLogCount), 2) << "one frame: the tone routine, then the tick";
-    EXPECT_EQ(wram1(t, kLog), 0x62);
-    EXPECT_EQ(wram1(t, kLog + 2), 0) << "B";
-    EXPECT_EQ(wram1(t, kLog + 3), 0) << "C";
-    EXPECT_EQ(wram1(t, kLog + 4), 0x4A);
-    EXPECT_EQ(wram1(t, kToneOn), 0);
-    EXPECT_EQ(wram1(t, kToneLow), 0);
-    EXPECT_EQ(wram1(t, kToneHigh), 0);
+    ASSERT_EQ(kit::ram(t, kLogCount), 2) << "one frame: the tone routine, then the tick";
+    EXPECT_EQ(kit::ram(t, kLog), 0x62);
+    EXPECT_EQ(kit::ram(t, kLog + 2), 0) << "B";
+    EXPECT_EQ(kit::ram(t, kLog + 3), 0) << "C";
+    EXPECT_EQ(kit::ram(t, kLog + 4), 0x4A);
+    EXPECT_EQ(kit::ram(t, guest::sound_driver_enabled), 0);
+    EXPECT_EQ(kit::ram(t, kToneLow), 0);
+    EXPECT_EQ(kit::ram(t, kToneHigh), 0);
     EXPECT_EQ(t->a, 0);
 }
 

@@ -11,30 +11,39 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
 constexpr u8 kDriverBank = 0x3D;
-constexpr u16 kCurrentBank = 0xFF8F, kJoypadHeld = 0xFF8A, kJoypadPressed = 0xFF8B;
+const u16 kScriptFlag = kit::guest_addr("script_flag");
 // The drivers (bank 0x3D): the spawn loop and its return; the script start
 // and the per-frame step.
 constexpr u16 kSpawnLoop = 0x4000, kSpawnReturn = 0x4003, kScriptStart = 0x4100, kScriptStep = 0x410B;
 constexpr u16 kAfterSpawner = 0x05F1;  // set-up three, after its call of the spawner
 // Marks of the stand-ins.
-constexpr u16 kLogicCalls = 0xCA80, kBank4Calls = 0xCA81, kCreated = 0xCA88, kCreatedBank = 0xCA90,
-              kScriptAddr = 0xCA9D;
+constexpr u16 kLogicCalls = 0xCA80, kBank4Calls = 0xCA81, kCreated = 0xCA88, kCreatedBank = 0xCA90, kScriptAddr = 0xCA9D;
 // Guest state.
-constexpr u16 kRecords = 0xDD42, kCounter = 0xDEF2, kDropPhase = 0xDF70, kInside = 0xDCCF, kDropCount = 0xDCD0,
-              kDropTimer = 0xDCD1, kCameraX = 0xC0B8, kCameraY = 0xC0BA, kReference = 0xDFA2, kPlayerX = 0xFFF6,
-              kDifficulty = 0xDED9, kScene = 0xFFE8, kWindow = 0xDC7C, kStatus = 0xC400, kWork = 0xFFAC;
-constexpr u16 kValue = 0xDFC4, kFraction = 0xDFC8, kGuard = 0xDC67, kPlayerState = 0xDFA1, kLatch = 0xC3E2,
-              kTrigger = 0xDF7E, kFrameCounter = 0xFFDD;
-constexpr u16 kScriptIndex = 0xDF5C, kScriptAddress = 0xDF5E, kScriptFrames = 0xDF60, kMessages = 0xDECC;
+const u16 kCounter = kit::guest_addr("spawn_slot_counter");
+const u16 kDropPhase = kit::guest_addr("drop_phase");
+const u16 kDropCount = kit::guest_addr("drop_count");
+const u16 kDropTimer = kit::guest_addr("drop_timer");
+const u16 kValue = kit::guest_addr("scene_value");
+const u16 kFraction = kit::guest_addr("scene_value_fraction");
+const u16 kGuard = kit::guest_addr("scene_advance_guard");
+const u16 kLatch = kit::guest_addr("scene_advance_latch");
+const u16 kTrigger = kit::guest_addr("scene_advance_trigger");
+const u16 kScriptFrames = kit::guest_addr("sequence_frames");
+const u16 kMessages = kit::guest_addr("level_message_queue");
 
 // Area records of bank 2 (scene, x minimum, x maximum, y minimum, y maximum):
 // 02:4A98 belongs to scene 3, the other three to scene 5.
@@ -100,16 +109,6 @@ const kit::BuiltImage& spawner_image() {
     return image;
 }
 
-u8 peek(const gb_context* ctx, u16 addr) { return addr >= 0xFF80 ? hram(ctx, addr) : wram1(ctx, addr); }
-u16 peek16(const gb_context* ctx, u16 addr) {
-    return static_cast<u16>(peek(ctx, addr) | peek(ctx, static_cast<u16>(addr + 1)) << 8);
-}
-void poke(gb_context* ctx, u16 addr, u8 v) { gb_write8(ctx, addr, v); }
-void poke16(gb_context* ctx, u16 addr, u16 v) {
-    poke(ctx, addr, static_cast<u8>(v & 0xFF));
-    poke(ctx, static_cast<u16>(addr + 1), static_cast<u8>(v >> 8));
-}
-
 // A spawn entry: y, x, slot base, then bytes 5-15 = tag, tag + 1, ...
 std::vector<u8> spawn_entry(u16 y, u16 x, u8 base, u8 tag) {
     std::vector<u8> e = {static_cast<u8>(y & 0xFF), static_cast<u8>(y >> 8), static_cast<u8>(x & 0xFF),
@@ -119,19 +118,19 @@ std::vector<u8> spawn_entry(u16 y, u16 x, u8 base, u8 tag) {
 }
 void put_entries(gb_context* ctx, u16 at, const std::vector<std::vector<u8>>& entries) {
     for (const std::vector<u8>& e : entries)
-        for (u8 b : e) poke(ctx, at++, b);
+        for (u8 b : e) kit::bus_write(ctx, at++, b);
 }
 // The object record whose type byte (byte 5) is `type`, or -1.
 int record_of_type(const gb_context* ctx, u8 type) {
     for (int r = 0; r < 8; ++r) {
-        const u16 at = static_cast<u16>(kRecords + 16 * r);
-        if (peek(ctx, static_cast<u16>(at + 4)) != 0xFD && peek(ctx, static_cast<u16>(at + 5)) == type) return r;
+        const u16 at = static_cast<u16>(guest::object_records + 16 * r);
+        if (kit::ram(ctx, static_cast<u16>(at + 4)) != 0xFD && kit::ram(ctx, static_cast<u16>(at + 5)) == type) return r;
     }
     return -1;
 }
 int live_records(const gb_context* ctx) {
     int n = 0;
-    for (int r = 0; r < 8; ++r) n += peek(ctx, static_cast<u16>(kRecords + 16 * r + 4)) != 0xFD;
+    for (int r = 0; r < 8; ++r) n += kit::ram(ctx, static_cast<u16>(guest::object_records + 16 * r + 4)) != 0xFD;
     return n;
 }
 
@@ -141,32 +140,29 @@ int live_records(const gb_context* ctx) {
 // reference height 0x0080, player_x 0x0100, the number counter 0x37, no
 // drop phase.
 void level(gb_context* ctx) {
-    poke(ctx, 0xFF70, 1);
-    ctx->hram[0xFFFA - 0xFF80] = 1;
-    poke(ctx, kScene, 0x05);
-    poke(ctx, kDifficulty, 1);
-    poke(ctx, kCounter, 0x37);
-    for (u16 a = kRecords; a < kRecords + 0x80; ++a) poke(ctx, a, 0xFD);
-    for (u16 a = kStatus; a < kStatus + 0x80; ++a) poke(ctx, a, 0);
-    poke16(ctx, kWindow, 0x0100);
-    poke16(ctx, kWindow + 2, 0x0300);
-    poke16(ctx, kWindow + 4, 0x0000);
-    poke16(ctx, kWindow + 6, 0x0200);
-    poke16(ctx, kCameraX, 0x0180);
-    poke16(ctx, kCameraY, 0x01FC);
-    poke16(ctx, kReference, 0x0080);
-    poke16(ctx, kPlayerX, 0x0100);
-    for (u16 a : {kDropPhase, kInside, kDropCount, kDropTimer, static_cast<u16>(0xDFCC), static_cast<u16>(0xDDC2)})
-        poke(ctx, a, 0);
-    for (u16 a = 0xCA80; a <= 0xCAA0; ++a) poke(ctx, a, 0);
+    kit::bus_write(ctx, 0xFF70, 1);
+    kit::set_ram(ctx, guest::wram_bank_shadow, 1);
+    kit::bus_write(ctx, guest::scene_number, 0x05);
+    kit::bus_write(ctx, guest::difficulty_level, 1);
+    kit::bus_write(ctx, kCounter, 0x37);
+    for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) kit::bus_write(ctx, a, 0xFD);
+    for (u16 a = guest::object_spawn_slots; a < guest::object_spawn_slots + 0x80; ++a) kit::bus_write(ctx, a, 0);
+    kit::bus_write16(ctx, guest::object_area_bounds, 0x0100);
+    kit::bus_write16(ctx, guest::object_area_bounds + 2, 0x0300);
+    kit::bus_write16(ctx, guest::object_area_bounds + 4, 0x0000);
+    kit::bus_write16(ctx, guest::object_area_bounds + 6, 0x0200);
+    kit::bus_write16(ctx, guest::camera_x, 0x0180);
+    kit::bus_write16(ctx, guest::camera_y, 0x01FC);
+    kit::bus_write16(ctx, guest::player_y_copy, 0x0080);
+    kit::bus_write16(ctx, guest::player_x, 0x0100);
+    for (u16 a : {kDropPhase, guest::area_inside_flag, kDropCount, kDropTimer, static_cast<u16>(0xDFCC), static_cast<u16>(0xDDC2)})
+        kit::bus_write(ctx, a, 0);
+    for (u16 a = 0xCA80; a <= 0xCAA0; ++a) kit::bus_write(ctx, a, 0);
 }
 
-class HomeBankSpawner : public ::testing::Test {
+class HomeBankSpawner : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (spawner_image().bytes.empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        ASSERT_TRUE(spawner_image().problems.empty()) << spawner_image().report();
-    }
+    HomeBankSpawner() : TranslatedTest(spawner_image()) {}
 };
 
 // Two machines at a driver of bank 0x3D, interrupts off.
@@ -178,8 +174,7 @@ Pair driver_pair(u16 pc, const std::function<void(gb_context*)>& set) {
     for (gb_context* c : {p.t.get(), p.i.get()}) {
         if (!c) continue;
         level(c);
-        c->hram[kCurrentBank - 0xFF80] = kDriverBank;
-        gb_write8(c, 0x2000, kDriverBank);
+        kit::map_rom_bank(c, kDriverBank);
         c->ime = 0;
         c->sp = 0xC100;
         c->pc = pc;
@@ -198,7 +193,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     const std::vector<u8> inside = spawn_entry(0x0050, 0x0120, 0x10, 0xA0);
     Pair p = driver_pair(kSpawnLoop, [&](gb_context* c) {
         put_entries(c, 0xD541, {inside, spawn_entry(0x0050, 0x0400, 0x11, 0xB0), spawn_entry(0x0050, 0x0120, 0x12, 0xC0)});
-        poke(c, kStatus + 0x42, 0xFF);
+        kit::bus_write(c, guest::object_spawn_slots + 0x42, 0xFF);
     });
     ASSERT_TRUE(p.t && p.i);
     gb_context* t = p.t.get();
@@ -207,62 +202,62 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     int passes = 0, spawner_returns = 0;
     for (u64 k = 0; k < 200000 && passes < 82; ++k) {
         if (t->pc == kAfterSpawner && ++spawner_returns == 1)
-            EXPECT_EQ(peek(t, kCounter), 0x37) << "the spawner gives the counter back";
+            EXPECT_EQ(kit::ram(t, kCounter), 0x37) << "the spawner gives the counter back";
         if (t->pc == kSpawnReturn) {
             ++passes;
             SCOPED_TRACE("pass " + std::to_string(passes));
             ASSERT_EQ(t->rom_bank, kDriverBank);
-            ASSERT_EQ(hram(t, kCurrentBank), kDriverBank);
+            ASSERT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
             EXPECT_EQ(live_records(t), passes < 8 ? passes : 8);
-            EXPECT_EQ(peek(t, kStatus + 0x51), 0xFF);
-            EXPECT_EQ(peek(t, kStatus + 0x40), 0);
-            EXPECT_EQ(peek(t, kStatus + 0x41), 0) << "the outside entry";
-            EXPECT_EQ(peek(t, kStatus + 0x42), 0xFF);
-            EXPECT_EQ(peek(t, kDropPhase), 0x22);
-            EXPECT_EQ(peek(t, kLogicCalls), passes);
-            EXPECT_EQ(peek(t, kBank4Calls), passes);
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x51), 0xFF);
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x40), 0);
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x41), 0) << "the outside entry";
+            EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x42), 0xFF);
+            EXPECT_EQ(kit::ram(t, kDropPhase), 0x22);
+            EXPECT_EQ(kit::ram(t, kLogicCalls), passes);
+            EXPECT_EQ(kit::ram(t, kBank4Calls), passes);
             if (passes == 1) {
-                EXPECT_EQ(peek16(t, kRecords), 0x0050);
-                EXPECT_EQ(peek16(t, kRecords + 2), 0x0120);
-                EXPECT_EQ(peek(t, kRecords + 4), 0x41 + 0x10);
-                for (int b = 5; b < 16; ++b) EXPECT_EQ(peek(t, static_cast<u16>(kRecords + b)), inside[b]) << b;
-                EXPECT_EQ(peek(t, kDropTimer), 0x50);
-                EXPECT_EQ(peek(t, kDropCount), 0);
-                EXPECT_EQ(peek(t, kInside), 1);
-                EXPECT_EQ(peek(t, 0xDFCC), 1);
-                EXPECT_EQ(peek(t, 0xDDC2), 0xC0);
-                EXPECT_EQ(peek(t, kCounter), 0) << "arming clears the counter after the spawner";
-                EXPECT_EQ(peek16(t, kPlayerX), 0x0100) << "no clamp while the area is watched";
+                EXPECT_EQ(kit::ram16(t, guest::object_records), 0x0050);
+                EXPECT_EQ(kit::ram16(t, guest::object_records + 2), 0x0120);
+                EXPECT_EQ(kit::ram(t, guest::object_records + 4), 0x41 + 0x10);
+                for (int b = 5; b < 16; ++b) EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_records + b)), inside[b]) << b;
+                EXPECT_EQ(kit::ram(t, kDropTimer), 0x50);
+                EXPECT_EQ(kit::ram(t, kDropCount), 0);
+                EXPECT_EQ(kit::ram(t, guest::area_inside_flag), 1);
+                EXPECT_EQ(kit::ram(t, 0xDFCC), 1);
+                EXPECT_EQ(kit::ram(t, 0xDDC2), 0xC0);
+                EXPECT_EQ(kit::ram(t, kCounter), 0) << "arming clears the counter after the spawner";
+                EXPECT_EQ(kit::ram16(t, guest::player_x), 0x0100) << "no clamp while the area is watched";
             } else {
-                EXPECT_EQ(peek16(t, kPlayerX), 0x0180) << "clamped to camera x";
+                EXPECT_EQ(kit::ram16(t, guest::player_x), 0x0180) << "clamped to camera x";
             }
             if (passes >= 2 && passes <= 81) {
-                EXPECT_EQ(peek(t, kDropTimer), 0x50 - (passes - 1));
-                EXPECT_EQ(peek(t, kCreated), 0);
+                EXPECT_EQ(kit::ram(t, kDropTimer), 0x50 - (passes - 1));
+                EXPECT_EQ(kit::ram(t, kCreated), 0);
             }
             // The drop creates its object in a free record: two records
             // freed on both machines before the last pass, one for the
             // spawner to take again, one for the drop.
             if (passes == 81)
                 for (gb_context* c : {t, p.i.get()})
-                    for (int r : {6, 7}) poke(c, static_cast<u16>(kRecords + 16 * r + 4), 0xFD);
+                    for (int r : {6, 7}) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0xFD);
         }
         const std::string d = both.step();
         ASSERT_EQ(d, "");
     }
     ASSERT_EQ(passes, 82) << "stopped at pc " << std::hex << t->pc;
-    EXPECT_EQ(peek(t, kCreated), 1) << "the drop's class spawn routine, once";
-    EXPECT_EQ(peek(t, kCreatedBank), 3);
+    EXPECT_EQ(kit::ram(t, kCreated), 1) << "the drop's class spawn routine, once";
+    EXPECT_EQ(kit::ram(t, kCreatedBank), 3);
     {
         const int r = record_of_type(t, 0x23);
         ASSERT_GE(r, 0) << "a record of type 0x23";
-        const u16 at = static_cast<u16>(kRecords + 16 * r);
-        EXPECT_EQ(peek(t, static_cast<u16>(at + 8)), kDropClass);
-        EXPECT_EQ(peek16(t, at), 0x0204) << "camera y + 8";
-        EXPECT_EQ(peek16(t, static_cast<u16>(at + 2)), 0x0180) << "the clamped player x";
+        const u16 at = static_cast<u16>(guest::object_records + 16 * r);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(at + 8)), kDropClass);
+        EXPECT_EQ(kit::ram16(t, at), 0x0204) << "camera y + 8";
+        EXPECT_EQ(kit::ram16(t, static_cast<u16>(at + 2)), 0x0180) << "the clamped player x";
     }
-    EXPECT_EQ(peek(t, kDropTimer), 0x50);
-    EXPECT_EQ(peek(t, kDropCount), 1);
+    EXPECT_EQ(kit::ram(t, kDropTimer), 0x50);
+    EXPECT_EQ(kit::ram(t, kDropCount), 1);
     const kit::Counted counted = kit::since(from, t);
     RecordProperty("native_instructions", std::to_string(counted.native_total));
     RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
@@ -283,13 +278,13 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
     Pair p = driver_pair(kSpawnLoop, [](gb_context* c) {
         put_entries(c, 0xD541, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0), spawn_entry(0x0050, 0x0400, 0x11, 0xB0),
                                 spawn_entry(0x0050, 0x0120, 0x12, 0xC0)});
-        poke(c, kStatus + 0x42, 0xFF);
+        kit::bus_write(c, guest::object_spawn_slots + 0x42, 0xFF);
         c->hram[0] = 0xC9;  // the sprite DMA routine that game mode 0 calls: a lone RET
-        gb_write8(c, 0xC2D7, 0);
-        gb_write8(c, 0xFF40, 0x00);
-        c->hram[0xFF90 - 0xFF80] = 0x00;
-        gb_write8(c, 0xFFFF, 0x01);
-        gb_write8(c, 0xFF0F, 0x00);
+        kit::bus_write(c, guest::game_mode, 0);
+        kit::bus_write(c, 0xFF40, 0x00);
+        kit::set_ram(c, guest::lcdc_shadow, 0x00);
+        kit::bus_write(c, 0xFFFF, 0x01);
+        kit::bus_write(c, 0xFF0F, 0x00);
         c->ime = 1;
     });
     ASSERT_TRUE(p.t && p.i);
@@ -303,11 +298,11 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
             ++passes;
             SCOPED_TRACE("pass " + std::to_string(passes));
             ASSERT_EQ(t->rom_bank, kDriverBank);
-            ASSERT_EQ(hram(t, kCurrentBank), kDriverBank);
+            ASSERT_EQ(kit::ram(t, guest::current_rom_bank), kDriverBank);
             EXPECT_EQ(live_records(t), passes < 8 ? passes : 8);
-            EXPECT_EQ(peek(t, kDropPhase), 0x22);
-            EXPECT_EQ(peek(t, kDropTimer), passes == 1 ? 0x50 : 0x50 - (passes - 1));
-            EXPECT_EQ(peek16(t, kPlayerX), passes == 1 ? 0x0100 : 0x0180);
+            EXPECT_EQ(kit::ram(t, kDropPhase), 0x22);
+            EXPECT_EQ(kit::ram(t, kDropTimer), passes == 1 ? 0x50 : 0x50 - (passes - 1));
+            EXPECT_EQ(kit::ram16(t, guest::player_x), passes == 1 ? 0x0100 : 0x0180);
             in_pass = 0;
         }
         if (in_pass == (37u * static_cast<u64>(passes)) % 400u + 1u) {
@@ -332,11 +327,11 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
 // (the restart, which writes no buttons), A again from 33.
 TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
     Pair p = driver_pair(kScriptStart, [](gb_context* c) {
-        poke16(c, kScriptAddr, kMainScript);
-        poke16(c, kMessages, 0);
-        poke16(c, kMessages + 2, 0);
-        poke(c, kJoypadHeld, 0x80);
-        poke(c, kJoypadPressed, 0x80);
+        kit::bus_write16(c, kScriptAddr, kMainScript);
+        kit::bus_write16(c, kMessages, 0);
+        kit::bus_write16(c, kMessages + 2, 0);
+        kit::bus_write(c, guest::joypad_held, 0x80);
+        kit::bus_write(c, guest::joypad_pressed, 0x80);
     });
     ASSERT_TRUE(p.t && p.i);
     gb_context* t = p.t.get();
@@ -347,18 +342,18 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
     for (u64 k = 0; k < 100000 && arrivals < 64; ++k) {
         if (t->pc == kScriptStep) {
             if (arrivals > 0) {
-                held.push_back(peek(t, kJoypadHeld));
-                pressed.push_back(peek(t, kJoypadPressed));
+                held.push_back(kit::ram(t, guest::joypad_held));
+                pressed.push_back(kit::ram(t, guest::joypad_pressed));
             }
-            if (arrivals == 30) EXPECT_EQ(peek16(t, kMessages), 0) << "no call before frame 31";
+            if (arrivals == 30) EXPECT_EQ(kit::ram16(t, kMessages), 0) << "no call before frame 31";
             if (arrivals == 31) {
-                EXPECT_EQ(peek16(t, kMessages), 0x613A);
-                EXPECT_EQ(peek16(t, kMessages + 2), 0x6140);
-                EXPECT_EQ(peek(t, kScriptIndex), 2);
+                EXPECT_EQ(kit::ram16(t, kMessages), 0x613A);
+                EXPECT_EQ(kit::ram16(t, kMessages + 2), 0x6140);
+                EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 2);
             }
             if (arrivals == 32) {
-                EXPECT_EQ(peek(t, kScriptIndex), 0) << "restarted";
-                EXPECT_EQ(peek(t, kScriptFrames), 0x1E);
+                EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0) << "restarted";
+                EXPECT_EQ(kit::ram(t, kScriptFrames), 0x1E);
             }
             ++arrivals;
         }
@@ -370,7 +365,7 @@ TEST_F(HomeBankSpawner, InputScriptDrivesTheJoypadFrameByFrame) {
     for (int f = 1; f <= 63; ++f) expected.push_back(f <= 30 || (f >= 33 && f <= 62) ? 0x01 : 0x00);
     EXPECT_EQ(held, expected);
     EXPECT_EQ(pressed, expected);
-    EXPECT_EQ(peek16(t, kScriptAddress), kMainScript);
+    EXPECT_EQ(kit::ram16(t, guest::sequence_address), kMainScript);
     const kit::Counted counted = kit::since(from, t);
     RecordProperty("native_instructions", std::to_string(counted.native_total));
     RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
@@ -392,25 +387,25 @@ TEST_F(HomeBankSpawner, ScriptEdgesCountsOfZeroAnd255AndTheRestart) {
     };
     const Case cases[] = {
         {"count 0", kZeroScript, 5, {{1, 0x04}, {2, 0x04}, {3, 0x04}, {4, 0x00}, {5, 0x00}}, nullptr,
-         [](const gb_context* c) { EXPECT_EQ(peek16(c, kScriptAddress), 0) << "ended"; }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::sequence_address), 0) << "ended"; }},
         {"count 0xFF", kLongScript, 257, {{1, 0x08}, {255, 0x08}, {256, 0x00}, {257, 0x00}}, nullptr,
-         [](const gb_context* c) { EXPECT_EQ(peek16(c, kScriptAddress), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::sequence_address), 0); }},
         {"restart on the same frame", kRestartScript, 3, {{1, 0x10}, {2, 0x77}, {3, 0x10}},
          [](gb_context* c, int frame) {
              if (frame == 2) {
-                 poke(c, kJoypadHeld, 0x77);
-                 poke(c, kJoypadPressed, 0x77);
+                 kit::bus_write(c, guest::joypad_held, 0x77);
+                 kit::bus_write(c, guest::joypad_pressed, 0x77);
              }
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kScriptIndex), 0);
-             EXPECT_EQ(peek(c, kScriptFrames), 0);
-             EXPECT_EQ(peek16(c, kScriptAddress), kRestartScript);
+             EXPECT_EQ(kit::ram(c, guest::sequence_pointer), 0);
+             EXPECT_EQ(kit::ram(c, kScriptFrames), 0);
+             EXPECT_EQ(kit::ram16(c, guest::sequence_address), kRestartScript);
          }},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
-        Pair p = driver_pair(kScriptStart, [&](gb_context* c) { poke16(c, kScriptAddr, cs.script); });
+        Pair p = driver_pair(kScriptStart, [&](gb_context* c) { kit::bus_write16(c, kScriptAddr, cs.script); });
         ASSERT_TRUE(p.t && p.i);
         gb_context* t = p.t.get();
         Lockstep both(t, p.i.get());
@@ -419,10 +414,10 @@ TEST_F(HomeBankSpawner, ScriptEdgesCountsOfZeroAnd255AndTheRestart) {
         for (u64 k = 0; k < 200000 && arrivals <= cs.frames; ++k) {
             if (t->pc == kScriptStep) {
                 for (const auto& [frame, buttons] : cs.held)
-                    if (frame == arrivals) EXPECT_EQ(peek(t, kJoypadHeld), buttons) << "frame " << frame;
+                    if (frame == arrivals) EXPECT_EQ(kit::ram(t, guest::joypad_held), buttons) << "frame " << frame;
                 if (cs.before)
                     for (gb_context* c : {t, p.i.get()}) cs.before(c, arrivals + 1);
-                if (arrivals == 0) EXPECT_EQ(peek(t, kScriptFrames), cs.script == kZeroScript ? 0 : cs.script == kLongScript ? 0xFF : 1);
+                if (arrivals == 0) EXPECT_EQ(kit::ram(t, kScriptFrames), cs.script == kZeroScript ? 0 : cs.script == kLongScript ? 0xFF : 1);
                 ++arrivals;
                 if (arrivals > cs.frames) break;
             }
@@ -448,30 +443,30 @@ TEST_F(HomeBankSpawner, SpawnerEdgeCases) {
     };
     const Case cases[] = {
         {"an entry marked 0xFF is skipped unread", 0xD5F0, 1,
-         [](gb_context* c) { poke(c, kStatus + 0x40, 0xFF); }, 0,
+         [](gb_context* c) { kit::bus_write(c, guest::object_spawn_slots + 0x40, 0xFF); }, 0,
          [](const gb_context* c) {
-             EXPECT_EQ(peek16(c, kWork), 0x5A5A) << "no position copied";
-             EXPECT_EQ(peek(c, 0xDF4D), 0x77) << "no area test";
+             EXPECT_EQ(kit::ram16(c, guest::work_position), 0x5A5A) << "no position copied";
+             EXPECT_EQ(kit::ram(c, 0xDF4D), 0x77) << "no area test";
          }},
         {"outside: no record, status kept", 0xD600, 1, [](gb_context*) {}, 0,
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kStatus + 0x40), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x40), 0); }},
         {"three entries: two records, slots 0x41 + base", 0xD5F0, 3, [](gb_context*) {}, 2,
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kRecords + 4), 0x41 + 0x10);
-             EXPECT_EQ(peek(c, kRecords + 16 + 4), 0x41 + 0x12);
-             EXPECT_EQ(peek(c, kRecords + 16 + 5), 0xC0) << "the third entry's bytes";
-             EXPECT_EQ(peek(c, kStatus + 0x51), 0xFF);
-             EXPECT_EQ(peek(c, kStatus + 0x53), 0xFF);
-             EXPECT_EQ(peek(c, kStatus + 0x41), 0);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 4), 0x41 + 0x10);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 16 + 4), 0x41 + 0x12);
+             EXPECT_EQ(kit::ram(c, guest::object_records + 16 + 5), 0xC0) << "the third entry's bytes";
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x51), 0xFF);
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x53), 0xFF);
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x41), 0);
          }},
         {"all records used: nothing, the walk goes on", 0xD5F0, 3,
          [](gb_context* c) {
-             for (int r = 0; r < 8; ++r) poke(c, static_cast<u16>(kRecords + 16 * r + 4), 0x01);
+             for (int r = 0; r < 8; ++r) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0x01);
          },
          8,
          [](const gb_context* c) {
-             for (int r = 0; r < 8; ++r) EXPECT_EQ(peek(c, static_cast<u16>(kRecords + 16 * r + 4)), 0x01);
-             EXPECT_EQ(peek(c, kStatus + 0x51), 0);
+             for (int r = 0; r < 8; ++r) EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::object_records + 16 * r + 4)), 0x01);
+             EXPECT_EQ(kit::ram(c, guest::object_spawn_slots + 0x51), 0);
          }},
     };
     for (const Case& cs : cases) {
@@ -482,13 +477,12 @@ TEST_F(HomeBankSpawner, SpawnerEdgeCases) {
         call.max_interpreted_share = 0.6;  // the area test is a stand-in
         call.setup = [&cs](gb_context* c) {
             level(c);
-            c->hram[kCurrentBank - 0xFF80] = 1;
-            gb_write8(c, 0x2000, 1);
+            kit::map_rom_bank(c, 1);
             // 0xD5F0: inside; 0xD600: outside; 0xD610: inside.
             put_entries(c, 0xD5F0, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0), spawn_entry(0x0050, 0x0400, 0x11, 0xB0),
                                     spawn_entry(0x0060, 0x0130, 0x12, 0xC0)});
-            poke16(c, kWork, 0x5A5A);
-            poke(c, 0xDF4D, 0x77);
+            kit::bus_write16(c, guest::work_position, 0x5A5A);
+            kit::bus_write(c, 0xDF4D, 0x77);
             cs.set(c);
             c->a = 0x99;
             c->flag_z = 1;
@@ -499,12 +493,10 @@ TEST_F(HomeBankSpawner, SpawnerEdgeCases) {
             c->de = cs.count;
             c->bc = 0x1234;
         };
-        const kit::RoutineRun run = kit::run_routine(spawner_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
         const gb_context* c = run.translated.get();
         EXPECT_EQ(live_records(c), cs.records);
-        EXPECT_EQ(peek(c, kCounter), 0x37);
+        EXPECT_EQ(kit::ram(c, kCounter), 0x37);
         EXPECT_EQ(c->a, 0x37);
         EXPECT_EQ(c->flag_z, 1);
         EXPECT_EQ(c->flag_n, 1);
@@ -528,13 +520,11 @@ TEST_F(HomeBankSpawner, SpawnerStepsAcrossAPage) {
         c->hl = 0xD5F8;
         c->de = 2;
     };
-    const kit::RoutineRun run = kit::run_routine(spawner_image(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
     const gb_context* c = run.translated.get();
     EXPECT_EQ(live_records(c), 1);
-    EXPECT_EQ(peek(c, kRecords + 4), 0x41 + 0x11);
-    EXPECT_EQ(peek(c, kRecords + 5), 0xB0);
+    EXPECT_EQ(kit::ram(c, guest::object_records + 4), 0x41 + 0x11);
+    EXPECT_EQ(kit::ram(c, guest::object_records + 5), 0xB0);
     EXPECT_EQ(c->hl, 0xD618);
 }
 
@@ -562,28 +552,25 @@ TEST_F(HomeBankSpawner, SetupsRunTheirTableAndRecord) {
         call.max_interpreted_share = 0.6;
         call.setup = [&cs](gb_context* c) {
             level(c);
-            c->hram[kCurrentBank - 0xFF80] = 1;
-            gb_write8(c, 0x2000, 1);
-            poke(c, kDifficulty, cs.difficulty);
-            for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) poke(c, a, 0x08);
+            kit::map_rom_bank(c, 1);
+            kit::bus_write(c, guest::difficulty_level, cs.difficulty);
+            for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) kit::bus_write(c, a, 0x08);
             put_entries(c, cs.table, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0)});
             if (cs.table == 0xD541)
                 put_entries(c, 0xD551, {spawn_entry(0x0050, 0x0400, 0x11, 0xB0), spawn_entry(0x0050, 0x0400, 0x11, 0xB0)});
         };
-        const kit::RoutineRun run = kit::run_routine(spawner_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
         const gb_context* c = run.translated.get();
         EXPECT_EQ(live_records(c), 1);
-        EXPECT_EQ(peek16(c, kRecords), 0x0050) << "object_y was zeroed first";
-        EXPECT_EQ(peek16(c, kRecords + 2), 0x0120);
-        for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) EXPECT_EQ(peek(c, a), 0);
-        EXPECT_EQ(peek(c, kLogicCalls), 1);
-        EXPECT_EQ(peek(c, kBank4Calls), 1);
-        EXPECT_EQ(peek(c, kDropPhase), cs.armed ? kDropTable[cs.difficulty] : 0);
-        EXPECT_EQ(peek(c, kInside), cs.armed ? 1 : 0);
+        EXPECT_EQ(kit::ram16(c, guest::object_records), 0x0050) << "object_y was zeroed first";
+        EXPECT_EQ(kit::ram16(c, guest::object_records + 2), 0x0120);
+        for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) EXPECT_EQ(kit::ram(c, a), 0);
+        EXPECT_EQ(kit::ram(c, kLogicCalls), 1);
+        EXPECT_EQ(kit::ram(c, kBank4Calls), 1);
+        EXPECT_EQ(kit::ram(c, kDropPhase), cs.armed ? kDropTable[cs.difficulty] : 0);
+        EXPECT_EQ(kit::ram(c, guest::area_inside_flag), cs.armed ? 1 : 0);
         EXPECT_EQ(c->rom_bank, 1);
-        EXPECT_EQ(hram(c, kCurrentBank), 1);
+        EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 1);
         EXPECT_GT(run.counted.native_in("spawn_prepare"), 0u);
         EXPECT_GT(run.counted.native_in("object_spawner"), 0u);
     }
@@ -599,122 +586,122 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
         std::function<void(const gb_context*)> check;
     };
     auto drop_phase = [](gb_context* c) {
-        poke(c, kDropPhase, 0x22);
-        poke(c, kInside, 1);
-        poke(c, kDropTimer, 5);
+        kit::bus_write(c, kDropPhase, 0x22);
+        kit::bus_write(c, guest::area_inside_flag, 1);
+        kit::bus_write(c, kDropTimer, 5);
     };
     const Case cases[] = {
         {"another scene's record, drop phase: nothing", 0x4A98,
          [&](gb_context* c) { drop_phase(c); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek16(c, kPlayerX), 0x0100);
-             EXPECT_EQ(peek(c, kDropTimer), 5);
+             EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0100);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 5);
          }},
-        {"x = minimum is outside", 0x4AAA, [](gb_context* c) { poke16(c, kCameraX, 0x0100); },
+        {"x = minimum is outside", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, guest::camera_x, 0x0100); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kDropPhase), 0);
-             EXPECT_EQ(peek(c, kInside), 0);
+             EXPECT_EQ(kit::ram(c, kDropPhase), 0);
+             EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0);
          }},
-        {"x = maximum is inside: armed at difficulty 1", 0x4AAA, [](gb_context* c) { poke16(c, kCameraX, 0x0200); },
+        {"x = maximum is inside: armed at difficulty 1", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, guest::camera_x, 0x0200); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kDropPhase), 0x22);
-             EXPECT_EQ(peek(c, kInside), 1);
-             EXPECT_EQ(peek(c, kDropTimer), 0x50);
-             EXPECT_EQ(peek(c, kCounter), 0);
+             EXPECT_EQ(kit::ram(c, kDropPhase), 0x22);
+             EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 0x50);
+             EXPECT_EQ(kit::ram(c, kCounter), 0);
          }},
         {"y = maximum is inside: armed at difficulty 2", 0x4AAA,
          [](gb_context* c) {
-             poke16(c, kReference, 0x00C0);
-             poke(c, kDifficulty, 2);
+             kit::bus_write16(c, guest::player_y_copy, 0x00C0);
+             kit::bus_write(c, guest::difficulty_level, 2);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kDropPhase), 0x33); }},
-        {"y = minimum is outside", 0x4AAA, [](gb_context* c) { poke16(c, kReference, 0x0040); },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kDropPhase), 0); }},
-        {"inside again: nothing", 0x4AAA, [](gb_context* c) { poke(c, kInside, 1); },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kDropPhase), 0x33); }},
+        {"y = minimum is outside", 0x4AAA, [](gb_context* c) { kit::bus_write16(c, guest::player_y_copy, 0x0040); },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kDropPhase), 0); }},
+        {"inside again: nothing", 0x4AAA, [](gb_context* c) { kit::bus_write(c, guest::area_inside_flag, 1); },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kDropPhase), 0);
-             EXPECT_EQ(peek(c, kInside), 1);
-             EXPECT_EQ(peek(c, kDropTimer), 0);
+             EXPECT_EQ(kit::ram(c, kDropPhase), 0);
+             EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 0);
          }},
         {"margin 100 while inside: x minimum - 99 still inside", 0x4AAA,
          [](gb_context* c) {
-             poke(c, kInside, 1);
-             poke16(c, kCameraX, 0x0100 - 99);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x0100 - 99);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kInside), 1); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
         {"margin 100 while inside: x minimum - 100 is out", 0x4AAA,
          [](gb_context* c) {
-             poke(c, kInside, 1);
-             poke16(c, kCameraX, 0x0100 - 100);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x0100 - 100);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kInside), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
         {"margin 100 while inside: x maximum + 100 still inside", 0x4AAA,
          [](gb_context* c) {
-             poke(c, kInside, 1);
-             poke16(c, kCameraX, 0x0200 + 100);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x0200 + 100);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kInside), 1); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
         {"margin 100 while inside: y maximum + 101 is out", 0x4AAA,
          [](gb_context* c) {
-             poke(c, kInside, 1);
-             poke16(c, kReference, 0x00C0 + 101);
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::player_y_copy, 0x00C0 + 101);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek(c, kInside), 0); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
         {"clamp: left of the camera becomes camera x", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             poke16(c, kPlayerX, 0x00FF);
+             kit::bus_write16(c, guest::player_x, 0x00FF);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek16(c, kPlayerX), 0x0180);
-             EXPECT_EQ(peek(c, kDropTimer), 4);
+             EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0180);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 4);
          }},
         {"clamp: camera x + 160 stays", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             poke16(c, kPlayerX, 0x0180 + 160);
+             kit::bus_write16(c, guest::player_x, 0x0180 + 160);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek16(c, kPlayerX), 0x0220); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0220); }},
         {"clamp: beyond camera x + 160 (carry) comes back", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             poke16(c, kCameraX, 0x01F0);
-             poke16(c, kPlayerX, 0x02FF);
+             kit::bus_write16(c, guest::camera_x, 0x01F0);
+             kit::bus_write16(c, guest::player_x, 0x02FF);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek16(c, kPlayerX), 0x0290); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0290); }},
         {"clamp: inside the screen stays", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             poke16(c, kPlayerX, 0x021F);
+             kit::bus_write16(c, guest::player_x, 0x021F);
          },
-         [](const gb_context* c) { EXPECT_EQ(peek16(c, kPlayerX), 0x021F); }},
+         [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x021F); }},
         {"timer 1: counted down, no drop", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             poke(c, kDropTimer, 1);
+             kit::bus_write(c, kDropTimer, 1);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kDropTimer), 0);
-             EXPECT_EQ(peek(c, kCreated), 0);
-             EXPECT_EQ(peek(c, kDropCount), 0);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 0);
+             EXPECT_EQ(kit::ram(c, kCreated), 0);
+             EXPECT_EQ(kit::ram(c, kDropCount), 0);
          }},
         {"timer 0: a drop", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
-             poke(c, kDropTimer, 0);
-             poke(c, kDropCount, 0xFF);
-             poke16(c, kPlayerX, 0x01A0);
+             kit::bus_write(c, kDropTimer, 0);
+             kit::bus_write(c, kDropCount, 0xFF);
+             kit::bus_write16(c, guest::player_x, 0x01A0);
          },
          [](const gb_context* c) {
-             EXPECT_EQ(peek(c, kDropTimer), 0x50);
-             EXPECT_EQ(peek(c, kCreated), 1);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 0x50);
+             EXPECT_EQ(kit::ram(c, kCreated), 1);
              const int r = record_of_type(c, 0x23);
              ASSERT_GE(r, 0) << "a record of type 0x23";
-             const u16 at = static_cast<u16>(kRecords + 16 * r);
-             EXPECT_EQ(peek(c, static_cast<u16>(at + 8)), kDropClass);
-             EXPECT_EQ(peek16(c, static_cast<u16>(at + 2)), 0x01A0);
-             EXPECT_EQ(peek16(c, at), 0x0204);
-             EXPECT_EQ(peek(c, kDropCount), 0) << "the count wraps";
+             const u16 at = static_cast<u16>(guest::object_records + 16 * r);
+             EXPECT_EQ(kit::ram(c, static_cast<u16>(at + 8)), kDropClass);
+             EXPECT_EQ(kit::ram16(c, static_cast<u16>(at + 2)), 0x01A0);
+             EXPECT_EQ(kit::ram16(c, at), 0x0204);
+             EXPECT_EQ(kit::ram(c, kDropCount), 0) << "the count wraps";
          }},
     };
     for (const Case& cs : cases) {
@@ -725,14 +712,11 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
         call.max_interpreted_share = 0.7;
         call.setup = [&cs](gb_context* c) {
             level(c);
-            c->hram[kCurrentBank - 0xFF80] = 1;
-            gb_write8(c, 0x2000, 1);
+            kit::map_rom_bank(c, 1);
             cs.set(c);
             c->bc = cs.record;
         };
-        const kit::RoutineRun run = kit::run_routine(spawner_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
         const gb_context* c = run.translated.get();
         EXPECT_EQ(c->rom_bank, 1);
         EXPECT_GT(run.counted.native_in("area_trigger_step"), 0u);
@@ -767,28 +751,26 @@ TEST_F(HomeBankSpawner, SceneValueAdvance) {
         kit::RoutineCall call;
         call.entry = 0x2A23;
         call.setup = [&cs](gb_context* c) {
-            poke(c, 0xFF70, 1);
-            poke(c, kScene, cs.scene);
-            poke(c, kFrameCounter, cs.frame);
-            poke(c, kDifficulty, cs.difficulty);
-            poke(c, kGuard, cs.guard);
-            poke(c, kPlayerState, cs.state);
-            poke(c, kLatch, cs.latch);
-            poke(c, kTrigger, cs.trigger);
-            poke16(c, kValue, cs.value);
-            poke(c, kFraction, cs.fraction);
+            kit::bus_write(c, 0xFF70, 1);
+            kit::bus_write(c, guest::scene_number, cs.scene);
+            kit::bus_write(c, guest::frame_counter, cs.frame);
+            kit::bus_write(c, guest::difficulty_level, cs.difficulty);
+            kit::bus_write(c, kGuard, cs.guard);
+            kit::bus_write(c, guest::player_state, cs.state);
+            kit::bus_write(c, kLatch, cs.latch);
+            kit::bus_write(c, kTrigger, cs.trigger);
+            kit::bus_write16(c, kValue, cs.value);
+            kit::bus_write(c, kFraction, cs.fraction);
             c->bc = 0x1234;
             c->de = 0x5678;
         };
-        const kit::RoutineRun run = kit::run_routine(spawner_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* c = run.translated.get();
-        EXPECT_EQ(peek16(c, kValue), cs.value_after);
-        EXPECT_EQ(peek(c, kFraction), cs.fraction_after);
-        EXPECT_EQ(peek(c, kLatch), cs.latch_after);
-        EXPECT_EQ(peek(c, kTrigger), cs.trigger);
+        EXPECT_EQ(kit::ram16(c, kValue), cs.value_after);
+        EXPECT_EQ(kit::ram(c, kFraction), cs.fraction_after);
+        EXPECT_EQ(kit::ram(c, kLatch), cs.latch_after);
+        EXPECT_EQ(kit::ram(c, kTrigger), cs.trigger);
         EXPECT_EQ(c->b, 0x12);
         EXPECT_EQ(c->de, 0x5678);
     }
@@ -812,21 +794,21 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
              EXPECT_EQ(c->flag_n, 0);
              EXPECT_EQ(c->flag_h, 0);
              EXPECT_EQ(c->flag_c, 0);
-             EXPECT_EQ(peek16(c, kScriptAddress), kMainScript);
-             EXPECT_EQ(peek(c, kScriptIndex), 0);
-             EXPECT_EQ(peek(c, kScriptFrames), 0x1E);
+             EXPECT_EQ(kit::ram16(c, guest::sequence_address), kMainScript);
+             EXPECT_EQ(kit::ram(c, guest::sequence_pointer), 0);
+             EXPECT_EQ(kit::ram(c, kScriptFrames), 0x1E);
          }},
         {0x2D9D, "script_message_pair", 0x61,
          [](const gb_context* c) {
-             EXPECT_EQ(peek16(c, kMessages), 0x613A);
-             EXPECT_EQ(peek16(c, kMessages + 2), 0x6140);
+             EXPECT_EQ(kit::ram16(c, kMessages), 0x613A);
+             EXPECT_EQ(kit::ram16(c, kMessages + 2), 0x6140);
          }},
         {0x2DB2, "script_second_message", 0x61,
          [](const gb_context* c) {
-             EXPECT_EQ(peek16(c, kMessages), 0xEEEE);
-             EXPECT_EQ(peek16(c, kMessages + 2), 0x6146);
+             EXPECT_EQ(kit::ram16(c, kMessages), 0xEEEE);
+             EXPECT_EQ(kit::ram16(c, kMessages + 2), 0x6146);
          }},
-        {0x2DBD, "script_flag_set", 0x01, [](const gb_context* c) { EXPECT_EQ(peek(c, 0xDCD7), 1); }},
+        {0x2DBD, "script_flag_set", 0x01, [](const gb_context* c) { EXPECT_EQ(kit::ram(c, kScriptFlag), 1); }},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.span);
@@ -834,11 +816,11 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
         call.entry = cs.entry;
         call.spans = {cs.span};
         call.setup = [](gb_context* c) {
-            poke(c, 0xFF70, 1);
-            poke16(c, kMessages, 0xEEEE);
-            poke16(c, kMessages + 2, 0xEEEE);
-            poke(c, 0xDF5C, 7);
-            poke(c, 0xDCD7, 0);
+            kit::bus_write(c, 0xFF70, 1);
+            kit::bus_write16(c, kMessages, 0xEEEE);
+            kit::bus_write16(c, kMessages + 2, 0xEEEE);
+            kit::bus_write(c, guest::sequence_pointer, 7);
+            kit::bus_write(c, kScriptFlag, 0);
             c->a = 0x99;
             c->bc = 0x1122;
             c->de = 0x3344;
@@ -848,9 +830,7 @@ TEST_F(HomeBankSpawner, ScriptRoutinesReturnTheirRegisters) {
             c->flag_h = 1;
             c->flag_c = 1;
         };
-        const kit::RoutineRun run = kit::run_routine(spawner_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(spawner_image(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* c = run.translated.get();
         EXPECT_EQ(c->a, cs.a);

@@ -21,23 +21,36 @@
 #include <string>
 #include <vector>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
 // Guest locations the tests set and read.
-constexpr u16 kOam = 0xC000, kPointer = 0xFFB0, kCurrentBank = 0xFF8F, kWramShadow = 0xFFFA;
-constexpr u16 kActorColumns = 0xC48A, kActorRows = 0xC48B, kBufferSelect = 0xC48C, kActorFlip = 0xC48F;
-constexpr u16 kBehind = 0xDFAB, kRowY = 0xFFC0, kColumnX = 0xFFC1, kFlagBits = 0xFFC4, kRowSkip = 0xFFC5;
-constexpr u16 kSceneNumber = 0xFFE8, kCameraX = 0xC0B8, kCameraY = 0xC0BA;
-constexpr u16 kTrailTiles = 0xDCCF, kTrailIndex = 0xDCD3, kParticlesOn = 0xDCE2, kTrail = 0xD5FD;
-constexpr u16 kParticles = 0xC1A0, kParticleTile = 0xFFD7;
-constexpr u16 kObjectY = 0xFFCF, kObjectX = 0xFFCD, kTypeOffset = 0xFFDF, kObjectFrame = 0xDCDE;
-constexpr u16 kPlayerX = 0xFFF6, kPlayerY = 0xFFF8, kFrameCounter = 0xFFDD;
+const u16 kActorColumns = kit::guest_addr("actor_draw_columns");
+const u16 kActorRows = kit::guest_addr("actor_draw_rows");
+const u16 kBehind = kit::guest_addr("actor_behind_background");
+const u16 kRowY = kit::guest_addr("actor_sprite_y");
+const u16 kColumnX = kit::guest_addr("actor_sprite_x");
+const u16 kFlagBits = kit::guest_addr("actor_attribute_flags");
+const u16 kRowSkip = kit::guest_addr("actor_row_skip");
+const u16 kTrailTiles = kit::guest_addr("trail_tiles");
+const u16 kTrailIndex = kit::guest_addr("trail_index");
+const u16 kParticlesOn = kit::guest_addr("particles_active");
+const u16 kTrail = kit::guest_addr("trail_history");
+const u16 kParticles = kit::guest_addr("particle_records");
+const u16 kParticleTile = kit::guest_addr("particle_tile");
+const u16 kTypeOffset = kit::guest_addr("object_type_offset");
+const u16 kObjectFrame = kit::guest_addr("object_sprite_frame");
+const u16 kBlockTileOffset = kit::guest_addr("block_tile_offset");
 constexpr u16 kActorList = 0xC340;
 constexpr u8 kFill = 0xEE;  // what the shadow OAM holds before a run
 
@@ -101,22 +114,8 @@ const kit::BuiltImage& image_built() {
     return img;
 }
 
-void wr(gb_context* c, u16 a, u8 v) { gb_write8(c, a, v); }
-void wr16(gb_context* c, u16 a, u16 v) {
-    wr(c, a, v & 0xFF);
-    wr(c, static_cast<u16>(a + 1), static_cast<u8>(v >> 8));
-}
-void wram2(gb_context* c, u16 a, u8 v) { c->wram[0x2000 + (a - 0xD000)] = v; }
-u16 pointer(const gb_context* c) { return static_cast<u16>(hram(c, kPointer) | hram(c, kPointer + 1) << 8); }
+u16 pointer(const gb_context* c) { return kit::ram16(c, guest::oam_write_pointer); }
 
-void map_rom(gb_context* c, u8 bank) {
-    c->hram[kCurrentBank - 0xFF80] = bank;
-    gb_write8(c, 0x2000, bank);
-}
-void map_wram(gb_context* c, u8 bank) {
-    c->hram[kWramShadow - 0xFF80] = bank;
-    gb_write8(c, 0xFF70, bank);
-}
 void set_flags(gb_context* c, bool z, bool n, bool h, bool cy) {
     c->flag_z = z;
     c->flag_n = n;
@@ -127,11 +126,11 @@ void set_flags(gb_context* c, bool z, bool n, bool h, bool cy) {
 // The shadow OAM filled with kFill, the pointer at `at`, the tile lists of
 // the four types and their sprite_map_pointers words.
 void sprite_state(gb_context* c, u16 at) {
-    for (u16 a = kOam; a < kOam + 0xA0; ++a) wr(c, a, kFill);
-    wr16(c, kPointer, at);
+    for (u16 a = guest::shadow_oam; a < guest::shadow_oam + 0xA0; ++a) kit::bus_write(c, a, kFill);
+    kit::bus_write16(c, guest::oam_write_pointer, at);
     for (const Type& t : kTypes) {
-        wr16(c, static_cast<u16>(0xC100 + 2 * t.number), t.tile_list);
-        for (size_t k = 0; k < t.tiles.size(); ++k) wr(c, static_cast<u16>(t.tile_list + k), t.tiles[k]);
+        kit::bus_write16(c, static_cast<u16>(0xC100 + 2 * t.number), t.tile_list);
+        for (size_t k = 0; k < t.tiles.size(); ++k) kit::bus_write(c, static_cast<u16>(t.tile_list + k), t.tiles[k]);
     }
 }
 
@@ -144,22 +143,16 @@ std::vector<u8> oam_with(u8 first, const std::vector<Entry>& entries,
     std::vector<u8> oam(0xA0, kFill);
     for (size_t k = 0; k < entries.size(); ++k)
         for (int b = 0; b < 4; ++b) oam[4 * (first + k) + b] = entries[k][b];
-    for (const auto& [a, v] : patch) oam[a - kOam] = v;
+    for (const auto& [a, v] : patch) oam[a - guest::shadow_oam] = v;
     return oam;
 }
 std::vector<u8> oam_of(const gb_context* c) {
     return std::vector<u8>(c->wram, c->wram + 0xA0);
 }
 
-class HomeBankSprites : public ::testing::Test {
+class HomeBankSprites : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image_built().bytes.empty()) GTEST_SKIP() << "the test image could not be built: " << image_built().report();
-        if (region_index("actor_metasprite_writer") < 0 || region_index("effect_sprites") < 0)
-            GTEST_SKIP() << "generated/ holds no sprite writers";
-        ASSERT_TRUE(image_built().ok()) << image_built().report();
-        ASSERT_TRUE(image_built().dropped.empty()) << image_built().report();
-    }
+    HomeBankSprites() : TranslatedTest(image_built(), {"actor_metasprite_writer", "effect_sprites"}) {}
 };
 
 // ---------------------------------------------------------------------------
@@ -175,15 +168,13 @@ TEST_F(HomeBankSprites, ActorFlagBitsFollowFlipAndPriority) {
         kit::RoutineCall call;
         call.entry = 0x1889;
         call.setup = [&k](gb_context* c) {
-            wr(c, kActorFlip, k.flip);
-            wr(c, kBehind, k.behind);
-            c->hram[kFlagBits - 0xFF80] = 0x5A;
+            kit::bus_write(c, guest::actor_flip, k.flip);
+            kit::bus_write(c, kBehind, k.behind);
+            kit::set_ram(c, kFlagBits, 0x5A);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
-        EXPECT_EQ(hram(run.translated.get(), kFlagBits), k.want);
+        EXPECT_EQ(kit::ram(run.translated.get(), kFlagBits), k.want);
         EXPECT_EQ(run.translated->a, k.want);
     }
 }
@@ -208,20 +199,20 @@ struct ActorCase {
 
 TEST_F(HomeBankSprites, ActorWriterPlacesTilesWithTheOtherBuffersAttributes) {
     const ActorCase cases[] = {
-        {"2 x 2 from buffer select 0: attributes from 0xD010, bit 3 on", kOam, 2, 2, 0x00, 0x00, 0,
+        {"2 x 2 from buffer select 0: attributes from 0xD010, bit 3 on", guest::shadow_oam, 2, 2, 0x00, 0x00, 0,
          {0x11, 0x12, 0x13, 0x14}, 0,
          {{0x40, 0x20, 0x11, 0x18}, {0x40, 0x28, 0x12, 0x19}, {0x48, 0x20, 0x13, 0x1A}, {0x48, 0x28, 0x14, 0x1B}},
          false, 0xC010, 2, 0, 0x20, 0x50},
-        {"select 0xFF: from 0xD000, flip and priority bits on every entry", kOam + 8, 3, 1, 0xFF, 0xA0, 0,
+        {"select 0xFF: from 0xD000, flip and priority bits on every entry", guest::shadow_oam + 8, 3, 1, 0xFF, 0xA0, 0,
          {0x21, 0x22, 0x23}, 2, {{0x40, 0x20, 0x21, 0xE8}, {0x40, 0x28, 0x22, 0xE9}, {0x40, 0x30, 0x23, 0xEA}},
          false, 0xC014, 3, 0, 0x20, 0x48},
-        {"tile 0 first: one entry at the second column, first attribute byte", kOam, 2, 1, 0x00, 0x00, 0,
+        {"tile 0 first: one entry at the second column, first attribute byte", guest::shadow_oam, 2, 1, 0x00, 0x00, 0,
          {0x00, 0x12}, 0, {{0x40, 0x28, 0x12, 0x18}}, false, 0xC004, 2, 0, 0x20, 0x48},
-        {"row skip 2: the second row starts three bytes on", kOam, 1, 2, 0x01, 0x20, 2, {0x31, 0x32, 0x33, 0x34}, 0,
+        {"row skip 2: the second row starts three bytes on", guest::shadow_oam, 1, 2, 0x01, 0x20, 2, {0x31, 0x32, 0x33, 0x34}, 0,
          {{0x40, 0x20, 0x31, 0x68}, {0x48, 0x20, 0x34, 0x69}}, false, 0xC008, 1, 0, 0x20, 0x50},
-        {"two entries fit exactly: done at 0xC0A0", kOam + 0x98, 2, 1, 0x00, 0x00, 0, {0x41, 0x42}, 38,
+        {"two entries fit exactly: done at 0xC0A0", guest::shadow_oam + 0x98, 2, 1, 0x00, 0x00, 0, {0x41, 0x42}, 38,
          {{0x40, 0x20, 0x41, 0x18}, {0x40, 0x28, 0x42, 0x19}}, false, 0xC0A0, 2, 0, 0x20, 0x48},
-        {"out of room after two of three: carry, pointer kept, one column left", kOam + 0x98, 3, 1, 0x00, 0x00, 0,
+        {"out of room after two of three: carry, pointer kept, one column left", guest::shadow_oam + 0x98, 3, 1, 0x00, 0x00, 0,
          {0x51, 0x52, 0x53}, 38, {{0x40, 0x20, 0x51, 0x18}, {0x40, 0x28, 0x52, 0x19}}, true, 0xC077, 1, 1, 0x30,
          0x40},
     };
@@ -231,26 +222,24 @@ TEST_F(HomeBankSprites, ActorWriterPlacesTilesWithTheOtherBuffersAttributes) {
         call.entry = 0x17F2;
         call.setup = [&k](gb_context* c) {
             sprite_state(c, 0xC077);
-            map_wram(c, 3);
+            kit::map_wram_bank(c, 3);
             for (u16 j = 0; j < 16; ++j) {
-                wram2(c, static_cast<u16>(0xD000 + j), static_cast<u8>(0x40 + j));
-                wram2(c, static_cast<u16>(0xD010 + j), static_cast<u8>(0x10 + j));
+                kit::set_ram(c, static_cast<u16>(0xD000 + j), static_cast<u8>(0x40 + j), 2);
+                kit::set_ram(c, static_cast<u16>(0xD010 + j), static_cast<u8>(0x10 + j), 2);
             }
-            for (size_t j = 0; j < k.tiles.size(); ++j) wr(c, static_cast<u16>(kActorList + j), k.tiles[j]);
-            wr(c, kActorColumns, k.columns);
-            wr(c, kActorRows, k.rows);
-            wr(c, kBufferSelect, k.select);
-            c->hram[kRowY - 0xFF80] = 0x40;
-            c->hram[kColumnX - 0xFF80] = 0x20;
-            c->hram[kFlagBits - 0xFF80] = k.flag_bits;
-            c->hram[kRowSkip - 0xFF80] = k.skip;
+            for (size_t j = 0; j < k.tiles.size(); ++j) kit::bus_write(c, static_cast<u16>(kActorList + j), k.tiles[j]);
+            kit::bus_write(c, kActorColumns, k.columns);
+            kit::bus_write(c, kActorRows, k.rows);
+            kit::bus_write(c, guest::actor_buffer_select, k.select);
+            kit::set_ram(c, kRowY, 0x40);
+            kit::set_ram(c, kColumnX, 0x20);
+            kit::set_ram(c, kFlagBits, k.flag_bits);
+            kit::set_ram(c, kRowSkip, k.skip);
             c->hl = k.hl;
             c->de = kActorList;
             set_flags(c, true, false, true, false);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(oam_of(t), oam_with(k.first_entry, k.entries));
@@ -260,11 +249,11 @@ TEST_F(HomeBankSprites, ActorWriterPlacesTilesWithTheOtherBuffersAttributes) {
         EXPECT_EQ(t->flag_h, k.full ? 0 : 1) << "H as on entry, or cleared with the carry set";
         EXPECT_EQ(t->a, 3) << "A = the WRAM bank restored";
         EXPECT_EQ(t->wram_bank, 3);
-        EXPECT_EQ(hram(t, kWramShadow), 3);
-        EXPECT_EQ(wram1(t, kActorColumns), k.columns_after);
-        EXPECT_EQ(wram1(t, kActorRows), k.rows_after);
-        EXPECT_EQ(hram(t, kColumnX), k.x_after);
-        EXPECT_EQ(hram(t, kRowY), k.y_after);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
+        EXPECT_EQ(kit::ram(t, kActorColumns), k.columns_after);
+        EXPECT_EQ(kit::ram(t, kActorRows), k.rows_after);
+        EXPECT_EQ(kit::ram(t, kColumnX), k.x_after);
+        EXPECT_EQ(kit::ram(t, kRowY), k.y_after);
     }
 }
 
@@ -297,21 +286,19 @@ TEST_F(HomeBankSprites, CameraSpriteCommitsOnlyVisibleColumns) {
         call.entry = 0x294C;
         call.setup = [&k](gb_context* c) {
             sprite_state(c, k.at);
-            wr16(c, kCameraX, 0x0100);
-            wr16(c, kCameraY, 0x0020);
+            kit::bus_write16(c, guest::camera_x, 0x0100);
+            kit::bus_write16(c, guest::camera_y, 0x0020);
             for (u16 r = 0; r < 32; ++r) {  // every other record far off screen
-                wr16(c, static_cast<u16>(0xC800 + 4 * r), 0x0000);
-                wr16(c, static_cast<u16>(0xC802 + 4 * r), 0x0500);
+                kit::bus_write16(c, static_cast<u16>(0xC800 + 4 * r), 0x0000);
+                kit::bus_write16(c, static_cast<u16>(0xC802 + 4 * r), 0x0500);
             }
-            wr16(c, static_cast<u16>(0xC800 + 4 * k.index), k.y);
-            wr16(c, static_cast<u16>(0xC802 + 4 * k.index), k.x);
-            c->hram[0xFFAE - 0xFF80] = 0x33;
+            kit::bus_write16(c, static_cast<u16>(0xC800 + 4 * k.index), k.y);
+            kit::bus_write16(c, static_cast<u16>(0xC802 + 4 * k.index), k.x);
+            kit::set_ram(c, 0xFFAE, 0x33);
             c->a = k.index;
             c->de = 0xC800;
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(oam_of(t), oam_with(0, {}, k.bytes));
@@ -392,27 +379,25 @@ TEST_F(HomeBankSprites, EffectSpritesDrawTrailsAndMoveParticles) {
         kit::RoutineCall call;
         call.entry = 0x285C;
         call.setup = [&k, &before](gb_context* c) {
-            map_rom(c, 1);
+            kit::map_rom_bank(c, 1);
             sprite_state(c, k.at);
-            wr(c, kSceneNumber, k.scene);
-            wr16(c, kCameraX, 0x0100);
-            wr16(c, kCameraY, 0x0020);
+            kit::bus_write(c, guest::scene_number, k.scene);
+            kit::bus_write16(c, guest::camera_x, 0x0100);
+            kit::bus_write16(c, guest::camera_y, 0x0020);
             for (u16 r = 0; r < 32; ++r) {
-                wr16(c, static_cast<u16>(kTrail + 4 * r), static_cast<u16>(0x0040 + r));
-                wr16(c, static_cast<u16>(kTrail + 4 * r + 2), 0x0400);
+                kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r), static_cast<u16>(0x0040 + r));
+                kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r + 2), 0x0400);
             }
-            for (const auto& [r, x] : k.trail_x) wr16(c, static_cast<u16>(kTrail + 4 * r + 2), x);
-            wr(c, kTrailTiles, 0x21);
-            wr(c, kTrailTiles + 1, 0x22);
-            wr(c, kTrailTiles + 2, 0x23);
-            wr(c, kTrailIndex, k.index);
-            wr(c, kParticlesOn, k.particles_on);
+            for (const auto& [r, x] : k.trail_x) kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r + 2), x);
+            kit::bus_write(c, kTrailTiles, 0x21);
+            kit::bus_write(c, kTrailTiles + 1, 0x22);
+            kit::bus_write(c, kTrailTiles + 2, 0x23);
+            kit::bus_write(c, kTrailIndex, k.index);
+            kit::bus_write(c, kParticlesOn, k.particles_on);
             for (size_t p = 0; p < before.size(); ++p)
-                for (int b = 0; b < 8; ++b) wr(c, static_cast<u16>(kParticles + 8 * p + b), before[p][b]);
+                for (int b = 0; b < 8; ++b) kit::bus_write(c, static_cast<u16>(kParticles + 8 * p + b), before[p][b]);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         EXPECT_EQ(oam_of(t), oam_with(k.first_entry, k.entries, k.bytes));
@@ -420,10 +405,10 @@ TEST_F(HomeBankSprites, EffectSpritesDrawTrailsAndMoveParticles) {
         for (size_t p = 0; p < before.size(); ++p) {
             const Record& want = static_cast<int>(p) < k.moved ? after[p] : before[p];
             for (int b = 0; b < 8; ++b)
-                EXPECT_EQ(wram1(t, static_cast<u16>(kParticles + 8 * p + b)), want[b]) << "particle " << p << " +" << b;
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kParticles + 8 * p + b)), want[b]) << "particle " << p << " +" << b;
         }
         if (k.particles_on && k.scene >= 6 && k.scene <= 9) {
-            EXPECT_EQ(hram(t, kParticleTile), 0x70);
+            EXPECT_EQ(kit::ram(t, kParticleTile), 0x70);
         }
         EXPECT_EQ(t->rom_bank, 1);
     }
@@ -469,34 +454,32 @@ TEST_F(HomeBankSprites, DrawersPlaceTheirTypesWithBankOne) {
         // stand-in's walk over the other 38 entries.
         call.max_interpreted_share = k.entry == 0x39CD ? 0.75 : 0.6;
         call.setup = [&k](gb_context* c) {
-            map_rom(c, 5);
+            kit::map_rom_bank(c, 5);
             sprite_state(c, 0xC010);
-            wr16(c, kObjectY, 0x1240);
-            wr16(c, kObjectX, 0x3470);
-            wr(c, kTypeOffset, 1);
-            wr(c, kObjectFrame, 3);
-            c->hram[0xFFD5 - 0xFF80] = 1;  // rows
-            c->hram[0xFFD6 - 0xFF80] = 3;  // columns
-            wr16(c, kPlayerX, 0x0230);
-            wr16(c, kPlayerY, 0x0150);
-            wr(c, kFrameCounter, k.frame_counter);
-            c->hram[0xFFAB - 0xFF80] = 0x55;
-            c->hram[0xFFAF - 0xFF80] = 0x55;
+            kit::bus_write16(c, guest::object_y, 0x1240);
+            kit::bus_write16(c, guest::object_x, 0x3470);
+            kit::bus_write(c, kTypeOffset, 1);
+            kit::bus_write(c, kObjectFrame, 3);
+            kit::set_ram(c, 0xFFD5, 1);  // rows
+            kit::set_ram(c, kBlockTileOffset, 3);  // columns
+            kit::bus_write16(c, guest::player_x, 0x0230);
+            kit::bus_write16(c, guest::player_y, 0x0150);
+            kit::bus_write(c, guest::frame_counter, k.frame_counter);
+            kit::set_ram(c, guest::pattern_load_end_high, 0x55);
+            kit::set_ram(c, 0xFFAF, 0x55);
             set_flags(c, true, false, false, true);
         };
-        const kit::RoutineRun run = kit::run_routine(image_built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(image_built(), call);
         const gb_context* t = run.translated.get();
         std::vector<u8> want = oam_with(k.first_entry, k.entries);
         if (k.others_hidden)
             for (size_t e = k.entries.size(); e < 40; ++e) want[4 * e] = 0x00;
         EXPECT_EQ(oam_of(t), want);
         EXPECT_EQ(pointer(t), k.pointer_after);
-        EXPECT_EQ(hram(t, 0xFFAB), k.high_bytes);
-        EXPECT_EQ(hram(t, 0xFFAF), k.high_bytes);
+        EXPECT_EQ(kit::ram(t, guest::pattern_load_end_high), k.high_bytes);
+        EXPECT_EQ(kit::ram(t, 0xFFAF), k.high_bytes);
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(hram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
         EXPECT_EQ(t->a, 5);
         EXPECT_EQ(t->flag_z, 1);
         EXPECT_EQ(t->flag_c, 1);
@@ -521,53 +504,53 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     ASSERT_TRUE(t && i);
     const std::vector<Record> before = particles_before(), after = particles_after();
     for (gb_context* c : {t.get(), i.get()}) {
-        map_rom(c, kDriverBank);
-        map_wram(c, 1);
+        kit::map_rom_bank(c, kDriverBank);
+        kit::map_wram_bank(c, 1);
         sprite_state(c, 0xC077);
-        for (u16 j = 0; j < 16; ++j) wram2(c, static_cast<u16>(0xD010 + j), static_cast<u8>(0x10 + j));
+        for (u16 j = 0; j < 16; ++j) kit::set_ram(c, static_cast<u16>(0xD010 + j), static_cast<u8>(0x10 + j), 2);
         const u8 actor[] = {0x00, 0x12, 0x13, 0x14};
-        for (u16 j = 0; j < 4; ++j) wr(c, static_cast<u16>(kActorList + j), actor[j]);
-        wr(c, kActorColumns, 2);
-        wr(c, kActorRows, 2);
-        wr(c, kBufferSelect, 0);
-        wr(c, kActorFlip, 1);
-        wr(c, kBehind, 0);
-        c->hram[kRowY - 0xFF80] = 0x40;
-        c->hram[kColumnX - 0xFF80] = 0x20;
-        c->hram[kRowSkip - 0xFF80] = 0;
-        wr(c, kSceneNumber, 0x07);
-        wr16(c, kCameraX, 0x0100);
-        wr16(c, kCameraY, 0x0020);
+        for (u16 j = 0; j < 4; ++j) kit::bus_write(c, static_cast<u16>(kActorList + j), actor[j]);
+        kit::bus_write(c, kActorColumns, 2);
+        kit::bus_write(c, kActorRows, 2);
+        kit::bus_write(c, guest::actor_buffer_select, 0);
+        kit::bus_write(c, guest::actor_flip, 1);
+        kit::bus_write(c, kBehind, 0);
+        kit::set_ram(c, kRowY, 0x40);
+        kit::set_ram(c, kColumnX, 0x20);
+        kit::set_ram(c, kRowSkip, 0);
+        kit::bus_write(c, guest::scene_number, 0x07);
+        kit::bus_write16(c, guest::camera_x, 0x0100);
+        kit::bus_write16(c, guest::camera_y, 0x0020);
         for (u16 r = 0; r < 32; ++r) {
-            wr16(c, static_cast<u16>(kTrail + 4 * r), static_cast<u16>(0x0040 + r));
-            wr16(c, static_cast<u16>(kTrail + 4 * r + 2), 0x0400);
+            kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r), static_cast<u16>(0x0040 + r));
+            kit::bus_write16(c, static_cast<u16>(kTrail + 4 * r + 2), 0x0400);
         }
-        wr16(c, static_cast<u16>(kTrail + 4 * 30 + 2), 0x0100);
-        wr16(c, static_cast<u16>(kTrail + 4 * 26 + 2), 0x019F);
-        wr(c, kTrailTiles, 0x21);
-        wr(c, kTrailTiles + 1, 0x22);
-        wr(c, kTrailTiles + 2, 0x23);
-        wr(c, kTrailIndex, 2);
-        wr(c, kParticlesOn, 1);
+        kit::bus_write16(c, static_cast<u16>(kTrail + 4 * 30 + 2), 0x0100);
+        kit::bus_write16(c, static_cast<u16>(kTrail + 4 * 26 + 2), 0x019F);
+        kit::bus_write(c, kTrailTiles, 0x21);
+        kit::bus_write(c, kTrailTiles + 1, 0x22);
+        kit::bus_write(c, kTrailTiles + 2, 0x23);
+        kit::bus_write(c, kTrailIndex, 2);
+        kit::bus_write(c, kParticlesOn, 1);
         for (size_t p = 0; p < before.size(); ++p)
-            for (int b = 0; b < 8; ++b) wr(c, static_cast<u16>(kParticles + 8 * p + b), before[p][b]);
-        wr16(c, kObjectY, 0x1240);
-        wr16(c, kObjectX, 0x3470);
-        wr(c, kTypeOffset, 1);
-        wr(c, kObjectFrame, 3);
-        wr16(c, kPlayerX, 0x0230);
+            for (int b = 0; b < 8; ++b) kit::bus_write(c, static_cast<u16>(kParticles + 8 * p + b), before[p][b]);
+        kit::bus_write16(c, guest::object_y, 0x1240);
+        kit::bus_write16(c, guest::object_x, 0x3470);
+        kit::bus_write(c, kTypeOffset, 1);
+        kit::bus_write(c, kObjectFrame, 3);
+        kit::bus_write16(c, guest::player_x, 0x0230);
         // LCD on, the vertical-blank interrupt enabled, game mode 0 with a
         // lone RET as the sprite DMA routine.
-        wr(c, 0xC2D7, 0);
+        kit::bus_write(c, guest::game_mode, 0);
         c->hram[0] = 0xC9;
-        c->hram[0xFF90 - 0xFF80] = 0x91;
-        gb_write8(c, 0xFF40, 0x91);
+        kit::set_ram(c, guest::lcdc_shadow, 0x91);
+        kit::bus_write(c, 0xFF40, 0x91);
         c->io[0x0F] = 0x00;
         c->io[0x80] = 0x01;
         c->ime = 1;
         // The driver returns to a JR to itself in bank 0x31.
         c->sp = 0xC0FE;
-        wr16(c, 0xC0FE, kReturn);
+        kit::bus_write16(c, 0xC0FE, kReturn);
         c->pc = kDriver;
     }
     const kit::CountMark from = kit::mark(t.get());
@@ -577,7 +560,6 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     for (u16 at : {kInsideActor, kInsideParticles}) {
         d = ls.until_pc(at, 200000);
         ASSERT_EQ(d, "");
-        ASSERT_EQ(t->pc, at);
         if (at == kInsideActor) {
             EXPECT_EQ(t->wram_bank, 2) << "the writer runs with WRAM bank 2";
         }
@@ -589,7 +571,6 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     }
     d = ls.until_pc(kReturn, 400000);
     ASSERT_EQ(d, "");
-    ASSERT_EQ(t->pc, kReturn);
     const kit::Counted counted = kit::since(from, t.get());
 
     std::vector<Entry> entries = {{0x40, 0x28, 0x12, 0x38}, {0x48, 0x20, 0x13, 0x39}, {0x48, 0x28, 0x14, 0x3A},
@@ -603,11 +584,11 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
     EXPECT_EQ(pointer(t.get()), 0xC000 + 4 * entries.size());
     for (size_t p = 0; p < after.size(); ++p)
         for (int b = 0; b < 8; ++b)
-            EXPECT_EQ(wram1(t.get(), static_cast<u16>(kParticles + 8 * p + b)), after[p][b]) << "particle " << p;
-    EXPECT_EQ(wram1(t.get(), kActorRows), 0);
-    EXPECT_EQ(hram(t.get(), kFlagBits), 0x20);
+            EXPECT_EQ(kit::ram(t.get(), static_cast<u16>(kParticles + 8 * p + b)), after[p][b]) << "particle " << p;
+    EXPECT_EQ(kit::ram(t.get(), kActorRows), 0);
+    EXPECT_EQ(kit::ram(t.get(), kFlagBits), 0x20);
     EXPECT_EQ(t->wram_bank, 1);
-    EXPECT_EQ(hram(t.get(), kWramShadow), 1);
+    EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), 1);
     EXPECT_EQ(t->rom_bank, kDriverBank);
     EXPECT_EQ(forced, 2);
     EXPECT_EQ(counted.native_in("int_vblank"), 2u) << "both vertical blanks served";

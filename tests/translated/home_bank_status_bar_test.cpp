@@ -13,30 +13,32 @@
 #include <string>
 #include <vector>
 
+#include "ppu.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_harness.h"
-#include "ppu.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 
 namespace {
 
-constexpr u16 kCurrentBank = 0xFF8F, kVblankFlag = 0xFF8C, kWorkCount = 0xFF91, kScene = 0xFFE8;
-constexpr u16 kWramShadow = 0xFFFA, kLcdcShadow = 0xFF90;
-constexpr u16 kPublishedScx = 0xC0A0, kPublishedScy = 0xC0A1, kStatVector = 0xC2D4, kGameMode = 0xC2D7;
-constexpr u16 kRandom = 0xC2E6;
-constexpr u16 kFrameReady = 0xDC94, kSceneRoutine = 0xDC96;
-constexpr u16 kBandOn = 0xDEF7, kBandRows = 0xDEF8, kBandMap = 0xD6FD, kHudRows = 0xDE7C;
+const u16 kWorkCount = kit::guest_addr("vblank_work_count");
+const u16 kPublishedScx = kit::guest_addr("scroll_published_scx");
+const u16 kSceneRoutine = kit::guest_addr("vblank_scene_routine");
+const u16 kBandOn = kit::guest_addr("status_bar_enabled");
+const u16 kBandRows = kit::guest_addr("status_bar_rows");
+const u16 kBandMap = kit::guest_addr("status_bar_map");
 constexpr u16 kIconFlagRight = 0xDCD0, kIconFlagLeft = 0xDCD1;
 constexpr u16 kCallerSp = 0xDFF0;
 // The sprite DMA replaced by a recorder (HRAM), and a scene routine in bank 2
 // that counts its calls; both leave their marks in WRAM bank 1.
 constexpr u16 kDmaMark = 0xDAF9, kSceneMark = 0xDAF8, kSceneRoutineAt = 0x7100;
 constexpr u8 kVramFill = 0x77;
-
-u8 vram0(const gb_context* ctx, u16 addr) { return ctx->vram[addr - 0x8000]; }
-u8 io(const gb_context* ctx, u16 addr) { return ctx->io[addr - 0xFF00]; }
 
 // game_mode_vblank_table's entry for game mode 1, a level, set to 0x0E92
 // (the shared image leaves that mode to its bank-2 stand-in).
@@ -71,51 +73,44 @@ const kit::BuiltImage& scene_image() {
 // every VRAM write lands), VRAM filled, distinct scroll registers, a
 // recorder as the sprite DMA, the scene routine installed.
 void vblank_state(gb_context* ctx) {
-    ctx->hram[kCurrentBank - 0xFF80] = 2;
-    gb_write8(ctx, 0x2000, 2);
-    ctx->hram[kWramShadow - 0xFF80] = 1;
-    gb_write8(ctx, 0xFF70, 1);
-    gb_write8(ctx, 0xFF40, 0x03);
-    gb_write8(ctx, 0xFF42, 0x12);
-    gb_write8(ctx, 0xFF43, 0x34);
-    gb_write8(ctx, 0xFF45, 0x99);
+    kit::map_rom_bank(ctx, 2);
+    kit::map_wram_bank(ctx, 1);
+    kit::bus_write(ctx, 0xFF40, 0x03);
+    kit::bus_write(ctx, 0xFF42, 0x12);
+    kit::bus_write(ctx, 0xFF43, 0x34);
+    kit::bus_write(ctx, 0xFF45, 0x99);
     ctx->ime = 0;
     ctx->io[0x0F] = 0;
     ctx->io[0x80] = 0;
     for (u32 k = 0; k < 0x4000; k++) ctx->vram[k] = kVramFill;
     const u8 dma[] = {0x3E, 0x01, 0xEA, kDmaMark & 0xFF, kDmaMark >> 8, 0xC9};  // ld a,1; ld (mark),a; ret
     for (size_t k = 0; k < sizeof dma; k++) ctx->hram[k] = dma[k];
-    gb_write8(ctx, kPublishedScx, 0x5C);
-    gb_write8(ctx, kPublishedScy, 0x3A);
-    gb_write8(ctx, kSceneRoutine, kSceneRoutineAt & 0xFF);
-    gb_write8(ctx, kSceneRoutine + 1, kSceneRoutineAt >> 8);
-    for (u16 k = 0; k < 120; k++) gb_write8(ctx, static_cast<u16>(kBandMap + k), static_cast<u8>(0x10 + k));
-    for (u16 k = 0; k < 40; k++) gb_write8(ctx, static_cast<u16>(kHudRows + k), static_cast<u8>(0xB0 + k));
-    gb_write8(ctx, kStatVector, 0xD9);
-    gb_write8(ctx, kStatVector + 1, 0x00);
-    gb_write8(ctx, kStatVector + 2, 0x00);
+    kit::bus_write(ctx, kPublishedScx, 0x5C);
+    kit::bus_write(ctx, guest::scroll_published_scy, 0x3A);
+    kit::bus_write(ctx, kSceneRoutine, kSceneRoutineAt & 0xFF);
+    kit::bus_write(ctx, kSceneRoutine + 1, kSceneRoutineAt >> 8);
+    for (u16 k = 0; k < 120; k++) kit::bus_write(ctx, static_cast<u16>(kBandMap + k), static_cast<u8>(0x10 + k));
+    for (u16 k = 0; k < 40; k++) kit::bus_write(ctx, static_cast<u16>(guest::hud_row_buffer + k), static_cast<u8>(0xB0 + k));
+    kit::bus_write(ctx, guest::stat_jump_vector, 0xD9);
+    kit::bus_write(ctx, guest::stat_jump_vector + 1, 0x00);
+    kit::bus_write(ctx, guest::stat_jump_vector + 2, 0x00);
 }
 
 // The three bytes of stat_jump_vector.
 using Vector = std::array<u8, 3>;
 Vector vector_of(const gb_context* ctx) {
-    return {wram1(ctx, kStatVector), wram1(ctx, kStatVector + 1), wram1(ctx, kStatVector + 2)};
+    return {kit::ram(ctx, guest::stat_jump_vector), kit::ram(ctx, guest::stat_jump_vector + 1), kit::ram(ctx, guest::stat_jump_vector + 2)};
 }
 
 u32 random_of(const gb_context* ctx) {
     u32 s = 0;
-    for (int k = 0; k < 4; k++) s |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(guest::random_state + k))) << (8 * k);
     return s;
 }
 
-class HomeBankStatusBar : public ::testing::Test {
+class HomeBankStatusBar : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("level_vblank") < 0 || region_index("status_bar_split") < 0)
-            GTEST_SKIP() << "generated/ holds no status-bar routines";
-        ASSERT_TRUE(built().dropped.empty()) << built().report();
-    }
+    HomeBankStatusBar() : TranslatedTest(built(), {"level_vblank", "status_bar_split"}) {}
 };
 
 // The level's vertical blank, one frame per case: the published scroll is
@@ -146,29 +141,27 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
         call.max_interpreted_share = 0.2;  // the scene routine (3 instructions), the DMA recorder (3)
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
-            ctx->hram[kScene - 0xFF80] = c.scene;
-            ctx->hram[kVblankFlag - 0xFF80] = 0;
-            ctx->hram[kWorkCount - 0xFF80] = 0xFF;
-            gb_write8(ctx, kFrameReady, c.ready);
-            gb_write8(ctx, 0xDF72, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
-            for (int k = 0; k < 4; k++) gb_write8(ctx, static_cast<u16>(kRandom + k), 0);
+            kit::set_ram(ctx, guest::scene_number, c.scene);
+            kit::set_ram(ctx, guest::vblank_flag, 0);
+            kit::set_ram(ctx, kWorkCount, 0xFF);
+            kit::bus_write(ctx, guest::frame_ready_flag, c.ready);
+            kit::bus_write(ctx, guest::actor_frame_state, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
+            for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::random_state + k), 0);
         };
-        const kit::RoutineRun run = kit::run_routine(scene_image(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF43), 0x5C);
-        EXPECT_EQ(io(t, 0xFF42), 0x3A);
-        EXPECT_EQ(wram1(t, kDmaMark), c.work ? 1 : 0);
-        EXPECT_EQ(wram1(t, kSceneMark), c.scene_routine ? 1 : 0);
-        EXPECT_EQ(hram(t, kVblankFlag), !c.work && c.scene_routine ? 1 : 0);
-        EXPECT_EQ(hram(t, kWorkCount), c.work ? 0x00 : 0xFF) << "counted, wrapping";
-        EXPECT_EQ(wram1(t, kFrameReady), 0);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), 0x5C);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), 0x3A);
+        EXPECT_EQ(kit::ram(t, kDmaMark), c.work ? 1 : 0);
+        EXPECT_EQ(kit::ram(t, kSceneMark), c.scene_routine ? 1 : 0);
+        EXPECT_EQ(kit::ram(t, guest::vblank_flag), !c.work && c.scene_routine ? 1 : 0);
+        EXPECT_EQ(kit::ram(t, kWorkCount), c.work ? 0x00 : 0xFF) << "counted, wrapping";
+        EXPECT_EQ(kit::ram(t, guest::frame_ready_flag), 0);
         EXPECT_EQ(random_of(t), c.work ? 1u : 0u);
-        EXPECT_EQ(vram0(t, 0x9E00), c.work ? 0xB0 : kVramFill);
-        EXPECT_EQ(vram0(t, 0x9E33), c.work ? 0xB0 + 39 : kVramFill);
+        EXPECT_EQ(kit::vram(t, 0, 0x9E00), c.work ? 0xB0 : kVramFill);
+        EXPECT_EQ(kit::vram(t, 0, 0x9E33), c.work ? 0xB0 + 39 : kVramFill);
         EXPECT_EQ(t->rom_bank, 2);
-        EXPECT_EQ(hram(t, kCurrentBank), 2) << "bank 2 after the upload";
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2) << "bank 2 after the upload";
         EXPECT_EQ(t->ime, 0);
     }
 }
@@ -203,32 +196,29 @@ TEST_F(HomeBankStatusBar, SplitArmsTheBandAndCopiesItsRows) {
         if (c.scene != 0x15) call.spans.push_back(c.band ? "stat_handler_install" : "status_bar_split_band_off");
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
-            ctx->hram[kCurrentBank - 0xFF80] = 5;
-            gb_write8(ctx, 0x2000, 5);
-            ctx->hram[kScene - 0xFF80] = c.scene;
-            gb_write8(ctx, kBandOn, c.band);
-            gb_write8(ctx, kBandRows, c.rows);
-            gb_write8(ctx, 0xFF40, c.lcdc_in);
+            kit::map_rom_bank(ctx, 5);
+            kit::set_ram(ctx, guest::scene_number, c.scene);
+            kit::bus_write(ctx, kBandOn, c.band);
+            kit::bus_write(ctx, kBandRows, c.rows);
+            kit::bus_write(ctx, 0xFF40, c.lcdc_in);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
-        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(kit::io_register(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc);
         const bool band = c.copied_rows > 0;
-        EXPECT_EQ(io(t, 0xFF43), band ? 0 : 0x34);
-        EXPECT_EQ(io(t, 0xFF42), band ? 0 : 0x12);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), band ? 0 : 0x34);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), band ? 0 : 0x12);
         EXPECT_EQ(vector_of(t), (band ? Vector{0xC3, 0x66, 0x13} : Vector{0xD9, 0x00, 0x00}));
         for (int row = 0; row < 8; row++)
             for (int col = 0; col < 32; col++) {
                 const u16 a = static_cast<u16>(0x9C00 + 32 * row + col);
                 const u8 want = row < c.copied_rows && col < 20 ? static_cast<u8>(0x10 + 20 * row + col) : kVramFill;
-                ASSERT_EQ(vram0(t, a), want) << "row " << row << " column " << col;
+                ASSERT_EQ(kit::vram(t, 0, a), want) << "row " << row << " column " << col;
             }
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(hram(t, kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 5);
     }
 }
 
@@ -242,19 +232,17 @@ TEST_F(HomeBankStatusBar, ZeroRowsCountDownFrom256AsTheBytesDo) {
     call.spans = {"status_bar_split", "far_stubs_1402", "stat_handler_install"};
     call.setup = [](gb_context* ctx) {
         vblank_state(ctx);
-        ctx->hram[kScene - 0xFF80] = 0x03;
-        gb_write8(ctx, kBandOn, 1);
-        gb_write8(ctx, kBandRows, 0);
+        kit::set_ram(ctx, guest::scene_number, 0x03);
+        kit::bus_write(ctx, kBandOn, 1);
+        kit::bus_write(ctx, kBandRows, 0);
     };
-    const kit::RoutineRun run = kit::run_routine(built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(built(), call);
     const gb_context* t = run.translated.get();
-    EXPECT_EQ(io(t, 0xFF45), 0xFF);
+    EXPECT_EQ(kit::io_register(t, 0xFF45), 0xFF);
     // 25 instructions up to the loop, 67 a row (59 copying, 6 moving DE on,
     // the count and the jump), the return.
     EXPECT_EQ(run.counted.native_in("status_bar_split"), 25u + 256u * 67u + 1u);
-    EXPECT_EQ(vram0(t, 0x9FE0), wram1(t, static_cast<u16>(kBandMap + 20 * 31)));
+    EXPECT_EQ(kit::vram(t, 0, 0x9FE0), kit::ram(t, static_cast<u16>(kBandMap + 20 * 31)));
 }
 
 // The HUD rows and the icons, through 0x1413 and directly with bank 2 mapped:
@@ -267,15 +255,13 @@ TEST_F(HomeBankStatusBar, HudRowsAndIconsGoToRowsSixteenAndSeventeen) {
         call.sp = kCallerSp;
         call.spans = {"upload_hud_rows", "far_stubs_1402"};
         call.setup = vblank_state;
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
         for (int row = 0; row < 2; row++)
             for (int col = 0; col < 32; col++) {
                 const u16 a = static_cast<u16>(0x9E00 + 32 * row + col);
-                EXPECT_EQ(vram0(t, a), col < 20 ? static_cast<u8>(0xB0 + 20 * row + col) : kVramFill) << std::hex << a;
+                EXPECT_EQ(kit::vram(t, 0, a), col < 20 ? static_cast<u8>(0xB0 + 20 * row + col) : kVramFill) << std::hex << a;
             }
     }
     struct Icons {
@@ -291,17 +277,15 @@ TEST_F(HomeBankStatusBar, HudRowsAndIconsGoToRowsSixteenAndSeventeen) {
         call.spans = {"draw_hud_icons"};
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
-            gb_write8(ctx, kIconFlagRight, c.right);
-            gb_write8(ctx, kIconFlagLeft, c.left);
+            kit::bus_write(ctx, kIconFlagRight, c.right);
+            kit::bus_write(ctx, kIconFlagLeft, c.left);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         const gb_context* t = run.translated.get();
-        for (int k = 0; k < 4; k++) EXPECT_EQ(vram0(t, static_cast<u16>(0x9E10 + k)), c.tiles[k]);
-        EXPECT_EQ(vram0(t, 0x9E0F), kVramFill);
-        EXPECT_EQ(vram0(t, 0x9E14), kVramFill);
+        for (int k = 0; k < 4; k++) EXPECT_EQ(kit::vram(t, 0, static_cast<u16>(0x9E10 + k)), c.tiles[k]);
+        EXPECT_EQ(kit::vram(t, 0, 0x9E0F), kVramFill);
+        EXPECT_EQ(kit::vram(t, 0, 0x9E14), kVramFill);
         EXPECT_EQ(t->hl, 0x9E11);
         EXPECT_EQ(t->a, c.tiles[1]);
     }
@@ -335,7 +319,7 @@ TEST_F(HomeBankStatusBar, EachStatHandlerMakesItsChangeWithoutWaitingInMode0) {
         call.spans = {c.span};
         call.setup = [](gb_context* ctx) {
             vblank_state(ctx);
-            gb_write8(ctx, 0xFF40, 0x0B);
+            kit::bus_write(ctx, 0xFF40, 0x0B);
             ctx->af = 0x6600;
             ctx->flag_z = 0;
             ctx->flag_n = 1;
@@ -345,9 +329,7 @@ TEST_F(HomeBankStatusBar, EachStatHandlerMakesItsChangeWithoutWaitingInMode0) {
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         EXPECT_EQ(run.counted.interpreted, 0u);
         EXPECT_EQ(run.counted.native_in(c.span), c.native) << "the wait read STAT once";
         const bool bar = c.scx == 0;
@@ -355,10 +337,10 @@ TEST_F(HomeBankStatusBar, EachStatHandlerMakesItsChangeWithoutWaitingInMode0) {
             EXPECT_EQ(run.counted.native_in("status_bar_on"), 11u);
         }
         const gb_context* t = run.translated.get();
-        EXPECT_EQ(io(t, 0xFF40), c.lcdc_out);
-        EXPECT_EQ(io(t, 0xFF43), c.scx);
-        EXPECT_EQ(io(t, 0xFF42), c.scy);
-        EXPECT_EQ(io(t, 0xFF45), c.lyc);
+        EXPECT_EQ(kit::io_register(t, 0xFF40), c.lcdc_out);
+        EXPECT_EQ(kit::io_register(t, 0xFF43), c.scx);
+        EXPECT_EQ(kit::io_register(t, 0xFF42), c.scy);
+        EXPECT_EQ(kit::io_register(t, 0xFF45), c.lyc);
         EXPECT_EQ(vector_of(t), (c.next ? Vector{0xC3, static_cast<u8>(c.next & 0xFF), static_cast<u8>(c.next >> 8)}
                                         : Vector{0xD9, 0x00, 0x00}));
         EXPECT_EQ(t->a, 0x66);
@@ -401,29 +383,28 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
         ASSERT_TRUE(t && i);
         for (gb_context* m : {t.get(), i.get()}) {
             vblank_state(m);
-            m->hram[kCurrentBank - 0xFF80] = kMainLoopBank;  // the main line's bank, shadow first
-            gb_write8(m, 0x2000, kMainLoopBank);
+            kit::map_rom_bank(m, kMainLoopBank);  // the main line's bank, shadow first
             // The upload leaves its last tile's bank mapped: every tile's bank
             // byte (bank - 1) names the main line's bank, the sources stay
             // home-bank addresses.
-            for (u16 k = 0; k < 16; k++) gb_write8(m, static_cast<u16>(0xDE42 + 3 * k), kMainLoopBank - 1);
-            m->hram[kScene - 0xFF80] = 0x03;
-            m->hram[kLcdcShadow - 0xFF80] = 0xC3;  // LCD on, window map 0x9C00, sprites, BG
-            gb_write8(m, kGameMode, 1);
-            gb_write8(m, kFrameReady, 0);
-            gb_write8(m, kBandOn, c.band);
-            gb_write8(m, kBandRows, 2);
-            gb_write8(m, 0xDF72, 0x02);
+            for (u16 k = 0; k < 16; k++) kit::bus_write(m, static_cast<u16>(0xDE42 + 3 * k), kMainLoopBank - 1);
+            kit::set_ram(m, guest::scene_number, 0x03);
+            kit::set_ram(m, guest::lcdc_shadow, 0xC3);  // LCD on, window map 0x9C00, sprites, BG
+            kit::bus_write(m, guest::game_mode, 1);
+            kit::bus_write(m, guest::frame_ready_flag, 0);
+            kit::bus_write(m, kBandOn, c.band);
+            kit::bus_write(m, kBandRows, 2);
+            kit::bus_write(m, guest::actor_frame_state, 0x02);
             if (c.vector) {
-                gb_write8(m, kStatVector, 0xC3);
-                gb_write8(m, kStatVector + 1, static_cast<u8>(c.vector & 0xFF));
-                gb_write8(m, kStatVector + 2, static_cast<u8>(c.vector >> 8));
-                gb_write8(m, 0xFF45, c.lyc);
+                kit::bus_write(m, guest::stat_jump_vector, 0xC3);
+                kit::bus_write(m, guest::stat_jump_vector + 1, static_cast<u8>(c.vector & 0xFF));
+                kit::bus_write(m, guest::stat_jump_vector + 2, static_cast<u8>(c.vector >> 8));
+                kit::bus_write(m, 0xFF45, c.lyc);
             }
-            gb_write8(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
+            kit::bus_write(m, 0xFF41, 0x40);  // the STAT interrupt on LY = LYC only
             m->io[0x0F] = 0;
             m->io[0x80] = 0x03;
-            gb_write8(m, 0xFF40, 0xC3);
+            kit::bus_write(m, 0xFF40, 0xC3);
             m->sp = 0xC100;  // in WRAM bank 0: the handler switches bank 1 and 2
             m->pc = kMainLoop;
             m->ime = 1;
@@ -443,7 +424,7 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
             if (entering && last_pc >= 0x0EE0 && last_pc <= 0x132E) ++mid_upload;
             if (!entering) last_pc = pc;
             if (pc == 0x0DBA) ++vblanks;
-            if (vblanks >= 1 && vblanks < 3 && handlers.count(pc)) entries.push_back({pc, io(t.get(), 0xFF44)});
+            if (vblanks >= 1 && vblanks < 3 && handlers.count(pc)) entries.push_back({pc, kit::io_register(t.get(), 0xFF44)});
             ASSERT_EQ(both.step(), "");
         }
         ASSERT_EQ(vblanks, 3);
@@ -474,7 +455,8 @@ TEST_F(HomeBankStatusBar, EachStatSequenceOverTwoFramesMatchesTheInterpreter) {
 // frame is ready but not yet taken).
 TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayfieldAndBar) {
     constexpr u8 kLevelBank = 0x3F;
-    constexpr u16 kFrameNumber = 0xC900, kShadowOam = 0xC000;
+    const u16 kShadowOam = kit::guest_addr("shadow_oam");
+    constexpr u16 kFrameNumber = 0xC900;
     auto tile_address = [](int t) { return static_cast<u16>(0x4000 + 0x40 * t); };
     auto tile_byte = [](int t, int k) { return static_cast<u8>(0x80 + 16 * t + k); };
     static const kit::BuiltImage img = [&] {
@@ -495,13 +477,10 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     // (line 130); tiles 1-4 of VRAM bank 1, the actor's first four.
     const std::array<std::array<u8, 4>, 4> sprites = {{{24, 48, 1, 0x08}, {56, 0x30, 2, 0x08}, {136, 80, 3, 0x08}, {146, 100, 4, 0x08}}};
     auto start = [&](gb_context* m) {
-        gb_write8(m, 0xFF40, 0x00);
-        m->hram[kCurrentBank - 0xFF80] = kLevelBank;
-        gb_write8(m, 0x2000, kLevelBank);
-        m->hram[kWramShadow - 0xFF80] = 1;
-        gb_write8(m, 0xFF70, 1);
-        m->hram[0xFFFC - 0xFF80] = 0;
-        gb_write8(m, 0xFF4F, 0);
+        kit::bus_write(m, 0xFF40, 0x00);
+        kit::map_rom_bank(m, kLevelBank);
+        kit::map_wram_bank(m, 1);
+        kit::select_vram_bank(m, 0);
         for (u32 k = 0; k < 0x4000; k++) m->vram[k] = 0;
         for (int k = 0; k < 16; k++) {
             m->vram[0x00 + k] = 0xFF;                                 // tile 0: colour 3
@@ -509,49 +488,49 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
             m->vram[0x20 + k] = (k & 1) ? 0xFF : 0x00;                // tile 2: colour 2
         }
         for (u16 a = 0x9800; a < 0x9C00; a++) m->vram[a - 0x8000] = 1;  // the playfield
-        gb_write8(m, 0xFF68, 0x80);
+        kit::bus_write(m, 0xFF68, 0x80);
         for (u16 c : kBg) {
-            gb_write8(m, 0xFF69, static_cast<u8>(c & 0xFF));
-            gb_write8(m, 0xFF69, static_cast<u8>(c >> 8));
+            kit::bus_write(m, 0xFF69, static_cast<u8>(c & 0xFF));
+            kit::bus_write(m, 0xFF69, static_cast<u8>(c >> 8));
         }
-        gb_write8(m, 0xFF6A, 0x80);
+        kit::bus_write(m, 0xFF6A, 0x80);
         for (int c = 0; c < 4; c++) {
-            gb_write8(m, 0xFF6B, kObj & 0xFF);
-            gb_write8(m, 0xFF6B, kObj >> 8);
+            kit::bus_write(m, 0xFF6B, kObj & 0xFF);
+            kit::bus_write(m, 0xFF6B, kObj >> 8);
         }
-        for (u16 k = 0; k < 40; k++) gb_write8(m, static_cast<u16>(kBandMap + k), 2);
-        gb_write8(m, kBandOn, 1);
-        gb_write8(m, kBandRows, 2);
-        gb_write8(m, kGameMode, 1);
-        gb_write8(m, kFrameReady, 0);
-        gb_write8(m, kSceneRoutine, 0x86);  // the scene's routine: a bare RET (0x0E86)
-        gb_write8(m, kSceneRoutine + 1, 0x0E);
-        m->hram[kScene - 0xFF80] = 0x03;
-        m->hram[kWorkCount - 0xFF80] = 0;
-        m->hram[0xFF8A - 0xFF80] = 0;
-        gb_write8(m, 0xDF72, 0x00);
-        gb_write8(m, 0xC48C, 0xFF);
-        gb_write8(m, kFrameNumber, 0);
+        for (u16 k = 0; k < 40; k++) kit::bus_write(m, static_cast<u16>(kBandMap + k), 2);
+        kit::bus_write(m, kBandOn, 1);
+        kit::bus_write(m, kBandRows, 2);
+        kit::bus_write(m, guest::game_mode, 1);
+        kit::bus_write(m, guest::frame_ready_flag, 0);
+        kit::bus_write(m, kSceneRoutine, 0x86);  // the scene's routine: a bare RET (0x0E86)
+        kit::bus_write(m, kSceneRoutine + 1, 0x0E);
+        kit::set_ram(m, guest::scene_number, 0x03);
+        kit::set_ram(m, kWorkCount, 0);
+        kit::set_ram(m, guest::joypad_held, 0);
+        kit::bus_write(m, guest::actor_frame_state, 0x00);
+        kit::bus_write(m, 0xC48C, 0xFF);
+        kit::bus_write(m, kFrameNumber, 0);
         for (int t = 0; t < 16; t++) {
             const u16 e = static_cast<u16>(0xDE42 + 3 * t);
-            gb_write8(m, e, static_cast<u8>(0x20 + t / 4 - 1));
-            gb_write8(m, static_cast<u16>(e + 1), static_cast<u8>(tile_address(t) & 0xFF));
-            gb_write8(m, static_cast<u16>(e + 2), static_cast<u8>(tile_address(t) >> 8));
+            kit::bus_write(m, e, static_cast<u8>(0x20 + t / 4 - 1));
+            kit::bus_write(m, static_cast<u16>(e + 1), static_cast<u8>(tile_address(t) & 0xFF));
+            kit::bus_write(m, static_cast<u16>(e + 2), static_cast<u8>(tile_address(t) >> 8));
         }
-        for (u16 k = 0; k < 0xA0; k++) gb_write8(m, static_cast<u16>(kShadowOam + k), 0);
+        for (u16 k = 0; k < 0xA0; k++) kit::bus_write(m, static_cast<u16>(kShadowOam + k), 0);
         for (int n = 0; n < 4; n++)
-            for (int k = 0; k < 4; k++) gb_write8(m, static_cast<u16>(kShadowOam + 4 * n + k), sprites[n][k]);
-        for (int k = 0; k < 4; k++) gb_write8(m, static_cast<u16>(kRandom + k), static_cast<u8>(0x12345678u >> (8 * k)));
-        gb_write8(m, kStatVector, 0xD9);
-        gb_write8(m, 0xFF45, 0x00);
-        gb_write8(m, 0xFF41, 0x40);
-        m->hram[kLcdcShadow - 0xFF80] = 0x93;  // LCD on, tiles at 0x8000, sprites, BG; map 0x9800
+            for (int k = 0; k < 4; k++) kit::bus_write(m, static_cast<u16>(kShadowOam + 4 * n + k), sprites[n][k]);
+        for (int k = 0; k < 4; k++) kit::bus_write(m, static_cast<u16>(guest::random_state + k), static_cast<u8>(0x12345678u >> (8 * k)));
+        kit::bus_write(m, guest::stat_jump_vector, 0xD9);
+        kit::bus_write(m, 0xFF45, 0x00);
+        kit::bus_write(m, 0xFF41, 0x40);
+        kit::set_ram(m, guest::lcdc_shadow, 0x93);  // LCD on, tiles at 0x8000, sprites, BG; map 0x9800
         m->io[0x0F] = 0;
         m->io[0x80] = 0x03;
         m->ime = 0;
         m->sp = 0xC100;
         m->pc = 0x4000;
-        gb_write8(m, 0xFF40, 0x93);
+        kit::bus_write(m, 0xFF40, 0x93);
     };
     g_joypad_dpad = 0xFF;
     g_joypad_buttons = 0xFE;  // A held throughout
@@ -570,8 +549,8 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
         // The scroll the frame gets: 0x0E92's write and handler C's, each
         // the published pair as it stands.
         if (pc == 0x0E9C || pc == 0x138C) {
-            EXPECT_EQ(io(t.get(), 0xFF43), wram1(t.get(), kPublishedScx)) << pc;
-            EXPECT_EQ(io(t.get(), 0xFF42), wram1(t.get(), kPublishedScy)) << pc;
+            EXPECT_EQ(kit::io_register(t.get(), 0xFF43), kit::ram(t.get(), kPublishedScx)) << pc;
+            EXPECT_EQ(kit::io_register(t.get(), 0xFF42), kit::ram(t.get(), guest::scroll_published_scy)) << pc;
             ++scroll_checks;
         }
         const std::string d = both.step();
@@ -581,11 +560,11 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     ASSERT_EQ(vblanks, 10);
     EXPECT_EQ(scroll_checks, 9 + 9) << "0x0E92 every frame, handler C from the second frame";
     const gb_context* c = t.get();
-    EXPECT_EQ(wram1(c, kFrameNumber), 9);
-    EXPECT_EQ(wram1(c, kFrameReady), 1) << "the ninth frame waits for the next vertical blank";
-    EXPECT_EQ(hram(c, kWorkCount), 8) << "one count per ready frame";
-    EXPECT_EQ(wram1(c, kPublishedScx), 18);
-    EXPECT_EQ(wram1(c, kPublishedScy), 9);
+    EXPECT_EQ(kit::ram(c, kFrameNumber), 9);
+    EXPECT_EQ(kit::ram(c, guest::frame_ready_flag), 1) << "the ninth frame waits for the next vertical blank";
+    EXPECT_EQ(kit::ram(c, kWorkCount), 8) << "one count per ready frame";
+    EXPECT_EQ(kit::ram(c, kPublishedScx), 18);
+    EXPECT_EQ(kit::ram(c, guest::scroll_published_scy), 9);
     // OAM = the sprite table of the last frame taken (the eighth); the table
     // itself already holds the ninth.
     for (int n = 0; n < 40; n++)
@@ -593,7 +572,7 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
             const u8 want = n < 4 ? (n == 1 && k == 1 ? 0x30 + 8 : sprites[n][k]) : 0;
             EXPECT_EQ(c->oam[4 * n + k], want) << "sprite " << n << " byte " << k;
         }
-    EXPECT_EQ(wram1(c, kShadowOam + 5), 0x30 + 9);
+    EXPECT_EQ(kit::ram(c, kShadowOam + 5), 0x30 + 9);
     // Both tile buffers of VRAM bank 1 hold the sixteen tiles: frames 1-4
     // went to the first, 5-8 to the second.
     for (int tile = 0; tile < 16; tile++)
@@ -610,8 +589,8 @@ TEST_F(HomeBankStatusBar, EightFramesOfALevelMatchTheInterpreterAndShowBandPlayf
     }
     EXPECT_EQ(random_of(c), want_random);
     EXPECT_EQ(c->vram[0x9E04 - 0x8000], 0x0C) << "the HUD's frame tile in row 16";
-    EXPECT_EQ(hram(c, 0xFF8A), 0x01) << "A held";
-    EXPECT_EQ(hram(c, 0xFF8B), 0x00) << "pressed once, at the first read";
+    EXPECT_EQ(kit::ram(c, guest::joypad_held), 0x01) << "A held";
+    EXPECT_EQ(kit::ram(c, guest::joypad_pressed), 0x00) << "pressed once, at the first read";
     // The picture of the ninth frame: the band (lines 0-15, map 0x9C00,
     // no sprites), the playfield (16-127, map 0x9800 with sprites), the bar
     // (128-143, rows 16-17 of map 0x9C00, no sprites).

@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "support/home_bank_image.h"
 #include "host_api.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
+#include "support/home_bank_image.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -24,16 +29,14 @@ using translated_harness::step;
 namespace {
 
 constexpr u16 kHandler = 0x0DBA;
-constexpr u16 kCurrentBank = 0xFF8F, kLcdcShadow = 0xFF90, kWramShadow = 0xFFFA, kVblankFlag = 0xFF8C;
-constexpr u16 kGameMode = 0xC2D7, kQueueCount = 0xC2DA, kQueue = 0xC2DB;
-constexpr u16 kRequestArg = 0xC2E0, kRequestLow = 0xC2E1, kRequestHigh = 0xC2E2;
-constexpr u16 kToneOn = 0xC2E5, kToneLow = 0xC2F5, kToneHigh = 0xC2F6, kRandom = 0xC2E6;
+const u16 kToneLow = kit::guest_addr("sound_tone_low");
+const u16 kToneHigh = kit::guest_addr("sound_tone_high");
 // Marks the stand-ins leave: the sprite DMA (HRAM recorder below), the bank
 // a banked game-mode routine saw, the palette uploads' WRAM banks (in bank
 // 2), and the driver's call log. The HUD rows are the real upload's: the
 // first tile of hud_row_buffer (kHudTile, WRAM bank 1) lands at 0x9E00.
 constexpr u16 kDmaMark = 0xDAF9, kModeBankSeen = 0xDAFC;
-constexpr u16 kHudFirst = 0xDE7C, kHudRowInMap = 0x9E00;
+constexpr u16 kHudRowInMap = 0x9E00;
 constexpr u8 kHudTile = 0xA5;
 constexpr u16 kBgPaletteBank = 0xDAFB, kObjPaletteBank = 0xDAFA;
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
@@ -57,10 +60,10 @@ struct LogEntry {
 
 std::vector<std::array<u8, 4>> log_of(const gb_context* ctx) {
     std::vector<std::array<u8, 4>> out;
-    const u8 n = wram1(ctx, kLogCount);
+    const u8 n = kit::ram(ctx, kLogCount);
     for (u8 k = 0; k < n && k < 64; k++) {
         const u16 at = static_cast<u16>(kLog + 4 * k);
-        out.push_back({wram1(ctx, at), wram1(ctx, at + 1), wram1(ctx, at + 2), wram1(ctx, at + 3)});
+        out.push_back({kit::ram(ctx, at), kit::ram(ctx, at + 1), kit::ram(ctx, at + 2), kit::ram(ctx, at + 3)});
     }
     return out;
 }
@@ -72,14 +75,12 @@ void write_wram_bank(gb_context* ctx, u8 bank, u16 addr, u8 v) {
 // The state an interrupted main line leaves, with the LCD off so that no
 // further interrupt comes, and a recorder as the sprite DMA routine.
 void interrupted_state(gb_context* ctx) {
-    ctx->hram[kCurrentBank - 0xFF80] = kRomBank;
-    gb_write8(ctx, 0x2000, kRomBank);
-    ctx->hram[kWramShadow - 0xFF80] = kWramBank;
-    gb_write8(ctx, 0xFF70, kWramBank);
-    gb_write8(ctx, 0xFF40, 0x00);
-    ctx->hram[kLcdcShadow - 0xFF80] = 0x03;
-    gb_write8(ctx, 0xFF42, 0x12);
-    gb_write8(ctx, 0xFF43, 0x34);
+    kit::map_rom_bank(ctx, kRomBank);
+    kit::map_wram_bank(ctx, kWramBank);
+    kit::bus_write(ctx, 0xFF40, 0x00);
+    kit::set_ram(ctx, guest::lcdc_shadow, 0x03);
+    kit::bus_write(ctx, 0xFF42, 0x12);
+    kit::bus_write(ctx, 0xFF43, 0x34);
     ctx->io[0x80] = 0x01;
     ctx->io[0x0F] = 0x00;
     ctx->ime = 0;
@@ -97,21 +98,17 @@ void interrupted_state(gb_context* ctx) {
 }
 
 void set_random(gb_context* ctx, u32 s) {
-    for (int k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kRandom + k), static_cast<u8>(s >> (8 * k)));
+    for (int k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(guest::random_state + k), static_cast<u8>(s >> (8 * k)));
 }
 u32 random_of(const gb_context* ctx) {
     u32 s = 0;
-    for (int k = 0; k < 4; k++) s |= static_cast<u32>(wram1(ctx, static_cast<u16>(kRandom + k))) << (8 * k);
+    for (int k = 0; k < 4; k++) s |= static_cast<u32>(kit::ram(ctx, static_cast<u16>(guest::random_state + k))) << (8 * k);
     return s;
 }
 
-class HomeBankVblank : public ::testing::Test {
+class HomeBankVblank : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-        if (region_index("vblank_handler") < 0) GTEST_SKIP() << "generated/ holds no vertical-blank handler";
-        ASSERT_TRUE(built().dropped.empty()) << "a stand-in overlaps a listing";
-    }
+    HomeBankVblank() : TranslatedTest(built(), {"vblank_handler"}) {}
 };
 
 // One frame per case, translated against the interpreter, with what the
@@ -157,21 +154,19 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         call.max_interpreted_share = 0.5;
         call.setup = [&c](gb_context* ctx) {
             interrupted_state(ctx);
-            write_wram_bank(ctx, 1, kGameMode, c.mode);
-            write_wram_bank(ctx, 1, kToneOn, c.tone ? 1 : 0);
+            write_wram_bank(ctx, 1, guest::game_mode, c.mode);
+            write_wram_bank(ctx, 1, guest::sound_driver_enabled, c.tone ? 1 : 0);
             write_wram_bank(ctx, 1, kToneLow, 0x34);
             write_wram_bank(ctx, 1, kToneHigh, 0x12);
-            write_wram_bank(ctx, 1, kRequestArg, 2);
-            write_wram_bank(ctx, 1, kRequestLow, static_cast<u8>(c.request & 0xFF));
-            write_wram_bank(ctx, 1, kRequestHigh, static_cast<u8>(c.request >> 8));
-            write_wram_bank(ctx, 1, kQueueCount, c.count);
-            write_wram_bank(ctx, 1, kHudFirst, kHudTile);
-            for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(kQueue + k), static_cast<u8>(7 + k));
+            write_wram_bank(ctx, 1, guest::sound_call_request, 2);
+            write_wram_bank(ctx, 1, guest::sound_call_address, static_cast<u8>(c.request & 0xFF));
+            write_wram_bank(ctx, 1, guest::sound_call_address_high, static_cast<u8>(c.request >> 8));
+            write_wram_bank(ctx, 1, guest::sound_effect_queue, c.count);
+            write_wram_bank(ctx, 1, guest::hud_row_buffer, kHudTile);
+            for (u8 k = 0; k < 4; k++) write_wram_bank(ctx, 1, static_cast<u16>(guest::sound_effect_entries + k), static_cast<u8>(7 + k));
             set_random(ctx, c.random_in);
         };
-        const kit::RoutineRun run = kit::run_routine(built(), call);
-        EXPECT_TRUE(kit::matches_interpreter(run, call));
-        ASSERT_TRUE(run.returned) << run.difference;
+        const kit::RoutineRun run = kit::run_checked(built(), call);
         const u64 handler_steps = kHandlerBase + (c.tone ? kToneSteps : 0) + (c.request ? kRequestSteps : 0) +
                                   (c.count ? kEffectSteps : 0);
         EXPECT_EQ(run.counted.native_in("vblank_handler"), handler_steps) << "every instruction of the handler native";
@@ -191,26 +186,26 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
                 EXPECT_EQ(log[k][3], c.log[k].c);
             }
         }
-        EXPECT_EQ(wram1(t, kRequestLow), 0);
-        EXPECT_EQ(wram1(t, kRequestHigh), 0);
-        EXPECT_EQ(wram1(t, kRequestArg), 2) << "the argument byte stays";
-        EXPECT_EQ(wram1(t, kQueueCount), c.count ? c.count - 1 : 0);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_address), 0);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_address_high), 0);
+        EXPECT_EQ(kit::ram(t, guest::sound_call_request), 2) << "the argument byte stays";
+        EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), c.count ? c.count - 1 : 0);
         EXPECT_EQ(random_of(t), c.random_out);
         // The game mode's routine ran with bank 2; palettes with WRAM bank 2.
         if (c.mode == 0 || c.mode == 4) {
             EXPECT_EQ(t->io[0x42], 0);
             EXPECT_EQ(t->io[0x43], 0);
-            EXPECT_EQ(wram1(t, kDmaMark), 1) << "the sprite DMA ran";
+            EXPECT_EQ(kit::ram(t, kDmaMark), 1) << "the sprite DMA ran";
             EXPECT_EQ(t->vram[kHudRowInMap - 0x8000], c.mode == 4 ? kHudTile : 0);
         } else {
             EXPECT_EQ(t->io[0x42], 0x12);
-            EXPECT_EQ(wram1(t, kModeBankSeen), 2);
+            EXPECT_EQ(kit::ram(t, kModeBankSeen), 2);
         }
         EXPECT_EQ(t->wram[2 * 0x1000 + (kBgPaletteBank - 0xD000)], 2);
         EXPECT_EQ(t->wram[2 * 0x1000 + (kObjPaletteBank - 0xD000)], 2);
         EXPECT_EQ(t->io[0x80], 0x03) << "IE: vertical blank and STAT";
         EXPECT_EQ(t->io[0x40], 0x03) << "LCDC from its shadow";
-        EXPECT_EQ(hram(t, kVblankFlag), 1);
+        EXPECT_EQ(kit::ram(t, guest::vblank_flag), 1);
         EXPECT_EQ(t->ime, 1);
         // What the interrupted code relies on.
         EXPECT_EQ(t->a, 0x5A);
@@ -223,9 +218,9 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         EXPECT_EQ(t->hl, 0x5566);
         EXPECT_EQ(t->sp, call.sp);
         EXPECT_EQ(t->rom_bank, kRomBank);
-        EXPECT_EQ(hram(t, kCurrentBank), kRomBank);
+        EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kRomBank);
         EXPECT_EQ(t->wram_bank, kWramBank);
-        EXPECT_EQ(hram(t, kWramShadow), kWramBank);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), kWramBank);
     }
 }
 
@@ -239,13 +234,10 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
     call.max_interpreted_share = 0.5;
     call.setup = [](gb_context* ctx) {
         interrupted_state(ctx);
-        ctx->hram[kCurrentBank - 0xFF80] = kDriverBank;  // the driver's bank, mapped the game's way
-        gb_write8(ctx, 0x2000, kDriverBank);
+        kit::map_rom_bank(ctx, kDriverBank);  // the driver's bank, mapped the game's way
         set_random(ctx, 0);
     };
-    const kit::RoutineRun run = kit::run_routine(built(), call);
-    EXPECT_TRUE(kit::matches_interpreter(run, call));
-    ASSERT_TRUE(run.returned) << run.difference;
+    const kit::RoutineRun run = kit::run_checked(built(), call);
     const gb_context* t = run.translated.get();
     const std::vector<std::array<u8, 2>> want = {{kEffect, 4}, {kTick, 0}, {kEffect, 3}, {kTick, 0}, {kEffect, 2},
                                                  {kTick, 0},   {kEffect, 1}, {kTick, 0}, {kTick, 0}};
@@ -257,8 +249,8 @@ TEST_F(HomeBankVblank, FiveQueuedEffectsPlayNewestFirstOnePerFrame) {
             EXPECT_EQ(log[k][1], want[k][1]) << k;
         }
     }
-    EXPECT_EQ(wram1(t, kQueueCount), 0);
-    for (u8 k = 0; k < 4; k++) EXPECT_EQ(wram1(t, static_cast<u16>(kQueue + k)), k + 1) << "entries stay";
+    EXPECT_EQ(kit::ram(t, guest::sound_effect_queue), 0);
+    for (u8 k = 0; k < 4; k++) EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sound_effect_entries + k)), k + 1) << "entries stay";
     // 0 -> 1 -> 2 -> 4 -> 9 -> 0x12 (new bits 1, 0, 0, 1, 0).
     EXPECT_EQ(random_of(t), 0x12u);
     EXPECT_EQ(run.counted.native_in("rst10_queue"), 4 * 18u + 9u);
@@ -295,10 +287,8 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             interrupted_state(ctx);
-            ctx->hram[kCurrentBank - 0xFF80] = 1;
-            gb_write8(ctx, 0x2000, 1);
-            ctx->hram[kWramShadow - 0xFF80] = 1;
-            gb_write8(ctx, 0xFF70, 1);
+            kit::map_rom_bank(ctx, 1);
+            kit::map_wram_bank(ctx, 1);
             ctx->sp = 0xC100;
             ctx->ime = 1;
             for (u16 k = 0; k < kSwitchLength; k++)
@@ -315,7 +305,7 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
                 injected = true;
             } else if (injected && !checked && t->pc == c.inject) {
                 checked = true;
-                EXPECT_EQ(hram(t.get(), kVblankFlag), 1) << "the handler ran in between";
+                EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), 1) << "the handler ran in between";
                 EXPECT_EQ(t->rom_bank, c.rom_at_resume);
                 EXPECT_EQ(t->wram_bank, c.wram_at_resume);
             }
@@ -335,9 +325,9 @@ TEST_F(HomeBankVblank, InterruptBetweenShadowAndRegisterWritesMatchesTheInterpre
         EXPECT_EQ(counted.native_in("random_step"), 23u);
         EXPECT_EQ(counted.interpreted, kInterpreted) << "only the stand-ins are interpreted";
         EXPECT_EQ(t->rom_bank, 5);
-        EXPECT_EQ(hram(t.get(), kCurrentBank), 5);
+        EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), 5);
         EXPECT_EQ(t->wram_bank, 3);
-        EXPECT_EQ(hram(t.get(), kWramShadow), 3);
+        EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), 3);
         EXPECT_EQ(t->sp, 0xC100);
     }
 }
@@ -353,16 +343,16 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ASSERT_EQ(dv_load(image().data(), image().size()), 1);
     ASSERT_EQ(dv_start_level(1), 1);
     gb_context* ctx = dv_current();
-    ASSERT_EQ(wram1(ctx, kGameMode), 1) << "the level set-up ran";
+    ASSERT_EQ(kit::ram(ctx, guest::game_mode), 1) << "the level set-up ran";
     constexpr u16 kLoopPoll = 0x14A4;  // the poll of vblank_flag in the wait for the vertical blank
-    constexpr u16 kFrameCounter = 0xFFDD;  // frame_counter, one up per level frame
+    const u16 kFrameCounter = kit::guest_addr("frame_counter");  // frame_counter, one up per level frame
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
-    write_wram_bank(ctx, 1, kRequestArg, 0);
-    write_wram_bank(ctx, 1, kRequestLow, 0x6B);
-    write_wram_bank(ctx, 1, kRequestHigh, 0x40);
+    write_wram_bank(ctx, 1, guest::sound_call_request, 0);
+    write_wram_bank(ctx, 1, guest::sound_call_address, 0x6B);
+    write_wram_bank(ctx, 1, guest::sound_call_address_high, 0x40);
     write_wram_bank(ctx, 1, kLogCount, 0);
     u32 want = random_of(ctx);
-    const u8 frames_before = hram(ctx, kFrameCounter);
+    const u8 frames_before = kit::ram(ctx, kFrameCounter);
     const kit::CountMark from = kit::mark(ctx);
     constexpr int kTicks = 10;
     std::vector<u8> frame(DV_FRAME_CAPACITY);
@@ -371,15 +361,15 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
     ASSERT_TRUE(run_to(ctx, kLoopPoll, 100000));
     EXPECT_EQ(native_since(from, "vblank_handler"), kTicks * kHandlerBase + kRequestSteps);
     EXPECT_EQ(native_since(from, "random_step"), kTicks * 23u);
-    EXPECT_EQ(static_cast<u8>(hram(ctx, kFrameCounter) - frames_before), kTicks);
+    EXPECT_EQ(static_cast<u8>(kit::ram(ctx, kFrameCounter) - frames_before), kTicks);
     EXPECT_EQ(native_since(from, "scene_loop"), kTicks * 22u) << "ten passes of the loop, 22 instructions each";
     const auto log = log_of(ctx);
     ASSERT_EQ(log.size(), kTicks + 1u);
     EXPECT_EQ(log[0][0], 0x6B) << "the posted call, first and once";
     EXPECT_EQ(log[0][1], 0);
     for (size_t k = 1; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
-    EXPECT_EQ(wram1(ctx, kRequestLow), 0);
-    EXPECT_EQ(wram1(ctx, kRequestHigh), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::sound_call_address), 0);
+    EXPECT_EQ(kit::ram(ctx, guest::sound_call_address_high), 0);
     EXPECT_EQ(ctx->io[0x80], 0x03);
     for (int k = 0; k < kTicks; k++) {
         const u32 bit = ~((want >> 31) ^ (want >> 21) ^ (want >> 1) ^ want) & 1u;
@@ -405,18 +395,16 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     Lockstep run(t.get(), i.get());
     std::string d = run.until_pc(kLoopPoll, 600000);
     ASSERT_TRUE(d.empty()) << d;
-    ASSERT_EQ(t->pc, kLoopPoll);
-    EXPECT_EQ(wram1(t.get(), kRequestLow) | (wram1(t.get(), kRequestHigh) << 8), 0x4053) << "the boot's request";
-    const u8 logged_at_boot = wram1(t.get(), kLogCount);
+    EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address) | (kit::ram(t.get(), guest::sound_call_address_high) << 8), 0x4053) << "the boot's request";
+    const u8 logged_at_boot = kit::ram(t.get(), kLogCount);
     const kit::CountMark from = kit::mark(t.get());
     for (int frame = 0; frame < 3; frame++) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         d = run.until_pc(kReti, 200000);
         ASSERT_TRUE(d.empty()) << d;
-        ASSERT_EQ(t->pc, kReti);
         d = run.step();
         ASSERT_TRUE(d.empty()) << d;
-        EXPECT_EQ(hram(t.get(), kVblankFlag), 1);
+        EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), 1);
         EXPECT_EQ(t->io[0x80], 0x03);
     }
     const kit::Counted counted = kit::since(from, t.get());
@@ -427,8 +415,8 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     EXPECT_EQ(log[logged_at_boot][0], 0x6B);
     EXPECT_EQ(log[logged_at_boot][1], 0);
     for (size_t k = logged_at_boot + 1u; k < log.size(); k++) EXPECT_EQ(log[k][0], kTick) << k;
-    EXPECT_EQ(wram1(t.get(), kRequestLow), 0);
-    EXPECT_EQ(wram1(t.get(), 0xC2E3) | (wram1(t.get(), 0xC2E4) << 8), 0x406B) << "last_sound_call";
+    EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address), 0);
+    EXPECT_EQ(kit::ram(t.get(), guest::last_sound_call) | (kit::ram(t.get(), guest::last_sound_call_high) << 8), 0x406B) << "last_sound_call";
     g_joypad_buttons = 0xFF;
 }
 

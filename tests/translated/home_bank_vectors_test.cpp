@@ -8,7 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/translated_test.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -21,16 +25,12 @@ constexpr u16 kLoop = 0x780F;  // JR to itself in the stand-in listing, in bank 
 constexpr u8 kLoopBank = 0x34;
 constexpr u16 kSp = 0xDFF0;
 
-// Maps the loop's bank the way the game selects banks (shadow, then register).
-void map_loop_bank(gb_context* ctx) {
-    ctx->hram[0x8F - 0x80] = kLoopBank;
-    gb_write8(ctx, 0x2000, kLoopBank);
-}
+class HomeBankVectors : public kit::TranslatedTest {
+protected:
+    HomeBankVectors() : TranslatedTest(built(), {"int_vblank", "stat_window_split"}) {}
+};
 
-
-TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoop) {
-    if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-    if (region_index("int_vblank") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+TEST_F(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoop) {
     struct Case {
         const char* name;
         u8 bit;
@@ -60,11 +60,11 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
             ctx->bc = 0x1122;
             ctx->de = 0x3344;
             ctx->hl = 0x5566;
-            map_loop_bank(ctx);
-            gb_write8(ctx, 0xC2D4, 0xD9);
+            kit::map_rom_bank(ctx, kLoopBank);
+            kit::bus_write(ctx, guest::stat_jump_vector, 0xD9);
             ctx->hram[0] = 0xC9;  // the sprite DMA routine at 0xFF80: a lone RET
-            gb_write8(ctx, kSp - 2, 0);
-            gb_write8(ctx, kSp - 1, 0);
+            kit::bus_write(ctx, kSp - 2, 0);
+            kit::bus_write(ctx, kSp - 1, 0);
             ctx->io[0x80] = static_cast<u8>(1u << c.bit);
             ctx->io[0x0F] = static_cast<u8>(1u << c.bit);
             ctx->ime = 1;
@@ -79,7 +79,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
             step(i.get());
             std::string d = difference(t.get(), i.get());
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
-            taken |= gb_read8(t.get(), kSp - 2) == (kLoop & 0xFF) && gb_read8(t.get(), kSp - 1) == (kLoop >> 8);
+            taken |= kit::bus_read(t.get(), kSp - 2) == (kLoop & 0xFF) && kit::bus_read(t.get(), kSp - 1) == (kLoop >> 8);
             if (c.handler) at_handler |= t->pc == c.handler;
             if (taken && t->pc == kLoop && t->ime) break;
         }
@@ -96,7 +96,7 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
         EXPECT_EQ(t->flag_n, 1);
         EXPECT_EQ(t->flag_c, 1);
         EXPECT_EQ(t->io[0x0F] & (1u << c.bit), 0u);
-        EXPECT_EQ(hram(t.get(), 0xFF8C), c.sets_frame_flag ? 1 : 0);
+        EXPECT_EQ(kit::ram(t.get(), guest::vblank_flag), c.sets_frame_flag ? 1 : 0);
     }
 }
 
@@ -107,28 +107,26 @@ TEST(HomeBankVectors, EachInterruptReachesItsVectorAndReturnsToTheInterruptedLoo
 // The vector and the handler run natively (the jump kept in work RAM is run
 // by the runtime's RAM-code executor), and so does the status-bar routine
 // 0x13B0 that the second phase calls: the interpreter runs nothing.
-TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
-    if (image().empty()) GTEST_SKIP() << "dorvex-translate not built; the test image needs it";
-    if (region_index("stat_window_split") < 0) GTEST_SKIP() << "generated/ holds no home-bank unit";
+TEST_F(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     for (gb_context* ctx : {t.get(), i.get()}) {
         ctx->pc = kLoop;
-        map_loop_bank(ctx);
+        kit::map_rom_bank(ctx, kLoopBank);
         ctx->sp = kSp;
         ctx->af = 0x6600;
         ctx->bc = 0x1122;
         ctx->de = 0x3344;
         ctx->hl = 0x5566;
-        gb_write8(ctx, 0xC2D4, 0xC3);  // jp 0x13D1
-        gb_write8(ctx, 0xC2D5, 0xD1);
-        gb_write8(ctx, 0xC2D6, 0x13);
-        gb_write8(ctx, 0xC3EC, 1);     // window_raster_flag
-        gb_write8(ctx, 0xFF40, 0xF3);  // LCD, window, sprites on
-        gb_write8(ctx, 0xFF4A, 0x10);
-        gb_write8(ctx, 0xFF4B, 0x20);
-        gb_write8(ctx, 0xFF42, 0x33);
-        gb_write8(ctx, 0xFF43, 0x44);
+        kit::bus_write(ctx, guest::stat_jump_vector, 0xC3);  // jp 0x13D1
+        kit::bus_write(ctx, 0xC2D5, 0xD1);
+        kit::bus_write(ctx, 0xC2D6, 0x13);
+        kit::bus_write(ctx, 0xC3EC, 1);     // window_raster_flag
+        kit::bus_write(ctx, 0xFF40, 0xF3);  // LCD, window, sprites on
+        kit::bus_write(ctx, 0xFF4A, 0x10);
+        kit::bus_write(ctx, 0xFF4B, 0x20);
+        kit::bus_write(ctx, 0xFF42, 0x33);
+        kit::bus_write(ctx, 0xFF43, 0x44);
         ctx->io[0x80] = 0x02;
         ctx->ime = 1;
     }
@@ -165,7 +163,7 @@ TEST(HomeBankVectors, WindowRasterSplitRunsItsTwoPhases) {
     EXPECT_EQ(t->io[0x4B], 0xC8);
     EXPECT_EQ(t->io[0x40] & 0x20, 0);
     EXPECT_EQ(t->io[0x45], 0x7F);
-    EXPECT_EQ(wram1(t.get(), 0xC3EC), 0);
+    EXPECT_EQ(kit::ram(t.get(), 0xC3EC), 0);
     EXPECT_EQ(t->io[0x42], 0x33) << "scroll untouched in the first phase";
     interrupt("flag clear", true);
     EXPECT_EQ(t->io[0x40] & 0x08, 0x08);

@@ -11,7 +11,9 @@
 
 #include "regions.h"
 #include "support/image_builder.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/translated_test.h"
 
 namespace {
 
@@ -30,12 +32,9 @@ kit::RoutineCall call_caller() {
     return call;
 }
 
-class Routines : public ::testing::Test {
+class Routines : public kit::TranslatedTest {
 protected:
-    void SetUp() override {
-        if (kit::span_named("caller") < 0) GTEST_SKIP() << "routines fixture translation not built";
-        ASSERT_TRUE(fixture_image().ok()) << fixture_image().report();
-    }
+    Routines() : TranslatedTest(fixture_image(), {"caller"}) {}
 };
 
 // Dispatch passes counted through the instruction-limit bookkeeping (one per
@@ -57,8 +56,8 @@ struct PassCount {
 
 TEST_F(Routines, EveryTransferInsideTheRegionAndIntoTheOtherStaysNative) {
     kit::RoutineCall call = call_caller();
-    kit::RoutineRun run = kit::run_routine(fixture_image(), call);
-    ASSERT_TRUE(kit::matches_interpreter(run, call));
+    kit::RoutineRun run = kit::run_checked(fixture_image(), call);
+    ASSERT_TRUE(run.returned);
     const gb_context* t = run.translated.get();
     const uint8_t want[6] = {11, 22, 24, 0x42, 0, 3};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(t->wram[kResult - 0xC000 + k], want[k]) << "result byte " << k;
@@ -98,8 +97,8 @@ TEST_P(SwitchedOff, OnlyThatRoutineRunsInTheInterpreter) {
     for (const char* r : kRoutines)
         if (std::string(r) != c.routine) call.spans.push_back(r);
     call.max_interpreted_share = 1.0;  // the count below is exact
-    kit::RoutineRun run = kit::run_routine(image, call);
-    ASSERT_TRUE(kit::matches_interpreter(run, call));
+    kit::RoutineRun run = kit::run_checked(image, call);
+    ASSERT_TRUE(run.returned);
     ASSERT_EQ(run.spans_off.size(), 0u);
     const gb_context* t = run.translated.get();
     EXPECT_EQ(t->span_off[kit::span_named(c.routine)], 1);

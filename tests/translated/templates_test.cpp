@@ -9,7 +9,11 @@
 #include "host_api.h"
 #include "regions.h"
 #include "romtools.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
 #include "support/translated_harness.h"
+#include "support/translated_test.h"
 
 using namespace translated_harness;
 
@@ -30,11 +34,13 @@ int region_named(const char* name) {
 class Templates : public ::testing::Test {
 protected:
     void SetUp() override {
+        kit::reset_host_state();
         image = image_from_sparse(kSparse, 0x8000);
         if (image.empty() || region_named("every_form") < 0) {
             GTEST_SKIP() << "fixture translation not built";
         }
     }
+    void TearDown() override { kit::reset_host_state(); }
     // Two machines on the image, both started at pc: one translated, one
     // with every region switched off.
     void start(u16 pc) {
@@ -151,9 +157,8 @@ TEST_P(HookSites, SameEffectsWithTheRegionOnOrOff) {
         ctx->span_off[region_named("hook_scene")] = 1;
         ctx->span_off[region_named("hook_lives")] = 1;
     }
-    ctx->hram[0xE8 - 0x80] = 7;                     // scene_number
-    u8* wram1 = ctx->wram + ctx->wram_bank * 0x1000;
-    wram1[0xDED9 - 0xD000] = 2;                     // difficulty_level
+    kit::set_ram(ctx, guest::scene_number, 7);
+    kit::bus_write(ctx, guest::difficulty_level, 2);
     dorvex_set_initial_lives(c.lives_setting);
     if (c.request >= 0) {
         ASSERT_EQ(dorvex_request_start_scene(static_cast<u8>(c.request)), 1);
@@ -161,15 +166,14 @@ TEST_P(HookSites, SameEffectsWithTheRegionOnOrOff) {
     ctx->pc = 0x0A58;
     for (int f = 0; f < 3; ++f) translated->run_frame();
     const u8 scene = c.request >= 0 ? static_cast<u8>(c.request) : 7;
-    EXPECT_EQ(ctx->hram[0xE8 - 0x80], scene);
-    EXPECT_EQ(wram1[0xDF62 - 0xD000], static_cast<u8>(scene - 1));
+    EXPECT_EQ(kit::ram(ctx, guest::scene_number), scene);
+    EXPECT_EQ(kit::bus_read(ctx, guest::previous_scene), static_cast<u8>(scene - 1));
     // With a request the marker takes the requested scene itself.
-    EXPECT_EQ(wram1[0xDFCA - 0xD000], c.request >= 0 ? scene : static_cast<u8>(scene - 1));
-    EXPECT_EQ(wram1[0xDF87 - 0xD000], c.lives_setting ? c.lives_setting : 4);
+    EXPECT_EQ(kit::bus_read(ctx, kit::guest_addr("scene_intro_previous")), c.request >= 0 ? scene : static_cast<u8>(scene - 1));
+    EXPECT_EQ(kit::bus_read(ctx, guest::lives_count), c.lives_setting ? c.lives_setting : 4);
     EXPECT_EQ(dorvex_start_scene_pending(), 0);
     EXPECT_EQ(ctx->pc, 0x0A8F);  // halted after the HALT
     EXPECT_EQ(ctx->halted, 1);
-    dorvex_set_initial_lives(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, HookSites,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "listing.h"
 #include "program.h"
@@ -66,6 +67,12 @@ std::string BuiltImage::report() const {
     return out;
 }
 
+uint16_t BuiltImage::addr(const std::string& name) const {
+    auto it = names.find(name);
+    if (it == names.end()) throw std::out_of_range("the image's listings name no '" + name + "'");
+    return static_cast<uint16_t>(it->second);
+}
+
 ImageBuilder& ImageBuilder::listings(const std::vector<std::string>& paths) {
     listings_.insert(listings_.end(), paths.begin(), paths.end());
     return *this;
@@ -96,6 +103,7 @@ BuiltImage ImageBuilder::build() const {
         out.problems.push_back(e.what());
         return out;
     }
+    out.names = real.constants;
     std::vector<uint8_t> image(kImageSize, 0x00);
     SparseImage taken = real.image; // every byte placed so far, listings first
     for (const auto& [offset, b] : real.image) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct BuiltImage {
     std::vector<std::string> dropped;    // stand-ins dropped for overlapping a listing
     std::vector<std::string> problems;   // listings that failed, patches that could not go in
     uint16_t return_trap = 0;            // a home-bank byte that holds LD B,B (see routine_harness.h)
+    std::map<std::string, int64_t> names; // the constants the listings name (variables, tables, banks)
     bool ok() const { return !bytes.empty() && problems.empty(); }
+    // The address the listings give `name` (a variable of variables.inc, a
+    // table). Throws std::out_of_range, naming it, when they give none.
+    uint16_t addr(const std::string& name) const;
     // Everything dropped and every problem, one per line.
     std::string report() const;
 };

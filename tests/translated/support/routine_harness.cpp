@@ -1,5 +1,6 @@
 #include "routine_harness.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "apu.h"
@@ -13,7 +14,7 @@ namespace kit {
 BreakpointOn::BreakpointOn() : saved(gbrt_test_breakpoint_enabled) { gbrt_test_breakpoint_enabled = 1; }
 BreakpointOn::~BreakpointOn() { gbrt_test_breakpoint_enabled = saved; }
 
-bool run_to_return(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
+void enter(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
     if (call.setup) call.setup(ctx);
     ctx->sp = call.sp;
     gb_write8(ctx, static_cast<u16>(ctx->sp - 1), static_cast<u8>(trap >> 8));
@@ -21,6 +22,10 @@ bool run_to_return(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
     ctx->sp = static_cast<u16>(ctx->sp - 2);
     ctx->pc = call.entry;
     ctx->halted = 0;
+}
+
+bool run_to_return(gb_context* ctx, const RoutineCall& call, uint16_t trap) {
+    enter(ctx, call, trap);
     const u16 stop = static_cast<u16>(trap + 1);
     for (uint32_t frame = 0; frame <= call.max_frames; ++frame) {
         if (ctx->frame_ready) gb_reset_frame(ctx);
@@ -36,33 +41,39 @@ std::string machine_difference_of(const gb_context* a, const gb_context* b) {
     return d;
 }
 
-RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
-    RoutineRun run;
+bool boot_pair(const BuiltImage& image, const RoutineCall& call, RoutineRun& run) {
     if (image.bytes.empty() || !image.return_trap) {
         run.difference = "no image";
-        return run;
+        return false;
     }
-    BreakpointOn breakpoint;
     run.translated.reset(test_image::boot(image.bytes, call.model));
     run.interpreted.reset(test_image::boot(image.bytes, call.model));
     if (!run.translated || !run.interpreted) {
         run.difference = "the image could not be installed";
-        return run;
+        return false;
     }
     gb_context* t = run.translated.get();
-    gb_context* i = run.interpreted.get();
     gbrt_check_spans(t);
-    translated_harness::set_all_regions(i, 1);
+    translated_harness::set_all_regions(run.interpreted.get(), 1);
 
-    std::vector<std::string> spans = call.spans;
-    if (spans.empty()) {
+    run.spans = call.spans;
+    if (run.spans.empty()) {
         int k = span_at(0, call.entry);
-        spans.push_back(k >= 0 ? gbrt_span_name(static_cast<u32>(k)) : "(no routine holds the entry)");
+        run.spans.push_back(k >= 0 ? gbrt_span_name(static_cast<u32>(k)) : "(no routine holds the entry)");
     }
-    for (const std::string& s : spans) {
+    for (const std::string& s : run.spans) {
         int k = span_named(s);
         if (k < 0 || t->span_off[k]) run.spans_off.push_back(s);
     }
+    return true;
+}
+
+RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
+    RoutineRun run;
+    if (!boot_pair(image, call, run)) return run;
+    BreakpointOn breakpoint;
+    gb_context* t = run.translated.get();
+    gb_context* i = run.interpreted.get();
 
     const u32 start = t->cycles;
     const CountMark before = mark(t);
@@ -103,10 +114,18 @@ RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call) {
         for (const std::string& s : run.spans_off) names += (names.empty() ? "" : ", ") + s;
         return ::testing::AssertionFailure() << "routine " << entry << " ran without its translation: " << names << " switched off";
     }
+
     if (run.counted.interpreted_share() > call.max_interpreted_share)
         return ::testing::AssertionFailure() << "routine " << entry << ": the interpreter ran " << run.counted.interpreted << " of "
                                              << run.counted.interpreted + run.counted.native_total << " instructions (bound "
                                              << call.max_interpreted_share << ")";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult spans_ran_natively(const RoutineRun& run) {
+    for (const std::string& s : run.spans)
+        if (std::find(run.spans_off.begin(), run.spans_off.end(), s) == run.spans_off.end() && run.counted.native_in(s) == 0)
+            return ::testing::AssertionFailure() << s << " ran no instruction natively";
     return ::testing::AssertionSuccess();
 }
 

@@ -48,15 +48,20 @@ struct RoutineCall {
 struct RoutineRun {
     bool returned = false;              // both machines reached the trap
     std::string difference;             // first difference, "" when the machines agree
+    std::vector<std::string> spans;     // the relied-on spans (the call's, or the entry's)
     std::vector<std::string> spans_off; // relied-on spans switched off (or unknown)
     Counted counted;                    // the translated machine's instructions, trap excluded
     uint64_t cycles = 0;                // cycles from the call to the return (translated)
     test_image::context_ptr translated, interpreted;
 };
 
-// Calls the routine on one machine (setup, return trap, pc) and runs it to
-// the trap; false when it does not get there within call.max_frames. The
-// test breakpoint must be on (run_routine turns it on).
+// Calls the routine on one machine: the call's setup, SP, the trap pushed as
+// the return address, pc at the entry.
+void enter(gb_context* ctx, const RoutineCall& call, uint16_t trap);
+
+// Calls the routine on one machine (enter) and runs it to the trap; false
+// when it does not get there within call.max_frames. The test breakpoint
+// must be on (run_routine turns it on).
 bool run_to_return(gb_context* ctx, const RoutineCall& call, uint16_t trap);
 
 // Turns the test breakpoint on for its lifetime.
@@ -69,9 +74,19 @@ struct BreakpointOn {
 // Runs the routine on both machines. Never fails a test by itself.
 RoutineRun run_routine(const BuiltImage& image, const RoutineCall& call);
 
+// The two machines of a run, booted on the image: the translated one with
+// every span the image matches on, the other with every span switched off;
+// `spans` and `spans_off` filled in from the call. False, with the reason in
+// `difference`, when there is no image or it cannot be installed.
+bool boot_pair(const BuiltImage& image, const RoutineCall& call, RoutineRun& run);
+
 // Whether a run did what the call asks: both returned, the machines agree,
 // the relied-on spans were on and the interpreted share stayed in bound.
 ::testing::AssertionResult matches_interpreter(const RoutineRun& run, const RoutineCall& call);
+
+// Whether every relied-on span of the run that was on ran at least one
+// instruction natively (for calls whose spans are all on their path).
+::testing::AssertionResult spans_ran_natively(const RoutineRun& run);
 
 // The first difference between two machines, "" when none.
 std::string machine_difference_of(const gb_context* a, const gb_context* b);
