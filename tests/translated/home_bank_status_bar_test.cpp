@@ -639,15 +639,15 @@ TEST_F(HomeBankStatusBar, TestLevelsVblankRoutineRunsOnEveryReadyFrame) {
     ASSERT_EQ(dv_load(level_image().bytes.data(), level_image().bytes.size()), 1);
     ASSERT_EQ(dv_start_level(1), 1);
     gb_context* ctx = dv_current();
-    ASSERT_EQ(wram1(ctx, kSceneRoutine) | (wram1(ctx, kSceneRoutine + 1) << 8), test_levels::kLevelVblankRoutine);
-    const u8 calls_before = wram1(ctx, test_levels::kLevelVblankCalls), work_before = hram(ctx, kWorkCount);
+    ASSERT_EQ(kit::ram16(ctx, kSceneRoutine), test_levels::kLevelVblankRoutine);
+    const u8 calls_before = kit::ram(ctx, test_levels::kLevelVblankCalls), work_before = kit::ram(ctx, kWorkCount);
     const kit::CountMark from = kit::mark(ctx);
     std::vector<u8> frame(DV_FRAME_CAPACITY);
     for (int k = 0; k < 10; k++) ASSERT_GT(dv_tick(0, frame.data(), frame.size()), 0u);
     ctx = dv_current();
-    const u8 ready_frames = static_cast<u8>(hram(ctx, kWorkCount) - work_before);
+    const u8 ready_frames = static_cast<u8>(kit::ram(ctx, kWorkCount) - work_before);
     EXPECT_GE(ready_frames, 3) << "ten frames of the level";
-    EXPECT_EQ(static_cast<u8>(wram1(ctx, test_levels::kLevelVblankCalls) - calls_before), ready_frames);
+    EXPECT_EQ(static_cast<u8>(kit::ram(ctx, test_levels::kLevelVblankCalls) - calls_before), ready_frames);
     EXPECT_GT(native_since(from, "level_vblank"), 0u);
     dv_close();
 }
