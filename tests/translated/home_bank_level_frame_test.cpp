@@ -412,7 +412,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
 // The vertical-blank wait of one frame: in scene 0x15 with the status panel
 // shown, two blanks, or one when vblank_flag is already set, and vblank_flag
 // 0 afterwards; in every other case one blank, the flag left as the wait
-// leaves it.
+// leaves it. 0xC3DC is 0 after every frame, whatever it held.
 TEST_F(HomeBankLevelFrame, FrameWaitsForItsVerticalBlanks) {
     struct Case {
         u8 scene, panel, flag;
