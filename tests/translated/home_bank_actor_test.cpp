@@ -165,7 +165,7 @@ struct TypeList {
 };
 const TypeList kEmptyList = {0x4000, {0xFF}}, kTwoTypes = {0x4010, {5, 6, 0xFF}},
                kPartialTile = {0x4020, {7, 6, 0xFF}}, kTwiceAndPacked = {0x4030, {5, 8, 5, 0xFF}},
-               kHighType = {0x4040, {0x85, 0xFF}};
+               kHighType = {0x4040, {0x85, 0xFF}}, kAcross8100 = {0x4050, {5, 5, 5, 5, 5, 6, 0xFF}};
 
 kit::ImageBuilder actor_builder() {
     kit::ImageBuilder b = builder();
@@ -218,7 +218,7 @@ kit::ImageBuilder actor_builder() {
         b.patch_at(kMapBank, map_address(t.type), t.map, "a tile-index map");
     }
     b.patch("object_type_table", table);
-    for (const TypeList* l : {&kEmptyList, &kTwoTypes, &kPartialTile, &kTwiceAndPacked, &kHighType})
+    for (const TypeList* l : {&kEmptyList, &kTwoTypes, &kPartialTile, &kTwiceAndPacked, &kHighType, &kAcross8100})
         b.patch_at(kListBank, l->at, l->types, "an object type list");
     return b;
 }
@@ -793,6 +793,12 @@ TEST_F(HomeBankActor, PatternLoaderStacksTypesAndRebasesTheirMaps) {
          {1, 0, 2, 3, 7, 4, 8, 0, 9, 10}, {{5, 0xC306}, {8, 0xC304}}, 0x80B0, 0xC30A, 10},
         {"type 0x85, into VRAM bank 1", &kHighType, 1, {{0x8010, 5, 48}}, {1, 0, 2, 3}, {{0x85, 0xC300}}, 0x8040,
          0xC304, 3},
+        // The fifth copy runs from 0x80D0 to 0x8100: the bytes written are
+        // 0x30 whatever the high bytes of its start and end.
+        {"five copies up to 0x8100, then one more type", &kAcross8100, 0,
+         {{0x8010, 5, 48}, {0x8040, 5, 48}, {0x8070, 5, 48}, {0x80A0, 5, 48}, {0x80D0, 5, 48}, {0x8100, 6, 32}},
+         {1, 0, 2, 3, 4, 0, 5, 6, 7, 0, 8, 9, 10, 0, 11, 12, 13, 0, 14, 15, 17, 0, 16},
+         {{5, 0xC310}, {6, 0xC314}}, 0x8120, 0xC317, 17},
     };
     std::vector<Case> cases;
     for (const LoaderRow& r : rows) {

@@ -100,6 +100,8 @@ TEST_F(HomeBankActorTiles, EachQuarterGoesToItsBufferAndLeavesTheFourthTilesBank
     const Case cases[] = {
         {"quarter 1: tiles 0-3, first buffer", 0x01, 0x00, 0, 0x8010, 1816},
         {"quarter 0x81: as 1", 0x81, 0x00, 0, 0x8010, 1816},
+        {"quarter 1, select 1: second buffer", 0x01, 0x01, 0, 0x8110, 1824},
+        {"quarter 2: tiles 4-7, first buffer", 0x02, 0x00, 4, 0x8050, 1832},
         {"quarter 2, select 1: second buffer", 0x02, 0x01, 4, 0x8150, 1840},
         {"quarter 3: tiles 8-11", 0x03, 0x00, 8, 0x8090, 1844},
         {"quarter 0x7F: as 3", 0x7F, 0x00, 8, 0x8090, 1844},

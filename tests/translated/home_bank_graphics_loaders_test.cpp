@@ -456,7 +456,12 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, font()));
          },
          {}},
-        {"0x3E3E, the title picture: patterns through the buffer, tile map, attribute map", 0x3E3E, {},
+        // The attribute map's 0x67 bytes end at 0xD06B: the picture's bytes
+        // stay after it, up to 0xD834, and nothing is written past them.
+        {"0x3E3E, the title picture: patterns through the buffer, tile map, attribute map", 0x3E3E,
+         [](gb_context* c) {
+             for (u16 a = 0xD835; a < 0xD900; ++a) kit::set_ram(c, a, kMark, 1);
+         },
          [&](const gb_context* c) {
              banks_back(c);
              EXPECT_TRUE(holds(vram_of(c, 0), 0x9000, d.title_picture.out, 0, 0x800));
@@ -464,6 +469,8 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(wram_of(c, 1), 0xC835, d.title_picture.out, 0, 0xCC1D - 0xC835));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xCC1D, d.title_map.out));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD005, d.title_attr.out));
+             EXPECT_TRUE(holds(wram_of(c, 1), 0xD06C, d.title_picture.out, 0xD06C - 0xC835, 0xD835 - 0xD06C));
+             EXPECT_TRUE(holds(wram_of(c, 1), 0xD835, std::vector<u8>(0xD900 - 0xD835, kMark)));
          },
          {}},
         {"0x3E8F, the title: font, tiles, maps, then the title screen with bank 4", 0x3E8F,

@@ -389,16 +389,24 @@ TEST_F(HomeBankObjectsSpawn, SpawnRoutineRecordsAndWindowTest) {
          {"spawn_running_slot", "spawn_object"}, 0.5},
     };
     // The window test: A = E = 1 inside, BC and HL kept, stop flags alone.
+    // The window (low, high] on both axes: 0x0200-0x0300, or 0x0100-0x0400,
+    // wider than 256, where a position inside lies more than 256 below the
+    // high bound (the comparisons are 16-bit).
     struct WindowRow {
         u16 y, x;
         u8 inside;
+        u16 low = 0x0200, high = 0x0300;
     };
     for (const WindowRow w : {WindowRow{at(0x0280), at(0x0300), 1}, WindowRow{at(0x0280), at(0x0200), 0},
                               WindowRow{at(0x0300), at(0x0280), 1}, WindowRow{at(0x0200), at(0x0280), 0},
-                              WindowRow{at(0x0280), at(0x0301), 0}, WindowRow{at(0x0301), at(0x0280), 0}}) {
+                              WindowRow{at(0x0280), at(0x0301), 0}, WindowRow{at(0x0301), at(0x0280), 0},
+                              WindowRow{at(0x0200), at(0x0200), 1, 0x0100, 0x0400},
+                              WindowRow{at(0x0101), at(0x0101), 1, 0x0100, 0x0400},
+                              WindowRow{at(0x0200), at(0x0401), 0, 0x0100, 0x0400},
+                              WindowRow{at(0x0401), at(0x0200), 0, 0x0100, 0x0400}}) {
         cases.push_back({w.inside ? "window test: inside" : "window test: outside", 0x2213,
                          [w](gb_context* c) {
-                             bounds(c, guest::object_area_bounds, 0x0200, 0x0300, 0x0200, 0x0300);
+                             bounds(c, guest::object_area_bounds, w.low, w.high, w.low, w.high);
                              bus_write16(c, guest::work_position, w.y);
                              bus_write16(c, guest::work_position + 2, w.x);
                              bus_write(c, kStopFlags, 0x77);

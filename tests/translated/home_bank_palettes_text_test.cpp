@@ -106,6 +106,10 @@ const std::vector<TextCase>& text_cases() {
          {kTop, framed(pad(7, "ABC", 8)), kBottom}},
         // 0x41 two blanks, 0xFE an E and 0x5D, 0xA2 A A, 0xE2 E A, 0x60 a blank and 0x3F.
         {"two-column codes", {0x41, 0xFE, 0xA2, 0xE2, 0x60, 0x00, 0xFF}, 0, 0, {pad(0, "  E]AAEA ?", 10)}},
+        // The edges of the code classes: 0x01 a blank, 0x40 '_' (one column);
+        // 0x41 two blanks, 0x80 a blank and '_'; 0x81 A and a blank, 0xC0 A
+        // and '_'; 0xC1 E and a blank.
+        {"code class edges", {0x01, 0x40, 0x41, 0x80, 0x81, 0xC0, 0xC1, 0xFF}, 0, 0, {pad(0, " _   _A A_E ", 8)}},
         {"a variant line followed by 0xFF: the variant row and a blank row", {0xFE, 0x01, 0xFF}, 0, 1,
          {pad(0, "ONE B", 15), pad(20, "", 0)}},
         {"a variant line followed by 0x00: the string goes on after it",
