@@ -654,17 +654,20 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             kit::bus_write(c, kPlayerLowBox, 0x66);
             kit::bus_write(c, guest::scene_exit_byte, 0x66);
             kit::bus_write(c, kSpawnListSceneFlag, 0x66);
+            kit::bus_write(c, guest::sequence_pointer, 0x05);  // an earlier script stopped at entry 5
+            kit::bus_write(c, static_cast<u16>(guest::sequence_pointer - 1), 0x66);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kCountDown), cs.want_count);
         EXPECT_EQ(call_log(t), cs.walk_step ? std::vector<u8>{kLogWalkStep} : std::vector<u8>{});
         EXPECT_EQ(t->rom_bank, 2);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sequence_pointer - 1)), 0x66) << "the byte below the index";
         if (cs.started) {
             EXPECT_EQ(kit::ram(t, guest::joypad_held), 0x10) << "the byte at 0x2E74";
             EXPECT_EQ(kit::ram(t, guest::joypad_pressed), 0x10);
             EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0x2E73);
-            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0);
+            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0) << "the script starts at its first entry";
             EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
             EXPECT_EQ(kit::ram(t, kPlayerLowBox), 0);
             EXPECT_EQ(kit::ram(t, guest::scene_exit_byte), 2);
@@ -674,6 +677,7 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             EXPECT_EQ(kit::ram(t, guest::joypad_held), cs.held);
             EXPECT_EQ(kit::ram(t, guest::joypad_pressed), cs.pressed);
             EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0);
+            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0x05);
             for (u16 a : {static_cast<u16>(0xDFA4), static_cast<u16>(0xDFAF), static_cast<u16>(0xDEF5)})
                 EXPECT_EQ(kit::ram(t, a), 0x66);
             EXPECT_EQ(kit::ram(t, kArmed), cs.armed);
