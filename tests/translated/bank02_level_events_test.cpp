@@ -116,8 +116,12 @@ kit::ImageBuilder events_builder() {
         .patch("window_object_table", kWindowTable)
         .patch("spawn_class_table", class_rows())
         .patch_at(2, kDescriptions, kDescriptionBytes, "window object descriptions")
-        // The window object's way out after its script start: bytes no
-        // listing gives, here a jump to the restore at 0x48A8.
+        // The six bytes between the window object's script start (the call
+        // ending at 0x48A1) and its restore at 0x48A8 are given by no
+        // listing. The routine's steps go from the script start straight
+        // on to the restore, so the stand-in does only that: a jump to
+        // 0x48A8 (the restore itself does not fit in six bytes), the
+        // other four bytes never reached.
         .patch_at(2, 0x48A2, {0x18, 0x04, 0x00, 0x00, 0x00, 0x00}, "jump to 0x48A8");
     for (const Script& s : kScripts) b.patch_at(0, s.at, {s.count, s.buttons, 0xFF, 0x00}, "input script");
     return b;
