@@ -116,8 +116,12 @@ kit::ImageBuilder events_builder() {
         .patch("window_object_table", kWindowTable)
         .patch("spawn_class_table", class_rows())
         .patch_at(2, kDescriptions, kDescriptionBytes, "window object descriptions")
-        // The window object's way out after its script start: bytes no
-        // listing gives, here a jump to the restore at 0x48A8.
+        // The six bytes between the window object's script start (the call
+        // ending at 0x48A1) and its restore at 0x48A8 are given by no
+        // listing. The routine's steps go from the script start straight
+        // on to the restore, so the stand-in does only that: a jump to
+        // 0x48A8 (the restore itself does not fit in six bytes), the
+        // other four bytes never reached.
         .patch_at(2, 0x48A2, {0x18, 0x04, 0x00, 0x00, 0x00, 0x00}, "jump to 0x48A8");
     for (const Script& s : kScripts) b.patch_at(0, s.at, {s.count, s.buttons, 0xFF, 0x00}, "input script");
     return b;
@@ -654,17 +658,20 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             kit::bus_write(c, kPlayerLowBox, 0x66);
             kit::bus_write(c, guest::scene_exit_byte, 0x66);
             kit::bus_write(c, kSpawnListSceneFlag, 0x66);
+            kit::bus_write(c, guest::sequence_pointer, 0x05);  // an earlier script stopped at entry 5
+            kit::bus_write(c, static_cast<u16>(guest::sequence_pointer - 1), 0x66);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kCountDown), cs.want_count);
         EXPECT_EQ(call_log(t), cs.walk_step ? std::vector<u8>{kLogWalkStep} : std::vector<u8>{});
         EXPECT_EQ(t->rom_bank, 2);
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sequence_pointer - 1)), 0x66) << "the byte below the index";
         if (cs.started) {
             EXPECT_EQ(kit::ram(t, guest::joypad_held), 0x10) << "the byte at 0x2E74";
             EXPECT_EQ(kit::ram(t, guest::joypad_pressed), 0x10);
             EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0x2E73);
-            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0);
+            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0) << "the script starts at its first entry";
             EXPECT_EQ(kit::ram(t, kScriptFrames), 0x07);
             EXPECT_EQ(kit::ram(t, kPlayerLowBox), 0);
             EXPECT_EQ(kit::ram(t, guest::scene_exit_byte), 2);
@@ -674,6 +681,7 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             EXPECT_EQ(kit::ram(t, guest::joypad_held), cs.held);
             EXPECT_EQ(kit::ram(t, guest::joypad_pressed), cs.pressed);
             EXPECT_EQ(kit::ram16(t, guest::sequence_address), 0);
+            EXPECT_EQ(kit::ram(t, guest::sequence_pointer), 0x05);
             for (u16 a : {static_cast<u16>(0xDFA4), static_cast<u16>(0xDFAF), static_cast<u16>(0xDEF5)})
                 EXPECT_EQ(kit::ram(t, a), 0x66);
             EXPECT_EQ(kit::ram(t, kArmed), cs.armed);

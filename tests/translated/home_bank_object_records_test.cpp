@@ -16,6 +16,7 @@
 // in bank 0x21, the delta table in bank 0x20 and a hold script in bank 4.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -392,11 +393,20 @@ TEST_F(HomeBankObjectRecords, SceneRequestsAndSetters) {
          }},
         {"clear 0xDFAF (copy)", 0x2B68, [](gb_context* c) { bus_write(c, guest::scene_exit_byte, 0x9A); },
          [](const gb_context* c) { EXPECT_EQ(ram(c, guest::scene_exit_byte), 0); }},
-        {"clear 0xDF7E and 0xDF7F", 0x2B6D, [](gb_context* c) { bus_write(c, kAdvanceTrigger, 1), bus_write(c, kAdvanceTrigger + 1, 2), bus_write(c, 0xDF80, 3); },
+        {"clear 0xDF7E and 0xDF7F: A = 0, Z and N set, H and C clear", 0x2B6D,
+         [](gb_context* c) {
+             bus_write(c, kAdvanceTrigger, 1), bus_write(c, kAdvanceTrigger + 1, 2), bus_write(c, 0xDF80, 3);
+             flags(c, false, false, true, true);
+         },
          [](const gb_context* c) {
              EXPECT_EQ(ram(c, kAdvanceTrigger), 0);
              EXPECT_EQ(ram(c, kAdvanceTrigger + 1), 0);
              EXPECT_EQ(ram(c, 0xDF80), 3);
+             EXPECT_EQ(c->a, 0);
+             EXPECT_EQ(c->flag_z, 1);
+             EXPECT_EQ(c->flag_n, 1);
+             EXPECT_EQ(c->flag_h, 0);
+             EXPECT_EQ(c->flag_c, 0);
          }},
     };
     run_cases(cases);
@@ -666,6 +676,8 @@ TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
         {"all eight in use", 8, 0x40, 0x05, 0, 0, 0, 0, -1, 0, 0x40, 0, 0},
         {"first free is record 2", 2, 0x40, 0x05, 0x0010, 0x0020, 0x0100, 0x0200, 2, 0x46, 0x41, 0x0110, 0x0220},
         {"counter 0x7E + 5 restarts: slot 6", 0, 0x7E, 0x05, 0, 0, 0x0050, 0x0060, 0, 0x06, 0x01, 0x0050, 0x0060},
+        {"counter 0x79 + 1, + 5 = 0x7F: no restart", 0, 0x79, 0x05, 0, 0, 0x0050, 0x0060, 0, 0x7F, 0x7A, 0x0050, 0x0060},
+        {"counter 0x7A + 1, + 5 = 0x80 restarts: slot 6", 0, 0x7A, 0x05, 0, 0, 0x0050, 0x0060, 0, 0x06, 0x01, 0x0050, 0x0060},
         {"offsets wrap and carry", 5, 0x10, 0x20, 0xFFF0, 0x0010, 0x0008, 0x00F8, 5, 0x31, 0x11, 0xFFF8, 0x0108},
     };
     for (const Alloc& a : allocs) {
@@ -723,12 +735,15 @@ TEST_F(HomeBankObjectRecords, AllocatorPathsInLockstep) {
 // live but with status 0x00 (never run), 6 parked with its spawn point
 // inside but the object outside (stays parked), 7 type 3 row 3 (neighbour
 // search). The first scan runs only type 3, the second all but type 3.
+// The search for record 3's slot (0x13) must match it exactly and step
+// from slot byte to slot byte: record 2 before it carries a higher slot
+// (0x1A), and record 5's step byte (never read, status 0x00) holds 0x13.
 TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     constexpr int kPasses = 16;
     const Record records[8] = {
         {0x0040, 0x00F8, 0x10, 1, 0x00, 0, 0, 0}, {0x0050, 0x0060, 0x11, 2, 0x00, 1, 0, 0},
-        {0x0200, 0x0100, 0x12, 3, 0x00, 2, 0, 0}, {0x0030, 0x0030, 0x13, 5, 0x00, 4, 0, 0},
-        {0x0030, 0x0030, 0x14, 5, 0x00, 4, 0, 0}, {0x0070, 0x0070, 0x15, 1, 0x00, 0, 0, 0},
+        {0x0200, 0x0100, 0x1A, 3, 0x00, 2, 0, 0}, {0x0030, 0x0030, 0x13, 5, 0x00, 4, 0, 0},
+        {0x0030, 0x0030, 0x14, 5, 0x00, 4, 0, 0}, {0x0070, 0x0070, 0x15, 1, 0x00, 0, 0x13, 0},
         {0x0030, 0x0330, 0x16, 1, 0x00, 0, 0, 0}, {0x0123, 0x0150, 0x17, 3, 0x00, 3, 0, 0},
     };
     const u8 status[8] = {0xFF, 0xF9, 0xFF, 0xFE, 0xFE, 0x00, 0xFE, 0xFF};
@@ -778,6 +793,9 @@ TEST_F(HomeBankObjectRecords, LevelLoopScansInLockstep) {
     EXPECT_EQ(rec16(2, 0), 0x0200);
     EXPECT_EQ(rec(2, 7) & 1, 1) << "facing left after the last step, -4";
     EXPECT_EQ(rec(2, 9), 0) << "the step wrapped at 4";
+    EXPECT_EQ(rec(2, 4), 0x1A) << "a higher slot before the parked record is not it";
+    EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x1A), 0xFF);
+    EXPECT_EQ(rec(5, 9), 0x13) << "only slot bytes are compared with the slot";
     EXPECT_EQ(rec(3, 4), 0xFD);
     EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x13), 0x00);
     EXPECT_EQ(ram(c, guest::object_spawn_slots + 0x14), 0xFF);
@@ -810,7 +828,8 @@ TEST_F(HomeBankObjectRecords, ScanFiltersInLockstep) {
     };
     for (const Filter& f : filters) {
         SCOPED_TRACE(f.name);
-        const kit::Setup setup = [&f](gb_context* c) {
+        std::array<u8, 0x7F> hram_before{};
+        const kit::Setup setup = [&f, &hram_before](gb_context* c) {
             free_all_records(c);
             level_tables(c);
             const Record recs[7] = {{0x40, 0x40, 0x20, 1, 0, 0, 0, 0}, {0x40, 0x40, 0x21, 2, 0, 1, 0, 0},
@@ -826,8 +845,27 @@ TEST_F(HomeBankObjectRecords, ScanFiltersInLockstep) {
             bus_write(c, guest::object_scan_only_type, f.only);
             bus_write(c, guest::object_scan_skip_type, f.skip);
             c->a = f.count;
+            bus_write(c, guest::lcdc_shadow, 0xE3);
+            for (u16 k = 0; k < 0x7F; ++k) hram_before[k] = ram(c, static_cast<u16>(0xFF80 + k));
         };
-        const kit::Check check = [&f](gb_context* c) {
+        const kit::Check check = [&f, &hram_before](gb_context* c) {
+            // High RAM: the scan writes its count, work_pointer and the
+            // bank shadow (back to the caller's bank); the behaviour rows
+            // write the active object's bytes. Nothing else changes, the
+            // display's LCDC copy least of all.
+            EXPECT_EQ(ram(c, guest::lcdc_shadow), 0xE3);
+            EXPECT_EQ(ram(c, guest::current_rom_bank), kDriverBank);
+            const std::vector<std::pair<u16, int>> written = {
+                {kScanLeft, 1},         {kWorkPointer, 2},  {guest::current_rom_bank, 1},
+                {guest::work_position, 4}, {guest::object_x, 2}, {guest::object_y, 2},
+                {kit::guest_addr("object_turn_x"), 2}, {kit::guest_addr("object_flags_work"), 1},
+                {guest::script_step, 1}, {kit::guest_addr("delta_table_bank"), 1}};
+            for (u16 k = 0; k < 0x7F; ++k) {
+                const u16 at = static_cast<u16>(0xFF80 + k);
+                bool theirs = false;
+                for (const auto& [from, n] : written) theirs |= at >= from && at < from + n;
+                if (!theirs) EXPECT_EQ(ram(c, at), hram_before[k]) << std::hex << at;
+            }
             // The behaviour routines the scan calls are stand-ins, run interpreted.
             for (int row = 0; row < 5; ++row) EXPECT_EQ(ram(c, static_cast<u16>(kVisits + row)), f.visits[row]) << row;
             EXPECT_EQ(ram16(c, record(3) + 2), 0x0040) << "status 0x00 is not run";

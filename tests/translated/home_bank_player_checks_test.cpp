@@ -410,6 +410,21 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(kit::ram16(c, 0xFFAC), 0x0140) << "actor world x";
              EXPECT_EQ(kit::ram(c, 0xFFB2), 1);
          }},
+        {"placement facing right, both camera sums carry into the high byte", 0x23D7, "attached_object_place",
+         [](gb_context* c) {
+             kit::bus_write(c, kAttachedObjectIndex, 2);
+             kit::bus_write16(c, guest::camera_y, 0x01F0);
+             kit::bus_write16(c, guest::camera_x, 0x02E0);
+         },
+         [](const gb_context* c) {
+             EXPECT_EQ(kit::ram16(c, 0xFFAA), 0x0230) << "actor world y: 0x01F0 + 0x40";
+             EXPECT_EQ(kit::ram16(c, 0xFFAC), 0x0310) << "actor world x: 0x02E0 + 0x30";
+             const u16 record = guest::object_records + 2 * 16;
+             EXPECT_EQ(kit::ram16(c, record), 0x0230) << "record y: world y + 0";
+             EXPECT_EQ(kit::ram16(c, record + 2), 0x031C) << "record x: world x + 12";
+             EXPECT_EQ(kit::ram(c, record + 7), 0) << "facing right";
+             EXPECT_EQ(c->a, 0);
+         }},
         {"player checks, out of play: B, C kept", 0x2998, "player_checks",
          [](gb_context* c) { kit::bus_write(c, guest::player_state, 3); },
          [](const gb_context* c) { EXPECT_EQ(c->bc, 0x1122); }},
@@ -508,6 +523,7 @@ TEST_F(HomeBankPlayerChecks, BounceStepRisesFallsAndParks) {
     const Case cases[] = {
         {"rising", 0x28EC, {0x60, 0, 0x0C, 0x14}, {0x5E, 0, 0x00, 0x12}, 0x5E},
         {"rising, speed 1 turns", 0x28EC, {0x60, 0, 0x0F, 0x01}, {0x5F, 1, 0x00, 0x00}, 0x5F},
+        {"rising, an odd fraction kept", 0x28EC, {0x60, 0, 0x03, 0x14}, {0x5F, 0, 0x07, 0x12}, 0x5F},
         {"falling", 0x28EC, {0x9E, 1, 0x08, 0x0A}, {0x9F, 1, 0x02, 0x0C}, 0x9F},
         {"falling past the bottom parks", 0x28EC, {0xAF, 1, 0x00, 0x30}, {0xB0, 1, 0x00, 0x32}, 0xB2},
         {"parked stays parked", 0x28EC, {0xB0, 1, 0x00, 0x10}, {0xB0, 1, 0x00, 0x12}, 0xB1},

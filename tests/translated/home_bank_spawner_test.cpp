@@ -647,6 +647,38 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
              kit::bus_write16(c, guest::player_y_copy, 0x00C0 + 101);
          },
          [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
+        {"margin 100 while inside: y maximum + 100 still inside", 0x4AAA,
+         [](gb_context* c) {
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::player_y_copy, 0x00C0 + 100);
+         },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
+        {"margin 100 while inside: y minimum - 99 (below 0) still inside", 0x4AAA,
+         [](gb_context* c) {
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::player_y_copy, static_cast<u16>(0x0040 - 99));
+         },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
+        {"margin 100 while inside: y minimum - 100 (below 0) is out", 0x4AAA,
+         [](gb_context* c) {
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::player_y_copy, static_cast<u16>(0x0040 - 100));
+         },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
+        // Record 02:4AB3 has x minimum 0: its margin borrows, which the x
+        // maximum's own addition must not take in.
+        {"x minimum 0, margin 100 while inside: x maximum + 100 still inside", 0x4AB3,
+         [](gb_context* c) {
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x7000 + 100);
+         },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 1); }},
+        {"x minimum 0, margin 100 while inside: x maximum + 101 is out", 0x4AB3,
+         [](gb_context* c) {
+             kit::bus_write(c, guest::area_inside_flag, 1);
+             kit::bus_write16(c, guest::camera_x, 0x7000 + 101);
+         },
+         [](const gb_context* c) { EXPECT_EQ(kit::ram(c, guest::area_inside_flag), 0); }},
         {"clamp: left of the camera becomes camera x", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
@@ -669,6 +701,15 @@ TEST_F(HomeBankSpawner, AreaTriggerEdgeCases) {
              kit::bus_write16(c, guest::player_x, 0x02FF);
          },
          [](const gb_context* c) { EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0290); }},
+        {"clamp: a page beyond camera x + 160 comes back", 0x4AAA,
+         [&](gb_context* c) {
+             drop_phase(c);
+             kit::bus_write16(c, guest::player_x, 0x0300);
+         },
+         [](const gb_context* c) {
+             EXPECT_EQ(kit::ram16(c, guest::player_x), 0x0220);
+             EXPECT_EQ(kit::ram(c, kDropTimer), 4);
+         }},
         {"clamp: inside the screen stays", 0x4AAA,
          [&](gb_context* c) {
              drop_phase(c);
