@@ -48,6 +48,8 @@ stage "Page: unit tests and build"
 # (The program embeds frontend/dist.)
 (cd frontend && npm ci --no-audit --no-fund && npm test && npm run build)
 
+# Every build tree compiles through ccache where it is installed (the top
+# CMakeLists.txt), so a later run on this machine reuses unchanged objects.
 stage "Optimised build"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$jobs"
