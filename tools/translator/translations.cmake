@@ -85,9 +85,15 @@ function(dorvex_translation_library name tests out)
   endforeach()
 endfunction()
 
-# Links every translation into its test (called once the tests exist).
+# Links every translation into its test (called once the tests exist). The
+# test kit, compiled once for all tests, learns at link time that its test
+# carries a translation of its own: from the marker linked in here.
+file(CONFIGURE OUTPUT ${DORVEX_TRANSLATIONS_DIR}/translation_linked.cpp CONTENT
+  "// This test binary carries a translation of its own (translations.cmake).\nextern \"C\" const char dorvex_translation_linked = 1;\n")
+set_property(GLOBAL PROPERTY DORVEX_TRANSLATION_MARKER ${DORVEX_TRANSLATIONS_DIR}/translation_linked.cpp)
 function(dorvex_link_translations)
   get_property(links GLOBAL PROPERTY DORVEX_TRANSLATION_LINKS)
+  get_property(marker GLOBAL PROPERTY DORVEX_TRANSLATION_MARKER)
   foreach(entry ${links})
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 test)
@@ -96,6 +102,7 @@ function(dorvex_link_translations)
     if(TARGET ${test})
       target_link_libraries(${test} PRIVATE ${lib})
       target_compile_definitions(${test} PRIVATE DORVEX_TRANSLATION_DIR="${out}")
+      target_sources(${test} PRIVATE ${marker})
     endif()
   endforeach()
   if(TARGET translated_regenerate_test)
