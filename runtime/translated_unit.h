@@ -1,8 +1,8 @@
 // What every translated unit (generated/*.cpp, and the test-only
 // translations) includes: the runtime's instruction helpers, the check spans,
 // and the few fixed functions the translation templates call besides them:
-// direct work-RAM and high-RAM access, the timed bus read and PUSH AF's flag
-// byte.
+// direct work-RAM and high-RAM access, the timed bus read, PUSH AF's flag
+// byte, and the count of translated instructions per check span.
 #pragma once
 
 #include <cstdio> // the templates' message for an unused opcode
@@ -11,6 +11,7 @@
 #include "banking.h"
 #include "gb.h"
 #include "regions.h"
+#include "span_table.h"
 #include "timed.h"
 #include "trace.h"
 
@@ -62,3 +63,7 @@ static inline void gb_pack_flags(gb_context* ctx) {
                              (ctx->flag_c ? 0x10 : 0));
 }
 
+// Counts one translated instruction of check span `span` where the program
+// counts (span_table.h). Elsewhere it costs a test of a constant that is
+// always 0; the counting call is cold, out of the way of the code around it.
+#define GBRT_COUNT_NATIVE(span) (gbrt_native_counting ? gbrt_count_native(span) : (void)0)

@@ -597,16 +597,9 @@ std::string emit_regions_header() {
            "}\n"
            "// Frees ctx->span_off.\n"
            "void gbrt_release_spans(gb_context* ctx);\n\n"
-           "// Translated instructions run per span, counted only in builds made with\n"
-           "// DORVEX_NATIVE_COUNT (tests and tools); elsewhere the count costs nothing\n"
-           "// and stays 0.\n"
-           "extern u64 gbrt_native_counts[];\n"
-           "#ifdef DORVEX_NATIVE_COUNT\n"
-           "#define GBRT_COUNT_NATIVE(span) (++gbrt_native_counts[span])\n"
-           "#else\n"
-           "#define GBRT_COUNT_NATIVE(span) ((void)0)\n"
-           "#endif\n"
-           "// 1 when this build counts.\n"
+           "// Translated instructions run per span, counted only in programs that link\n"
+           "// the counting runtime gbrt_counted (tests and tools); elsewhere the count\n"
+           "// stays 0. 1 when this program counts.\n"
            "u8 gbrt_native_count_enabled();\n"
            "u64 gbrt_native_count(u32 index);\n"
            "void gbrt_reset_native_counts();\n";
@@ -614,12 +607,10 @@ std::string emit_regions_header() {
 
 std::string emit_regions(const Program& program) {
     std::ostringstream out;
-    out << "// Source bytes of every check span and the load-time check against the\n"
-           "// installed image. Written by dorvex-translate; do not edit.\n"
-           "#include \"regions.h\"\n\n#include <cstdlib>\n#include <cstring>\n\n#include \"trace.h\"\n\n"
-           "namespace {\n\nstruct byte_run {\n    u32 offset;  // in the image\n    u32 length;\n    const u8* bytes;\n};\n\n"
-           "struct span_record {\n    const char* name;\n    const char* region;\n    const char* provenance;\n    u32 bank;\n"
-           "    u16 first, last;\n    u32 first_run;\n    u32 run_count;\n};\n\n";
+    out << "// The check spans' table: every routine's source bytes, which the runtime\n"
+           "// compares with the installed image (span_table.cpp). Written by\n"
+           "// dorvex-translate; do not edit.\n"
+           "#include \"span_table.h\"\n\nnamespace {\n\n";
     std::vector<std::string> runs, records;
     int total_runs = 0;
     for (const Unit& u : program.units)
@@ -649,69 +640,17 @@ std::string emit_regions(const Program& program) {
                 records.push_back(fmt("    {\"%s\", \"%s\", \"%s\", 0x%02X, 0x%04X, 0x%04X, %d, %d},", sp.name.c_str(), r.name.c_str(),
                                       provenance_name(sp.provenance), r.bank, sp.first, sp.end - 1, first, count));
             }
-    out << "\nconst byte_run k_runs[] = {\n";
+    const size_t count = records.size();
+    out << "\n} // namespace\n\n" << fmt("const u32 gbrt_span_record_count = %zu;\n\n", count);
+    out << "const gbrt_byte_run gbrt_byte_runs[] = {\n";
     for (auto& s : runs) out << s << "\n";
     if (runs.empty()) out << "    {0, 0, nullptr},\n";
-    out << "};\n\nconst span_record k_spans[] = {\n";
+    out << "};\n\nconst gbrt_span_record gbrt_span_records[] = {\n";
     for (auto& s : records) out << s << "\n";
     if (records.empty()) out << "    {nullptr, nullptr, nullptr, 0, 0, 0, 0, 0},\n";
-    const size_t count = records.size();
-    out << "};\n\n" << fmt("constexpr u32 k_span_count = %zu;\n\n", count);
-    out << "// Every span switched off, for a context whose own bytes could not be had.\n";
-    out << fmt("const u8 k_all_off[%zu] = {", count ? count : 1);
+    out << "};\n\n" << fmt("const u8 gbrt_all_spans_off[%zu] = {", count ? count : 1);
     for (size_t k = 0; k < (count ? count : 1); ++k) out << (k % 32 == 0 ? "\n   " : "") << " 1,";
-    out << "\n};\n\n} // namespace\n\n";
-    out << fmt("u64 gbrt_native_counts[%zu];\n\n", count ? count : 1);
-    out << "u32 gbrt_span_count() { return k_span_count; }\n\n"
-           "const char* gbrt_span_name(u32 index) { return index < k_span_count ? k_spans[index].name : nullptr; }\n"
-           "const char* gbrt_span_region(u32 index) { return index < k_span_count ? k_spans[index].region : nullptr; }\n"
-           "const char* gbrt_span_provenance(u32 index) { return index < k_span_count ? k_spans[index].provenance : nullptr; }\n"
-           "u32 gbrt_span_bank(u32 index) { return index < k_span_count ? k_spans[index].bank : 0; }\n"
-           "u16 gbrt_span_first(u32 index) { return index < k_span_count ? k_spans[index].first : 0; }\n"
-           "u16 gbrt_span_last(u32 index) { return index < k_span_count ? k_spans[index].last : 0; }\n\n"
-           "int gbrt_span_index(const char* name) {\n"
-           "    for (u32 i = 0; name && i < k_span_count; ++i)\n"
-           "        if (std::strcmp(k_spans[i].name, name) == 0) return static_cast<int>(i);\n"
-           "    return -1;\n"
-           "}\n\n"
-           "u32 gbrt_check_spans(gb_context* ctx) {\n"
-           "    if (!ctx) return 0;\n"
-           "    if (!ctx->span_off) {\n"
-           "        ctx->span_off = static_cast<u8*>(std::calloc(k_span_count ? k_span_count : 1, 1));\n"
-           "        if (!ctx->span_off) return k_span_count;\n"
-           "    }\n"
-           "    u32 switched_off = 0;\n"
-           "    for (u32 i = 0; i < k_span_count; ++i) {\n"
-           "        u8 off = gbrt_force_spans_off == 1 ? 1 : 0;\n"
-           "        for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {\n"
-           "            const byte_run& run = k_runs[k_spans[i].first_run + s];\n"
-           "            if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||\n"
-           "                std::memcmp(ctx->rom + run.offset, run.bytes, run.length) != 0)\n"
-           "                off = 1;\n"
-           "        }\n"
-           "        ctx->span_off[i] = off;\n"
-           "        switched_off += off;\n"
-           "    }\n"
-           "    return switched_off;\n"
-           "}\n\n"
-           "const u8* gbrt_span_flags_checked(gb_context* ctx) {\n"
-           "    if (!ctx->span_off) gbrt_check_spans(ctx);\n"
-           "    return ctx->span_off ? ctx->span_off : k_all_off;\n"
-           "}\n\n"
-           "void gbrt_release_spans(gb_context* ctx) {\n"
-           "    if (!ctx) return;\n"
-           "    std::free(ctx->span_off);\n"
-           "    ctx->span_off = nullptr;\n"
-           "}\n\n"
-           "u8 gbrt_native_count_enabled() {\n"
-           "#ifdef DORVEX_NATIVE_COUNT\n"
-           "    return 1;\n"
-           "#else\n"
-           "    return 0;\n"
-           "#endif\n"
-           "}\n\n"
-           "u64 gbrt_native_count(u32 index) { return index < k_span_count ? gbrt_native_counts[index] : 0; }\n\n"
-           "void gbrt_reset_native_counts() { std::memset(gbrt_native_counts, 0, sizeof gbrt_native_counts); }\n";
+    out << "\n};\n\n" << fmt("u64 gbrt_native_counts[%zu];\n", count ? count : 1);
     return out.str();
 }
 
