@@ -57,17 +57,19 @@ cmake --build build/release -j"$jobs"
 stage "Optimised tests"
 ctest --test-dir build/release --output-on-failure -j"$jobs" --timeout 900
 
-stage "A build for a given cartridge image"
-# The option that translates the user's own image, on the kit's synthetic
-# one: on an image that holds the listings' bytes, the build's translation is
-# the committed one.
+stage "Translation of a given cartridge image"
+# The build option that translates the user's own image, on the kit's
+# synthetic one: on an image that holds the listings' bytes, the build's
+# translation is the committed one. That build only translates: compiled, a
+# tree that diff shows equal to generated/ gives the optimised build's
+# runtime again, so the optimised build's runner runs the image.
 build/release/tools/kit-image/dorvex-kit-image --listings guest \
   --stand-ins tests/translated/fixtures/home_bank_stand_ins.sm83 --title --out build/kit-image.gbc
 cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BUILD_SHELL=OFF \
   -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image.gbc" >/dev/null
-cmake --build build/image -j"$jobs" --target gbrt dorvex-run
+cmake --build build/image -j"$jobs" --target gbrt_generated
 diff -r generated build/image/generated
-build/image/tools/runner/dorvex-run --frames 60 --coverage build/kit-image.gbc
+build/release/tools/runner/dorvex-run --frames 60 --coverage build/kit-image.gbc
 
 stage "Sanitizer build"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORVEX_SANITIZE=ON \
