@@ -55,10 +55,6 @@ void gbrt_release_spans(gb_context* ctx) {
     ctx->span_off = nullptr;
 }
 
-void gbrt_count_native(u32 span) { ++gbrt_native_counts[span]; }
-
-u8 gbrt_native_count_enabled() { return gbrt_native_counting; }
-
 u64 gbrt_native_count(u32 index) { return index < gbrt_span_record_count ? gbrt_native_counts[index] : 0; }
 
 void gbrt_reset_native_counts() {

@@ -29,11 +29,6 @@ extern const gbrt_byte_run gbrt_byte_runs[];
 // gbrt_span_record_count ones (at least one): every span switched off, for a
 // context whose own switch-off bytes could not be had.
 extern const u8 gbrt_all_spans_off[];
-// Translated instructions run per span (at least one entry), counted only
-// where gbrt_native_counting is 1: a constant fixed when the program is
-// linked, 1 in tests and tools that link gbrt_counted (native_count_on.cpp),
-// else 0 (native_count_off.cpp).
+// Translated instructions run per span (at least one entry), counted by the
+// translated units of a counting runtime library (translated_unit.h).
 extern u64 gbrt_native_counts[];
-extern const u8 gbrt_native_counting;
-// One more instruction run in span `span` (counting programs only).
-[[gnu::cold]] void gbrt_count_native(u32 span);

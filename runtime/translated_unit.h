@@ -63,7 +63,11 @@ static inline void gb_pack_flags(gb_context* ctx) {
                              (ctx->flag_c ? 0x10 : 0));
 }
 
-// Counts one translated instruction of check span `span` where the program
-// counts (span_table.h). Elsewhere it costs a test of a constant that is
-// always 0; the counting call is cold, out of the way of the code around it.
-#define GBRT_COUNT_NATIVE(span) (gbrt_native_counting ? gbrt_count_native(span) : (void)0)
+// Counts one translated instruction of check span `span` in the units of a
+// counting runtime library, compiled with DORVEX_NATIVE_COUNT (for the tests
+// and tools); elsewhere it is nothing.
+#ifdef DORVEX_NATIVE_COUNT
+#define GBRT_COUNT_NATIVE(span) (++gbrt_native_counts[span])
+#else
+#define GBRT_COUNT_NATIVE(span) ((void)0)
+#endif
