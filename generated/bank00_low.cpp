@@ -1,19 +1,8 @@
 // Translated guest code, unit bank00_low. Written by dorvex-translate; do not edit.
-#include <cstdio>
-
-#include "alu.h"
-#include "banking.h"
-#include "gb.h"
-#include "regions.h"
-#include "timed.h"
-#include "trace.h"
+#include "translated_unit.h"
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
-static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);
-static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);
-static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);
-static inline void gb_pack_flags(gb_context* ctx);
 static void horizontal_clamp_region(gb_context* ctx);
 static void object_place_region(gb_context* ctx);
 static void actor_tile_uploader(gb_context* ctx);
@@ -24588,56 +24577,4 @@ void func_0890(gb_context* ctx) {
         return;
     }
     }
-}
-
-// ---------------------------------------------------------------------------
-// Unit helpers.
-// ---------------------------------------------------------------------------
-
-// Work RAM and high RAM directly (trace hook first), everything else and
-// every access during OAM DMA through the bus.
-static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value) {
-    if (addr < 0x8000 || ctx->oam_dma_active) {
-        gb_write8(ctx, addr, value);
-        return;
-    }
-    u8* cell;
-    if (addr >= 0xD000 && addr <= 0xDFFF) cell = &ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];
-    else if (addr >= 0xC000 && addr <= 0xCFFF) cell = &ctx->wram[addr - 0xC000];
-    else if (addr >= 0xFF80 && addr <= 0xFFFE) cell = &ctx->hram[addr - 0xFF80];
-    else {
-        gb_write8(ctx, addr, value);
-        return;
-    }
-    if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, addr, value);
-    *cell = value;
-}
-
-// Work RAM and high RAM directly; a few picture-unit registers and DIV
-// directly only behind the benchmark switch; everything else through the bus.
-static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
-    if (ctx->oam_dma_active || addr < 0x8000) return gb_read8(ctx, addr);
-    if (addr >= 0xC000 && addr <= 0xCFFF) return ctx->wram[addr - 0xC000];
-    if (addr >= 0xD000 && addr <= 0xDFFF) return ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];
-    if (addr >= 0xFF80 && addr <= 0xFFFE) return ctx->hram[addr - 0xFF80];
-    if (gbrt_benchmark_fast_tick_enabled == 1) {
-        if (addr == 0xFF44) return ctx->io[0x44];
-        if (addr >= 0xFF40 && addr <= 0xFF4B) return ctx->io[addr & 0x4F];
-        if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);
-    }
-    return gb_read8(ctx, addr);
-}
-
-// A bus read in the last cycle of its machine cycle.
-static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead) {
-    gb_tick(ctx, lead);
-    u8 value = gb_read8(ctx, addr);
-    gb_tick(ctx, 1);
-    return value;
-}
-
-// F from the four flag bytes, for PUSH AF.
-static inline void gb_pack_flags(gb_context* ctx) {
-    ctx->f = static_cast<u8>((ctx->flag_z ? 0x80 : 0) | (ctx->flag_n ? 0x40 : 0) | (ctx->flag_h ? 0x20 : 0) |
-                             (ctx->flag_c ? 0x10 : 0));
 }

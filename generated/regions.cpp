@@ -1,29 +1,9 @@
-// Source bytes of every check span and the load-time check against the
-// installed image. Written by dorvex-translate; do not edit.
-#include "regions.h"
-
-#include <cstdlib>
-#include <cstring>
-
-#include "trace.h"
+// The check spans' table: every routine's source bytes, which the runtime
+// compares with the installed image (span_table.cpp). Written by
+// dorvex-translate; do not edit.
+#include "span_table.h"
 
 namespace {
-
-struct byte_run {
-    u32 offset;  // in the image
-    u32 length;
-    const u8* bytes;
-};
-
-struct span_record {
-    const char* name;
-    const char* region;
-    const char* provenance;
-    u32 bank;
-    u16 first, last;
-    u32 first_run;
-    u32 run_count;
-};
 
 const u8 k_bytes_0[] = {
     0x3E, 0x03, 0xE0, 0x8F, 0xEA, 0x00, 0x20, 0xCD, 0xD6, 0x67, 0xF0, 0xC6, 0xFE, 0x2F, 0x28, 0x0C,
@@ -2054,7 +2034,11 @@ const u8 k_bytes_356[] = {
     0xC9, 0x22, 0x77, 0xC9,
 };
 
-const byte_run k_runs[] = {
+} // namespace
+
+const u32 gbrt_span_record_count = 305;
+
+const gbrt_byte_run gbrt_byte_runs[] = {
     {0x0034FF, 125, k_bytes_0},
     {0x00357C, 54, k_bytes_1},
     {0x0035B2, 100, k_bytes_2},
@@ -2414,7 +2398,7 @@ const byte_run k_runs[] = {
     {0x008929, 36, k_bytes_356},
 };
 
-const span_record k_spans[] = {
+const gbrt_span_record gbrt_span_records[] = {
     {"player_frame", "home_main_region", "reconstructed", 0x00, 0x34FF, 0x357B, 0, 1},
     {"frame_id_lookup", "home_main_region", "reconstructed", 0x00, 0x357C, 0x35B1, 1, 1},
     {"animation_step", "home_main_region", "reconstructed", 0x00, 0x35B2, 0x3615, 2, 1},
@@ -2722,10 +2706,7 @@ const span_record k_spans[] = {
     {"draw_hud_icons", "draw_hud_icons", "reconstructed", 0x02, 0x4929, 0x494C, 356, 1},
 };
 
-constexpr u32 k_span_count = 305;
-
-// Every span switched off, for a context whose own bytes could not be had.
-const u8 k_all_off[305] = {
+const u8 gbrt_all_spans_off[305] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -2738,65 +2719,4 @@ const u8 k_all_off[305] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
 
-} // namespace
-
 u64 gbrt_native_counts[305];
-
-u32 gbrt_span_count() { return k_span_count; }
-
-const char* gbrt_span_name(u32 index) { return index < k_span_count ? k_spans[index].name : nullptr; }
-const char* gbrt_span_region(u32 index) { return index < k_span_count ? k_spans[index].region : nullptr; }
-const char* gbrt_span_provenance(u32 index) { return index < k_span_count ? k_spans[index].provenance : nullptr; }
-u32 gbrt_span_bank(u32 index) { return index < k_span_count ? k_spans[index].bank : 0; }
-u16 gbrt_span_first(u32 index) { return index < k_span_count ? k_spans[index].first : 0; }
-u16 gbrt_span_last(u32 index) { return index < k_span_count ? k_spans[index].last : 0; }
-
-int gbrt_span_index(const char* name) {
-    for (u32 i = 0; name && i < k_span_count; ++i)
-        if (std::strcmp(k_spans[i].name, name) == 0) return static_cast<int>(i);
-    return -1;
-}
-
-u32 gbrt_check_spans(gb_context* ctx) {
-    if (!ctx) return 0;
-    if (!ctx->span_off) {
-        ctx->span_off = static_cast<u8*>(std::calloc(k_span_count ? k_span_count : 1, 1));
-        if (!ctx->span_off) return k_span_count;
-    }
-    u32 switched_off = 0;
-    for (u32 i = 0; i < k_span_count; ++i) {
-        u8 off = gbrt_force_spans_off == 1 ? 1 : 0;
-        for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {
-            const byte_run& run = k_runs[k_spans[i].first_run + s];
-            if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||
-                std::memcmp(ctx->rom + run.offset, run.bytes, run.length) != 0)
-                off = 1;
-        }
-        ctx->span_off[i] = off;
-        switched_off += off;
-    }
-    return switched_off;
-}
-
-const u8* gbrt_span_flags_checked(gb_context* ctx) {
-    if (!ctx->span_off) gbrt_check_spans(ctx);
-    return ctx->span_off ? ctx->span_off : k_all_off;
-}
-
-void gbrt_release_spans(gb_context* ctx) {
-    if (!ctx) return;
-    std::free(ctx->span_off);
-    ctx->span_off = nullptr;
-}
-
-u8 gbrt_native_count_enabled() {
-#ifdef DORVEX_NATIVE_COUNT
-    return 1;
-#else
-    return 0;
-#endif
-}
-
-u64 gbrt_native_count(u32 index) { return index < k_span_count ? gbrt_native_counts[index] : 0; }
-
-void gbrt_reset_native_counts() { std::memset(gbrt_native_counts, 0, sizeof gbrt_native_counts); }

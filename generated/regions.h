@@ -33,16 +33,9 @@ static inline const u8* gbrt_span_flags(gb_context* ctx) {
 // Frees ctx->span_off.
 void gbrt_release_spans(gb_context* ctx);
 
-// Translated instructions run per span, counted only in builds made with
-// DORVEX_NATIVE_COUNT (tests and tools); elsewhere the count costs nothing
-// and stays 0.
-extern u64 gbrt_native_counts[];
-#ifdef DORVEX_NATIVE_COUNT
-#define GBRT_COUNT_NATIVE(span) (++gbrt_native_counts[span])
-#else
-#define GBRT_COUNT_NATIVE(span) ((void)0)
-#endif
-// 1 when this build counts.
+// Translated instructions run per span, counted only in programs that link
+// the counting runtime gbrt_counted (tests and tools); elsewhere the count
+// stays 0. 1 when this program counts.
 u8 gbrt_native_count_enabled();
 u64 gbrt_native_count(u32 index);
 void gbrt_reset_native_counts();

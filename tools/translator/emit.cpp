@@ -31,7 +31,7 @@ const char* const kAlu[8] = {"gb_add8", "gb_adc8", "gb_sub8", "gb_sbc8", "gb_and
 const char* const kShift[8] = {"gb_rlc", "gb_rrc", "gb_rl", "gb_rr", "gb_sla", "gb_sra", "gb_swap", "gb_srl"};
 
 struct Helpers {
-    bool fast_read = false, fast_write = false, timed_read = false, pack_flags = false, hooks = false;
+    bool hooks = false;
     EmitOptions options;
 };
 
@@ -45,12 +45,9 @@ std::string direct_cell(uint16_t a) {
     return fmt("ctx->hram[0x%02X]", a - 0xFF80);
 }
 
-std::string read_const(uint16_t a, Helpers& h) {
+std::string read_const(uint16_t a) {
     if (is_wram(a) || is_hram(a)) return fmt("(ctx->oam_dma_active ? gb_read8(ctx, 0x%04X) : %s)", a, direct_cell(a).c_str());
-    if (a < 0x8000) {
-        h.fast_read = true;
-        return fmt("gb_fast_read8(ctx, 0x%04X)", a);
-    }
+    if (a < 0x8000) return fmt("gb_fast_read8(ctx, 0x%04X)", a);
     if (a == 0xFF04)
         return "((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? static_cast<u8>(ctx->divider >> 8) : gb_read8(ctx, 0xFF04))";
     if (a >= 0xFF40 && a <= 0xFF4B)
@@ -210,7 +207,6 @@ private:
             }
             return simple(i, following, work);
         }
-        h_.timed_read = true;
         // BIT n,(HL): the read in the last cycle. The others read, write the
         // result at once and charge four more cycles.
         if (kind == 1)
@@ -245,7 +241,6 @@ public:
                            n, cycles_of(i), kCheck) + next(i, following);
             }
             if (src == 6) {
-                h_.fast_read = true;
                 std::string work = fmt("        %s = gb_fast_read8(ctx, ctx->hl);\n", kReg8[dst]);
                 std::string after;
                 if (i.hook == HookKind::InitialLives) {
@@ -255,7 +250,6 @@ public:
                 return access(i, following, work, false, after);
             }
             if (dst == 6) {
-                h_.fast_write = true;
                 return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, %s);\n", kReg8[src]));
             }
             return simple(i, following, dst == src ? "" : fmt("        %s = %s;\n", kReg8[dst], kReg8[src]));
@@ -264,7 +258,6 @@ public:
         if (op >= 0x80 && op <= 0xBF) {
             int src = op & 7, alu = (op >> 3) & 7;
             if (src == 6) {
-                h_.fast_read = true;
                 return access(i, following, "        u8 v = gb_fast_read8(ctx, ctx->hl);\n", false,
                               fmt("        %s(ctx, v);\n", kAlu[alu]));
             }
@@ -275,10 +268,8 @@ public:
         case 0x01: case 0x11: case 0x21: case 0x31:
             return simple(i, following, fmt("        %s = 0x%04X;\n", kPair[op >> 4], imm));
         case 0x02: case 0x12:
-            h_.fast_write = true;
             return access(i, following, fmt("        gb_fast_write8(ctx, %s, ctx->a);\n", kPair[op >> 4]));
         case 0x0A: case 0x1A:
-            h_.fast_read = true;
             return access(i, following, fmt("        ctx->a = gb_fast_read8(ctx, %s);\n", kPair[op >> 4]));
         case 0x22: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);\n");
         case 0x32: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);\n");
@@ -293,7 +284,6 @@ public:
         case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D:
             return simple(i, following, fmt("        %s = gb_dec8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
         case 0x34: case 0x35:
-            h_.timed_read = true;
             return timed(i, following,
                          fmt("        u16 addr = ctx->hl;\n        u8 v = %s(ctx, gb_timed_read8(ctx, addr, %d));\n"
                              "        gb_write8(ctx, addr, v);\n        gb_tick(ctx, 4);\n",
@@ -301,7 +291,6 @@ public:
         case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
             return simple(i, following, fmt("        %s = 0x%02X;\n", kReg8[op >> 3], d8));
         case 0x36:
-            h_.fast_write = true;
             return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, 0x%02X);\n", d8));
         case 0x07: return simple(i, following, "        gb_rlca(ctx);\n");
         case 0x0F: return simple(i, following, "        gb_rrca(ctx);\n");
@@ -353,7 +342,6 @@ public:
         case 0xC5: case 0xD5: case 0xE5:
             return timed(i, following, fmt("        gbrt_timed_push16(ctx, %s);\n", kPairPush[(op >> 4) & 3]));
         case 0xF5:
-            h_.pack_flags = true;
             return timed(i, following, "        gb_pack_flags(ctx);\n        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));\n");
         case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
             return simple(i, following, fmt("        %s(ctx, 0x%02X);\n", kAlu[(op >> 3) & 7], d8));
@@ -363,7 +351,7 @@ public:
         }
         case 0xF0: {
             uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
-            std::string work = fmt("        ctx->a = %s;\n", read_const(a, h_).c_str());
+            std::string work = fmt("        ctx->a = %s;\n", read_const(a).c_str());
             std::string after;
             if (i.hook == HookKind::StartScene) {
                 h_.hooks = true;
@@ -372,10 +360,8 @@ public:
             return access(i, following, work, false, after);
         }
         case 0xE2:
-            h_.fast_write = true;
             return access(i, following, "        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);\n");
         case 0xF2:
-            h_.fast_read = true;
             return access(i, following, "        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));\n");
         case 0xE8: return timed(i, following, fmt("        gbrt_timed_add_sp(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
         case 0xF8: return timed(i, following, fmt("        gbrt_timed_ld_hl_sp_n(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
@@ -387,7 +373,7 @@ public:
             }
             return access(i, following, fmt("        u8 v = %s;\n        %s\n", value.c_str(), write_const(imm).c_str()), imm < 0x8000);
         }
-        case 0xFA: return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm, h_).c_str()));
+        case 0xFA: return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm).c_str()));
         case 0xF3: return simple(i, following, "        ctx->ime = 0;\n        ctx->ei_pending = 0;\n");
         case 0xFB: return simple(i, following, "        ctx->ei_pending = 1;\n");
         case 0xF9: return simple(i, following, "        ctx->sp = ctx->hl;\n");
@@ -471,56 +457,13 @@ std::string emit_unit(const Program& program, const Unit& unit, const EmitOption
     }
     std::ostringstream out;
     out << "// Translated guest code, unit " << unit.name << ". Written by dorvex-translate; do not edit.\n";
-    out << "#include <cstdio>\n\n#include \"alu.h\"\n#include \"banking.h\"\n#include \"gb.h\"\n";
+    out << "#include \"translated_unit.h\"\n";
     if (h.hooks) out << "#include \"host_api.h\"\n";
-    out << "#include \"regions.h\"\n#include \"timed.h\"\n#include \"trace.h\"\n\n";
-    out << "#pragma GCC diagnostic ignored \"-Wunused-label\"\n\n";
-    if (h.fast_read) out << "static inline u8 gb_fast_read8(gb_context* ctx, u16 addr);\n";
-    if (h.fast_write) out << "static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value);\n";
-    if (h.timed_read) out << "static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead);\n";
-    if (h.pack_flags) out << "static inline void gb_pack_flags(gb_context* ctx);\n";
+    out << "\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n\n";
     for (const std::string& f : forward) out << f << "\n";
     // Stubs of other regions that calls branch into.
     for (const std::string& c : called) out << "void " << c << "(gb_context* ctx);\n";
     out << body.str();
-    bool any = h.fast_read || h.fast_write || h.timed_read || h.pack_flags;
-    if (any) out << "\n// ---------------------------------------------------------------------------\n// Unit helpers.\n"
-                    "// ---------------------------------------------------------------------------\n";
-    if (h.fast_write)
-        out << "\n// Work RAM and high RAM directly (trace hook first), everything else and\n"
-               "// every access during OAM DMA through the bus.\n"
-               "static inline void gb_fast_write8(gb_context* ctx, u16 addr, u8 value) {\n"
-               "    if (addr < 0x8000 || ctx->oam_dma_active) {\n        gb_write8(ctx, addr, value);\n        return;\n    }\n"
-               "    u8* cell;\n"
-               "    if (addr >= 0xD000 && addr <= 0xDFFF) cell = &ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];\n"
-               "    else if (addr >= 0xC000 && addr <= 0xCFFF) cell = &ctx->wram[addr - 0xC000];\n"
-               "    else if (addr >= 0xFF80 && addr <= 0xFFFE) cell = &ctx->hram[addr - 0xFF80];\n"
-               "    else {\n        gb_write8(ctx, addr, value);\n        return;\n    }\n"
-               "    if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, addr, value);\n"
-               "    *cell = value;\n}\n";
-    if (h.fast_read)
-        out << "\n// Work RAM and high RAM directly; a few picture-unit registers and DIV\n"
-               "// directly only behind the benchmark switch; everything else through the bus.\n"
-               "static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {\n"
-               "    if (ctx->oam_dma_active || addr < 0x8000) return gb_read8(ctx, addr);\n"
-               "    if (addr >= 0xC000 && addr <= 0xCFFF) return ctx->wram[addr - 0xC000];\n"
-               "    if (addr >= 0xD000 && addr <= 0xDFFF) return ctx->wram[(ctx->wram_bank << 12) | (addr - 0xD000)];\n"
-               "    if (addr >= 0xFF80 && addr <= 0xFFFE) return ctx->hram[addr - 0xFF80];\n"
-               "    if (gbrt_benchmark_fast_tick_enabled == 1) {\n"
-               "        if (addr == 0xFF44) return ctx->io[0x44];\n"
-               "        if (addr >= 0xFF40 && addr <= 0xFF4B) return ctx->io[addr & 0x4F];\n"
-               "        if (addr == 0xFF04) return static_cast<u8>(ctx->divider >> 8);\n"
-               "    }\n"
-               "    return gb_read8(ctx, addr);\n}\n";
-    if (h.timed_read)
-        out << "\n// A bus read in the last cycle of its machine cycle.\n"
-               "static inline u8 gb_timed_read8(gb_context* ctx, u16 addr, u32 lead) {\n"
-               "    gb_tick(ctx, lead);\n    u8 value = gb_read8(ctx, addr);\n    gb_tick(ctx, 1);\n    return value;\n}\n";
-    if (h.pack_flags)
-        out << "\n// F from the four flag bytes, for PUSH AF.\n"
-               "static inline void gb_pack_flags(gb_context* ctx) {\n"
-               "    ctx->f = static_cast<u8>((ctx->flag_z ? 0x80 : 0) | (ctx->flag_n ? 0x40 : 0) | (ctx->flag_h ? 0x20 : 0) |\n"
-               "                             (ctx->flag_c ? 0x10 : 0));\n}\n";
     return out.str();
 }
 
@@ -654,16 +597,9 @@ std::string emit_regions_header() {
            "}\n"
            "// Frees ctx->span_off.\n"
            "void gbrt_release_spans(gb_context* ctx);\n\n"
-           "// Translated instructions run per span, counted only in builds made with\n"
-           "// DORVEX_NATIVE_COUNT (tests and tools); elsewhere the count costs nothing\n"
-           "// and stays 0.\n"
-           "extern u64 gbrt_native_counts[];\n"
-           "#ifdef DORVEX_NATIVE_COUNT\n"
-           "#define GBRT_COUNT_NATIVE(span) (++gbrt_native_counts[span])\n"
-           "#else\n"
-           "#define GBRT_COUNT_NATIVE(span) ((void)0)\n"
-           "#endif\n"
-           "// 1 when this build counts.\n"
+           "// Translated instructions run per span, counted only in programs that link\n"
+           "// the counting runtime gbrt_counted (tests and tools); elsewhere the count\n"
+           "// stays 0. 1 when this program counts.\n"
            "u8 gbrt_native_count_enabled();\n"
            "u64 gbrt_native_count(u32 index);\n"
            "void gbrt_reset_native_counts();\n";
@@ -671,12 +607,10 @@ std::string emit_regions_header() {
 
 std::string emit_regions(const Program& program) {
     std::ostringstream out;
-    out << "// Source bytes of every check span and the load-time check against the\n"
-           "// installed image. Written by dorvex-translate; do not edit.\n"
-           "#include \"regions.h\"\n\n#include <cstdlib>\n#include <cstring>\n\n#include \"trace.h\"\n\n"
-           "namespace {\n\nstruct byte_run {\n    u32 offset;  // in the image\n    u32 length;\n    const u8* bytes;\n};\n\n"
-           "struct span_record {\n    const char* name;\n    const char* region;\n    const char* provenance;\n    u32 bank;\n"
-           "    u16 first, last;\n    u32 first_run;\n    u32 run_count;\n};\n\n";
+    out << "// The check spans' table: every routine's source bytes, which the runtime\n"
+           "// compares with the installed image (span_table.cpp). Written by\n"
+           "// dorvex-translate; do not edit.\n"
+           "#include \"span_table.h\"\n\nnamespace {\n\n";
     std::vector<std::string> runs, records;
     int total_runs = 0;
     for (const Unit& u : program.units)
@@ -706,69 +640,17 @@ std::string emit_regions(const Program& program) {
                 records.push_back(fmt("    {\"%s\", \"%s\", \"%s\", 0x%02X, 0x%04X, 0x%04X, %d, %d},", sp.name.c_str(), r.name.c_str(),
                                       provenance_name(sp.provenance), r.bank, sp.first, sp.end - 1, first, count));
             }
-    out << "\nconst byte_run k_runs[] = {\n";
+    const size_t count = records.size();
+    out << "\n} // namespace\n\n" << fmt("const u32 gbrt_span_record_count = %zu;\n\n", count);
+    out << "const gbrt_byte_run gbrt_byte_runs[] = {\n";
     for (auto& s : runs) out << s << "\n";
     if (runs.empty()) out << "    {0, 0, nullptr},\n";
-    out << "};\n\nconst span_record k_spans[] = {\n";
+    out << "};\n\nconst gbrt_span_record gbrt_span_records[] = {\n";
     for (auto& s : records) out << s << "\n";
     if (records.empty()) out << "    {nullptr, nullptr, nullptr, 0, 0, 0, 0, 0},\n";
-    const size_t count = records.size();
-    out << "};\n\n" << fmt("constexpr u32 k_span_count = %zu;\n\n", count);
-    out << "// Every span switched off, for a context whose own bytes could not be had.\n";
-    out << fmt("const u8 k_all_off[%zu] = {", count ? count : 1);
+    out << "};\n\n" << fmt("const u8 gbrt_all_spans_off[%zu] = {", count ? count : 1);
     for (size_t k = 0; k < (count ? count : 1); ++k) out << (k % 32 == 0 ? "\n   " : "") << " 1,";
-    out << "\n};\n\n} // namespace\n\n";
-    out << fmt("u64 gbrt_native_counts[%zu];\n\n", count ? count : 1);
-    out << "u32 gbrt_span_count() { return k_span_count; }\n\n"
-           "const char* gbrt_span_name(u32 index) { return index < k_span_count ? k_spans[index].name : nullptr; }\n"
-           "const char* gbrt_span_region(u32 index) { return index < k_span_count ? k_spans[index].region : nullptr; }\n"
-           "const char* gbrt_span_provenance(u32 index) { return index < k_span_count ? k_spans[index].provenance : nullptr; }\n"
-           "u32 gbrt_span_bank(u32 index) { return index < k_span_count ? k_spans[index].bank : 0; }\n"
-           "u16 gbrt_span_first(u32 index) { return index < k_span_count ? k_spans[index].first : 0; }\n"
-           "u16 gbrt_span_last(u32 index) { return index < k_span_count ? k_spans[index].last : 0; }\n\n"
-           "int gbrt_span_index(const char* name) {\n"
-           "    for (u32 i = 0; name && i < k_span_count; ++i)\n"
-           "        if (std::strcmp(k_spans[i].name, name) == 0) return static_cast<int>(i);\n"
-           "    return -1;\n"
-           "}\n\n"
-           "u32 gbrt_check_spans(gb_context* ctx) {\n"
-           "    if (!ctx) return 0;\n"
-           "    if (!ctx->span_off) {\n"
-           "        ctx->span_off = static_cast<u8*>(std::calloc(k_span_count ? k_span_count : 1, 1));\n"
-           "        if (!ctx->span_off) return k_span_count;\n"
-           "    }\n"
-           "    u32 switched_off = 0;\n"
-           "    for (u32 i = 0; i < k_span_count; ++i) {\n"
-           "        u8 off = gbrt_force_spans_off == 1 ? 1 : 0;\n"
-           "        for (u32 s = 0; s < k_spans[i].run_count && !off; ++s) {\n"
-           "            const byte_run& run = k_runs[k_spans[i].first_run + s];\n"
-           "            if (!ctx->rom || run.offset + static_cast<u64>(run.length) > ctx->rom_size ||\n"
-           "                std::memcmp(ctx->rom + run.offset, run.bytes, run.length) != 0)\n"
-           "                off = 1;\n"
-           "        }\n"
-           "        ctx->span_off[i] = off;\n"
-           "        switched_off += off;\n"
-           "    }\n"
-           "    return switched_off;\n"
-           "}\n\n"
-           "const u8* gbrt_span_flags_checked(gb_context* ctx) {\n"
-           "    if (!ctx->span_off) gbrt_check_spans(ctx);\n"
-           "    return ctx->span_off ? ctx->span_off : k_all_off;\n"
-           "}\n\n"
-           "void gbrt_release_spans(gb_context* ctx) {\n"
-           "    if (!ctx) return;\n"
-           "    std::free(ctx->span_off);\n"
-           "    ctx->span_off = nullptr;\n"
-           "}\n\n"
-           "u8 gbrt_native_count_enabled() {\n"
-           "#ifdef DORVEX_NATIVE_COUNT\n"
-           "    return 1;\n"
-           "#else\n"
-           "    return 0;\n"
-           "#endif\n"
-           "}\n\n"
-           "u64 gbrt_native_count(u32 index) { return index < k_span_count ? gbrt_native_counts[index] : 0; }\n\n"
-           "void gbrt_reset_native_counts() { std::memset(gbrt_native_counts, 0, sizeof gbrt_native_counts); }\n";
+    out << "\n};\n\n" << fmt("u64 gbrt_native_counts[%zu];\n", count ? count : 1);
     return out.str();
 }
 

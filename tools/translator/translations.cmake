@@ -35,15 +35,18 @@ function(dorvex_image_translation name rom test)
     COMMAND dorvex-translate --image ${rom} ${ARGN} --out ${out}
     DEPENDS dorvex-translate ${rom}
     COMMENT "Translating ${name}" VERBATIM)
-  dorvex_translation_library(${name} "${test}" ${out} ${outputs})
+  dorvex_translation_library(${name} "${test}" ${out} "${outputs}" ${outputs})
 endfunction()
 
 # Translation of listing files (test fixtures), with their sparse image:
 # dorvex_listing_translation(name TESTS test... FILES listing... [OPTIONS arg...]
-# [DEPENDS file...]): OPTIONS passed on to the translator, DEPENDS the files
-# the listings include.
+# [DEPENDS file...] [ONLY unit...]): OPTIONS passed on to the translator,
+# DEPENDS the files the listings include. ONLY compiles just those units of
+# the translation; the test takes everything else (the other units, the
+# dispatchers, the span table) from the runtime library, which must then hold
+# the same translation of them.
 function(dorvex_listing_translation name)
-  cmake_parse_arguments(ARG "" "" "TESTS;FILES;OPTIONS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "TESTS;FILES;OPTIONS;DEPENDS;ONLY" ${ARGN})
   set(out ${DORVEX_TRANSLATIONS_DIR}/${name})
   set(units)
   set(sources)
@@ -65,13 +68,20 @@ function(dorvex_listing_translation name)
     COMMAND dorvex-translate ${listing_args} ${ARG_OPTIONS} --out ${out} --sparse-image ${out}/image.txt
     DEPENDS dorvex-translate ${sources} ${ARG_DEPENDS}
     COMMENT "Translating listing ${name}" VERBATIM)
-  dorvex_translation_library(${name} "${ARG_TESTS}" ${out} ${outputs} ${out}/image.txt)
+  set(compiled ${outputs})
+  if(ARG_ONLY)
+    list(TRANSFORM ARG_ONLY REPLACE "(.+)" "${out}/\\1.cpp" OUTPUT_VARIABLE compiled)
+  endif()
+  dorvex_translation_library(${name} "${ARG_TESTS}" ${out} "${compiled}" ${outputs} ${out}/image.txt)
 endfunction()
 
-function(dorvex_translation_library name tests out)
-  set(files ${ARGN})
+# dorvex_translation_library(name tests out compiled output...): an object
+# library of the .cpp files among `compiled`, made with the outputs.
+function(dorvex_translation_library name tests out compiled)
+  set(files ${compiled})
   list(FILTER files INCLUDE REGEX "\\.cpp$")
-  add_library(dorvex_tx_${name} OBJECT ${files})
+  # Built only for a test or benchmark that links it.
+  add_library(dorvex_tx_${name} OBJECT EXCLUDE_FROM_ALL ${files})
   target_include_directories(dorvex_tx_${name} BEFORE PRIVATE ${out})
   target_include_directories(dorvex_tx_${name} PRIVATE ${CMAKE_SOURCE_DIR}/runtime)
   target_compile_options(dorvex_tx_${name} PRIVATE -O2)
@@ -85,9 +95,15 @@ function(dorvex_translation_library name tests out)
   endforeach()
 endfunction()
 
-# Links every translation into its test (called once the tests exist).
+# Links every translation into its test (called once the tests exist). The
+# test kit, compiled once for all tests, learns at link time that its test
+# carries a translation of its own: from the marker linked in here.
+file(CONFIGURE OUTPUT ${DORVEX_TRANSLATIONS_DIR}/translation_linked.cpp CONTENT
+  "// This test binary carries a translation of its own (translations.cmake).\nextern \"C\" const char dorvex_translation_linked = 1;\n")
+set_property(GLOBAL PROPERTY DORVEX_TRANSLATION_MARKER ${DORVEX_TRANSLATIONS_DIR}/translation_linked.cpp)
 function(dorvex_link_translations)
   get_property(links GLOBAL PROPERTY DORVEX_TRANSLATION_LINKS)
+  get_property(marker GLOBAL PROPERTY DORVEX_TRANSLATION_MARKER)
   foreach(entry ${links})
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 test)
@@ -96,6 +112,7 @@ function(dorvex_link_translations)
     if(TARGET ${test})
       target_link_libraries(${test} PRIVATE ${lib})
       target_compile_definitions(${test} PRIVATE DORVEX_TRANSLATION_DIR="${out}")
+      target_sources(${test} PRIVATE ${marker})
     endif()
   endforeach()
   if(TARGET translated_regenerate_test)
@@ -143,13 +160,15 @@ dorvex_listing_translation(routines TESTS translated_routines_test FILES ${FIXTU
 
 # Translations with a planted fault (a template charging 4 cycles too many),
 # for the copies of tests that must catch it (tests/CMakeLists.txt): ADD A,n
-# in the routines fixture, LD H,A (RST 18's 0x001C) in the home bank.
+# in the routines fixture, LD H,A (RST 18's 0x001C) in the home bank. Of the
+# home bank's translation only the unit holding RST 18 is compiled: the
+# fault's copy replaces the runtime's, the other units stay as committed.
 dorvex_listing_translation(routines_skewed TESTS translated_routines_skewed FILES ${FIXTURES}/routines.sm83
   OPTIONS --skew-cycles C6=4)
 file(GLOB_RECURSE GUEST_LISTINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/guest/*.sm83)
 file(GLOB_RECURSE GUEST_INCLUDES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/guest/*.inc)
 dorvex_listing_translation(home_skewed TESTS translated_home_bank_skewed FILES ${GUEST_LISTINGS}
-  OPTIONS --skew-cycles 67=4 DEPENDS ${GUEST_INCLUDES})
+  OPTIONS --skew-cycles 67=4 DEPENDS ${GUEST_INCLUDES} ONLY bank00_main)
 
 # Back to Color reaches most of its code through jump tables and computed
 # jumps; these entry points (routine starts it enters that way) let the

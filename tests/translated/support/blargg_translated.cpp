@@ -6,17 +6,14 @@
 #include "romtools.h"
 #include "translated_harness.h"
 
+// Only test binaries that carry a translation of their own link this
+// marker (translations.cmake); the kit itself is compiled once for all.
+extern "C" [[gnu::weak]] const char dorvex_translation_linked;
+
 namespace translated_harness {
 namespace {
 
-// Only test binaries that carry a translation define this.
-bool have_translation() {
-#ifdef DORVEX_TRANSLATION_DIR
-    return gbrt_span_count() > 0;
-#else
-    return false;
-#endif
-}
+bool have_translation() { return &dorvex_translation_linked != nullptr && gbrt_span_count() > 0; }
 
 std::vector<uint8_t> load(const BlarggCase& c) {
     std::string dir = romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS);
