@@ -164,6 +164,9 @@ void gb_audio_advance_channels(gb_apu* apu, u32 cycles);
 // ---------------------------------------------------------------------------
 // Hands the cycles the clock has collected to the unit.
 void gbrt_audio_sync(gb_context* ctx);
+// gbrt_audio_sync for the clock itself, which keeps its quiet span: the
+// hand-over changes nothing the clock plans around.
+void gb_audio_hand_over(gb_context* ctx);
 // Generator cycles until the next sample (at least 1); GB_AUDIO_NO_SAMPLE
 // without a unit or while powered off.
 u32 gb_audio_cycles_until_sample(const gb_apu* apu);

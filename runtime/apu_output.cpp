@@ -227,6 +227,10 @@ void gbrt_audio_sync(gb_context* ctx) {
     // The sound unit is about to be brought up to date (and usually then
     // changed): the clock plans its quiet span afresh.
     ctx->clock_quiet = 0;
+    gb_audio_hand_over(ctx);
+}
+
+void gb_audio_hand_over(gb_context* ctx) {
     if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
     gb_audio_step_timed(ctx, ctx->audio_divider_start, ctx->audio_pending_cycles, ctx->audio_speed_start != 0,
                         ctx->audio_carry_start);

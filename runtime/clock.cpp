@@ -387,10 +387,10 @@ namespace {
 
 // How many CPU cycles can pass from now with nothing for the clock to do but
 // count them (see clock_quiet in gb.h). Each bound below is the distance to
-// the first cycle at which the full step would act: the run budget, the
-// picture unit's next event (counting the dots it is already owed) and the
-// next sound sample, all in single-speed cycles, and a TIMA edge in CPU
-// cycles. 0 when a device needs every step. `ppu_ahead`, when not 0, is the
+// the first cycle at which the full step would act: the run budget and the
+// picture unit's next event (counting the dots it is already owed), both in
+// single-speed cycles, and a TIMA edge in CPU cycles. 0 when a device needs
+// every step. `ppu_ahead`, when not 0, is the
 // picture unit's figure (see ppu_catch_up), already worked out.
 u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
     ctx->audio_next_until = 0;
@@ -414,18 +414,16 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
         if (ahead <= owed) return 0;
         if (ahead - owed < quiet) quiet = ahead - owed;
     }
+    // The sound unit bounds nothing: the short path hands its samples over
+    // as they fall due (gb_audio_sample_due).
     if (ctx->apu) {
         if (ctx->audio_pending_cycles == 0) {
             // The short path opens the next run itself; the sound unit does
             // not change before it does (powered off: nothing to collect).
             const u32 until = gb_audio_cycles_until_sample(ctx->apu);
-            if (until != GB_AUDIO_NO_SAMPLE) {
-                ctx->audio_next_until = until;
-                if (until < quiet) quiet = until;
-            }
-        } else {
-            if (ctx->audio_speed_start != ctx->double_speed) return 0;
-            if (ctx->audio_cycles_to_sample < quiet) quiet = ctx->audio_cycles_to_sample;
+            if (until != GB_AUDIO_NO_SAMPLE) ctx->audio_next_until = until;
+        } else if (ctx->audio_speed_start != ctx->double_speed) {
+            return 0;
         }
     }
     if (quiet == 0) return 0;
@@ -444,6 +442,12 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
 } // namespace
 
 void gb_tick(gb_context* ctx, u32 n) { gb_tick_inline(ctx, n); }
+
+void gb_audio_sample_due(gb_context* ctx) {
+    gb_audio_hand_over(ctx);
+    const u32 until = gb_audio_cycles_until_sample(ctx->apu);
+    ctx->audio_next_until = until != GB_AUDIO_NO_SAMPLE ? until : 0;
+}
 
 // The full clock step, out of line so that the short path needs no frame.
 void gb_tick_full(gb_context* ctx, u32 n) {

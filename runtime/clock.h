@@ -28,11 +28,26 @@ void gb_write_sc(gb_context* ctx, u8 value);
 
 // The full clock step (gb_tick's slow path).
 void gb_tick_full(gb_context* ctx, u32 n);
+// The short path's sound hand-over: a sample fell due inside the quiet span.
+// The sound unit affects no other device, so the span goes on; the cycles
+// until the following sample are kept for the short path to open the next
+// run with.
+void gb_audio_sample_due(gb_context* ctx);
 
 // Whether the next n cycles lie inside the planned quiet span: every tick in
 // them would only count.
 [[gnu::always_inline]] inline bool gb_clock_quiet_for(const gb_context* ctx, u32 n) {
     return n < ctx->clock_quiet && !ctx->ei_pending;
+}
+
+// Whether n cycles may be charged in one step where the instruction charges
+// them in several: inside the quiet span, and with no sound sample falling
+// due in them (the hand-over of a due sample closes the sound unit's run, so
+// where it falls shows in the lazy accounting).
+[[gnu::always_inline]] inline bool gb_clock_quiet_merge(const gb_context* ctx, u32 n) {
+    if (!gb_clock_quiet_for(ctx, n)) return false;
+    const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
+    return due == 0 || n < due; // a step of n cycles counts at most n towards the sample
 }
 
 // gb_tick for the runtime's own hot paths, its short path inline. While a
@@ -62,14 +77,17 @@ void gb_tick_full(gb_context* ctx, u32 n);
         ctx->io[IO_DIV] = static_cast<u8>(ctx->divider >> 8);
         if (ctx->audio_pending_cycles != 0) {
             ctx->audio_pending_cycles += n;
-            ctx->audio_cycles_to_sample -= h;
+            if (ctx->audio_cycles_to_sample > h) ctx->audio_cycles_to_sample -= h;
+            else gb_audio_sample_due(ctx);
         } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
             ctx->audio_divider_start = divider_before;
             ctx->audio_carry_start = carry_in;
             ctx->audio_speed_start = ctx->double_speed;
             ctx->audio_pending_cycles = n;
-            ctx->audio_cycles_to_sample = ctx->audio_next_until - h;
+            const u32 until = ctx->audio_next_until;
             ctx->audio_next_until = 0;
+            if (until > h) ctx->audio_cycles_to_sample = until - h;
+            else gb_audio_sample_due(ctx);
         }
         return;
     }

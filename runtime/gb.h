@@ -318,8 +318,9 @@ struct gb_context {
     u8* span_off;
 
     // Cycles that can still pass, counted from the last full clock step,
-    // with nothing for the clock to do but count them: no device event, no
-    // interrupt to raise, no run budget reached. gb_tick takes its short path
+    // with nothing for the clock to do but count them (and hand the sound
+    // unit its samples as they fall due): no device event, no interrupt to
+    // raise, no run budget reached. gb_tick takes its short path
     // while a step stays below it; anything that can change those facts
     // from outside the clock (an I/O or IE write, a sound sync, a new run,
     // a speed switch, a loaded state) sets it to 0. Never saved.

@@ -6,7 +6,7 @@
 
 namespace {
 
-// Inside the clock's quiet span (gb_clock_quiet_for) every tick would only
+// Inside the clock's quiet span (gb_clock_quiet_merge) every tick would only
 // count, so accesses that no device can see (work RAM and high RAM; no OAM
 // DMA runs inside the span) need not be interleaved with the ticks, and one
 // tick of the total gives the same machine.
@@ -17,7 +17,7 @@ inline bool plain_ram(u16 addr) { return (addr >= 0xC000 && addr < 0xFE00) || (a
 void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
     const u16 high_at = static_cast<u16>(ctx->sp - 1), low_at = static_cast<u16>(ctx->sp - 2);
     const bool oam_row = ctx->sp >= 0xFE00 && ctx->sp <= 0xFEFF; // the first step's corruption check
-    if (gb_clock_quiet_for(ctx, lead + 8) && !oam_row && plain_ram(high_at) && plain_ram(low_at)) {
+    if (gb_clock_quiet_merge(ctx, lead + 8) && !oam_row && plain_ram(high_at) && plain_ram(low_at)) {
         gb_bus_write(ctx, high_at, static_cast<u8>(value >> 8), false);
         gb_bus_write(ctx, low_at, static_cast<u8>(value), false);
         ctx->sp = low_at;
@@ -45,7 +45,7 @@ void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target
 
 u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
     const u16 low_at = ctx->sp, high_at = static_cast<u16>(ctx->sp + 1);
-    if (gb_clock_quiet_for(ctx, lead + 8) && plain_ram(low_at) && plain_ram(high_at)) {
+    if (gb_clock_quiet_merge(ctx, lead + 8) && plain_ram(low_at) && plain_ram(high_at)) {
         const u16 value = static_cast<u16>(gb_bus_read(ctx, low_at, false) | (gb_bus_read(ctx, high_at, false) << 8));
         ctx->sp = static_cast<u16>(high_at + 1);
         if (set_pc) ctx->pc = value;
@@ -126,7 +126,7 @@ void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
 }
 
 u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
-    if (gb_clock_quiet_for(ctx, 8) && plain_ram(ctx->hl)) {
+    if (gb_clock_quiet_merge(ctx, 8) && plain_ram(ctx->hl)) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         const u8 value = gb_bus_read(ctx, addr, false);
@@ -144,7 +144,7 @@ u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
 }
 
 void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
-    if (gb_clock_quiet_for(ctx, 8) && plain_ram(ctx->hl)) {
+    if (gb_clock_quiet_merge(ctx, 8) && plain_ram(ctx->hl)) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         gb_bus_write(ctx, addr, value, false);
