@@ -32,7 +32,7 @@ void gb_tick_full(gb_context* ctx, u32 n);
 // The sound unit affects no other device, so the span goes on; the cycles
 // until the following sample are kept for the short path to open the next
 // run with.
-void gb_audio_sample_due(gb_context* ctx);
+[[gnu::noinline]] void gb_audio_sample_due(gb_context* ctx);
 
 // Whether the next n cycles lie inside the planned quiet span: every tick in
 // them would only count.
