@@ -15,6 +15,8 @@
 
 #include "alu.h"
 #include "banking.h"
+#include "bus.h"
+#include "clock.h"
 #include "host_api.h"
 #include "opcodes.h"
 #include "timed.h"
@@ -49,8 +51,9 @@ thread_local gb_rom_view t_fetch_view = {};
 
 // Instruction fetches. While no OAM DMA runs or is about to start, a fetch
 // from the cartridge ROM has no side effects and no bus conflict, so it reads
-// the mapped bank straight from the image through the view; everything else
-// takes the full bus read. Fetches charge no cycles either way.
+// the mapped bank straight from the image through the view, and one from work
+// RAM or high RAM reads the cell; everything else takes the full bus read.
+// Fetches charge no cycles either way.
 struct gb_fetcher {
     gb_rom_view& view = t_fetch_view;
 
@@ -69,9 +72,13 @@ struct gb_fetcher {
     }
 
     GB_INTERP_INLINE u8 byte(gb_context* ctx, u16 addr) const {
-        if (addr < 0x8000 && oam_dma_idle(ctx)) {
-            const u8* window = view.window[addr >> 14];
-            if (window) return window[addr & 0x3FFF];
+        if (addr < 0x8000) {
+            if (oam_dma_idle(ctx)) {
+                const u8* window = view.window[addr >> 14];
+                if (window) return window[addr & 0x3FFF];
+            }
+        } else if (const u8* cell = gb_plain_ram_cell(ctx, addr)) {
+            return *cell; // code in work RAM or high RAM
         }
         return gb_bus_read8(ctx, addr);
     }
@@ -99,28 +106,28 @@ struct gb_fetcher {
 
 // Timed read: the access falls in the last cycle of the pending ones.
 u8 gb_interp_read(gb_context* ctx, u16 addr, u32& pending) {
-    gb_tick(ctx, pending - 1);
+    gb_tick_inline(ctx, pending - 1);
     const u8 value = gb_bus_read8(ctx, addr);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     pending = 0;
     return value;
 }
 
 void gb_interp_write(gb_context* ctx, u16 addr, u8 value, u32& pending) {
-    gb_tick(ctx, pending - 1);
+    gb_tick_inline(ctx, pending - 1);
     gb_bus_write8(ctx, addr, value);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     pending = 0;
 }
 
 // Timed fetch of the 16-bit target of JP and CALL (12 cycles).
 u16 gb_interp_fetch16(gb_context* ctx, const gb_fetcher& fetch) {
-    gb_tick(ctx, 7);
+    gb_tick_inline(ctx, 7);
     const u8 low = fetch.next(ctx);
-    gb_tick(ctx, 1);
-    gb_tick(ctx, 3);
+    gb_tick_inline(ctx, 1);
+    gb_tick_inline(ctx, 3);
     const u8 high = fetch.next(ctx);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     return static_cast<u16>(low | (high << 8));
 }
 
@@ -223,9 +230,9 @@ void gb_interp_cb(gb_context* ctx, const gb_fetcher& fetch, u32& pending) {
 
     u8 value;
     if (operand == 6) {
-        gb_tick(ctx, 11);
+        gb_tick_inline(ctx, 11);
         value = gb_bus_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        gb_tick_inline(ctx, 1);
         pending = 0;
     } else {
         value = gb_interp_load_reg(ctx, operand);
@@ -699,7 +706,7 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 break;
             }
 
-            if (pending) gb_tick(ctx, pending);
+            if (pending) gb_tick_inline(ctx, pending);
             if (ends) break;
         }
     next:

@@ -5,6 +5,8 @@
 // returns 1 when it ran something (registers, flags, pc and cycles updated as
 // the instruction requires) and 0, changing nothing, otherwise.
 #include "alu.h"
+#include "bus.h"
+#include "clock.h"
 #include "timed.h"
 
 namespace {
@@ -49,10 +51,10 @@ void gbrt_run_hram_dma_stub(gb_context* ctx, u16 pc, bool with_write, bool with_
     ctx->flag_n = 1;
     ctx->flag_h = 0;
     ctx->pc = static_cast<u16>(pc + 3); // the RET
-    gb_tick(ctx, owed + loop + 12);      // + the last DEC A and the JR not taken
+    gb_tick_inline(ctx, owed + loop + 12);      // + the last DEC A and the JR not taken
     if (ctx->yield_flag) return;         // the RET runs at the next dispatch
     gb_timed_pop(ctx, 4, true);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
 }
 
 bool gbrt_condition_met(const gb_context* ctx, u32 cc) {
@@ -66,22 +68,22 @@ bool gbrt_condition_met(const gb_context* ctx, u32 cc) {
 }
 
 u8 gbrt_ram_stub_read(gb_context* ctx, u16 addr, u8 cycles) {
-    gb_tick(ctx, cycles - 1u);
+    gb_tick_inline(ctx, cycles - 1u);
     const u8 value = gb_bus_read(ctx, addr, true);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
     return value;
 }
 
 void gbrt_ram_stub_write(gb_context* ctx, u16 addr, u8 value, u8 cycles) {
-    gb_tick(ctx, cycles - 1u);
+    gb_tick_inline(ctx, cycles - 1u);
     gb_bus_write(ctx, addr, value, true);
-    gb_tick(ctx, 1);
+    gb_tick_inline(ctx, 1);
 }
 
 // Stores pc, then charges the instruction's cycles in one step.
 void finish(gb_context* ctx, u16 next_pc, u32 cycles) {
     ctx->pc = next_pc;
-    gb_tick(ctx, cycles);
+    gb_tick_inline(ctx, cycles);
 }
 
 // Register index of the SM83 encoding (bits 3-5 of INC r / DEC r / LD r,n).
@@ -97,7 +99,10 @@ u8* reg8(gb_context* ctx, u32 index) {
     }
 }
 
-u8 fetch(gb_context* ctx, u16 addr) { return gb_bus_read(ctx, addr, true); }
+u8 fetch(gb_context* ctx, u16 addr) {
+    if (const u8* cell = gb_plain_ram_cell(ctx, addr)) return *cell;
+    return gb_bus_read(ctx, addr, true);
+}
 
 u16 fetch16(gb_context* ctx, u16 addr) {
     return static_cast<u16>(fetch(ctx, addr) | (fetch(ctx, static_cast<u16>(addr + 1)) << 8));
