@@ -12,6 +12,13 @@ namespace {
 // tick of the total gives the same machine.
 inline bool plain_ram(u16 addr) { return (addr >= 0xC000 && addr < 0xFE00) || (addr >= 0xFF80 && addr < 0xFFFF); }
 
+// Reads of the cartridge ROM have no effect either (nor, in the span, a bus
+// conflict): only the controller state, which no tick changes, picks the byte.
+inline bool plain_read(u16 addr) { return addr < 0x8000 || plain_ram(addr); }
+
+// A 16-bit register value that can garble OAM when it is stepped (FE00-FEFF).
+inline bool in_oam_rows(u16 value) { return value >= 0xFE00 && value <= 0xFEFF; }
+
 } // namespace
 
 void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
@@ -45,7 +52,7 @@ void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target
 
 u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
     const u16 low_at = ctx->sp, high_at = static_cast<u16>(ctx->sp + 1);
-    if (gb_clock_quiet_merge(ctx, lead + 8) && plain_ram(low_at) && plain_ram(high_at)) {
+    if (gb_clock_quiet_merge(ctx, lead + 8) && plain_read(low_at) && plain_read(high_at)) {
         const u16 value = static_cast<u16>(gb_bus_read(ctx, low_at, false) | (gb_bus_read(ctx, high_at, false) << 8));
         ctx->sp = static_cast<u16>(high_at + 1);
         if (set_pc) ctx->pc = value;
@@ -106,12 +113,22 @@ void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
         ctx->pc = target;
         return;
     }
+    if (gb_clock_quiet_merge(ctx, cycles)) { // nothing looks at pc inside the span
+        ctx->pc = target;
+        gb_tick_inline(ctx, cycles);
+        return;
+    }
     gb_tick_inline(ctx, cycles - 1);
     ctx->pc = target;
     gb_tick_inline(ctx, 1);
 }
 
 void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
+    if (gb_clock_quiet_merge(ctx, 8) && !in_oam_rows(*reg)) {
+        *reg = static_cast<u16>(*reg + 1);
+        gb_tick_inline(ctx, 8);
+        return;
+    }
     gb_tick_inline(ctx, 4);
     gb_oam_bug_write(ctx, *reg);
     *reg = static_cast<u16>(*reg + 1);
@@ -119,6 +136,11 @@ void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
 }
 
 void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
+    if (gb_clock_quiet_merge(ctx, 8) && !in_oam_rows(*reg)) {
+        *reg = static_cast<u16>(*reg - 1);
+        gb_tick_inline(ctx, 8);
+        return;
+    }
     gb_tick_inline(ctx, 4);
     gb_oam_bug_write(ctx, *reg);
     *reg = static_cast<u16>(*reg - 1);
@@ -126,7 +148,7 @@ void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
 }
 
 u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
-    if (gb_clock_quiet_merge(ctx, 8) && plain_ram(ctx->hl)) {
+    if (gb_clock_quiet_merge(ctx, 8) && plain_read(ctx->hl)) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         const u8 value = gb_bus_read(ctx, addr, false);
