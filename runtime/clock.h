@@ -43,11 +43,19 @@ void gb_tick_full(gb_context* ctx, u32 n);
 // Whether n cycles may be charged in one step where the instruction charges
 // them in several: inside the quiet span, and with no sound sample falling
 // due in them (the hand-over of a due sample closes the sound unit's run, so
-// where it falls shows in the lazy accounting).
+// where it falls shows in the lazy accounting). A step of n cycles counts at
+// most n towards the sample.
 [[gnu::always_inline]] inline bool gb_clock_quiet_merge(const gb_context* ctx, u32 n) {
     if (!gb_clock_quiet_for(ctx, n)) return false;
     const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
-    return due == 0 || n < due; // a step of n cycles counts at most n towards the sample
+    return due == 0 || n < due;
+}
+
+// gb_clock_quiet_merge(ctx, n) holds exactly for the n below this.
+[[gnu::always_inline]] inline u32 gb_clock_merge_room(const gb_context* ctx) {
+    if (ctx->ei_pending) return 0;
+    const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
+    return due != 0 && due < ctx->clock_quiet ? due : ctx->clock_quiet;
 }
 
 // gb_tick for the runtime's own hot paths, its short path inline. While a

@@ -14,6 +14,7 @@
 
 #include "dma.h"
 #include "ppu.h"
+#include "ppu_quiet.h"
 #include "trace.h"
 
 namespace {
@@ -456,6 +457,11 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 
 void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
+    // Most catch-ups end before the stage's next event: only the dot moves.
+    if (ppu->mode != PPU_MODE_DRAW && dots < ppu_quiet_dots(ppu, ctx)) {
+        ppu->dot += dots;
+        return;
+    }
     for (;;) {
         // Mode 3 has no stage events to settle: it is stepped below.
         u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
