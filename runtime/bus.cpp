@@ -114,11 +114,27 @@ u8 io_read(gb_context* ctx, u16 addr) {
     return io[index];
 }
 
+// Whether a write to the register changes what the clock plans its quiet
+// span around (see clock_quiet in gb.h): the serial, timer, interrupt and
+// DMA registers, and the picture unit's LCDC, STAT and LYC, which decide its
+// events. (Sound registers are synced first, which plans afresh anyway.)
+// Scroll, window and palette registers, banks and the joypad select do not:
+// they change what the picture unit draws, never when its next event comes.
+bool reshapes_clock_plan(u16 addr) {
+    switch (addr) {
+    case 0xFF02: case 0xFF04: case 0xFF05: case 0xFF06: case 0xFF07: case 0xFF0F:
+    case 0xFF40: case 0xFF41: case 0xFF45: case 0xFF46: case 0xFF4D: case 0xFF55:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void io_write(gb_context* ctx, u16 addr, u8 value) {
     // Registers such as OPRI, VBK and HDMA5 change what a drawing line that
     // the clock left behind would still draw: bring it up to this cycle.
     gb_ppu_catch_up(ctx);
-    ctx->clock_quiet = 0; // timer, interrupt, sound and DMA registers change what the clock must do
+    if (reshapes_clock_plan(addr)) ctx->clock_quiet = 0;
     u8* io = ctx->io;
     const u8 index = static_cast<u8>(addr - 0xFF00);
     const bool native = gb_is_cgb_native(ctx);

@@ -322,8 +322,9 @@ struct gb_context {
     // unit its samples as they fall due): no device event, no interrupt to
     // raise, no run budget reached. gb_tick takes its short path
     // while a step stays below it; anything that can change those facts
-    // from outside the clock (an I/O or IE write, a sound sync, a new run,
-    // a speed switch, a loaded state) sets it to 0. Never saved.
+    // from outside the clock (a write to IE or to an I/O register that the
+    // plan depends on, a sound sync, a new run, a speed switch, a loaded
+    // state) sets it to 0. Never saved.
     u32 clock_quiet;
     // While no sound run is open: the cycles until the next sample, for the
     // short path to open the run with (0: none). Set with clock_quiet.

@@ -160,7 +160,7 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
 
 // Runs the CB-prefixed instruction whose second byte is at pc; returns the
 // cycles still to charge.
-u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock) {
+GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock) {
     const u8 op = gb_interp_next(ctx, clock);
     const u32 operand = op & 7;
     const u32 field = (op >> 3) & 7;

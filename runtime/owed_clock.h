@@ -20,20 +20,25 @@
 struct gb_owed_clock {
     u32 owed = 0; // cycles run but not charged yet
     u32 room = 0; // owed stays below this: what the clock allowed when last looked at
+    // Whether no OAM DMA runs or starts (nothing collides with an access);
+    // only a full tick or an FF46 write changes that.
+    bool dma_idle = false;
     // The mapped ROM windows for plain reads below 0x8000 (null: through the
-    // bus), kept up to date from `view` when there is one.
+    // bus), from `view` when there is one, while no OAM DMA runs or starts.
     const u8* rom_window[2] = {nullptr, nullptr};
     gb_rom_view* view = nullptr;
 
-    explicit gb_owed_clock(gb_rom_view* rom_view = nullptr) : view(rom_view) {
-        if (view) {
-            rom_window[0] = view->window[0];
-            rom_window[1] = view->window[1];
-        }
-    }
+    explicit gb_owed_clock(gb_rom_view* rom_view = nullptr) : view(rom_view) {}
 
     // After ticks that may have changed the clock's plan (owed is 0).
-    [[gnu::always_inline]] void look(const gb_context* ctx) { room = gb_clock_merge_room(ctx); }
+    [[gnu::always_inline]] void look(const gb_context* ctx) {
+        room = gb_clock_merge_room(ctx);
+        const bool idle = !ctx->oam_dma_active && !ctx->oam_dma_pending;
+        if (idle != dma_idle) [[unlikely]] {
+            dma_idle = idle;
+            take_windows();
+        }
+    }
 
     // After anything that went through the bus: the plan, and the ROM
     // mapping (only a bus write below 0x8000 switches banks).
@@ -41,9 +46,13 @@ struct gb_owed_clock {
         look(ctx);
         if (view && !gb_rom_view_banks_current(ctx, *view)) [[unlikely]] {
             gb_rom_view_make(ctx, view);
-            rom_window[0] = view->window[0];
-            rom_window[1] = view->window[1];
+            take_windows();
         }
+    }
+
+    void take_windows() {
+        rom_window[0] = view && dma_idle ? view->window[0] : nullptr;
+        rom_window[1] = view && dma_idle ? view->window[1] : nullptr;
     }
 
     [[gnu::always_inline]] void pay(gb_context* ctx) {
@@ -67,14 +76,15 @@ struct gb_owed_clock {
 
     // The bytes of plain memory a read or a write of addr reaches directly.
     [[gnu::always_inline]] const u8* plain_read_cell(const gb_context* ctx, u16 addr) const {
-        if (addr >= 0x8000) return gb_plain_ram_cell(ctx, addr);
-        if (ctx->oam_dma_active || ctx->oam_dma_pending) return nullptr;
-        const u8* window = rom_window[addr >> 14];
-        return window ? window + (addr & 0x3FFF) : nullptr;
+        if (addr < 0x8000) {
+            const u8* window = rom_window[addr >> 14];
+            return window ? window + (addr & 0x3FFF) : nullptr;
+        }
+        return dma_idle ? gb_ram_cell(ctx, addr) : nullptr;
     }
-    [[gnu::always_inline]] static u8* plain_write_cell(gb_context* ctx, u16 addr) {
-        if (addr < 0xC000 || ctx->ppu_trace_file) return nullptr; // the trace logs every write
-        return const_cast<u8*>(gb_plain_ram_cell(ctx, addr));
+    [[gnu::always_inline]] u8* plain_write_cell(gb_context* ctx, u16 addr) const {
+        if (addr < 0xC000 || !dma_idle || ctx->ppu_trace_file) return nullptr; // the trace logs every write
+        return const_cast<u8*>(gb_ram_cell(ctx, addr));
     }
 
     // A read that charges nothing (an instruction or operand fetch).
