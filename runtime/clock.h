@@ -58,45 +58,49 @@ void gb_tick_full(gb_context* ctx, u32 n);
     return due != 0 && due < ctx->clock_quiet ? due : ctx->clock_quiet;
 }
 
-// gb_tick for the runtime's own hot paths, its short path inline. While a
-// step stays inside the planned quiet span, everything the full step would
-// do comes down to counting; the picture unit is left behind (its catch-up
-// settles the owed dots later, and everything that looks at it catches it
-// up first).
+// A step of n cycles inside the planned quiet span (gb_clock_quiet_for(ctx,
+// n) holds): everything the full step would do comes down to counting; the
+// picture unit is left behind (its catch-up settles the owed dots later, and
+// everything that looks at it catches it up first).
+[[gnu::always_inline]] inline void gb_tick_quiet(gb_context* ctx, u32 n) {
+    ctx->clock_quiet -= n;
+    const u8 carry_in = ctx->speed_carry;
+    u32 h = n;
+    if (ctx->double_speed) {
+        const u32 carried = n + (carry_in & 1u);
+        h = carried >> 1;
+        ctx->speed_carry = static_cast<u8>(carried & 1u);
+    }
+    ctx->cycles += h;
+    ctx->total_cycles += h;
+    ctx->frame_cycles += h;
+    if (ctx->lcd_off) {
+        ctx->frame_lcd_off_cycles += h;
+        ctx->lcd_off_cycles += h;
+    }
+    const u16 divider_before = ctx->divider;
+    ctx->divider = static_cast<u16>(divider_before + n);
+    ctx->io[IO_DIV] = static_cast<u8>(ctx->divider >> 8);
+    if (ctx->audio_pending_cycles != 0) {
+        ctx->audio_pending_cycles += n;
+        if (ctx->audio_cycles_to_sample > h) ctx->audio_cycles_to_sample -= h;
+        else gb_audio_sample_due(ctx);
+    } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
+        ctx->audio_divider_start = divider_before;
+        ctx->audio_carry_start = carry_in;
+        ctx->audio_speed_start = ctx->double_speed;
+        ctx->audio_pending_cycles = n;
+        const u32 until = ctx->audio_next_until;
+        ctx->audio_next_until = 0;
+        if (until > h) ctx->audio_cycles_to_sample = until - h;
+        else gb_audio_sample_due(ctx);
+    }
+}
+
+// gb_tick for the runtime's own hot paths, its short path inline.
 [[gnu::always_inline]] inline void gb_tick_inline(gb_context* ctx, u32 n) {
     if (gb_clock_quiet_for(ctx, n)) [[likely]] {
-        ctx->clock_quiet -= n;
-        const u8 carry_in = ctx->speed_carry;
-        u32 h = n;
-        if (ctx->double_speed) {
-            const u32 carried = n + (carry_in & 1u);
-            h = carried >> 1;
-            ctx->speed_carry = static_cast<u8>(carried & 1u);
-        }
-        ctx->cycles += h;
-        ctx->total_cycles += h;
-        ctx->frame_cycles += h;
-        if (ctx->lcd_off) {
-            ctx->frame_lcd_off_cycles += h;
-            ctx->lcd_off_cycles += h;
-        }
-        const u16 divider_before = ctx->divider;
-        ctx->divider = static_cast<u16>(divider_before + n);
-        ctx->io[IO_DIV] = static_cast<u8>(ctx->divider >> 8);
-        if (ctx->audio_pending_cycles != 0) {
-            ctx->audio_pending_cycles += n;
-            if (ctx->audio_cycles_to_sample > h) ctx->audio_cycles_to_sample -= h;
-            else gb_audio_sample_due(ctx);
-        } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
-            ctx->audio_divider_start = divider_before;
-            ctx->audio_carry_start = carry_in;
-            ctx->audio_speed_start = ctx->double_speed;
-            ctx->audio_pending_cycles = n;
-            const u32 until = ctx->audio_next_until;
-            ctx->audio_next_until = 0;
-            if (until > h) ctx->audio_cycles_to_sample = until - h;
-            else gb_audio_sample_due(ctx);
-        }
+        gb_tick_quiet(ctx, n);
         return;
     }
     gb_tick_full(ctx, n);

@@ -327,6 +327,14 @@ constexpr std::array<u8, 256> k_opcode_kind = [] {
     return kinds;
 }();
 
+// What the main loop looks up for an opcode, in one load: the kind (low
+// byte) and the table cycles (high byte).
+const std::array<u16, 256> k_opcode_step = [] {
+    std::array<u16, 256> steps{};
+    for (u32 op = 0; op < 256; op++) steps[op] = static_cast<u16>(k_opcode_kind[op] | (gb_opcodes[op].cycles << 8));
+    return steps;
+}();
+
 // Exactly the eleven opcodes without an instruction are left over.
 static_assert([] {
     int unused = 0;
@@ -347,11 +355,12 @@ void gb_interpret(gb_context* ctx, u16 pc) {
     u32 rounds = 0;
 
     if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, bank, pc);
+    const bool trace = gbrt_trace_enabled == 1;
 
     while (!ctx->yield_flag) {
         // The debug instruction limit is counted once per dispatch pass by
         // the dispatcher, not here, so an interpreted stretch counts once.
-        if (gbrt_trace_enabled == 1) {
+        if (trace) [[unlikely]] {
             std::fprintf(stderr,
                          "[GB] Interpreter (0x%04X): Regs A=%02X B=%02X C=%02X D=%02X E=%02X H=%02X L=%02X "
                          "SP=%04X HL=%04X\n",
@@ -366,26 +375,29 @@ void gb_interpret(gb_context* ctx, u16 pc) {
             op = clock.peek(ctx, at);
             ctx->halt_bug = 0;
         } else {
-            if (at >= 0xC000) {
-                if ((at & 0xFF80) == 0xFF00 || (at >= 0xFF80 && at <= 0xFFFE)) {
-                    // The high-memory executors tick the clock themselves.
-                    clock.pay(ctx);
-                    const bool ran = ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) ||
-                                     (at >= 0xFF80 && at <= 0xFFFE && gbrt_try_execute_hram_stub(ctx, at));
-                    clock.resume(ctx);
-                    if (ran) goto next;
-                }
-                if (at <= 0xFFFE && gbrt_try_execute_ram_stub_owed(ctx, at, clock)) goto next;
+            if (at >= 0xFF00 && at != 0xFFFF) {
+                // The high-memory executors tick the clock themselves.
+                clock.pay(ctx);
+                const bool ran = ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) ||
+                                 (at >= 0xFF80 && gbrt_try_execute_hram_stub(ctx, at));
+                clock.resume(ctx);
+                if (ran) goto next;
             }
             op = clock.peek(ctx, at);
+            // The RAM executor declines every other opcode (reading it again
+            // changes nothing).
+            if (at >= 0xC000 && at != 0xFFFF && k_ram_stub_opcodes[op] &&
+                gbrt_try_execute_ram_stub_owed(ctx, at, op, clock))
+                goto next;
             ctx->pc = static_cast<u16>(at + 1);
         }
 
         {
-            u32 pending = gb_opcodes[op].cycles;
+            const u32 step = k_opcode_step[op];
+            u32 pending = step >> 8;
             bool ends = false;
 
-            switch (k_opcode_kind[op]) {
+            switch (static_cast<u8>(step)) {
             // --- 8-bit loads ---------------------------------------------------
             case K_LD_R_D8: {
                 const u8 n = gb_interp_next(ctx, clock);

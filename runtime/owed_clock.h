@@ -57,7 +57,7 @@ struct gb_owed_clock {
 
     [[gnu::always_inline]] void pay(gb_context* ctx) {
         if (owed != 0) {
-            gb_tick_inline(ctx, owed); // one short step: the owed ticks were all short
+            gb_tick_quiet(ctx, owed); // the owed ticks were all short: so is their sum
             room -= owed;
             owed = 0;
         }

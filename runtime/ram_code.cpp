@@ -206,13 +206,17 @@ namespace {
 // The RAM executor over a clock (owed_clock.h): the clock itself, or the
 // interpreter's owed clock. Helpers that tick the clock themselves are
 // preceded by paying what is owed.
-template <class Clock>
-int execute_ram_stub(gb_context* ctx, u16 pc, Clock& clock) {
+// Whether the RAM executor may run code at pc (high RAM, or work RAM while
+// no OAM DMA runs).
+bool ram_stub_area(const gb_context* ctx, u16 pc) {
     const bool hram = pc >= 0xFF80 && pc <= 0xFFFE;
     const bool wram = pc >= 0xC000 && pc <= 0xFDFF && !ctx->oam_dma_active;
-    if (!hram && !wram) return 0;
+    return hram || wram;
+}
 
-    const u8 op = clock.peek(ctx, pc);
+// The instruction op at pc, in the RAM executor's area.
+template <class Clock>
+int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
     const u32 cc = (op >> 3) & 3;
     const u16 pc1 = static_cast<u16>(pc + 1);
     const u16 pc2 = static_cast<u16>(pc + 2);
@@ -398,11 +402,12 @@ int execute_ram_stub(gb_context* ctx, u16 pc, Clock& clock) {
 } // namespace
 
 int gbrt_try_execute_ram_stub(gb_context* ctx, u16 pc) {
-    if (ctx == nullptr) return 0;
+    if (ctx == nullptr || !ram_stub_area(ctx, pc)) return 0;
     gb_direct_clock clock;
-    return execute_ram_stub(ctx, pc, clock);
+    return execute_ram_stub(ctx, pc, clock.peek(ctx, pc), clock);
 }
 
-int gbrt_try_execute_ram_stub_owed(gb_context* ctx, u16 pc, gb_owed_clock& clock) {
-    return execute_ram_stub(ctx, pc, clock);
+int gbrt_try_execute_ram_stub_owed(gb_context* ctx, u16 pc, u8 op, gb_owed_clock& clock) {
+    if (!ram_stub_area(ctx, pc)) return 0;
+    return execute_ram_stub(ctx, pc, op, clock);
 }

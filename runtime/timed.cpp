@@ -29,7 +29,7 @@ void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target
         gb_bus_write(ctx, low_at, static_cast<u8>(value), false);
         ctx->sp = low_at;
         if (set_pc) ctx->pc = target;
-        gb_tick_inline(ctx, lead + 8);
+        gb_tick_quiet(ctx, lead + 8);
         return;
     }
     // A lead of 4 gives a zero-cycle step, which still runs the clock's
@@ -56,7 +56,7 @@ u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
         const u16 value = static_cast<u16>(gb_bus_read(ctx, low_at, false) | (gb_bus_read(ctx, high_at, false) << 8));
         ctx->sp = static_cast<u16>(high_at + 1);
         if (set_pc) ctx->pc = value;
-        gb_tick_inline(ctx, lead + 8);
+        gb_tick_quiet(ctx, lead + 8);
         return value;
     }
     gb_tick_inline(ctx, lead);
@@ -115,7 +115,7 @@ void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
     }
     if (gb_clock_quiet_merge(ctx, cycles)) { // nothing looks at pc inside the span
         ctx->pc = target;
-        gb_tick_inline(ctx, cycles);
+        gb_tick_quiet(ctx, cycles);
         return;
     }
     gb_tick_inline(ctx, cycles - 1);
@@ -126,7 +126,7 @@ void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
 void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
     if (gb_clock_quiet_merge(ctx, 8) && !in_oam_rows(*reg)) {
         *reg = static_cast<u16>(*reg + 1);
-        gb_tick_inline(ctx, 8);
+        gb_tick_quiet(ctx, 8);
         return;
     }
     gb_tick_inline(ctx, 4);
@@ -138,7 +138,7 @@ void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
 void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
     if (gb_clock_quiet_merge(ctx, 8) && !in_oam_rows(*reg)) {
         *reg = static_cast<u16>(*reg - 1);
-        gb_tick_inline(ctx, 8);
+        gb_tick_quiet(ctx, 8);
         return;
     }
     gb_tick_inline(ctx, 4);
@@ -152,7 +152,7 @@ u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         const u8 value = gb_bus_read(ctx, addr, false);
-        gb_tick_inline(ctx, 8);
+        gb_tick_quiet(ctx, 8);
         return value;
     }
     gb_tick_inline(ctx, 4);
@@ -170,7 +170,7 @@ void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
         gb_bus_write(ctx, addr, value, false);
-        gb_tick_inline(ctx, 8);
+        gb_tick_quiet(ctx, 8);
         return;
     }
     gb_tick_inline(ctx, 4);
