@@ -146,12 +146,12 @@ void make_sample(gb_context* ctx, gb_apu* apu) {
         wave_value(apu),
         noise_value(apu),
     };
-    i32 left_sum = 0;
-    i32 right_sum = 0;
-    for (int n = 1; n <= 4; ++n) {
-        if (apu->nr51 & (1u << (n + 3))) left_sum += ch[n - 1];
-        if (apu->nr51 & (1u << (n - 1))) right_sum += ch[n - 1];
-    }
+    // Panning: NR51 bit n + 3 puts channel n on the left, bit n - 1 on the right.
+    const u32 pan = apu->nr51;
+    const i32 left_sum = ((pan & 0x10) ? ch[0] : 0) + ((pan & 0x20) ? ch[1] : 0) + ((pan & 0x40) ? ch[2] : 0) +
+                         ((pan & 0x80) ? ch[3] : 0);
+    const i32 right_sum = ((pan & 0x01) ? ch[0] : 0) + ((pan & 0x02) ? ch[1] : 0) + ((pan & 0x04) ? ch[2] : 0) +
+                          ((pan & 0x08) ? ch[3] : 0);
     const i32 left_in = left_sum * (1 + ((apu->nr50 >> 4) & 7)) * 64;
     const i32 right_in = right_sum * (1 + (apu->nr50 & 7)) * 64;
     const i16 left = clamp16(filter(left_in, &apu->filter_in_left, &apu->filter_out_left));
@@ -190,6 +190,10 @@ void gb_audio_step_timed(gb_context* ctx, u16 divider_start, u32 cycles, bool do
     gb_apu* apu = ctx->apu;
     if ((apu->nr52 & 0x80) == 0) return;
     const u32 period = double_speed ? 16384 : 8192;
+    if (!double_speed && period - (divider_start & (period - 1)) > cycles) {
+        gb_audio_generate(ctx, apu, cycles); // no frame-sequencer clock in these cycles: the common case
+        return;
+    }
     u32 divider = divider_start;
     u32 left = cycles;
     u32 c = carry;
