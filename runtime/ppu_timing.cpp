@@ -142,10 +142,10 @@ void mode3_dot(gb_ppu* ppu, gb_context* ctx) {
 // must run. A run of one pixel gives what the single-dot step would.
 u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
     if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
-        ppu->pixel_x > 158)
+        ppu->pixel_x > 159)
         return 0;
     u32 n = dots;
-    if (n > 159u - ppu->pixel_x) n = 159u - ppu->pixel_x;
+    if (n > 160u - ppu->pixel_x) n = 160u - ppu->pixel_x;
     if (window_eligible(ppu, ctx)) {
         u32 w = window_column(ppu);
         if (w == ppu->pixel_x) return 0;
@@ -158,7 +158,7 @@ u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
 // next object fetch (the run draws the objects over its pixels).
 u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
     if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
-        ppu->pixel_x > 158)
+        ppu->pixel_x > 159)
         return 0;
     const u32 first = ppu->pixel_x;
     u32 n = dots;
@@ -477,6 +477,19 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
                 dots -= k;
                 continue;
             }
+            if (ppu->visible_mode != 3 && ppu->dot < 3 && ppu->fetch_delay >= 3 - ppu->dot) {
+                // The first dots, before STAT shows mode 3: the first fetch
+                // only counts down (as the single-dot step does).
+                const u32 k = 3 - ppu->dot < dots ? 3 - ppu->dot : dots;
+                ppu->fetch_delay = (u8)(ppu->fetch_delay - k);
+                ppu->dot += k;
+                dots -= k;
+                if (ppu->dot >= 3) {
+                    ppu->visible_mode = 3;
+                    compose_direct(ppu, ctx);
+                }
+                continue;
+            }
             u32 n = ppu->sprites ? mode3_run_length_objects(ppu, ctx, dots) : mode3_run_length(ppu, ctx, dots);
             if (n) {
                 ppu_render_run(ppu, ctx, n);
@@ -484,6 +497,7 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
                 if (ppu->window_active) ppu->window_x = (u8)(ppu->window_x + n);
                 ppu->dot += n;
                 dots -= n;
+                if (ppu->pixel_x >= 160) end_mode3(ppu, ctx); // as the single-dot step ends the line
             } else {
                 mode3_dot(ppu, ctx);
                 dots--;
