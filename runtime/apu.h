@@ -179,6 +179,10 @@ void gbrt_audio_sync(gb_context* ctx);
 // gbrt_audio_sync for the clock itself, which keeps its quiet span: the
 // hand-over changes nothing the clock plans around.
 void gb_audio_hand_over(gb_context* ctx);
+// The clock's hand-over when a sample falls due in an open run (the unit is
+// powered: no register access came in between): returns the cycles until
+// the next sample.
+u32 gb_audio_hand_over_due(gb_context* ctx);
 // Generator cycles until the next sample (at least 1); GB_AUDIO_NO_SAMPLE
 // without a unit or while powered off.
 u32 gb_audio_cycles_until_sample(const gb_apu* apu);

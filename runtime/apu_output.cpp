@@ -169,8 +169,9 @@ u32 gb_audio_cycles_until_sample(const gb_apu* apu) {
     return cycles_until_sample(apu);
 }
 
-void gb_audio_generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
-    if (!apu) return;
+namespace {
+
+[[gnu::always_inline]] inline void generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
     while (cycles > 0) {
         u32 step = cycles_until_sample(apu);
         if (step > cycles) step = cycles;
@@ -185,39 +186,50 @@ void gb_audio_generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
     }
 }
 
-void gb_audio_step_timed(gb_context* ctx, u16 divider_start, u32 cycles, bool double_speed, u8 carry) {
-    if (!ctx || !ctx->apu || cycles == 0) return;
-    gb_apu* apu = ctx->apu;
-    if ((apu->nr52 & 0x80) == 0) return;
+// gb_audio_step_timed on a powered unit.
+[[gnu::always_inline]] inline void step_timed(gb_context* ctx, gb_apu* apu, u16 divider_start, u32 cycles,
+                                              bool double_speed, u8 carry) {
     const u32 period = double_speed ? 16384 : 8192;
     if (!double_speed && period - (divider_start & (period - 1)) > cycles) {
-        gb_audio_generate(ctx, apu, cycles); // no frame-sequencer clock in these cycles: the common case
+        generate(ctx, apu, cycles); // no frame-sequencer clock in these cycles: the common case
         return;
     }
     u32 divider = divider_start;
     u32 left = cycles;
     u32 c = carry;
     // CPU cycles to generator cycles: halved in double speed with the carry.
-    auto generate = [&](u32 k) {
+    auto run = [&](u32 k) {
         if (!double_speed) {
-            gb_audio_generate(ctx, apu, k);
+            generate(ctx, apu, k);
         } else {
-            gb_audio_generate(ctx, apu, (k + (c & 1)) / 2);
+            generate(ctx, apu, (k + (c & 1)) / 2);
             c += k;
         }
     };
     while (left > 0) {
         const u32 edge = period - (divider & (period - 1));
         if (edge > left) {
-            generate(left);
+            run(left);
             break;
         }
-        if (edge >= 2) generate(edge - 1);
+        if (edge >= 2) run(edge - 1);
         gb_audio_frame_sequencer_step(apu);
-        generate(1);
+        run(1);
         divider = (divider + edge) & 0xFFFF;
         left -= edge;
     }
+}
+
+} // namespace
+
+void gb_audio_generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
+    if (apu) generate(ctx, apu, cycles);
+}
+
+void gb_audio_step_timed(gb_context* ctx, u16 divider_start, u32 cycles, bool double_speed, u8 carry) {
+    if (!ctx || !ctx->apu || cycles == 0) return;
+    if ((ctx->apu->nr52 & 0x80) == 0) return;
+    step_timed(ctx, ctx->apu, divider_start, cycles, double_speed, carry);
 }
 
 void gb_audio_div_reset(gb_apu* apu, u16 old_divider, bool double_speed) {
@@ -240,6 +252,15 @@ void gb_audio_hand_over(gb_context* ctx) {
                         ctx->audio_carry_start);
     ctx->audio_pending_cycles = 0;
     ctx->audio_cycles_to_sample = 0;
+}
+
+u32 gb_audio_hand_over_due(gb_context* ctx) {
+    gb_apu* apu = ctx->apu; // a run is open, so the unit exists and is powered
+    step_timed(ctx, apu, ctx->audio_divider_start, ctx->audio_pending_cycles, ctx->audio_speed_start != 0,
+               ctx->audio_carry_start);
+    ctx->audio_pending_cycles = 0;
+    ctx->audio_cycles_to_sample = 0;
+    return cycles_until_sample(apu);
 }
 
 bool gb_audio_trace_on() { return kAudioTraceEnabled; }

@@ -443,11 +443,7 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
 
 void gb_tick(gb_context* ctx, u32 n) { gb_tick_inline(ctx, n); }
 
-void gb_audio_sample_due(gb_context* ctx) {
-    gb_audio_hand_over(ctx);
-    const u32 until = gb_audio_cycles_until_sample(ctx->apu);
-    ctx->audio_next_until = until != GB_AUDIO_NO_SAMPLE ? until : 0;
-}
+void gb_audio_sample_due(gb_context* ctx) { ctx->audio_next_until = gb_audio_hand_over_due(ctx); }
 
 // The full clock step, out of line so that the short path needs no frame.
 void gb_tick_full(gb_context* ctx, u32 n) {
