@@ -648,6 +648,34 @@ void ppu_convert_frame(gb_ppu* ppu) {
 #endif
 }
 
+static_assert(sizeof(gb_ppu::frame_rgba) >= sizeof(gb_ppu::frame_bgr555), "a parked frame fits");
+
+void ppu_park_frame(gb_ppu* ppu) {
+#if defined(__SSE2__)
+    // Sixteen bytes a step (the record's arrays are 8-byte aligned at best).
+    static_assert(sizeof ppu->frame_bgr555 % 16 == 0, "whole vectors");
+    const u8* from = reinterpret_cast<const u8*>(ppu->frame_bgr555);
+    u8* to = reinterpret_cast<u8*>(ppu->frame_rgba);
+    for (size_t i = 0; i < sizeof ppu->frame_bgr555; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+    std::memcpy(ppu->frame_rgba, ppu->frame_bgr555, sizeof ppu->frame_bgr555);
+#endif
+}
+
+void ppu_convert_parked_frame(gb_ppu* ppu) {
+    // In place, from the last pixel back: pixel i's word (bytes 4i to 4i + 3)
+    // only covers the parked colours of pixels 2i and 2i + 1, converted
+    // already.
+    u8* bytes = reinterpret_cast<u8*>(ppu->frame_rgba);
+    for (u32 i = PPU_PIXELS; i-- > 0;) {
+        u16 colour;
+        std::memcpy(&colour, bytes + 2 * i, sizeof colour);
+        const u32 rgba = ppu_bgr555_to_rgba(colour);
+        std::memcpy(bytes + 4 * i, &rgba, sizeof rgba);
+    }
+}
+
 void ppu_clear_frame_ready(gb_ppu* ppu) { ppu->frame_done = 0; }
 
 const u32* ppu_get_framebuffer(const gb_ppu* ppu) { return ppu->frame_rgba; }

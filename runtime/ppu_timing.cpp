@@ -180,6 +180,12 @@ u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots)
 // ---------------------------------------------------------------------------
 
 void begin_mode3(gb_ppu* ppu, gb_context* ctx) {
+    // The finished frame nobody has asked for yet is kept before drawing
+    // goes over it.
+    if (ctx->frame_rgb_owed == 1) {
+        ppu_park_frame(ppu);
+        ctx->frame_rgb_owed = 2;
+    }
     ppu->mode = PPU_MODE_DRAW;
     ppu->irq_mode = 3;
     ppu_select_sprites(ppu, ctx);
@@ -191,7 +197,8 @@ void enter_vblank(gb_ppu* ppu, gb_context* ctx) {
     ppu->irq_mode = 1;
     ppu->dmg_vblank_oam = cgb_model(ctx) ? 0 : 1;
     if (!ppu->frame_done) {
-        if (gbrt_rgb_framebuffer_enabled == 1) ppu_convert_frame(ppu);
+        // Converted to RGB when someone asks for it (gb_get_framebuffer).
+        if (gbrt_rgb_framebuffer_enabled == 1) ctx->frame_rgb_owed = 1;
         ppu->frame_done = 1;
         ctx->frame_ready = 1;
     }

@@ -294,8 +294,16 @@ void gb_reset_frame(gb_context* ctx) {
     if (ctx->ppu) ppu_clear_frame_ready(ctx->ppu);
 }
 
+void gb_settle_framebuffer(gb_context* ctx) {
+    if (!ctx || !ctx->ppu || ctx->frame_rgb_owed == 0) return;
+    if (ctx->frame_rgb_owed == 1) ppu_convert_frame(ctx->ppu);
+    else ppu_convert_parked_frame(ctx->ppu);
+    ctx->frame_rgb_owed = 0;
+}
+
 const u32* gb_get_framebuffer(gb_context* ctx) {
     if (!ctx || !ctx->ppu) return nullptr;
+    gb_settle_framebuffer(ctx);
     return ppu_get_framebuffer(ctx->ppu);
 }
 
