@@ -112,6 +112,10 @@ void clock_sweep(gb_apu* apu) {
 // taken and keeps the remainder in the timer.
 u32 take_steps(u32* timer, u32 cycles, u32 period) {
     const u64 total = static_cast<u64>(*timer) + cycles;
+    if (total < period) { // no step: most spans between samples are shorter than a period
+        *timer = static_cast<u32>(total);
+        return 0;
+    }
     *timer = static_cast<u32>(total % period);
     return static_cast<u32>(total / period);
 }

@@ -306,7 +306,7 @@ void gb_bus_write(gb_context* ctx, u16 addr, u8 value, bool oam_model) {
     } else if (addr < 0xA000) {
         gb_ppu_catch_up(ctx);
         const bool accepted = !gb_vram_write_locked(ctx);
-        gb_log_vram_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
+        if (ctx->ppu_trace_file) gb_log_vram_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
         if (accepted) vram_cell(ctx, addr) = value;
     } else if (addr < 0xC000) {
         gb_cart_ram_write(ctx, addr, value);
@@ -319,7 +319,7 @@ void gb_bus_write(gb_context* ctx, u16 addr, u8 value, bool oam_model) {
         if (oam_model) gb_oam_bug_write(ctx, addr);
         if (addr >= 0xFEA0) return;
         const bool accepted = !gb_oam_locked(ctx);
-        gb_log_oam_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
+        if (ctx->ppu_trace_file) gb_log_oam_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
         if (accepted) ctx->oam[addr - 0xFE00] = value;
     } else if (addr < 0xFF80) {
         io_write(ctx, addr, value);

@@ -392,13 +392,13 @@ namespace {
 // single-speed cycles, and a TIMA edge in CPU cycles. 0 when a device needs
 // every step. `ppu_ahead`, when not 0, is the
 // picture unit's figure (see ppu_catch_up), already worked out.
-u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
+u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead, bool cart_clock) {
     ctx->audio_next_until = 0;
     if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending ||
         ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
         (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
         gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
-        gbrt_force_full_tick == 1 || (ctx->rtc_running == 1 && has_cart_clock(ctx)))
+        gbrt_force_full_tick == 1 || cart_clock)
         return 0;
     u32 quiet = 0x7FFFFFFFu; // single-speed cycles
     if (ctx->run_budget != 0) {
@@ -465,7 +465,8 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     if (gbrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
 
     add_cycles(ctx, h);
-    if (ctx->rtc_running == 1 && has_cart_clock(ctx)) gb_step_cart_clock(ctx, h);
+    const bool cart_clock = ctx->rtc_running == 1 && has_cart_clock(ctx); // nothing below starts or stops it
+    if (cart_clock) gb_step_cart_clock(ctx, h);
     if (ctx->oam_dma_pending || ctx->oam_dma_active) gb_step_oam_dma(ctx, n);
     if (ctx->serial_active) gb_step_serial(ctx, n);
     const u16 divider_before = ctx->divider;
@@ -478,5 +479,5 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     if (n > 0 && ctx->apu) account_audio(ctx, n, h, divider_before, carry_in);
 
     complete_ei(ctx);
-    ctx->clock_quiet = quiet_cycles(ctx, ppu_ahead);
+    ctx->clock_quiet = quiet_cycles(ctx, ppu_ahead, cart_clock);
 }

@@ -38,6 +38,29 @@ void compose_direct(gb_ppu* ppu, gb_context* ctx) {
 
 void raise_if(gb_context* ctx, u8 bits) { ctx->io[IO_IF] |= bits; }
 
+// The STAT interrupt line's sources (bit 0 mode 0, 1 mode 1, 2 mode 2, 3
+// LYC) and their enables in STAT, in the same bit order.
+[[gnu::always_inline]] inline u8 stat_sources(const gb_ppu* ppu) {
+    u8 sources = 0;
+    if (ppu->irq_mode == 0) sources |= 0x01;
+    if (ppu->irq_mode == 1) sources |= 0x02;
+    if (ppu->irq_mode == 2 || ppu->dmg_vblank_oam) sources |= 0x04;
+    if (ppu->stat & 0x04) sources |= 0x08;
+    return sources;
+}
+[[gnu::always_inline]] inline u8 stat_enables(const gb_ppu* ppu) { return (u8)((ppu->stat >> 3) & 0x0F); }
+
+// ppu_update_stat_irq for the mode machine, its usual case inline: no trace,
+// and no rising edge of the line.
+[[gnu::always_inline]] inline void stat_check(gb_ppu* ppu, gb_context* ctx, const char* reason) {
+    const u8 active = stat_sources(ppu) & stat_enables(ppu);
+    if (ctx && !ctx->ppu_trace_file && (!active || ppu->stat_line)) {
+        ppu->stat_line = active ? 1 : 0;
+        return;
+    }
+    ppu_update_stat_irq(ppu, ctx, reason);
+}
+
 // ---------------------------------------------------------------------------
 // Mode 3
 // ---------------------------------------------------------------------------
@@ -70,7 +93,7 @@ void end_mode3(gb_ppu* ppu, gb_context* ctx) {
     ppu->dot = 0;
     if (ppu->sprites > 0) ppu->visible_mode = 0;
     compose_direct(ppu, ctx);
-    ppu_update_stat_irq(ppu, ctx, "draw->hblank");
+    stat_check(ppu, ctx, "draw->hblank");
     gbrt_hdma_hblank(ctx);
 }
 
@@ -204,10 +227,10 @@ void enter_vblank(gb_ppu* ppu, gb_context* ctx) {
     }
     raise_if(ctx, INT_VBLANK);
     compose_direct(ppu, ctx);
-    ppu_update_stat_irq(ppu, ctx, "hblank->next");
+    stat_check(ppu, ctx, "hblank->next");
     if (ppu->dmg_vblank_oam) {
         ppu->dmg_vblank_oam = 0;
-        ppu_update_stat_irq(ppu, ctx, "vblank-oam-dmg-end");
+        stat_check(ppu, ctx, "vblank-oam-dmg-end");
     }
 }
 
@@ -224,7 +247,7 @@ void end_hblank(gb_ppu* ppu, gb_context* ctx) {
     ppu->visible_mode = 0;
     if (ppu->irq_mode != 2) ppu->irq_mode = 0;
     ppu_refresh_stat(ppu, ctx);
-    ppu_update_stat_irq(ppu, ctx, "hblank->next");
+    stat_check(ppu, ctx, "hblank->next");
 }
 
 // Dot of the early OAM event in this h-blank, or -1 when there is none.
@@ -241,13 +264,13 @@ int hblank_early_dot(const gb_ppu* ppu, const gb_context* ctx) {
 void hblank_early_event(gb_ppu* ppu, gb_context* ctx) {
     if (ppu->line == 143) {
         ppu->irq_mode = 2;
-        ppu_update_stat_irq(ppu, ctx, "vblank-oam-cgb-early");
+        stat_check(ppu, ctx, "vblank-oam-cgb-early");
         return;
     }
     ppu->ly = (u8)(ppu->line + 1);
     ppu_refresh_stat(ppu, ctx);
     ppu->irq_mode = 2;
-    ppu_update_stat_irq(ppu, ctx, "oam-irq-early");
+    stat_check(ppu, ctx, "oam-irq-early");
 }
 
 void hblank_first_dot_event(gb_ppu* ppu, gb_context* ctx) {
@@ -263,7 +286,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
         case PPU_MODE_OAM: {
             if (ppu->irq_mode != 2 && ppu->dot >= 3) {
                 ppu->irq_mode = 2;
-                ppu_update_stat_irq(ppu, ctx, "oam-irq-early");
+                stat_check(ppu, ctx, "oam-irq-early");
             }
             if (ppu->visible_mode == 0 && ppu->dot >= 4) {
                 ppu->visible_mode = 2;
@@ -272,7 +295,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
             if (ppu->dot >= 80) {
                 begin_mode3(ppu, ctx);
                 compose_direct(ppu, ctx);
-                ppu_update_stat_irq(ppu, ctx, "oam->draw");
+                stat_check(ppu, ctx, "oam->draw");
                 continue;
             }
             if (ppu->irq_mode != 2) return 3;
@@ -289,7 +312,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
                     ppu->visible_mode = 3;
                     begin_mode3(ppu, ctx);
                     compose_direct(ppu, ctx);
-                    ppu_update_stat_irq(ppu, ctx, "lcd-startup-draw");
+                    stat_check(ppu, ctx, "lcd-startup-draw");
                     continue;
                 }
                 return 79;
@@ -314,7 +337,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
                     ppu->irq_mode = 0;
                     ppu->lcd_startup = 0;
                     ppu_refresh_stat(ppu, ctx);
-                    ppu_update_stat_irq(ppu, ctx, "lcd-startup-line1");
+                    stat_check(ppu, ctx, "lcd-startup-line1");
                 } else {
                     end_hblank(ppu, ctx);
                 }
@@ -329,7 +352,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
             if (ppu->line == 153 && ppu->dot >= 4 && ppu->ly != 0) {
                 ppu->ly = 0;
                 compose_direct(ppu, ctx);
-                ppu_update_stat_irq(ppu, ctx, "ly153-dot4");
+                stat_check(ppu, ctx, "ly153-dot4");
             }
             if (ppu->dot >= 456) {
                 ppu->dot = 0;
@@ -351,7 +374,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
                     ppu->irq_mode = 2;
                 }
                 compose_direct(ppu, ctx);
-                ppu_update_stat_irq(ppu, ctx, "vblank->next");
+                stat_check(ppu, ctx, "vblank->next");
                 continue;
             }
             if (ppu->line == 153 && ppu->ly != 0) return 4;
@@ -380,7 +403,7 @@ void lcd_switch(gb_ppu* ppu, gb_context* ctx, bool on, u8 old_lcdc) {
     if (on) {
         ppu->stat = (u8)((ppu->stat & 0xF8) | (ppu->lyc == 0 ? 0x04 : 0));
         mirror_stat_ly(ppu, ctx);
-        ppu_update_stat_irq(ppu, ctx, "lcd-enable-lyc");
+        stat_check(ppu, ctx, "lcd-enable-lyc");
     } else {
         ppu->stat &= 0xFC;
         mirror_stat_ly(ppu, ctx);
@@ -529,13 +552,9 @@ void ppu_refresh_stat(gb_ppu* ppu, gb_context* ctx) {
 }
 
 void ppu_update_stat_irq(gb_ppu* ppu, gb_context* ctx, const char* reason) {
-    u8 sources = 0;
-    if (ppu->irq_mode == 0) sources |= 0x01;
-    if (ppu->irq_mode == 1) sources |= 0x02;
-    if (ppu->irq_mode == 2 || ppu->dmg_vblank_oam) sources |= 0x04;
-    if (ppu->stat & 0x04) sources |= 0x08;
-    u8 enables = (u8)((ppu->stat >> 3) & 0x0F);
-    u8 active = sources & enables;
+    const u8 sources = stat_sources(ppu);
+    const u8 enables = stat_enables(ppu);
+    const u8 active = sources & enables;
     if (!ctx) { // no interrupt register to raise
         ppu->stat_line = active ? 1 : 0;
         return;
@@ -666,7 +685,7 @@ static void palette_data_write(gb_ppu* ppu, u8* ram, u8* index, u8 value) {
 void ppu_write_register(gb_ppu* ppu, gb_context* ctx, u16 addr, u8 value) {
     const bool known = (addr >= 0xFF40 && addr <= 0xFF4B) || (addr >= 0xFF68 && addr <= 0xFF6B);
     if (!known) return;
-    const u8 before = ppu_read_register(ppu, addr);
+    const u8 before = ctx && ctx->ppu_trace_file ? ppu_read_register(ppu, addr) : 0; // for the trace
     const bool lcd_on = ppu->lcdc & 0x80;
     switch (addr) {
     case 0xFF40: {
