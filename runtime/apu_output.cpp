@@ -159,7 +159,8 @@ void make_sample(gb_context* ctx, gb_apu* apu) {
     apu->last_left = left;
     apu->last_right = right;
     if (kAudioTraceEnabled || kAudioCaptureEnabled) debug_see_sample(ctx, apu, left, right, ch);
-    gb_audio_callback(ctx, left, right);
+    // gb_audio_callback, inline: this runs 44,100 times a second.
+    if (ctx && ctx->callbacks.audio_sample) ctx->callbacks.audio_sample(ctx, left, right);
 }
 
 } // namespace

@@ -29,9 +29,12 @@ static inline gb_cart_family gb_cart_family_inline(u8 cart_type) {
 // gb_resolve_rom_bank for the bus, inline.
 static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
     if (!ctx || addr >= 0x8000) return 0;
+    const bool fixed_area = addr < 0x4000;
+    // Only an MBC1 maps anything but bank 0 at 0000-3FFF (translated code
+    // asks about fixed addresses there on every jump).
+    if (fixed_area && gb_cart_family_inline(ctx->cart_type) != GB_CART_MBC1) return 0;
     const u64 banks = ctx->rom_size / 0x4000;
     if (banks == 0) return 0;
-    const bool fixed_area = addr < 0x4000;
     u64 bank = 0;
     switch (gb_cart_family_inline(ctx->cart_type)) {
     case GB_CART_MBC1: {
