@@ -261,10 +261,11 @@ constexpr PlaneMasks kPlaneMasks;
 // render_run's loop on the colour console, video memory present: every tile
 // row is coloured whole, and a run that starts or ends inside a tile takes
 // its part of the row.
-template <bool Capture>
+template <bool Capture, bool UnsignedTiles>
 [[gnu::always_inline]] inline void render_run_colour(const gb_ppu* ppu, const u8* vram, u32 n, u32 px, u32 row_base,
-                                                     u32 fine_y, bool unsigned_tiles, u8* index_out, u16* colour_out,
-                                                     u8* raw_out, u8* attr_out) {
+                                                     u32 fine_y, u8* index_out, u16* colour_out, u8* raw_out,
+                                                     u8* attr_out) {
+    constexpr bool unsigned_tiles = UnsignedTiles;
     u32 done = 0;
     while (done < n) {
         const u32 x = (px + done) & 0xFFu;
@@ -339,8 +340,12 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
 #if defined(__SSE2__)
     if constexpr (M == MODEL_CGB) {
         if (vram) {
-            render_run_colour<Capture>(ppu, vram, n, px, row_base, fine_y, unsigned_tiles, index_out, colour_out,
-                                       raw_out, attr_out);
+            if (unsigned_tiles)
+                render_run_colour<Capture, true>(ppu, vram, n, px, row_base, fine_y, index_out, colour_out, raw_out,
+                                                 attr_out);
+            else
+                render_run_colour<Capture, false>(ppu, vram, n, px, row_base, fine_y, index_out, colour_out, raw_out,
+                                                  attr_out);
             return;
         }
     }

@@ -485,13 +485,10 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 // Clocking
 // ---------------------------------------------------------------------------
 
-void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
-    if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
-    // Most catch-ups end before the stage's next event: only the dot moves.
-    if (ppu->mode != PPU_MODE_DRAW && dots < ppu_quiet_dots(ppu, ctx)) {
-        ppu->dot += dots;
-        return;
-    }
+namespace {
+
+// ppu_tick past the quick case.
+[[gnu::noinline]] void step_events(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     for (;;) {
         // Mode 3 has no stage events to settle: it is stepped below.
         u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
@@ -539,6 +536,18 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
         ppu->dot += span;
         dots -= span;
     }
+}
+
+} // namespace
+
+void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
+    if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
+    // Most catch-ups end before the stage's next event: only the dot moves.
+    if (ppu->mode != PPU_MODE_DRAW && dots < ppu_quiet_dots(ppu, ctx)) {
+        ppu->dot += dots;
+        return;
+    }
+    step_events(ppu, ctx, dots);
 }
 
 // ---------------------------------------------------------------------------
