@@ -7,11 +7,13 @@
 #       translated code (each build writes the image from its own listings, so
 #       its translation matches it),
 # the two builds taking turns image by image, round after round, on a core
-# kept for timing runs. Prints each round's figures and ratio (this checkout's
-# frames per second over the other's), then per image the median and range
-# of the ratios.
+# kept for timing runs. Each figure is the best of --repeat runs, timed by the
+# runner's own CPU time (perf stat's task-clock, so time spent waiting for the
+# core does not count; wall clock where perf is missing). Prints each round's
+# figures and ratio (this checkout's frames per second over the other's),
+# then per image the median and range of the ratios.
 #
-# usage: bench/compare.sh [--rounds N] [--frames N] [--core N] COMMIT
+# usage: bench/compare.sh [--rounds N] [--frames N] [--repeat N] [--core N] COMMIT
 #
 # The commit is built from `git archive` under build/compare/<commit>/ and
 # this checkout under build/compare/head/ (optimised, without the desktop
@@ -21,21 +23,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+usage="usage: $0 [--rounds N] [--frames N] [--repeat N] [--core N] COMMIT"
 rounds=3
 frames=3000
+repeat=3
 core=7
 commit=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds=$2; shift 2 ;;
     --frames) frames=$2; shift 2 ;;
+    --repeat) repeat=$2; shift 2 ;;
     --core) core=$2; shift 2 ;;
-    -*) echo "usage: $0 [--rounds N] [--frames N] [--core N] COMMIT" >&2; exit 2 ;;
+    -*) echo "$usage" >&2; exit 2 ;;
     *) commit=$1; shift ;;
   esac
 done
 if [ -z "$commit" ]; then
-  echo "usage: $0 [--rounds N] [--frames N] [--core N] COMMIT" >&2
+  echo "$usage" >&2
   exit 2
 fi
 sha=$(git rev-parse --short=12 "$commit^{commit}")
@@ -80,16 +85,36 @@ names+=("kit image (translated)")
 base_images+=("build/compare/$sha/kit.gbc")
 head_images+=("build/compare/head/kit.gbc")
 
-fps() { # runner, image
-  local start end
-  start=$(date +%s%N)
-  taskset -c "$core" "$1" --frames "$frames" "$2" >/dev/null
-  end=$(date +%s%N)
-  echo "$frames $start $end" | awk '{ printf "%.1f", $1 * 1e9 / ($3 - $2) }'
+if perf stat -x, -e task-clock true >/dev/null 2>&1; then
+  timing="CPU time (task-clock)"
+else
+  timing="wall clock"
+fi
+
+seconds() { # runner, image: one run's seconds
+  if [ "$timing" = "wall clock" ]; then
+    local start end
+    start=$(date +%s%N)
+    taskset -c "$core" "$1" --frames "$frames" "$2" >/dev/null
+    end=$(date +%s%N)
+    echo "$start $end" | awk '{ printf "%.6f", ($2 - $1) / 1e9 }'
+  else
+    taskset -c "$core" perf stat -x, -e task-clock "$1" --frames "$frames" "$2" 2>&1 >/dev/null |
+      awk -F, '$3 == "task-clock" { printf "%.6f", $1 / 1000 }'
+  fi
+}
+
+fps() { # runner, image: the best of $repeat runs
+  local best="" s
+  for _ in $(seq 1 "$repeat"); do
+    s=$(seconds "$1" "$2")
+    best=$(echo "$s ${best:-$s}" | awk '{ print ($1 < $2) ? $1 : $2 }')
+  done
+  echo "$frames $best" | awk '{ printf "%.1f", $1 / $2 }'
 }
 
 declare -A ratios
-echo "rounds of $frames frames on core $core; ratio = this checkout / $sha"
+echo "rounds of $frames frames, best of $repeat, by $timing on core $core; ratio = this checkout / $sha"
 for round in $(seq 1 "$rounds"); do
   for i in "${!names[@]}"; do
     base=$(fps "build/compare/$sha/build/tools/runner/dorvex-run" "${base_images[$i]}")

@@ -116,6 +116,11 @@ u32 take_steps(u32* timer, u32 cycles, u32 period) {
         *timer = static_cast<u32>(total);
         return 0;
     }
+    if (total <= 0xFFFFFFFFu) { // the usual span: a 32-bit division is the quicker one
+        const u32 total32 = static_cast<u32>(total);
+        *timer = total32 % period;
+        return total32 / period;
+    }
     *timer = static_cast<u32>(total % period);
     return static_cast<u32>(total / period);
 }
