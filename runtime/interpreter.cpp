@@ -80,11 +80,6 @@ GB_INTERP_INLINE u8& gb_interp_reg(gb_context* ctx, u32 index) {
     return reinterpret_cast<u8*>(ctx)[k_reg_offset[index]];
 }
 
-GB_INTERP_INLINE u8 gb_interp_load_reg(gb_context* ctx, gb_owed_clock& clock, u32 index) {
-    if (index == 6) return clock.peek(ctx, ctx->hl);
-    return gb_interp_reg(ctx, index);
-}
-
 GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, gb_owed_clock& clock, u32 index, u8 value) {
     if (index == 6) clock.poke(ctx, ctx->hl, value);
     else gb_interp_reg(ctx, index) = value;

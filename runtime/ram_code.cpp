@@ -89,15 +89,6 @@ u8* reg8(gb_context* ctx, u32 index) {
     }
 }
 
-u8 fetch(gb_context* ctx, u16 addr) {
-    if (const u8* cell = gb_plain_ram_cell(ctx, addr)) return *cell;
-    return gb_bus_read(ctx, addr, true);
-}
-
-u16 fetch16(gb_context* ctx, u16 addr) {
-    return static_cast<u16>(fetch(ctx, addr) | (fetch(ctx, static_cast<u16>(addr + 1)) << 8));
-}
-
 template <class Clock>
 u16 peek16(gb_context* ctx, u16 addr, Clock& clock) {
     const u8 low = clock.peek(ctx, addr);
@@ -128,29 +119,29 @@ int gbrt_try_execute_hram_stub(gb_context* ctx, u16 pc) {
 int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
     if (ctx == nullptr || pc < 0xFF00 || pc > 0xFF7F || ctx->oam_dma_active) return 0;
     gb_direct_clock clock;
-    const u8 op = fetch(ctx, pc);
+    const u8 op = clock.peek(ctx, pc);
     const u32 cc = (op >> 3) & 3;
     switch (op) {
     case 0x00:
         finish(ctx, clock, static_cast<u16>(pc + 1), 4);
         return 1;
     case 0x18:
-        finish(ctx, clock, relative(pc, fetch(ctx, static_cast<u16>(pc + 1))), 12);
+        finish(ctx, clock, relative(pc, clock.peek(ctx, static_cast<u16>(pc + 1))), 12);
         return 1;
     case 0x20: case 0x28: case 0x30: case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
-            finish(ctx, clock, relative(pc, fetch(ctx, static_cast<u16>(pc + 1))), 12);
+            finish(ctx, clock, relative(pc, clock.peek(ctx, static_cast<u16>(pc + 1))), 12);
         } else {
             finish(ctx, clock, static_cast<u16>(pc + 2), 8);
         }
         return 1;
     case 0xC3: {
-        const u16 target = fetch16(ctx, static_cast<u16>(pc + 1));
+        const u16 target = peek16(ctx, static_cast<u16>(pc + 1), clock);
         gbrt_timed_jump(ctx, target, 16);
         return 1;
     }
     case 0xC2: case 0xCA: case 0xD2: case 0xDA: {
-        const u16 target = fetch16(ctx, static_cast<u16>(pc + 1));
+        const u16 target = peek16(ctx, static_cast<u16>(pc + 1), clock);
         if (gbrt_condition_met(ctx, cc)) {
             gbrt_timed_jump(ctx, target, 16);
         } else {
@@ -159,11 +150,11 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
         return 1;
     }
     case 0xCD:
-        gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, fetch16(ctx, static_cast<u16>(pc + 1)));
+        gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         return 1;
     case 0xC4: case 0xCC: case 0xD4: case 0xDC:
         if (gbrt_condition_met(ctx, cc)) {
-            gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, fetch16(ctx, static_cast<u16>(pc + 1)));
+            gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         } else {
             gbrt_timed_jump(ctx, static_cast<u16>(pc + 3), 12);
         }
