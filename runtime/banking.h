@@ -73,7 +73,7 @@ static inline u32 gb_rom_bank_mapped(const gb_context* ctx, u16 addr) {
 }
 
 // gb_resolve_rom_bank for the bus, inline.
-static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
+[[gnu::always_inline]] static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
     if (!ctx || addr >= 0x8000) return 0;
     // Only an MBC1 (cartridge types 1-3) maps anything but bank 0 at
     // 0000-3FFF; translated code asks about fixed addresses there on every
